@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every package the build, the tests and the host program need.
+# Idempotent and non-interactive; runs apt-get update only when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
+  qttools5-dev qttools5-dev-tools qtwebengine5-dev libqt5webengine5
+  libqt5xml5 libqt5network5 libqt5printsupport5
+  qt5-image-formats-plugins
+  xvfb xauth fonts-lato
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

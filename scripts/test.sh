@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds everything with the sanitizers and -Werror, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+
+build="${VANTREL_TEST_BUILD_DIR:-$root/build/ci}"
+jobs="$(nproc)"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON -DVANTREL_BUILD_BENCH=ON
+cmake --build "$build" --parallel "$jobs"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" --timeout 300
