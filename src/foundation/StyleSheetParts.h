@@ -1,0 +1,25 @@
+#pragma once
+
+// Small pieces shared by the style-sheet builders; not for other callers.
+
+#include "foundation/StylePaletteStandIn.h"
+
+#include <QString>
+
+namespace StyleSheetParts {
+
+namespace Palette = StylePaletteStandIn;
+
+// A point size followed by "pt " (the family comes next in a font declaration).
+inline QString pointSize(int size)
+{
+    return QString::number(size) + QStringLiteral("pt ");
+}
+
+// The value, or the fallback when the value has no characters.
+inline QString orDefault(const QString &value, const QString &fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+} // namespace StyleSheetParts
