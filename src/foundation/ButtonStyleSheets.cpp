@@ -1,10 +1,10 @@
 #include "foundation/ButtonStyleSheets.h"
 
 #include "foundation/IconPaths.h"
+#include "foundation/StyleConstants.h"
 #include "foundation/StyleSheetParts.h"
 #include "foundation/StyleSheets.h"
 
-namespace P = StyleSheetParts::Palette;
 using StyleSheetParts::orDefault;
 using StyleSheetParts::pointSize;
 
@@ -33,9 +33,9 @@ ButtonImages buttonImages(const QString &normal, const QString &hover, const QSt
 QString imageStateRules(const QString &property, const ButtonImages &images)
 {
     return QStringLiteral("QPushButton::pressed, QPushButton::hover{ ") + property + QStringLiteral(": url(")
-        + images.hover + QStringLiteral("); color:  ") + P::textColour + QStringLiteral(";}")
+        + images.hover + QStringLiteral("); color:  ") + styleTextColor + QStringLiteral(";}")
         + QStringLiteral("QPushButton::disabled{ ") + property + QStringLiteral(": url(") + images.disabled
-        + QStringLiteral("); color:  ") + P::disabledColour + QStringLiteral(";}");
+        + QStringLiteral("); color:  ") + styleDisabledColor + QStringLiteral(";}");
 }
 
 // The indicator rules shared by the check boxes; `fill` colours the indicator.
@@ -49,19 +49,19 @@ QString checkBoxIndicatorRules(const QString &fill)
 
 QString checkBoxDisabledRule()
 {
-    return QStringLiteral("QCheckBox:disabled{color: ") + P::disabledColour + QStringLiteral("}");
+    return QStringLiteral("QCheckBox:disabled{color: ") + styleDisabledColor + QStringLiteral("}");
 }
 
 // The 10 pt radio button's first rule, in `colour`.
 QString radioButtonRule(const QString &colour)
 {
-    return QStringLiteral("QRadioButton{spacing: 10px;font: normal 10pt ") + P::fontFamily
+    return QStringLiteral("QRadioButton{spacing: 10px;font: normal 10pt ") + styleFontFamily
         + QStringLiteral(";color: ") + colour + QStringLiteral(";}");
 }
 
 QString radioButtonDisabledRule()
 {
-    return QStringLiteral("QRadioButton:disabled{color: ") + P::disabledColour + QStringLiteral("}");
+    return QStringLiteral("QRadioButton:disabled{color: ") + styleDisabledColor + QStringLiteral("}");
 }
 
 QString radioButtonIndicatorRules()
@@ -87,9 +87,9 @@ QString spinButtonRules(const QString &up, const QString &down)
 // The frame, font and colours shared by date fields and spin boxes.
 QString spinFieldBody()
 {
-    return QStringLiteral("{ font: normal 9pt ") + P::fontFamily + QStringLiteral(";color: ") + P::textColour
-        + QStringLiteral(";background-color: ") + P::backgroundColour + QStringLiteral(";border: 1px  solid ")
-        + P::frameColour + QStringLiteral("; padding-right:2px; }");
+    return QStringLiteral("{ font: normal 9pt ") + styleFontFamily + QStringLiteral(";color: ") + styleTextColor
+        + QStringLiteral(";background-color: ") + styleBackgroundColor + QStringLiteral(";border: 1px  solid ")
+        + styleBorderColor + QStringLiteral("; padding-right:2px; }");
 }
 
 } // namespace
@@ -97,23 +97,23 @@ QString spinFieldBody()
 QString pushButtonStyleSheet(int size, const QString &weight, const QString &colour)
 {
     return QStringLiteral("QPushButton{font: ") + orDefault(weight, QStringLiteral("normal"))
-        + QStringLiteral(" ") + pointSize(size) + P::fontFamily + QStringLiteral(";color: ")
-        + orDefault(colour, P::textColour) + QStringLiteral(";padding-left: 10px; background-color: ")
-        + P::backgroundColour + QStringLiteral("; border: 1px solid ") + P::handleColour + QStringLiteral(";}")
-        + QStringLiteral("QPushButton::hover{ background-color: ") + P::hoverBackgroundColour
-        + QStringLiteral("; border: 1px solid ") + P::accentColour + QStringLiteral(";}")
-        + QStringLiteral("QPushButton::pressed{background-color: ") + P::hoverBackgroundColour
-        + QStringLiteral("; border: 2px solid ") + P::accentColour + QStringLiteral(";}")
-        + QStringLiteral("QPushButton::disabled{ color: ") + P::disabledColour
-        + QStringLiteral("; border: 1px solid ") + P::lightColour + QStringLiteral(";}");
+        + QStringLiteral(" ") + pointSize(size) + styleFontFamily + QStringLiteral(";color: ")
+        + orDefault(colour, styleTextColor) + QStringLiteral(";padding-left: 10px; background-color: ")
+        + styleBackgroundColor + QStringLiteral("; border: 1px solid ") + styleHandleColor + QStringLiteral(";}")
+        + QStringLiteral("QPushButton::hover{ background-color: ") + styleButtonHoverBackground
+        + QStringLiteral("; border: 1px solid ") + styleAccentColor + QStringLiteral(";}")
+        + QStringLiteral("QPushButton::pressed{background-color: ") + styleButtonHoverBackground
+        + QStringLiteral("; border: 2px solid ") + styleAccentColor + QStringLiteral(";}")
+        + QStringLiteral("QPushButton::disabled{ color: ") + styleDisabledColor
+        + QStringLiteral("; border: 1px solid ") + styleLightBackgroundColor + QStringLiteral(";}");
 }
 
 QString imageButtonStyleSheet(const QString &normal, const QString &hover, const QString &disabled, double scale)
 {
     const ButtonImages images = buttonImages(normal, hover, disabled, scale);
     return QStringLiteral("QPushButton{border-image: url(") + images.normal
-        + QStringLiteral(");background-repeat: no-repeat; ") + QStringLiteral(" font:bold 10pt ") + P::fontFamily
-        + QStringLiteral(";color: ") + P::buttonAccentColour
+        + QStringLiteral(");background-repeat: no-repeat; ") + QStringLiteral(" font:bold 10pt ") + styleFontFamily
+        + QStringLiteral(";color: ") + styleAccentButtonTextColor
         + QStringLiteral("; text-decoration: none; text-align:left; border : none;}")
         + imageStateRules(QStringLiteral("border-image"), images);
 }
@@ -124,8 +124,8 @@ QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, co
     const ButtonImages images = buttonImages(normal, hover, disabled, scale);
     return QStringLiteral("QPushButton{qproperty-icon: url(") + QLatin1String(blankUrl)
         + QStringLiteral("); background-image: url(") + images.normal
-        + QStringLiteral(");background-repeat: no-repeat;") + QStringLiteral(" font:bold 10pt ") + P::fontFamily
-        + QStringLiteral(";color: ") + P::buttonAccentColour + QStringLiteral("; padding-left:")
+        + QStringLiteral(");background-repeat: no-repeat;") + QStringLiteral(" font:bold 10pt ") + styleFontFamily
+        + QStringLiteral(";color: ") + styleAccentButtonTextColor + QStringLiteral("; padding-left:")
         + QString::number(scaledPixels(35, scale))
         + QStringLiteral("px; text-decoration: none; text-align:left; border : none;}")
         + imageStateRules(QStringLiteral("background-image"), images);
@@ -133,20 +133,20 @@ QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, co
 
 QString linkButtonStyleSheet(int size)
 {
-    return QStringLiteral("QPushButton{font: normal ") + pointSize(size) + P::fontFamily + QStringLiteral(";color: ")
-        + P::hoverAccentColour + QStringLiteral(";text-decoration: none;Text-align:left;border : none}")
-        + QStringLiteral("QPushButton:hover{color: ") + P::hoverAccentColour
+    return QStringLiteral("QPushButton{font: normal ") + pointSize(size) + styleFontFamily + QStringLiteral(";color: ")
+        + styleHoverTextColor + QStringLiteral(";text-decoration: none;Text-align:left;border : none}")
+        + QStringLiteral("QPushButton:hover{color: ") + styleHoverTextColor
         + QStringLiteral(";text-decoration: underline;}")
-        + QStringLiteral("QPushButton:pressed, QPushButton:checked{color: ") + P::hoverAccentColour
+        + QStringLiteral("QPushButton:pressed, QPushButton:checked{color: ") + styleHoverTextColor
         + QStringLiteral(";}");
 }
 
 QString flatButtonStyleSheet(int size, const QString &colour)
 {
-    const QString accent = orDefault(colour, P::hoverAccentColour);
+    const QString accent = orDefault(colour, styleHoverTextColor);
     return QStringLiteral("QPushButton{background-repeat: no-repeat;Text-align:left;border : none;font: ")
         + QString::number(size) + QStringLiteral("pt;}") + QStringLiteral("QPushButton::hover{color:  ") + accent
-        + QStringLiteral(";}") + QStringLiteral("QPushButton::disabled{color:  ") + P::disabledColour
+        + QStringLiteral(";}") + QStringLiteral("QPushButton::disabled{color:  ") + styleDisabledColor
         + QStringLiteral(";}") + QStringLiteral("QPushButton::pressed, QPushButton:checked{font: bold ;color:  ")
         + accent + QStringLiteral(";}");
 }
@@ -157,51 +157,51 @@ QString projectButtonStyleSheet(int size, const QString &colour)
         + QStringLiteral("); qproperty-iconSize: 15px 14px; background-image: url(:/Main/Project_Dir_N);"
                          "background-repeat: no-repeat; font: ")
         + QString::number(size) + QStringLiteral("pt;") + QStringLiteral("color:  ")
-        + orDefault(colour, P::hoverAccentColour)
+        + orDefault(colour, styleHoverTextColor)
         + QStringLiteral("; text-align:left; padding-left:12px; padding-top:-2px; text-decoration: none;"
                          " border : none;}")
-        + QStringLiteral("QPushButton::disabled{color:  ") + P::disabledColour + QStringLiteral(";}")
+        + QStringLiteral("QPushButton::disabled{color:  ") + styleDisabledColor + QStringLiteral(";}")
         + QStringLiteral("QPushButton::hover, QPushButton::pressed{background-image: url(:/Main/Project_Dir_H);"
                          "background-repeat: no-repeat;color:  ")
-        + P::textColour + QStringLiteral(";}");
+        + styleTextColor + QStringLiteral(";}");
 }
 
 QString sectionButtonStyleSheet()
 {
-    return QStringLiteral("QPushButton,QRadioButton{font: normal 10pt ") + P::fontFamily
-        + QStringLiteral(";color:  ") + P::textColour
+    return QStringLiteral("QPushButton,QRadioButton{font: normal 10pt ") + styleFontFamily
+        + QStringLiteral(";color:  ") + styleTextColor
         + QStringLiteral(";background-repeat: no-repeat;Text-align:left;border : none;}")
-        + QStringLiteral("QPushButton::hover,QRadioButton::hover{color:  ") + P::hoverAccentColour
+        + QStringLiteral("QPushButton::hover,QRadioButton::hover{color:  ") + styleHoverTextColor
         + QStringLiteral(";}") + QStringLiteral("QPushButton::disabled,QRadioButton::disabled{color:  ")
-        + P::disabledColour + QStringLiteral(";}")
+        + styleDisabledColor + QStringLiteral(";}")
         + QStringLiteral("QPushButton::pressed, QPushButton:checked,QRadioButton::pressed{font: bold 10pt ")
-        + P::fontFamily + QStringLiteral(";color:  ") + P::hoverAccentColour + QStringLiteral(";}");
+        + styleFontFamily + QStringLiteral(";color:  ") + styleHoverTextColor + QStringLiteral(";}");
 }
 
 QString checkBoxStyleSheet(int size, const QString &weight)
 {
     return QStringLiteral("QCheckBox{spacing: 10px;font: ") + weight + QStringLiteral(" ") + pointSize(size)
-        + P::fontFamily + QStringLiteral(";color: ") + P::textColour + QStringLiteral(";}")
-        + checkBoxDisabledRule() + QStringLiteral("QCheckBox:hover{color: ") + P::hoverAccentColour
-        + QStringLiteral("}") + checkBoxIndicatorRules(P::frameColour);
+        + styleFontFamily + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";}")
+        + checkBoxDisabledRule() + QStringLiteral("QCheckBox:hover{color: ") + styleHoverTextColor
+        + QStringLiteral("}") + checkBoxIndicatorRules(styleBorderColor);
 }
 
 QString greyCheckBoxStyleSheet(int size)
 {
-    return QStringLiteral("QCheckBox{spacing: 10px;font: normal ") + pointSize(size) + P::fontFamily
-        + QStringLiteral(";color: ") + P::greyColour + QStringLiteral(";}") + checkBoxDisabledRule()
-        + checkBoxIndicatorRules(P::greyColour);
+    return QStringLiteral("QCheckBox{spacing: 10px;font: normal ") + pointSize(size) + styleFontFamily
+        + QStringLiteral(";color: ") + styleGreyTextColor + QStringLiteral(";}") + checkBoxDisabledRule()
+        + checkBoxIndicatorRules(styleGreyTextColor);
 }
 
 QString radioButtonStyleSheet(int size, int indicator, double scale)
 {
     const QString side = QString::number(scaledPixels(indicator, scale));
-    return QStringLiteral("QRadioButton{spacing: 10px;font:bold ") + pointSize(size) + P::fontFamily
-        + QStringLiteral(";color: ") + P::textColour
+    return QStringLiteral("QRadioButton{spacing: 10px;font:bold ") + pointSize(size) + styleFontFamily
+        + QStringLiteral(";color: ") + styleTextColor
         + QStringLiteral(";background-repeat: no-repeat;Text-align:left;text-decoration: none;border : none;}")
         + radioButtonDisabledRule()
         + QStringLiteral("QRadioButton:hover,QRadioButton:pressed,QRadioButton:checked{color: ")
-        + P::hoverAccentColour + QStringLiteral("}") + QStringLiteral("QRadioButton::indicator{width: ") + side
+        + styleHoverTextColor + QStringLiteral("}") + QStringLiteral("QRadioButton::indicator{width: ") + side
         + QStringLiteral("px;height: ") + side + QStringLiteral("px;}")
         + QStringLiteral("QRadioButton::indicator:unchecked::enabled{image:url(:/Main/Plus_N);}")
         + QStringLiteral("QRadioButton::indicator:unchecked::disabled{image:url(:/Main/Plus_D);}")
@@ -212,26 +212,26 @@ QString radioButtonStyleSheet(int size, int indicator, double scale)
 
 QString plainRadioButtonStyleSheet()
 {
-    return radioButtonRule(P::textColour) + radioButtonDisabledRule()
-        + QStringLiteral("QRadioButton:hover,QRadioButton:checked{color: ") + P::hoverAccentColour
+    return radioButtonRule(styleTextColor) + radioButtonDisabledRule()
+        + QStringLiteral("QRadioButton:hover,QRadioButton:checked{color: ") + styleHoverTextColor
         + QStringLiteral("}") + radioButtonIndicatorRules();
 }
 
 QString greyRadioButtonStyleSheet()
 {
-    return radioButtonRule(P::greyColour) + radioButtonDisabledRule() + radioButtonIndicatorRules();
+    return radioButtonRule(styleGreyTextColor) + radioButtonDisabledRule() + radioButtonIndicatorRules();
 }
 
 QString comboBoxStyleSheet()
 {
-    return QStringLiteral("QComboBox{border: 1px solid ") + P::frameColour + QStringLiteral(";font: normal 9pt ")
-        + P::fontFamily + QStringLiteral(";color: ") + P::textColour + QStringLiteral(";background-color: ")
-        + P::backgroundColour + QStringLiteral(";}") + QStringLiteral("QComboBox:disabled{color:")
-        + P::disabledColour + QStringLiteral(";border: 1px solid ") + P::whiteColour + QStringLiteral(";}")
+    return QStringLiteral("QComboBox{border: 1px solid ") + styleBorderColor + QStringLiteral(";font: normal 9pt ")
+        + styleFontFamily + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";background-color: ")
+        + styleBackgroundColor + QStringLiteral(";}") + QStringLiteral("QComboBox:disabled{color:")
+        + styleDisabledColor + QStringLiteral(";border: 1px solid ") + styleWhite + QStringLiteral(";}")
         + QStringLiteral("QComboBox::drop-down{border: 1px;}")
         + QStringLiteral("QComboBox::down-arrow{border-image:url(:/StyleSheet/arrow_down);width: 16px;height: 16px;}")
-        + QStringLiteral("QComboBox QAbstractItemView {selection-background-color: ") + P::handleColour
-        + QStringLiteral(";background : ") + P::backgroundColour + QStringLiteral(";color: ") + P::textColour
+        + QStringLiteral("QComboBox QAbstractItemView {selection-background-color: ") + styleHandleColor
+        + QStringLiteral(";background : ") + styleBackgroundColor + QStringLiteral(";color: ") + styleTextColor
         + QStringLiteral("}");
 }
 
@@ -244,17 +244,17 @@ QString dateEditStyleSheet()
 QString spinBoxStyleSheet()
 {
     return QStringLiteral("QSpinBox, QDoubleSpinBox") + spinFieldBody()
-        + QStringLiteral("QSpinBox:disabled,QDoubleSpinBox:disabled{color:") + P::disabledColour
-        + QStringLiteral(";border: 1px solid ") + P::whiteColour + QStringLiteral(";}")
+        + QStringLiteral("QSpinBox:disabled,QDoubleSpinBox:disabled{color:") + styleDisabledColor
+        + QStringLiteral(";border: 1px solid ") + styleWhite + QStringLiteral(";}")
         + spinButtonRules(QStringLiteral("QSpinBox::up-button, QDoubleSpinBox::up-button"),
                           QStringLiteral("QSpinBox::down-button, QDoubleSpinBox::down-button"));
 }
 
 QString lineEditStyleSheet(int size)
 {
-    return QStringLiteral("QLineEdit{background-color:") + P::lightColour + QStringLiteral(";font: normal ")
-        + pointSize(size) + P::fontFamily + QStringLiteral(";color:") + P::textColour
-        + QStringLiteral(";border: 1px solid ") + P::frameColour + QStringLiteral("}")
-        + QStringLiteral("QLineEdit:disabled{background-color:") + P::backgroundColour + QStringLiteral(";color:")
-        + P::disabledColour + QStringLiteral(";border: 1px solid ") + P::whiteColour + QStringLiteral("}");
+    return QStringLiteral("QLineEdit{background-color:") + styleLightBackgroundColor + QStringLiteral(";font: normal ")
+        + pointSize(size) + styleFontFamily + QStringLiteral(";color:") + styleTextColor
+        + QStringLiteral(";border: 1px solid ") + styleBorderColor + QStringLiteral("}")
+        + QStringLiteral("QLineEdit:disabled{background-color:") + styleBackgroundColor + QStringLiteral(";color:")
+        + styleDisabledColor + QStringLiteral(";border: 1px solid ") + styleWhite + QStringLiteral("}");
 }

@@ -2,13 +2,9 @@
 
 // Small pieces shared by the style-sheet builders; not for other callers.
 
-#include "foundation/StylePaletteStandIn.h"
-
 #include <QString>
 
 namespace StyleSheetParts {
-
-namespace Palette = StylePaletteStandIn;
 
 // A point size followed by "pt " (the family comes next in a font declaration).
 inline QString pointSize(int size)

@@ -4,7 +4,6 @@
 
 #include "foundation/ButtonStyleSheets.h"
 #include "foundation/IconPaths.h"
-#include "foundation/StylePaletteStandIn.h"
 #include "foundation/StyleSheets.h"
 
 #include <QCheckBox>
@@ -310,7 +309,6 @@ private slots:
     void scaledIconPath();
     void imageButtonDefaults_data();
     void imageButtonDefaults();
-    void familyFollowsTheFontSetting();
     void qtParsesEverySheet();
 };
 
@@ -515,22 +513,6 @@ void TestStyleSheets::imageButtonDefaults()
     const QString offset = QString::number(scaledPixels(35, scale));
     QCOMPARE(iconTextButtonStyleSheet(normal, hover, disabled, scale),
              expected(QStringLiteral("iconTextButtonStyleSheet"), with(paths, {{"35S", offset}})));
-}
-
-void TestStyleSheets::familyFollowsTheFontSetting()
-{
-    // TODO(vocab): the shared font-family constant.
-    QString &family = StylePaletteStandIn::fontFamily;
-    const QString saved = family;
-    family = QStringLiteral("\"DejaVu Sans\"");
-    const QString label = labelStyleSheet(10);
-    const QString table = tableWidgetStyleSheet(1.0);
-    family = saved;
-
-    QVERIFY2(label.contains(QStringLiteral("10pt \"DejaVu Sans\";")), qPrintable(label));
-    QCOMPARE(table.count(QStringLiteral("\"DejaVu Sans\"")), 2);
-    QVERIFY(!table.contains(lato));
-    QVERIFY(labelStyleSheet(10).contains(lato));
 }
 
 void TestStyleSheets::qtParsesEverySheet()
