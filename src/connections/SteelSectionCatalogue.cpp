@@ -1,6 +1,7 @@
 #include "connections/SteelSectionCatalogue.h"
 
 #include "connections/EskolSteelSection.h"
+#include "foundation/LogWriter.h"
 #include "foundation/MaterialVocabulary.h"
 
 #include <QDebug>
@@ -11,12 +12,6 @@ namespace {
 
 const QString steelMapResource = QStringLiteral(":/Main/SteelMap");
 const QString steelSectionResource = QStringLiteral(":/Main/SteelSection");
-
-// TODO(vocab): write through the log writer once it has landed.
-void logLine(const QString &line)
-{
-    qDebug().noquote() << line;
-}
 
 bool readDocument(const QString &path, QDomDocument &document)
 {
@@ -54,7 +49,7 @@ bool loadSteelSectionMap()
 {
     QMap<QString, SteelFamilyRule> &map = steelFamilyMap();
     map.clear();
-    logLine(QStringLiteral("Lecture Liste Map Steel Section "));
+    writeLog(QStringLiteral("Lecture Liste Map Steel Section "));
     QDomDocument document;
     if (!readDocument(steelMapResource, document))
         return false;
@@ -75,7 +70,7 @@ bool loadSteelSectionMap()
 
 bool loadSteelSections(SteelSectionList &catalogue)
 {
-    logLine(QStringLiteral("Lecture Liste Steel Section ESKOL "));
+    writeLog(QStringLiteral("Lecture Liste Steel Section ESKOL "));
     QDomDocument document;
     if (!readDocument(steelSectionResource, document))
         return false;
