@@ -9,6 +9,8 @@
 
 using namespace SimGeometry;
 
+Q_DECLARE_METATYPE(HostXYZ)
+
 namespace {
 
 HostXYZ point(ISyAPI3DVertexList *list, int i)
@@ -204,8 +206,6 @@ void TestSimGeometry::contactPolygonOfTouchingBoxes()
     QCOMPARE(face->count(), 4);
     QVERIFY(near(point(face, 0), contact[0], 1e-12));
 }
-
-Q_DECLARE_METATYPE(HostXYZ)
 
 QTEST_GUILESS_MAIN(TestSimGeometry)
 #include "tst_simgeometry.moc"
