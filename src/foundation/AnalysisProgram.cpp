@@ -1,0 +1,112 @@
+#include "foundation/AnalysisProgram.h"
+
+#include "foundation/FileUtilities.h"
+#include "windows/RegistryStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// TODO(vocab): replace by the shared constants once they land.
+const QLatin1String kEskolMachineKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL");
+const QLatin1String kEskolUserKey("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL");
+const QLatin1String kAppPath("AppPath");
+const QLatin1String kClientUserTmpPath("ClientUserTMPPath");
+const QLatin1String kHostEnvironmentKey("HKEY_CURRENT_USER\\Software\\Sylvor\\ENV");
+const QLatin1String kHostDirValue("SYLVOR.DIR");
+const QLatin1String kSettingsGroup("Settings");
+const QLatin1String kEskolExecutable("bin/ESKOL.exe");
+const QLatin1String kWorkingCopySuffix(".ixa");
+
+const char *const kInstalledVersions[] = {"6.3", "6.2", "6.1", "6.0"};
+const char *const kUserVersions[] = {"6.3.2", "6.3.1", "6.3.0"};
+
+// A folder as the registry records it, with "/" separators.
+QString registryFolder(const QString &value)
+{
+    QString folder = value.trimmed();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder;
+}
+
+QFileInfoList subFoldersNewestFirst(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+}
+
+QStringList pathComponents(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path)).toUpper().split(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString analysisProgramExePath()
+{
+    const RegistryStore installations(kEskolMachineKey);
+    for (const char *version : kInstalledVersions) {
+        const QString subKey = QLatin1String(version);
+        if (!installations.hasSubKey(subKey))
+            continue;
+        const QString appPath = registryFolder(
+            installations.stringValue(subKey + QLatin1Char('/') + kSettingsGroup + QLatin1Char('/') + kAppPath));
+        return appPath.isEmpty() ? QString() : QDir::cleanPath(joinPath(appPath, kEskolExecutable));
+    }
+    return QString();
+}
+
+VersionNumber installedAnalysisVersion()
+{
+    const QString executable = analysisProgramExePath();
+    if (fileExists(executable))
+        return readFileVersion(executable);
+    VersionNumber none;
+    none.reset();
+    return none;
+}
+
+QString findEskolWorkingCopy(const QString &projectName)
+{
+    if (projectName.isEmpty())
+        return QString();
+    const RegistryStore userSettings(kEskolUserKey);
+    QString workingFolder;
+    for (const char *version : kUserVersions) {
+        const QString subKey = QLatin1String(version);
+        if (userSettings.hasSubKey(subKey)) {
+            workingFolder = registryFolder(userSettings.stringValue(subKey + QLatin1Char('/') + kClientUserTmpPath));
+            break;
+        }
+    }
+    if (workingFolder.isEmpty())
+        return QString();
+    for (const QFileInfo &session : subFoldersNewestFirst(workingFolder)) {
+        for (const QFileInfo &project : subFoldersNewestFirst(session.filePath())) {
+            if (project.fileName() != projectName)
+                continue;
+            const QString copy = joinPath(project.filePath(), projectName + kWorkingCopySuffix);
+            if (fileExists(copy))
+                return copy;
+        }
+    }
+    return QString();
+}
+
+QString hostInstallFolder()
+{
+    return registryFolder(RegistryStore(kHostEnvironmentKey).stringValue(kHostDirValue));
+}
+
+bool isInsideHostInstallDir(const QString &path)
+{
+    const QString installFolder = hostInstallFolder();
+    if (installFolder.isEmpty() || path.isEmpty())
+        return false;
+    const QStringList host = pathComponents(QFileInfo(installFolder).absoluteFilePath());
+    const QStringList folder = pathComponents(QFileInfo(path).absolutePath());
+    if (folder.size() < host.size())
+        return false;
+    return folder.mid(0, host.size()) == host;
+}
