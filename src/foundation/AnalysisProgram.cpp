@@ -1,6 +1,7 @@
 #include "foundation/AnalysisProgram.h"
 
 #include "foundation/FileUtilities.h"
+#include "foundation/RegistryPaths.h"
 #include "windows/RegistryStore.h"
 
 #include <QDir>
@@ -9,13 +10,7 @@
 
 namespace {
 
-// TODO(vocab): replace by the shared constants once they land.
-const QLatin1String kEskolMachineKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL");
-const QLatin1String kEskolUserKey("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL");
-const QLatin1String kAppPath("AppPath");
-const QLatin1String kClientUserTmpPath("ClientUserTMPPath");
-const QLatin1String kHostEnvironmentKey("HKEY_CURRENT_USER\\Software\\Sylvor\\ENV");
-const QLatin1String kHostDirValue("SYLVOR.DIR");
+// Every installed version keeps its folder in its "Settings" sub-key.
 const QLatin1String kSettingsGroup("Settings");
 const QLatin1String kEskolExecutable("bin/ESKOL.exe");
 const QLatin1String kWorkingCopySuffix(".ixa");
@@ -45,13 +40,13 @@ QStringList pathComponents(const QString &path)
 
 QString analysisProgramExePath()
 {
-    const RegistryStore installations(kEskolMachineKey);
+    const RegistryStore installations(registryKeyEskolMachine);
     for (const char *version : kInstalledVersions) {
         const QString subKey = QLatin1String(version);
         if (!installations.hasSubKey(subKey))
             continue;
         const QString appPath = registryFolder(
-            installations.stringValue(subKey + QLatin1Char('/') + kSettingsGroup + QLatin1Char('/') + kAppPath));
+            installations.stringValue(subKey + QLatin1Char('/') + kSettingsGroup + QLatin1Char('/') + registryValueAppPath));
         return appPath.isEmpty() ? QString() : QDir::cleanPath(joinPath(appPath, kEskolExecutable));
     }
     return QString();
@@ -71,12 +66,12 @@ QString findEskolWorkingCopy(const QString &projectName)
 {
     if (projectName.isEmpty())
         return QString();
-    const RegistryStore userSettings(kEskolUserKey);
+    const RegistryStore userSettings(registryKeyEskolUser);
     QString workingFolder;
     for (const char *version : kUserVersions) {
         const QString subKey = QLatin1String(version);
         if (userSettings.hasSubKey(subKey)) {
-            workingFolder = registryFolder(userSettings.stringValue(subKey + QLatin1Char('/') + kClientUserTmpPath));
+            workingFolder = registryFolder(userSettings.stringValue(subKey + QLatin1Char('/') + registryValueClientUserTmpPath));
             break;
         }
     }
@@ -96,7 +91,7 @@ QString findEskolWorkingCopy(const QString &projectName)
 
 QString hostInstallFolder()
 {
-    return registryFolder(RegistryStore(kHostEnvironmentKey).stringValue(kHostDirValue));
+    return registryFolder(RegistryStore(registryKeySylvorEnv).stringValue(registryValueSylvorDir));
 }
 
 bool isInsideHostInstallDir(const QString &path)

@@ -1,5 +1,6 @@
 #include "foundation/FileUtilities.h"
 
+#include "foundation/SettingsKeys.h"
 #include "windows/FileVersionResource.h"
 
 #include <QDebug>
@@ -10,10 +11,8 @@
 
 namespace {
 
-// TODO(vocab): replace by the shared constants once they land.
-const QLatin1String kTemplateFolder(":/Settings/");
+// The folder of the user's settings files inside the plug-in's user folder.
 const QLatin1String kSettingsFolder("Settings");
-const QLatin1String kUserFileSuffix("User.xml");
 
 // Writes the content of a file to the target through a temporary file, so
 // that a failed copy leaves the target as it was.
@@ -91,7 +90,7 @@ QString joinPath(const QString &folder, const QString &name)
 QString provisionUserFile(const QString &userFolder, const QString &name, const QString &legacyPath,
                           bool force)
 {
-    return provisionUserFile(userFolder, name, legacyPath, force, kTemplateFolder);
+    return provisionUserFile(userFolder, name, legacyPath, force, settingsResourcePrefix);
 }
 
 QString provisionUserFile(const QString &userFolder, const QString &name, const QString &legacyPath,
@@ -99,7 +98,7 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
 {
     const QString templatePath = joinPath(templateFolder, name);
     const QString settingsFolder = joinPath(userFolder, kSettingsFolder);
-    const QString userFile = joinPath(settingsFolder, name + kUserFileSuffix);
+    const QString userFile = joinPath(settingsFolder, name + userFileSuffix);
     const bool hasLegacy = !legacyPath.isEmpty() && fileExists(legacyPath);
 
     if (!fileExists(userFile) || force) {

@@ -1,19 +1,12 @@
 #include "foundation/KeyElementWriters.h"
 
-namespace {
-
-// TODO(vocab): replace by the shared constants once they land.
-const QLatin1String kKeyElement("Key");
-const QLatin1String kNameAttribute("Name");
-const QLatin1String kTrue("True");
-const QLatin1String kFalse("False");
-
-} // namespace
+#include "foundation/SettingsKeys.h"
+#include "foundation/TextFormats.h"
 
 void writeKeyString(QDomDocument &document, QDomElement &parent, const QString &key, const QString &value)
 {
-    QDomElement element = document.createElement(kKeyElement);
-    element.setAttribute(kNameAttribute, key);
+    QDomElement element = document.createElement(settingsKeyElement);
+    element.setAttribute(settingsNameAttribute, key);
     element.appendChild(document.createTextNode(value));
     parent.appendChild(element);
 }
@@ -25,5 +18,5 @@ void writeKeyInt(QDomDocument &document, QDomElement &parent, const QString &key
 
 void writeKeyBool(QDomDocument &document, QDomElement &parent, const QString &key, bool value)
 {
-    writeKeyString(document, parent, key, value ? QString(kTrue) : QString(kFalse));
+    writeKeyString(document, parent, key, boolToText(value));
 }

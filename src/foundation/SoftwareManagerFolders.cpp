@@ -1,8 +1,10 @@
 #include "foundation/SoftwareManagerFolders.h"
 
 #include "foundation/AnalysisProgram.h"
+#include "foundation/FileNames.h"
 #include "foundation/FileUtilities.h"
 #include "foundation/VersionNumber.h"
+#include "windows/FileVersionResource.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +15,8 @@
 
 namespace {
 
-// TODO(vocab): replace by the shared constants once they land.
-const QLatin1String kMakerFolder("Vorlen");
-const QLatin1String kManagerFolder("Vorlen/Software Manager");
-const QLatin1String kManagerLibrary("VLSoftwareManager.so");
+// The program-data folder beside the host installation, and the system's
+// when no generic data location names one.
 const QLatin1String kProgramData("ProgramData");
 const QLatin1String kDefaultProgramData("/var/lib/ProgramData");
 
@@ -27,10 +27,10 @@ struct ManagerRoots
     QString system;
     QString installation;
 
-    QString localManager() const { return joinPath(local, kManagerFolder); }
-    QString systemManager() const { return joinPath(system, kManagerFolder); }
-    QString localLibrary() const { return joinPath(localManager(), kManagerLibrary); }
-    QString systemLibrary() const { return joinPath(systemManager(), kManagerLibrary); }
+    QString localManager() const { return joinPath(local, softwareManagerProgramDataFolder); }
+    QString systemManager() const { return joinPath(system, softwareManagerProgramDataFolder); }
+    QString localLibrary() const { return joinPath(localManager(), softwareManagerLibrary); }
+    QString systemLibrary() const { return joinPath(systemManager(), softwareManagerLibrary); }
 };
 
 QString withoutTrailingSeparators(QString path)
@@ -65,8 +65,8 @@ bool isSafeLibrary(const QString &library)
 // Step 2 of the migration: the first missing level of the maker's folders.
 void copyMissingFolders(const ManagerRoots &roots)
 {
-    const QString levels[] = {kMakerFolder, kManagerFolder,
-                              joinPath(kManagerFolder, roots.installation)};
+    const QString levels[] = {makerProgramDataFolder, softwareManagerProgramDataFolder,
+                              joinPath(softwareManagerProgramDataFolder, roots.installation)};
     for (const QString &level : levels) {
         const QString system = joinPath(roots.system, level);
         const QString local = joinPath(roots.local, level);
@@ -85,8 +85,11 @@ void installLocalLibrary(const ManagerRoots &roots)
     if (!isSafeLibrary(roots.localLibrary()))
         return;
     QDir().mkpath(roots.systemManager());
-    QFile::remove(roots.systemLibrary());
-    QFile::copy(roots.localLibrary(), roots.systemLibrary());
+    // The version resource travels with the library.
+    for (const QString &suffix : {QString(), FileVersionResource::sidecarPath(QString())}) {
+        QFile::remove(roots.systemLibrary() + suffix);
+        QFile::copy(roots.localLibrary() + suffix, roots.systemLibrary() + suffix);
+    }
 }
 
 bool localIsNewer(const ManagerRoots &roots)
