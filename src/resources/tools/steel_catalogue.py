@@ -179,7 +179,9 @@ def main():
     if len(set(names)) != len(names):
         sys.exit('duplicate designation')
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<iSteelSections>']
-    for table in sorted(tables):
+    # European tables first: a British angle of the same size as a European one shares its key,
+    # and a look-up answers the first entry of a key.
+    for table in sorted(tables, key=lambda t: (tables[t][0] != EN, t)):
         library, ns = tables[table]
         for n in ns:
             lines.append(f'  <sec LibraryTable="{table}" UniqueId="{n}" SectionMaterial="Steel" '
