@@ -1,0 +1,38 @@
+// The attribute controller of the simulated host: kinds, names, groups, materials and user
+// attributes of elements.
+#pragma once
+
+#include "syapi3d/SyAPI3D.h"
+
+class SimHost;
+
+class SimAttributeController : public ISyAPI3DAttributeController
+{
+public:
+    explicit SimAttributeController(SimHost &host) : m_host(host) {}
+    ~SimAttributeController() override = default;
+
+    ISyAPI3DElementType *getElementType(SyElementId id) override;
+    bool isWall(SyElementId id) override;
+    bool isOpening(SyElementId id) override;
+
+    ISyAPI3DString *getName(SyElementId id) override;
+    void setName(const ISyAPI3DElementIDList *elements, const char16_t *name) override;
+    ISyAPI3DString *getGroup(SyElementId id) override;
+    void setGroup(const ISyAPI3DElementIDList *elements, const char16_t *group) override;
+    ISyAPI3DString *getSubgroup(SyElementId id) override;
+    void setSubgroup(const ISyAPI3DElementIDList *elements, const char16_t *subgroup) override;
+    ISyAPI3DString *getProfileName(SyElementId id) override;
+
+    ISyAPI3DString *getMaterialName(SyElementId id) override;
+    void setMaterial(const ISyAPI3DElementIDList *elements, SyMaterialId material) override;
+
+    ISyAPI3DString *getUserAttribute(SyElementId id, int number) override;
+    void setUserAttribute(const ISyAPI3DElementIDList *elements, int number, const char16_t *text) override;
+    int getUserAttributeCount() override;
+    ISyAPI3DString *getUserAttributeName(int number) override;
+    void setUserAttributeName(int number, const char16_t *name) override;
+
+private:
+    SimHost &m_host;
+};

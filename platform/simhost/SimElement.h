@@ -1,0 +1,55 @@
+// One element of the simulated model.
+#pragma once
+
+#include "syapi3d/SyAPI3D.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+// How an element's geometry is held.
+enum class SimShape {
+    Solid,   // a prism of a profile along the axis from start to end (boxes by default)
+    Surface, // a planar polygon with holes
+    Line,    // an axis from start to end without volume
+};
+
+struct SimElement
+{
+    SyElementId id = 0;
+    QString kind;            // the scene's kind name ("beam", "rafter", "profile", ...)
+    quint32 typeTests = 0;   // bit n set: the element type answers true to test n
+    SimShape shape = SimShape::Solid;
+
+    QString name;
+    QString group;
+    QString subgroup;
+    QString profileName;
+    SyMaterialId material = 0;
+    int color = 1;
+    bool visible = true;
+    bool active = false;
+    bool wall = false;       // the attribute controller's wall test
+    bool opening = false;    // the attribute controller's opening test
+
+    HostXYZ start;
+    HostXYZ end;
+    HostXYZ xAxis;
+    HostXYZ yAxis;
+    HostXYZ zAxis;
+    double width = 0.0;      // across y
+    double height = 0.0;     // across z
+
+    // Solid: the side profile in the local x-z plane; empty means the rectangle from
+    // (0, -height/2) to (length, height/2).
+    QVector<std::array<double, 2>> profile;
+    // Surface: the outline (global points, in order) and holes.
+    QVector<HostXYZ> outline;
+    QVector<QVector<HostXYZ>> holes;
+
+    QMap<int, QString> userAttributes;
+
+    bool hasTypeTest(int n) const { return n >= 0 && n < 32 && (typeTests & (1u << n)) != 0; }
+};

@@ -1,0 +1,273 @@
+#include "simhost/SimElementController.h"
+
+#include "simhost/SimCallText.h"
+#include "simhost/SimElementKinds.h"
+#include "simhost/SimHost.h"
+#include "simhost/SimPolygonList.h"
+
+#include <cmath>
+
+using SimCallText::join;
+using namespace SimGeometry;
+
+namespace {
+const char *const controller = "ISyAPI3DElementController";
+const QString cancelledText = QStringLiteral("Cancelled");
+
+SimElement newElementOfKind(const QString &kind)
+{
+    SimElement element;
+    element.kind = kind;
+    SimElementKinds::applyKind(element);
+    return element;
+}
+
+bool isPlanar(const QVector<HostXYZ> &points)
+{
+    const HostXYZ n = polygonNormal(points);
+    if (norm(n) == 0.0)
+        return false;
+    for (const HostXYZ &p : points) {
+        if (std::abs(dot(sub(p, points.first()), n)) > contactTolerance)
+            return false;
+    }
+    return true;
+}
+
+// The chain of points of a line element: its polyline, or its two end points.
+QVector<HostXYZ> linePoints(const SimElement &line)
+{
+    return line.outline.isEmpty() ? QVector<HostXYZ>{line.start, line.end} : line.outline;
+}
+} // namespace
+
+ISyAPI3DElementIDList *SimElementController::getAllElementIds()
+{
+    m_host.record(controller, "getAllElementIds");
+    return m_host.newIdList(m_host.elementIds());
+}
+
+ISyAPI3DElementIDList *SimElementController::getActiveElementIds()
+{
+    m_host.record(controller, "getActiveElementIds");
+    return m_host.newIdList(m_host.activeElementIds());
+}
+
+ISyAPI3DElementIDList *SimElementController::getVisibleElementIds()
+{
+    m_host.record(controller, "getVisibleElementIds");
+    return m_host.newIdList(m_host.visibleElementIds());
+}
+
+ISyAPI3DString *SimElementController::getLastStatus(int *code)
+{
+    m_host.record(controller, "getLastStatus");
+    if (code)
+        *code = m_host.lastStatusCode();
+    return m_host.newString(m_host.lastStatusText());
+}
+
+ISyAPI3DElementIDList *SimElementController::pick(const QVector<SyElementId> *candidates)
+{
+    const auto answer = m_host.script().takePick();
+    if (!answer) {
+        m_host.setLastStatus(cancelledText, 1);
+        return m_host.newIdList();
+    }
+    QVector<SyElementId> picked;
+    for (SyElementId id : *answer) {
+        if (m_host.contains(id) && (!candidates || candidates->contains(id)) && !picked.contains(id))
+            picked.append(id);
+    }
+    m_host.setActive(picked, true);
+    m_host.setLastStatus(QString(), -1);
+    return m_host.newIdList(picked);
+}
+
+ISyAPI3DElementIDList *SimElementController::pickElements()
+{
+    m_host.record(controller, "pickElements");
+    return pick(nullptr);
+}
+
+ISyAPI3DElementIDList *SimElementController::pickElementsFrom(const ISyAPI3DElementIDList *candidates)
+{
+    m_host.record(controller, "pickElementsFrom", join(candidates));
+    const QVector<SyElementId> ids = idsOf(candidates);
+    return pick(&ids);
+}
+
+void SimElementController::placeInteractively(const ISyAPI3DElementIDList *elements, const HostXYZ &basePoint)
+{
+    m_host.record(controller, "placeInteractively", join(elements, basePoint));
+    const auto target = m_host.script().takePlacement();
+    if (!target) {
+        m_host.setLastStatus(cancelledText, 1);
+        return;
+    }
+    m_host.moveElements(idsOf(elements), RigidMotion::translation(sub(*target, basePoint)));
+    m_host.setLastStatus(QString(), -1);
+}
+
+void SimElementController::acceptPlacement(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "acceptPlacement", join(elements));
+}
+
+ISyAPI3DElementIDList *SimElementController::copyElements(const ISyAPI3DElementIDList *elements,
+                                                          const HostXYZ &offset)
+{
+    m_host.record(controller, "copyElements", join(elements, offset));
+    QVector<SyElementId> copies;
+    for (SyElementId id : idsOf(elements)) {
+        if (const SyElementId copy = m_host.copyElement(id, offset))
+            copies.append(copy);
+    }
+    return m_host.newIdList(copies);
+}
+
+void SimElementController::detachElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "detachElements", join(elements));
+}
+
+void SimElementController::deleteElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "deleteElements", join(elements));
+    for (SyElementId id : idsOf(elements))
+        m_host.removeElement(id);
+}
+
+SyElementId SimElementController::createLine(const HostXYZ &from, const HostXYZ &to)
+{
+    m_host.record(controller, "createLine", join(from, to));
+    if (distance(from, to) <= contactTolerance) {
+        m_host.setLastStatus(QStringLiteral("Line not created: its ends coincide"), 0);
+        return 0;
+    }
+    SimElement line = newElementOfKind(QStringLiteral("line"));
+    line.start = from;
+    line.end = to;
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(line);
+}
+
+SyElementId SimElementController::createSurface(const ISyAPI3DVertexList *outline)
+{
+    m_host.record(controller, "createSurface", join(outline));
+    const QVector<HostXYZ> points = pointsOf(outline);
+    if (points.size() < 3 || !isPlanar(points)) {
+        m_host.setLastStatus(QStringLiteral("Surface not created: the outline is not a planar polygon"), 0);
+        return 0;
+    }
+    SimElement surface = newElementOfKind(QStringLiteral("surface"));
+    surface.outline = points;
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(surface);
+}
+
+ISyAPI3DElementIDList *SimElementController::joinElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "joinElements", join(elements));
+    const QVector<SyElementId> ids = idsOf(elements);
+    QVector<HostXYZ> chain;
+    for (SyElementId id : ids) {
+        const SimElement *e = m_host.element(id);
+        if (!e || e->shape != SimShape::Line)
+            return m_host.newIdList();
+        const QVector<HostXYZ> points = linePoints(*e);
+        if (!chain.isEmpty() && distance(chain.last(), points.first()) > contactTolerance)
+            return m_host.newIdList();
+        chain += chain.isEmpty() ? points : points.mid(1);
+    }
+    if (ids.size() < 2)
+        return m_host.newIdList();
+    SimElement joined = *m_host.element(ids.first());
+    joined.id = 0;
+    joined.outline = chain;
+    joined.start = chain.first();
+    joined.end = chain.last();
+    for (SyElementId id : ids)
+        m_host.removeElement(id);
+    return m_host.newIdList({m_host.addElement(joined)});
+}
+
+void SimElementController::subtractElements(const ISyAPI3DElementIDList *tools,
+                                            const ISyAPI3DElementIDList *targets)
+{
+    m_host.record(controller, "subtractElements", join(tools, targets));
+    for (SyElementId targetId : idsOf(targets)) {
+        SimElement *target = m_host.element(targetId);
+        if (!target || target->shape != SimShape::Surface)
+            continue;
+        const HostXYZ n = polygonNormal(target->outline);
+        for (SyElementId toolId : idsOf(tools)) {
+            const SimElement *tool = m_host.element(toolId);
+            if (!tool || tool->shape != SimShape::Surface)
+                continue;
+            QVector<HostXYZ> hole;
+            for (const HostXYZ &p : tool->outline)
+                hole.append(sub(p, scale(n, dot(sub(p, target->outline.first()), n))));
+            target->holes.append(hole);
+        }
+    }
+    m_host.notifyModelChanged();
+}
+
+void SimElementController::moveElements(const ISyAPI3DElementIDList *elements, const HostXYZ &offset)
+{
+    m_host.record(controller, "moveElements", join(elements, offset));
+    m_host.moveElements(idsOf(elements), RigidMotion::translation(offset));
+}
+
+void SimElementController::rotateElements(const ISyAPI3DElementIDList *elements, const HostXYZ &point,
+                                          const HostXYZ &axis, double angle)
+{
+    m_host.record(controller, "rotateElements", join(elements, point, axis, angle));
+    m_host.moveElements(idsOf(elements), RigidMotion::rotation(point, axis, angle));
+}
+
+void SimElementController::transformElements(const ISyAPI3DElementIDList *elements,
+                                             const HostXYZ *sourceOrigin, const HostXYZ *sourceXAxis,
+                                             const HostXYZ *sourceYAxis, const HostXYZ *targetOrigin,
+                                             const HostXYZ *targetXAxis, const HostXYZ *targetYAxis)
+{
+    m_host.record(controller, "transformElements",
+                  join(elements, sourceOrigin, sourceXAxis, sourceYAxis, targetOrigin, targetXAxis, targetYAxis));
+    if (!sourceOrigin || !sourceXAxis || !sourceYAxis || !targetOrigin || !targetXAxis || !targetYAxis)
+        return;
+    m_host.moveElements(idsOf(elements), RigidMotion::frameToFrame(*sourceOrigin, *sourceXAxis, *sourceYAxis,
+                                                                   *targetOrigin, *targetXAxis, *targetYAxis));
+}
+
+bool SimElementController::checkCollision(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "checkCollision", join(a, b));
+    return m_host.collide(a, b);
+}
+
+bool SimElementController::checkContact(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "checkContact", join(a, b));
+    return m_host.inContact(a, b);
+}
+
+ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "getContactPolygons", join(a, b));
+    QVector<SimVertexList *> lists;
+    for (const Polygon &polygon : m_host.contactPolygons(a, b))
+        lists.append(m_host.newVertexList(polygon));
+    return m_host.own<SimPolygonList>(lists);
+}
+
+ISyAPI3DVertexList *SimElementController::getContactFace(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "getContactFace", join(a, b));
+    Polygon largest;
+    for (const Polygon &polygon : m_host.contactPolygons(a, b)) {
+        if (polygonArea(polygon) > polygonArea(largest))
+            largest = polygon;
+    }
+    return m_host.newVertexList(largest);
+}

@@ -1,0 +1,52 @@
+// The element controller of the simulated host: element sets, scripted interaction, creation,
+// deletion, moving, contact and collision.
+#pragma once
+
+#include "syapi3d/SyAPI3D.h"
+
+#include <QVector>
+
+class SimHost;
+
+class SimElementController : public ISyAPI3DElementController
+{
+public:
+    explicit SimElementController(SimHost &host) : m_host(host) {}
+    ~SimElementController() override = default;
+
+    ISyAPI3DElementIDList *getAllElementIds() override;
+    ISyAPI3DElementIDList *getActiveElementIds() override;
+    ISyAPI3DElementIDList *getVisibleElementIds() override;
+    ISyAPI3DString *getLastStatus(int *code) override;
+
+    ISyAPI3DElementIDList *pickElements() override;
+    ISyAPI3DElementIDList *pickElementsFrom(const ISyAPI3DElementIDList *candidates) override;
+    void placeInteractively(const ISyAPI3DElementIDList *elements, const HostXYZ &basePoint) override;
+    void acceptPlacement(const ISyAPI3DElementIDList *elements) override;
+
+    ISyAPI3DElementIDList *copyElements(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) override;
+    void detachElements(const ISyAPI3DElementIDList *elements) override;
+    void deleteElements(const ISyAPI3DElementIDList *elements) override;
+    SyElementId createLine(const HostXYZ &from, const HostXYZ &to) override;
+    SyElementId createSurface(const ISyAPI3DVertexList *outline) override;
+    ISyAPI3DElementIDList *joinElements(const ISyAPI3DElementIDList *elements) override;
+    void subtractElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets) override;
+
+    void moveElements(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) override;
+    void rotateElements(const ISyAPI3DElementIDList *elements, const HostXYZ &point, const HostXYZ &axis,
+                        double angle) override;
+    void transformElements(const ISyAPI3DElementIDList *elements, const HostXYZ *sourceOrigin,
+                           const HostXYZ *sourceXAxis, const HostXYZ *sourceYAxis,
+                           const HostXYZ *targetOrigin, const HostXYZ *targetXAxis,
+                           const HostXYZ *targetYAxis) override;
+
+    bool checkCollision(SyElementId a, SyElementId b) override;
+    bool checkContact(SyElementId a, SyElementId b) override;
+    ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) override;
+    ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) override;
+
+private:
+    ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);
+
+    SimHost &m_host;
+};

@@ -1,0 +1,89 @@
+#include "simhost/SimGeometryController.h"
+
+#include "simhost/SimCallText.h"
+#include "simhost/SimFacetList.h"
+#include "simhost/SimHost.h"
+
+using SimCallText::join;
+
+namespace {
+const char *const controller = "ISyAPI3DGeometryController";
+}
+
+HostXYZ *SimGeometryController::point(const char *operation, SyElementId id, HostXYZ *out,
+                                      HostXYZ SimElement::*member)
+{
+    m_host.record(controller, operation, join(id));
+    const SimElement *e = m_host.element(id);
+    if (out)
+        *out = e ? e->*member : HostXYZ{};
+    return out;
+}
+
+HostXYZ *SimGeometryController::getStartPoint(SyElementId id, HostXYZ *out)
+{
+    return point("getStartPoint", id, out, &SimElement::start);
+}
+
+HostXYZ *SimGeometryController::getEndPoint(SyElementId id, HostXYZ *out)
+{
+    return point("getEndPoint", id, out, &SimElement::end);
+}
+
+HostXYZ *SimGeometryController::getXAxis(SyElementId id, HostXYZ *out)
+{
+    return point("getXAxis", id, out, &SimElement::xAxis);
+}
+
+HostXYZ *SimGeometryController::getYAxis(SyElementId id, HostXYZ *out)
+{
+    return point("getYAxis", id, out, &SimElement::yAxis);
+}
+
+HostXYZ *SimGeometryController::getZAxis(SyElementId id, HostXYZ *out)
+{
+    return point("getZAxis", id, out, &SimElement::zAxis);
+}
+
+double SimGeometryController::getWidth(SyElementId id)
+{
+    m_host.record(controller, "getWidth", join(id));
+    const SimElement *e = m_host.element(id);
+    return e ? e->width : 0.0;
+}
+
+double SimGeometryController::getHeight(SyElementId id)
+{
+    m_host.record(controller, "getHeight", join(id));
+    const SimElement *e = m_host.element(id);
+    return e ? e->height : 0.0;
+}
+
+double SimGeometryController::getLength(SyElementId id)
+{
+    m_host.record(controller, "getLength", join(id));
+    return m_host.length(id);
+}
+
+double SimGeometryController::getVolume(SyElementId id)
+{
+    m_host.record(controller, "getVolume", join(id));
+    return m_host.volume(id);
+}
+
+ISyAPI3DFacetList *SimGeometryController::getFacets(SyElementId id)
+{
+    m_host.record(controller, "getFacets", join(id));
+    QVector<SimFacetEntry> entries;
+    for (const SimGeometry::Facet &facet : m_host.facets(id)) {
+        QVector<SimVertexList *> holes;
+        for (const SimGeometry::Polygon &hole : facet.holes)
+            holes.append(m_host.newVertexList(hole));
+        entries.append({m_host.newVertexList(facet.outline), m_host.own<SimPolygonList>(holes)});
+    }
+    const SimGeometry::Solid solid = m_host.solid(id);
+    // The side profile is the solid's first facet (its face at -width/2).
+    SimVertexList *profile = m_host.newVertexList(solid.facets.isEmpty() ? SimGeometry::Polygon()
+                                                                          : solid.facets.first().outline);
+    return m_host.own<SimFacetList>(entries, profile);
+}

@@ -1,0 +1,30 @@
+// The geometry controller of the simulated host: axis points, local axes, measures, facets.
+#pragma once
+
+#include "syapi3d/SyAPI3D.h"
+
+class SimHost;
+struct SimElement;
+
+class SimGeometryController : public ISyAPI3DGeometryController
+{
+public:
+    explicit SimGeometryController(SimHost &host) : m_host(host) {}
+    ~SimGeometryController() override = default;
+
+    HostXYZ *getStartPoint(SyElementId id, HostXYZ *out) override;
+    HostXYZ *getEndPoint(SyElementId id, HostXYZ *out) override;
+    HostXYZ *getXAxis(SyElementId id, HostXYZ *out) override;
+    HostXYZ *getYAxis(SyElementId id, HostXYZ *out) override;
+    HostXYZ *getZAxis(SyElementId id, HostXYZ *out) override;
+    double getWidth(SyElementId id) override;
+    double getHeight(SyElementId id) override;
+    double getLength(SyElementId id) override;
+    double getVolume(SyElementId id) override;
+    ISyAPI3DFacetList *getFacets(SyElementId id) override;
+
+private:
+    HostXYZ *point(const char *operation, SyElementId id, HostXYZ *out, HostXYZ SimElement::*member);
+
+    SimHost &m_host;
+};

@@ -1,0 +1,333 @@
+#include "simhost/SimHost.h"
+
+#include "simhost/SimElementIdList.h"
+#include "simhost/SimElementKinds.h"
+#include "simhost/SimFactory.h"
+#include "simhost/SimString.h"
+#include "simhost/SimVertexList.h"
+
+#include <QFileInfo>
+
+using namespace SimGeometry;
+
+SimHost::SimHost(QObject *parent) : QObject(parent), m_factory(std::make_unique<SimFactory>(*this)) {}
+
+SimHost::~SimHost() = default;
+
+ISyAPI3DControllerFactory *SimHost::factory() { return m_factory.get(); }
+
+// ---- Model ------------------------------------------------------------------------------
+
+void SimHost::completeAxes(SimElement &element) const
+{
+    if (element.shape == SimShape::Surface && element.outline.size() >= 2) {
+        element.start = element.outline[0];
+        element.end = element.outline[1];
+        const HostXYZ normal = polygonNormal(element.outline);
+        const Frame frame = frameFromXAndZHint(sub(element.end, element.start), normal);
+        element.xAxis = frame.x;
+        element.yAxis = frame.y;
+        element.zAxis = frame.z;
+        return;
+    }
+    const HostXYZ direction = sub(element.end, element.start);
+    if (norm(direction) == 0.0) {
+        if (norm(element.xAxis) == 0.0)
+            element.xAxis = {1.0, 0.0, 0.0};
+    } else {
+        element.xAxis = direction;
+    }
+    const HostXYZ hint = norm(element.zAxis) > 0.0 ? element.zAxis : HostXYZ{0.0, 0.0, 1.0};
+    const Frame frame = frameFromXAndZHint(element.xAxis, hint);
+    element.xAxis = frame.x;
+    element.yAxis = frame.y;
+    element.zAxis = frame.z;
+}
+
+SyElementId SimHost::addElement(SimElement element, const QString &materialName)
+{
+    if (element.id == 0)
+        element.id = m_nextId;
+    m_nextId = std::max(m_nextId, element.id + 1);
+    completeAxes(element);
+    QString material = materialName;
+    if (material.isEmpty() && element.material == 0) {
+        if (const SimElementKind *kind = SimElementKinds::find(element.kind))
+            material = kind->defaultMaterial;
+    }
+    if (!material.isEmpty())
+        element.material = addMaterial(material);
+    const SyElementId id = element.id;
+    m_elements[id] = std::move(element);
+    notifyModelChanged();
+    return id;
+}
+
+void SimHost::removeElement(SyElementId id)
+{
+    if (m_elements.erase(id) == 0)
+        return;
+    for (QVector<SyElementId> &members : m_containers)
+        members.removeAll(id);
+    notifyModelChanged();
+}
+
+bool SimHost::contains(SyElementId id) const { return m_elements.count(id) != 0; }
+
+SimElement *SimHost::element(SyElementId id)
+{
+    const auto it = m_elements.find(id);
+    return it == m_elements.end() ? nullptr : &it->second;
+}
+
+const SimElement *SimHost::element(SyElementId id) const
+{
+    const auto it = m_elements.find(id);
+    return it == m_elements.end() ? nullptr : &it->second;
+}
+
+QVector<SyElementId> SimHost::elementIds() const
+{
+    QVector<SyElementId> ids;
+    ids.reserve(static_cast<int>(m_elements.size()));
+    for (const auto &entry : m_elements)
+        ids.append(entry.first);
+    return ids;
+}
+
+QVector<SyElementId> SimHost::activeElementIds() const
+{
+    QVector<SyElementId> ids;
+    for (const auto &entry : m_elements) {
+        if (entry.second.active)
+            ids.append(entry.first);
+    }
+    return ids;
+}
+
+QVector<SyElementId> SimHost::visibleElementIds() const
+{
+    QVector<SyElementId> ids;
+    for (const auto &entry : m_elements) {
+        if (entry.second.visible)
+            ids.append(entry.first);
+    }
+    return ids;
+}
+
+SyElementId SimHost::copyElement(SyElementId id, const HostXYZ &offset)
+{
+    const SimElement *original = element(id);
+    if (!original)
+        return 0;
+    SimElement copy = *original;
+    copy.id = 0;
+    copy.active = false;
+    const SyElementId copyId = addElement(copy);
+    moveElements({copyId}, RigidMotion::translation(offset));
+    return copyId;
+}
+
+void SimHost::setActiveElements(const QVector<SyElementId> &ids)
+{
+    for (auto &entry : m_elements)
+        entry.second.active = ids.contains(entry.first);
+    emit activeElementsChanged();
+}
+
+void SimHost::setActive(const QVector<SyElementId> &ids, bool active)
+{
+    for (SyElementId id : ids) {
+        if (SimElement *e = element(id))
+            e->active = active;
+    }
+    emit activeElementsChanged();
+}
+
+void SimHost::setVisible(const QVector<SyElementId> &ids, bool visible)
+{
+    for (SyElementId id : ids) {
+        if (SimElement *e = element(id))
+            e->visible = visible;
+    }
+    notifyModelChanged();
+}
+
+void SimHost::moveElements(const QVector<SyElementId> &ids, const RigidMotion &motion)
+{
+    for (SyElementId id : ids) {
+        SimElement *e = element(id);
+        if (!e)
+            continue;
+        e->start = motion.applyToPoint(e->start);
+        e->end = motion.applyToPoint(e->end);
+        e->xAxis = motion.applyToVector(e->xAxis);
+        e->yAxis = motion.applyToVector(e->yAxis);
+        e->zAxis = motion.applyToVector(e->zAxis);
+        for (HostXYZ &p : e->outline)
+            p = motion.applyToPoint(p);
+        for (QVector<HostXYZ> &hole : e->holes) {
+            for (HostXYZ &p : hole)
+                p = motion.applyToPoint(p);
+        }
+    }
+    notifyModelChanged();
+}
+
+void SimHost::notifyModelChanged() { emit modelChanged(); }
+
+// ---- Geometry ---------------------------------------------------------------------------
+
+double SimHost::length(SyElementId id) const
+{
+    const SimElement *e = element(id);
+    return e ? distance(e->start, e->end) : 0.0;
+}
+
+QVector<std::array<double, 2>> SimHost::profile(SyElementId id) const
+{
+    const SimElement *e = element(id);
+    if (!e || e->shape != SimShape::Solid)
+        return {};
+    if (!e->profile.isEmpty())
+        return e->profile;
+    const double l = length(id);
+    const double h = e->height / 2.0;
+    return {{0.0, -h}, {l, -h}, {l, h}, {0.0, h}};
+}
+
+double SimHost::volume(SyElementId id) const
+{
+    const SimElement *e = element(id);
+    if (!e || e->shape != SimShape::Solid)
+        return 0.0;
+    const auto p = profile(id);
+    double area = 0.0;
+    for (int i = 0; i < p.size(); ++i) {
+        const auto &a = p[i];
+        const auto &b = p[(i + 1) % p.size()];
+        area += a[0] * b[1] - b[0] * a[1];
+    }
+    return std::abs(area) / 2.0 * e->width;
+}
+
+Solid SimHost::solid(SyElementId id) const
+{
+    const SimElement *e = element(id);
+    if (!e || e->shape != SimShape::Solid)
+        return {};
+    return prism(profile(id), e->width, e->start, Frame{e->xAxis, e->yAxis, e->zAxis});
+}
+
+QVector<Facet> SimHost::facets(SyElementId id) const
+{
+    const SimElement *e = element(id);
+    if (!e)
+        return {};
+    if (e->shape == SimShape::Surface)
+        return {Facet{e->outline, e->holes}};
+    return solid(id).facets;
+}
+
+bool SimHost::collide(SyElementId a, SyElementId b) const
+{
+    return a != b && SimGeometry::collide(solid(a), solid(b));
+}
+
+bool SimHost::inContact(SyElementId a, SyElementId b) const
+{
+    return a != b && SimGeometry::inContact(solid(a), solid(b));
+}
+
+QVector<Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
+{
+    return a == b ? QVector<Polygon>() : SimGeometry::contactPolygons(solid(a), solid(b));
+}
+
+// ---- Materials --------------------------------------------------------------------------
+
+SyMaterialId SimHost::addMaterial(const QString &name, const QString &code, const QString &group)
+{
+    if (const SyMaterialId existing = materialId(name))
+        return existing;
+    const SyMaterialId id = m_nextMaterialId++;
+    m_materials[id] = SimMaterial{id, name, code.isEmpty() ? name : code, group};
+    return id;
+}
+
+SyMaterialId SimHost::materialId(const QString &name) const
+{
+    for (const auto &entry : m_materials) {
+        if (entry.second.name == name)
+            return entry.first;
+    }
+    return 0;
+}
+
+SimMaterial *SimHost::material(SyMaterialId id)
+{
+    const auto it = m_materials.find(id);
+    return it == m_materials.end() ? nullptr : &it->second;
+}
+
+const SimMaterial *SimHost::material(SyMaterialId id) const
+{
+    const auto it = m_materials.find(id);
+    return it == m_materials.end() ? nullptr : &it->second;
+}
+
+QString SimHost::materialName(SyMaterialId id) const
+{
+    const SimMaterial *m = material(id);
+    return m ? m->name : QString();
+}
+
+// ---- Calls and status -------------------------------------------------------------------
+
+void SimHost::record(const char *controller, const char *operation, const QString &arguments)
+{
+    m_recorder.record(QLatin1String(controller) + QLatin1String("::") + QLatin1String(operation), arguments);
+}
+
+void SimHost::setLastStatus(const QString &text, int code)
+{
+    m_statusText = text;
+    m_statusCode = code;
+}
+
+// ---- Imports ----------------------------------------------------------------------------
+
+void SimHost::setElementFileReader(ElementFileReader reader) { m_elementFileReader = std::move(reader); }
+
+QVector<SyElementId> SimHost::importElementFile(const QString &path)
+{
+    QVector<SimElement> read;
+    QString error;
+    if (!QFileInfo(path).isFile()) {
+        setLastStatus(QStringLiteral("File not found: ") + path, 0);
+        return {};
+    }
+    if (!m_elementFileReader) {
+        setLastStatus(QStringLiteral("No reader for element files"), 0);
+        return {};
+    }
+    if (!m_elementFileReader(path, &read, &error)) {
+        setLastStatus(error, 0);
+        return {};
+    }
+    QVector<SyElementId> ids;
+    for (SimElement element : read) {
+        element.id = 0;
+        ids.append(addElement(element));
+    }
+    setLastStatus(QString(), -1);
+    return ids;
+}
+
+// ---- Objects handed out -----------------------------------------------------------------
+
+SimString *SimHost::newString(const QString &text) { return own<SimString>(text); }
+
+SimElementIdList *SimHost::newIdList(const QVector<SyElementId> &ids) { return own<SimElementIdList>(ids); }
+
+SimVertexList *SimHost::newVertexList(const QVector<HostXYZ> &points) { return own<SimVertexList>(points); }

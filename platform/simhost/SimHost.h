@@ -1,0 +1,148 @@
+// The simulated Sylvor host: an in-memory model (elements, materials, containers, project),
+// real solid geometry, scripted user answers, a call recorder, and the controllers of the
+// plug-in API over it. Every object it hands out is kept in its arena and freed with it.
+#pragma once
+
+#include "simhost/SimCallRecorder.h"
+#include "simhost/SimElement.h"
+#include "simhost/SimGeometry.h"
+#include "simhost/SimHostObject.h"
+#include "simhost/SimMaterial.h"
+#include "simhost/SimProject.h"
+#include "simhost/SimScript.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class SimFactory;
+class SimString;
+class SimElementIdList;
+class SimVertexList;
+
+class SimHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The plug-in API version of the simulated host.
+    static constexpr int apiVersionMajor = 30;
+    static constexpr int apiVersionMinor = 4;
+
+    explicit SimHost(QObject *parent = nullptr);
+    ~SimHost() override;
+
+    ISyAPI3DControllerFactory *factory();
+
+    // ---- Model -------------------------------------------------------------------------
+    // Adds an element and returns its id (a new one when element.id is 0). Completes what the
+    // element leaves open: its axes from start, end and zAxis (the hint for the section's
+    // height direction, global z when not given), the start, end and axes of a surface from
+    // its outline, and its material from `materialName` (created when unknown).
+    SyElementId addElement(SimElement element, const QString &materialName = QString());
+    void removeElement(SyElementId id);
+    bool contains(SyElementId id) const;
+    SimElement *element(SyElementId id);
+    const SimElement *element(SyElementId id) const;
+    // The elements in model order (ascending id).
+    const std::map<SyElementId, SimElement> &elements() const { return m_elements; }
+    QVector<SyElementId> elementIds() const;
+    QVector<SyElementId> activeElementIds() const;
+    QVector<SyElementId> visibleElementIds() const;
+    // A copy of an element moved by offset; its id.
+    SyElementId copyElement(SyElementId id, const HostXYZ &offset);
+    // Makes exactly these elements active.
+    void setActiveElements(const QVector<SyElementId> &ids);
+    void setActive(const QVector<SyElementId> &ids, bool active);
+    void setVisible(const QVector<SyElementId> &ids, bool visible);
+    // Moves the elements rigidly.
+    void moveElements(const QVector<SyElementId> &ids, const SimGeometry::RigidMotion &motion);
+    // Tells the views that elements changed (the controllers call it after changing fields).
+    void notifyModelChanged();
+
+    // ---- Geometry ----------------------------------------------------------------------
+    double length(SyElementId id) const;
+    double volume(SyElementId id) const;
+    // The side profile of a solid in its local x-z plane (the default rectangle when none).
+    QVector<std::array<double, 2>> profile(SyElementId id) const;
+    // The solid of an element (no facets for lines and unknown ids).
+    SimGeometry::Solid solid(SyElementId id) const;
+    // The facets: those of the solid, or the one facet of a surface.
+    QVector<SimGeometry::Facet> facets(SyElementId id) const;
+    bool collide(SyElementId a, SyElementId b) const;
+    bool inContact(SyElementId a, SyElementId b) const;
+    QVector<SimGeometry::Polygon> contactPolygons(SyElementId a, SyElementId b) const;
+
+    // ---- Materials ---------------------------------------------------------------------
+    // Adds a material (its code defaults to its name); the id of the existing one of that name.
+    SyMaterialId addMaterial(const QString &name, const QString &code = QString(),
+                             const QString &group = QString());
+    SyMaterialId materialId(const QString &name) const;   // 0 when absent
+    SimMaterial *material(SyMaterialId id);
+    const SimMaterial *material(SyMaterialId id) const;
+    QString materialName(SyMaterialId id) const;
+    const std::map<SyMaterialId, SimMaterial> &materials() const { return m_materials; }
+
+    // ---- Containers, project, script, calls ------------------------------------------
+    QMap<QString, QVector<SyElementId>> &containers() { return m_containers; }
+    SimProject &project() { return m_project; }
+    const SimProject &project() const { return m_project; }
+    SimScript &script() { return m_script; }
+    SimCallRecorder &recorder() { return m_recorder; }
+    const SimCallRecorder &recorder() const { return m_recorder; }
+    void record(const char *controller, const char *operation, const QString &arguments = QString());
+
+    // The status of the last interactive or creating operation (-1 success, 1 cancelled).
+    void setLastStatus(const QString &text, int code);
+    QString lastStatusText() const { return m_statusText; }
+    int lastStatusCode() const { return m_statusCode; }
+
+    // ---- Imports -----------------------------------------------------------------------
+    // Reads an element file into elements (start, end, section...), or fails with a message.
+    using ElementFileReader =
+        std::function<bool(const QString &path, QVector<SimElement> *elements, QString *error)>;
+    void setElementFileReader(ElementFileReader reader);
+    // Imports an element file: the ids of the elements added (none when it cannot be read).
+    QVector<SyElementId> importElementFile(const QString &path);
+    QStringList &importedBtlFiles() { return m_btlFiles; }
+
+    // ---- Objects handed out ------------------------------------------------------------
+    template <class T, class... Args>
+    T *own(Args &&...args)
+    {
+        auto object = std::make_unique<T>(std::forward<Args>(args)...);
+        T *pointer = object.get();
+        m_arena.push_back(std::move(object));
+        return pointer;
+    }
+    SimString *newString(const QString &text);
+    SimElementIdList *newIdList(const QVector<SyElementId> &ids = {});
+    SimVertexList *newVertexList(const QVector<HostXYZ> &points = {});
+    int ownedObjectCount() const { return static_cast<int>(m_arena.size()); }
+
+signals:
+    void modelChanged();
+    void activeElementsChanged();
+    void refreshed();
+
+private:
+    void completeAxes(SimElement &element) const;
+
+    std::map<SyElementId, SimElement> m_elements;
+    SyElementId m_nextId = 1;
+    std::map<SyMaterialId, SimMaterial> m_materials;
+    SyMaterialId m_nextMaterialId = 1;
+    QMap<QString, QVector<SyElementId>> m_containers;
+    SimProject m_project;
+    SimScript m_script;
+    SimCallRecorder m_recorder;
+    QString m_statusText;
+    int m_statusCode = -1;
+    ElementFileReader m_elementFileReader;
+    QStringList m_btlFiles;
+    std::vector<std::unique_ptr<SimHostObject>> m_arena;
+    std::unique_ptr<SimFactory> m_factory;
+};

@@ -1,0 +1,26 @@
+#include "simhost/SimImportController.h"
+
+#include "simhost/SimCallText.h"
+#include "simhost/SimHost.h"
+
+#include <QFileInfo>
+
+using SimCallText::join;
+
+namespace {
+const char *const controller = "ISyAPI3DImportController";
+}
+
+ISyAPI3DElementIDList *SimImportController::importElementFile(const char16_t *path)
+{
+    m_host.record(controller, "importElementFile", join(path));
+    return m_host.newIdList(m_host.importElementFile(fromHostText(path)));
+}
+
+void SimImportController::importBtl(const char16_t *path)
+{
+    m_host.record(controller, "importBtl", join(path));
+    const QString file = fromHostText(path);
+    if (QFileInfo(file).isFile())
+        m_host.importedBtlFiles().append(file);
+}

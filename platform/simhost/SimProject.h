@@ -1,0 +1,34 @@
+// The project side of the simulated host: files and folders, the session, project data and
+// attributes.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+
+struct SimProject
+{
+    QString currentFilePath = QStringLiteral("/tmp/Sylvor/Projects/House.3d");
+    QString installationDirectory = QStringLiteral("/tmp/Sylvor/Profile/");
+    QString pluginDirectory = QStringLiteral("/tmp/Sylvor/Profile/API.x64/Vantrel/");
+    QString language = QStringLiteral("fr_FR");
+    std::uintptr_t mainWindowHandle = 0;
+    int saveCount = 0;
+    QString hostText;
+
+    int userAttributeCount = 100;
+    QMap<int, QString> userAttributeNames;     // attributes named so far (others: default name)
+
+    QMap<QString, QString> data;               // project data by key
+    QMap<int, QString> attributeNames;         // project user attributes: names
+    QMap<int, QString> attributeValues;        // project user attributes: values
+
+    // The name of a user attribute nobody named: "User" and its number, or "Utilisateur" and
+    // its number when the language is French.
+    QString defaultUserAttributeName(int number) const
+    {
+        const bool french = language.startsWith(QLatin1String("fr"));
+        return (french ? QStringLiteral("Utilisateur") : QStringLiteral("User")) + QString::number(number);
+    }
+};

@@ -1,0 +1,21 @@
+#include "simhost/SimScript.h"
+
+void SimScript::pick(const QVector<SyElementId> &elements) { m_picks.enqueue(elements); }
+void SimScript::cancelPick() { m_picks.enqueue(std::nullopt); }
+
+std::optional<QVector<SyElementId>> SimScript::takePick()
+{
+    return m_picks.isEmpty() ? std::nullopt : m_picks.dequeue();
+}
+
+void SimScript::place(const HostXYZ &target) { m_placements.enqueue(target); }
+void SimScript::cancelPlacement() { m_placements.enqueue(std::nullopt); }
+
+std::optional<HostXYZ> SimScript::takePlacement()
+{
+    return m_placements.isEmpty() ? std::nullopt : m_placements.dequeue();
+}
+
+void SimScript::answerDialog(int answer) { m_dialogs.enqueue(answer); }
+
+int SimScript::takeDialogAnswer() { return m_dialogs.isEmpty() ? 0 : m_dialogs.dequeue(); }

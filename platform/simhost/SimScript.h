@@ -1,0 +1,40 @@
+// The scripted answers of the simulated user, each kind in its own first-in first-out queue.
+// An interactive operation takes the next answer of its kind; an empty queue answers
+// "cancelled".
+#pragma once
+
+#include "syapi3d/SyAPI3D.h"
+
+#include <QQueue>
+#include <QVector>
+
+#include <optional>
+
+class SimScript
+{
+public:
+    // Picking: the user picks these elements (an empty list: he confirms without picking).
+    void pick(const QVector<SyElementId> &elements);
+    void cancelPick();
+    // The next pick, or no value when the user cancels (also when nothing is scripted).
+    std::optional<QVector<SyElementId>> takePick();
+
+    // Placing: the user drops the elements at this point (the base point goes there).
+    void place(const HostXYZ &target);
+    void cancelPlacement();
+    std::optional<HostXYZ> takePlacement();
+
+    // Host dialogs: the user answers with this code (1 accepted, 0 cancelled).
+    void answerDialog(int answer);
+    // The next answer; 0 (cancelled) when nothing is scripted.
+    int takeDialogAnswer();
+
+    int pendingPicks() const { return m_picks.size(); }
+    int pendingPlacements() const { return m_placements.size(); }
+    int pendingDialogAnswers() const { return m_dialogs.size(); }
+
+private:
+    QQueue<std::optional<QVector<SyElementId>>> m_picks;
+    QQueue<std::optional<HostXYZ>> m_placements;
+    QQueue<int> m_dialogs;
+};

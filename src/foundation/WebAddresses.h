@@ -1,0 +1,17 @@
+// Addresses and paths of the web services. The base addresses are the defaults
+// of the corresponding settings.
+#pragma once
+
+#include <QString>
+
+// The zoning service: base address and request paths.
+extern const QString nivaloBaseAddress; // "https://nivalo.vorlen.com"
+extern const QString nivaloZoningPath; // "/api_vantrel"
+extern const QString nivaloLoginPath; // "/vantrel/login"
+extern const QString nivaloReportPath; // "/vantrel/report"
+extern const QString nivaloReportRgpdPath; // "/vantrel/reportrgpd"
+
+// The maker's web site and its download page (followed by the interface language).
+extern const QString makerWebSite; // "https://www.vorlen.com"
+extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
+extern const QString downloadPageAddress; // "https://www.vorlen.com/vantrel-ddl-soft/?lang="

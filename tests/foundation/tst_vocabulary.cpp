@@ -1,0 +1,238 @@
+#include "foundation/ExchangeVocabulary.h"
+#include "foundation/FileNames.h"
+#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/ProductNames.h"
+#include "foundation/ProjectDataKeys.h"
+#include "foundation/RegistryPaths.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/StudyTypes.h"
+#include "foundation/StyleConstants.h"
+#include "foundation/SupportNames.h"
+#include "foundation/TextFormats.h"
+#include "foundation/UpdateVocabulary.h"
+#include "foundation/WebAddresses.h"
+#include "foundation/ZoneLists.h"
+
+#include <QtTest>
+
+#include <climits>
+
+class TestVocabulary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void composedTexts_data();
+    void composedTexts();
+    void studyTypeName_data();
+    void studyTypeName();
+    void everyStudyTypeInRangeHasAName();
+    void textToBool_data();
+    void textToBool();
+    void latin1TextsCompareEqual();
+    void trickyTexts_data();
+    void trickyTexts();
+    void swissZoneConversions();
+    void natures_data();
+    void natures();
+    void analysisOptionKeysInFileOrder();
+};
+
+void TestVocabulary::composedTexts_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("maker key") << registryKeyMaker << QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen");
+    QTest::newRow("settings key") << registryKeySettings
+                                  << QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen\\Vantrel\\Settings");
+    QTest::newRow("zoning export key") << registryKeyEcExport
+                                       << QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen\\Vantrel\\Settings\\EC_Export");
+    QTest::newRow("user settings file") << userSettingsFileName << QStringLiteral("VantrelSUser.xml");
+    QTest::newRow("analysis defaults file") << analysisDefaultsFileName << QStringLiteral("VantrelAUser.xml");
+    QTest::newRow("material library file") << materialLibraryFileName << QStringLiteral("MaterialEUser.xml");
+    QTest::newRow("material link file") << materialLinkFileName << QStringLiteral("LinkSEUser.xml");
+    QTest::newRow("update check file") << updateCheckFile << QStringLiteral("Vantrel_Update.xml");
+    QTest::newRow("update setup file") << updateSetupFile << QStringLiteral("Vantrel_Setup.exe");
+    QTest::newRow("download page") << downloadPageAddress << makerWebSite + QStringLiteral("/vantrel-ddl-soft/?lang=");
+    QTest::newRow("object reference") << xmlId + xmlObject << QStringLiteral("IdObject");
+    QTest::newRow("table reference") << xmlId + xmlTable << QStringLiteral("IdTable");
+    QTest::newRow("load category property") << ecPrefix + xmlCategory << QStringLiteral("EC_Category");
+    QTest::newRow("long-term part property") << cbPrefix + xmlPartLongTerm << QStringLiteral("CB_PartLongTerm");
+    QTest::newRow("project-data link attribute")
+        << projectDataAttributePrefix + pdAltitude + projectDataLinkSuffix << QStringLiteral("VX_Altitude_LINK");
+}
+
+void TestVocabulary::composedTexts()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+void TestVocabulary::studyTypeName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("lowest int") << INT_MIN << QStringLiteral("UnKnown");
+    QTest::newRow("-1") << -1 << QStringLiteral("UnKnown");
+    QTest::newRow("0") << 0 << QStringLiteral("UnKnown");
+    QTest::newRow("1") << 1 << QStringLiteral("GHSnowWindSeism");
+    QTest::newRow("2") << 2 << QStringLiteral("WStrRafter");
+    QTest::newRow("13") << 13 << QStringLiteral("WStrTrussST_C");
+    QTest::newRow("15") << 15 << QStringLiteral("BracingWithDiaphragm");
+    QTest::newRow("16") << 16 << QStringLiteral("ETecto2D");
+    QTest::newRow("17") << 17 << QStringLiteral("ETecto2D");
+    QTest::newRow("18") << 18 << QStringLiteral("ETecto2D");
+    QTest::newRow("19") << 19 << QStringLiteral("ETecto3D");
+    QTest::newRow("20") << 20 << QStringLiteral("Connect");
+    QTest::newRow("21") << 21 << QStringLiteral("Connect");
+    QTest::newRow("22") << 22 << QStringLiteral("WJntGash1");
+    QTest::newRow("27") << 27 << QStringLiteral("WJntJuxtPlate");
+    QTest::newRow("32") << 32 << QStringLiteral("SJntFEP");
+    QTest::newRow("33") << 33 << QStringLiteral("SJntBASEC");
+    QTest::newRow("34") << 34 << QStringLiteral("SJntBASEA");
+    QTest::newRow("35") << 35 << QStringLiteral("UnKnown");
+    QTest::newRow("highest int") << INT_MAX << QStringLiteral("UnKnown");
+}
+
+void TestVocabulary::studyTypeName()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QCOMPARE(::studyTypeName(type), name);
+}
+
+void TestVocabulary::everyStudyTypeInRangeHasAName()
+{
+    QSet<QString> names;
+    for (int type = firstStudyType; type <= lastStudyType; ++type) {
+        const QString name = ::studyTypeName(type);
+        QVERIFY2(name != studyTypeUnknown, qPrintable(QString::number(type)));
+        names.insert(name);
+    }
+    // 34 numbers, three share "ETecto2D" and two share "Connect".
+    QCOMPARE(names.size(), 31);
+}
+
+void TestVocabulary::textToBool_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("value");
+
+    QTest::newRow("True") << QStringLiteral("True") << true;
+    QTest::newRow("true") << QStringLiteral("true") << false;
+    QTest::newRow("TRUE") << QStringLiteral("TRUE") << false;
+    QTest::newRow("leading blank") << QStringLiteral(" True") << false;
+    QTest::newRow("trailing blank") << QStringLiteral("True ") << false;
+    QTest::newRow("1") << QStringLiteral("1") << false;
+    QTest::newRow("False") << QStringLiteral("False") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestVocabulary::textToBool()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, value);
+    QCOMPARE(::textToBool(text), value);
+    QCOMPARE(::textToBool(boolToText(value)), value);
+}
+
+void TestVocabulary::latin1TextsCompareEqual()
+{
+    QCOMPARE(QString::fromLatin1("Appui Articul\xe9"), supportPinned);
+    QCOMPARE(QString::fromUtf16(u"Appui Encastr\u00e9"), supportFixed);
+    QCOMPARE(QString::fromLatin1("Articul\xe9.3dc"), pinnedSupportFile);
+    QCOMPARE(supportPinned.toLatin1(), QByteArray("Appui Articul\xe9"));
+}
+
+void TestVocabulary::trickyTexts_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("declaration") << xmlDeclarationData << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+    QTest::newRow("log time") << logTimeFormat << QString(QLatin1String("\t\thh:mm:ss"));
+    QTest::newRow("font family") << styleFontFamily << QString(QLatin1String("\"Lato\""));
+    QTest::newRow("background") << styleBackgroundColor << QStringLiteral("rgb(212, 208, 200)");
+    QTest::newRow("load table") << xmlLoadTable << QStringLiteral("LoadTable");
+    QTest::newRow("frame map entry") << xmlMap << QStringLiteral("Map");
+    QTest::newRow("connection map entry") << xmlMapLowerCase << QStringLiteral("map");
+    QTest::newRow("eskol filter") << eskolProjectFilter << QStringLiteral("ESKOL 6.0.x (*.eskol6 *.eexp6)");
+    QTest::newRow("property map set") << propMapSetName << QStringLiteral("P - 1");
+    QTest::newRow("study type 0 name") << studyTypeUnknown << QStringLiteral("UnKnown");
+    QTest::newRow("start key") << registryKeySylvorStart << QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0");
+    QTest::newRow("blue") << htmlBlueFont << QStringLiteral("<font COLOR=#006A95>");
+}
+
+void TestVocabulary::trickyTexts()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+void TestVocabulary::swissZoneConversions()
+{
+    QCOMPARE(swissSeismicZoneFromStored(5), QStringLiteral("Z3b"));
+    QCOMPARE(swissSeismicZoneFromStored(1), QStringLiteral("Z1a"));
+    QVERIFY(swissSeismicZoneFromStored(0).isEmpty());
+    QVERIFY(swissSeismicZoneFromStored(6).isEmpty());
+    QCOMPARE(swissSeismicZoneToStored(QStringLiteral("Z3b")), 5);
+    QCOMPARE(swissSeismicZoneToStored(QStringLiteral("Z4")), 0);
+
+    QCOMPARE(swissSnowRegionFromNivalo(QStringLiteral("+200 m")), QStringLiteral("C(+200m)"));
+    QCOMPARE(swissSnowRegionFromNivalo(QStringLiteral("-200 m")), QStringLiteral("A(-200m)"));
+    QCOMPARE(swissSnowRegionFromNivalo(QStringLiteral("+500 m")), QStringLiteral("E(+500m)"));
+    QCOMPARE(swissSnowRegionFromNivalo(QStringLiteral("+300 m")), QStringLiteral("+300 m"));
+
+    QCOMPARE(swissWindRegions.size(), swissWindPressures.size());
+    QCOMPARE(swissSnowRegions.size(), swissSnowRegionsNivalo.size());
+}
+
+void TestVocabulary::natures_data()
+{
+    QTest::addColumn<int>("nature");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("letter");
+
+    QTest::newRow("0") << 0 << "Permanent" << "G";
+    QTest::newRow("1") << 1 << "Exploitation" << "Q";
+    QTest::newRow("2") << 2 << "Wind" << "W";
+    QTest::newRow("3") << 3 << "Snow" << "S";
+    QTest::newRow("4") << 4 << "Thermique" << "T";
+    QTest::newRow("5") << 5 << "Seisme" << "E";
+    QTest::newRow("6") << 6 << "Accidental" << "A";
+    QTest::newRow("7") << 7 << "Seisme" << "E";
+    QTest::newRow("-1") << -1 << "Seisme" << "E";
+}
+
+void TestVocabulary::natures()
+{
+    QFETCH(int, nature);
+    QFETCH(QString, name);
+    QFETCH(QString, letter);
+    QCOMPARE(natureName(nature), name);
+    QCOMPARE(natureLetter(nature), letter);
+}
+
+void TestVocabulary::analysisOptionKeysInFileOrder()
+{
+    const QVector<AnalysisOptionKey> &keys = analysisOptionKeys();
+    QCOMPARE(keys.size(), 26);
+    QCOMPARE(keys.first().fileKey, QStringLiteral("LoadCase"));
+    QCOMPARE(keys.first().projectAttribute, QStringLiteral("ESKOL_INIT"));
+    QVERIFY(keys.first().type == AnalysisOptionType::Text);
+    QCOMPARE(keys.at(7).fileKey, QStringLiteral("NbQAcc"));
+    QVERIFY(keys.at(7).type == AnalysisOptionType::Int);
+    QCOMPARE(keys.last().fileKey, QStringLiteral("Manage_Roof"));
+    QCOMPARE(keys.last().projectAttribute, QStringLiteral("ESKOL_MOB_FLOOR"));
+    QSet<QString> attributes;
+    for (const AnalysisOptionKey &key : keys)
+        attributes.insert(key.projectAttribute);
+    QCOMPARE(attributes.size(), keys.size());
+}
+
+QTEST_GUILESS_MAIN(TestVocabulary)
+#include "tst_vocabulary.moc"
