@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 namespace {
@@ -94,6 +95,7 @@ class TestResourceTree : public QObject
 private slots:
     void everyNameOpens_data();
     void everyNameOpens();
+    void storage();
     void prefixesHoldNothingElse_data();
     void prefixesHoldNothingElse();
     void imagesDecode_data();
@@ -102,6 +104,7 @@ private slots:
     void laidOutSizes_data();
     void laidOutSizes();
     void namesAreCaseSensitive();
+    void linkColours();
     void fonts_data();
     void fonts();
     void contactSheet();
@@ -128,6 +131,21 @@ void TestResourceTree::everyNameOpens()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     QVERIFY(file.size() > 0);
     QVERIFY(!file.readAll().isEmpty());
+}
+
+void TestResourceTree::storage()
+{
+    // The element files are stored compressed; pictures and fonts as they are.
+    for (const QString &path : prefixed(QStringLiteral("Steel"), elementFileNames()))
+        QCOMPARE(QResource(path).compressionAlgorithm(), QResource::ZlibCompression);
+    QStringList plain = prefixed(QStringLiteral("fonts"), words("Lato Lato_black Lato_bold Lato_light"));
+    for (const ImageSet &set : imageSets())
+        plain += prefixed(QString::fromLatin1(set.prefix), set.names);
+    for (const QString &path : qAsConst(plain)) {
+        const QResource resource(path);
+        QVERIFY2(resource.isValid(), qPrintable(path));
+        QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
+    }
 }
 
 void TestResourceTree::prefixesHoldNothingElse_data()
@@ -261,6 +279,27 @@ void TestResourceTree::namesAreCaseSensitive()
     QVERIFY(!QFile::exists(QStringLiteral(":/Param/coche_N")));
     QVERIFY(QImageReader(QStringLiteral(":/Param/coche_N")).read().isNull());
     QVERIFY(!QDir(QStringLiteral(":/Main/Resources")).exists());
+}
+
+void TestResourceTree::linkColours()
+{
+    // The parts-connection dialog tells the two link methods apart by colour only.
+    const auto inkOf = [](const QString &path) {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        qint64 red = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                red += c.red() * c.alpha();
+                blue += c.blue() * c.alpha();
+            }
+        }
+        return qMakePair(red, blue);
+    };
+    const auto byName = inkOf(QStringLiteral(":/Param/Link_N"));
+    const auto automatic = inkOf(QStringLiteral(":/Param/Link_O"));
+    QVERIFY(byName.second > 2 * byName.first);
+    QVERIFY(automatic.first > 2 * automatic.second);
 }
 
 void TestResourceTree::fonts_data()

@@ -285,9 +285,15 @@ def split_name(name):
     return base, scale, state
 
 
+# Pictures whose states differ from the usual colours: the chain link is blue when it links by
+# name, red when the link is automatic.
+STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)'}
+
+
 def icon(prefix, name, glyphs):
     base, scale, state = split_name(name)
     colour = STATE_COLOURS[state] if state else FIXED_COLOURS.get(base, ACCENT)
+    colour = STATE_OVERRIDES.get((base, state), colour)
     size = SIZES.get(f'{prefix}/{name}') or SIZES.get(f'{prefix}/{base}') or (32, 32)
     width, height = (int(size[0] * scale / 100 + 0.5), int(size[1] * scale / 100 + 0.5))
     return svg(width, height, glyphs[base](colour))
@@ -554,7 +560,7 @@ def main():
     lines = ['<!DOCTYPE RCC>', '<!-- Written by tools/draw_images.py. -->', '<RCC version="1.0">']
     for prefix, names in by_prefix.items():
         lines.append(f'    <qresource prefix="/{prefix}">')
-        lines += [f'        <file alias="{n}">images/{prefix}/{n}.svg</file>' for n in names]
+        lines += [f'        <file alias="{n}" compression-algorithm="none">images/{prefix}/{n}.svg</file>' for n in names]
         lines.append('    </qresource>')
     lines += ['</RCC>', '']
     with open('images.qrc', 'w', encoding='utf-8', newline='\n') as f:
