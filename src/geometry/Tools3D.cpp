@@ -49,6 +49,21 @@ HostXYZ crossing(const HostXYZ &p3, const HostXYZ &p4, double t)
 {
     return p3 + t * (p4 - p3);
 }
+
+// The lines p1 p2 and p3 p4 in the plane of x and a second coordinate: false
+// when they are parallel (determinant within 0.01), else t such that the
+// crossing is p3 + t·(p4 - p3).
+bool crossingOnSecondLine(const HostXYZ &p1, const HostXYZ &p2, const HostXYZ &p3,
+                          const HostXYZ &p4, double HostXYZ::*second, double &t)
+{
+    const double den = (p4.*second - p3.*second) * (p2.x - p1.x)
+        - (p2.*second - p1.*second) * (p4.x - p3.x);
+    if (std::fabs(den) <= parallelDeterminant)
+        return false;
+    t = ((p2.x - p1.x) * (p1.*second - p3.*second) - (p2.*second - p1.*second) * (p1.x - p3.x))
+        / den;
+    return true;
+}
 } // namespace
 
 double angleBetweenVectors(const HostXYZ &a, const HostXYZ &b, bool degrees)
@@ -262,13 +277,10 @@ int intersectLines2D(HostXYZ &xy, bool &parallel, const HostXYZ &p1, const HostX
                      const HostXYZ &p3, const HostXYZ &p4)
 {
     xy = HostXYZ{0.0, 0.0, 0.0};
-    parallel = false;
-    const double den = (p4.y - p3.y) * (p2.x - p1.x) - (p2.y - p1.y) * (p4.x - p3.x);
-    if (std::fabs(den) <= parallelDeterminant) {
-        parallel = true;
+    double t = 0.0;
+    parallel = !crossingOnSecondLine(p1, p2, p3, p4, &HostXYZ::y, t);
+    if (parallel)
         return 0;
-    }
-    const double t = ((p2.x - p1.x) * (p1.y - p3.y) - (p2.y - p1.y) * (p1.x - p3.x)) / den;
     const HostXYZ c = crossing(p3, p4, t);
     xy.x = c.x;
     xy.y = c.y;
@@ -279,13 +291,10 @@ int intersectSegmentsXZ(HostXYZ &point, bool &parallel, const HostXYZ &p1, const
                         const HostXYZ &p3, const HostXYZ &p4)
 {
     point = HostXYZ{0.0, 0.0, 0.0};
-    parallel = false;
-    const double den = (p4.z - p3.z) * (p2.x - p1.x) - (p4.x - p3.x) * (p2.z - p1.z);
-    if (std::fabs(den) <= parallelDeterminant) {
-        parallel = true;
+    double t = 0.0;
+    parallel = !crossingOnSecondLine(p1, p2, p3, p4, &HostXYZ::z, t);
+    if (parallel)
         return 0;
-    }
-    const double t = ((p2.x - p1.x) * (p1.z - p3.z) - (p2.z - p1.z) * (p1.x - p3.x)) / den;
     const HostXYZ c = crossing(p3, p4, t);
     point = HostXYZ{c.x, p1.y, c.z};
     const bool onFirst = isOnSegment(point, p1, p2);

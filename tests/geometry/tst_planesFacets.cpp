@@ -1,6 +1,8 @@
 #include "geometry/PolygonTools.h"
 #include "geometry/VLFacet3D.h"
 #include "geometry/VLPlan3D.h"
+#include "simhost/SimHost.h"
+#include "simhost/SimVertexList.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -41,6 +43,7 @@ private slots:
     void distances();
     void moveToFollowsNormal();
     void squareFacet();
+    void facetFromHostOutline();
     void pushRefusals_data();
     void pushRefusals();
     void collinearStartThenPlane();
@@ -180,6 +183,32 @@ void TestPlanesFacets::squareFacet()
 
     QCOMPARE(VLFacet3D().area(), 0.0);
     QCOMPARE(VLFacet3D().centroid().toXYZ().x, 0.0);
+}
+
+void TestPlanesFacets::facetFromHostOutline()
+{
+    SimHost host;
+    // The third point repeats the second and the fifth lies off the plane: both are refused.
+    const QVector<HostXYZ> outline{{0, 0, 100}, {2000, 0, 100}, {2000, 0, 100}, {2000, 500, 100},
+                                   {1000, 800, 140}, {0, 500, 100}};
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("vertex not in plan")));
+    const VLFacet3D facet(host.newVertexList(outline), 4);
+    QCOMPARE(facet.index(), 4);
+    QCOMPARE(facet.vertexCount(), 4);
+    QCOMPARE(facet.normal(), VLVector3D(0, 0, 1));
+    QCOMPARE(facet.area(), 1000000.0);
+    QCOMPARE(facet.vertexAt(3)->y, 500.0);
+
+    const VLVectorList vectors = toVectorList(host.newVertexList(outline));
+    QCOMPARE(vectors.size(), outline.size());
+    QCOMPARE(vectors.at(4), VLVector3D(1000, 800, 140));
+    // The normal of the first three points only: here the second and third coincide.
+    const HostXYZ none = polygonNormal(host.newVertexList(outline), false);
+    QCOMPARE(none.z, 0.0);
+    const HostXYZ up = polygonNormal(host.newVertexList({{0, 0, 100}, {2000, 0, 100}, {2000, 500, 100}}), true);
+    QCOMPARE(VLVector3D(up), VLVector3D(0, 0, 1));
+    QCOMPARE(toVectorList(nullptr).size(), 0);
+    QCOMPARE(VLFacet3D(nullptr, 0).vertexCount(), 0);
 }
 
 void TestPlanesFacets::pushRefusals_data()

@@ -1,6 +1,8 @@
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
+#include "simhost/SimHost.h"
+#include "simhost/SimVertexList.h"
 #include "windows/DisplayDpi.h"
 
 #include <QGuiApplication>
@@ -36,6 +38,7 @@ private slots:
     void inclination();
     void distancesAndAreas();
     void distanceToLineFoot();
+    void hostPolygons();
     void planeFlips_data();
     void planeFlips();
     void planeCoefficients();
@@ -123,6 +126,21 @@ void TestTools3D::distanceToLineFoot()
     QCOMPARE(result, 50.0);
     QCOMPARE(distance, 50.0);
     QCOMPARE(foot, QVector3D(500, 0, 0));
+}
+
+void TestTools3D::hostPolygons()
+{
+    SimHost host;
+    const QVector<HostXYZ> square{{0, 0, 10}, {1000, 0, 10}, {1000, 1000, 20}, {0, 1000, 20}};
+    const HostXYZ c = polygonCentroid(host.newVertexList(square));
+    QCOMPARE(c.x, 500.0);
+    QCOMPARE(c.z, 15.0);
+    QVERIFY(near(polygonArea(host.newVertexList(square)), 1000.0 * std::hypot(1000.0, 10.0), 1e-6));
+    QCOMPARE(polygonArea(host.newVertexList(square.mid(0, 2))), 0.0);
+    QCOMPARE(polygonCentroid(host.newVertexList({})).x, 0.0);
+    QVERIFY(isAbovePolygon(xyz(0, 0, 20.001), host.newVertexList(square)));
+    QVERIFY(!isAbovePolygon(xyz(0, 0, 20), host.newVertexList(square)));
+    QVERIFY(isAbovePolygon(xyz(0, 0, -1e9), host.newVertexList({})));
 }
 
 void TestTools3D::planeFlips_data()

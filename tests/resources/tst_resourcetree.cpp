@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 namespace {
@@ -94,6 +95,7 @@ class TestResourceTree : public QObject
 private slots:
     void everyNameOpens_data();
     void everyNameOpens();
+    void storage();
     void prefixesHoldNothingElse_data();
     void prefixesHoldNothingElse();
     void imagesDecode_data();
@@ -128,6 +130,21 @@ void TestResourceTree::everyNameOpens()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     QVERIFY(file.size() > 0);
     QVERIFY(!file.readAll().isEmpty());
+}
+
+void TestResourceTree::storage()
+{
+    // The element files are stored compressed; pictures and fonts as they are.
+    for (const QString &path : prefixed(QStringLiteral("Steel"), elementFileNames()))
+        QCOMPARE(QResource(path).compressionAlgorithm(), QResource::ZlibCompression);
+    QStringList plain = prefixed(QStringLiteral("fonts"), words("Lato Lato_black Lato_bold Lato_light"));
+    for (const ImageSet &set : imageSets())
+        plain += prefixed(QString::fromLatin1(set.prefix), set.names);
+    for (const QString &path : qAsConst(plain)) {
+        const QResource resource(path);
+        QVERIFY2(resource.isValid(), qPrintable(path));
+        QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
+    }
 }
 
 void TestResourceTree::prefixesHoldNothingElse_data()

@@ -554,7 +554,7 @@ def main():
     lines = ['<!DOCTYPE RCC>', '<!-- Written by tools/draw_images.py. -->', '<RCC version="1.0">']
     for prefix, names in by_prefix.items():
         lines.append(f'    <qresource prefix="/{prefix}">')
-        lines += [f'        <file alias="{n}">images/{prefix}/{n}.svg</file>' for n in names]
+        lines += [f'        <file alias="{n}" compression-algorithm="none">images/{prefix}/{n}.svg</file>' for n in names]
         lines.append('    </qresource>')
     lines += ['</RCC>', '']
     with open('images.qrc', 'w', encoding='utf-8', newline='\n') as f:
