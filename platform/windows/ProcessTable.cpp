@@ -1,0 +1,88 @@
+#include "windows/ProcessTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const ProcessTable *g_current = nullptr;
+
+// Field 22 of /proc/<pid>/stat; the command name (field 2) is in parentheses
+// and may itself hold spaces and parentheses, so fields are counted after the
+// last ")".
+bool readStartTime(const QString &statPath, quint64 &startTime)
+{
+    QFile stat(statPath);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = stat.readAll();
+    const int close = content.lastIndexOf(')');
+    if (close < 0)
+        return false;
+    const QList<QByteArray> fields = content.mid(close + 1).simplified().split(' ');
+    // After the command name come fields 3, 4, ...; the start time is field 22.
+    constexpr int startTimeIndex = 22 - 3;
+    if (fields.size() <= startTimeIndex)
+        return false;
+    bool ok = false;
+    startTime = fields.at(startTimeIndex).toULongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+ProcessTable::ProcessTable(const QString &procRoot) : m_procRoot(procRoot) {}
+
+ProcessTable::~ProcessTable() = default;
+
+bool ProcessTable::enumerate(QList<Entry> &entries) const
+{
+    entries.clear();
+    const QDir root(m_procRoot);
+    if (!root.exists() || !root.isReadable())
+        return false;
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = name.toLongLong(&ok);
+        Entry entry;
+        if (ok && pid > 0 && readEntry(pid, entry))
+            entries.append(entry);
+    }
+    return true;
+}
+
+bool ProcessTable::readEntry(qint64 pid, Entry &entry) const
+{
+    const QString folder = m_procRoot + QLatin1Char('/') + QString::number(pid);
+    const QString image = QFileInfo(folder + QLatin1String("/exe")).symLinkTarget();
+    quint64 startTime = 0;
+    if (image.isEmpty() || !readStartTime(folder + QLatin1String("/stat"), startTime))
+        return false;
+    entry.pid = pid;
+    entry.imageName = QFileInfo(image).fileName();
+    entry.startTime = startTime;
+    return true;
+}
+
+bool ProcessTable::terminate(qint64 pid) const
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+}
+
+const ProcessTable &ProcessTable::current()
+{
+    static const ProcessTable system;
+    return g_current ? *g_current : system;
+}
+
+void ProcessTable::setCurrent(const ProcessTable *table)
+{
+    g_current = table;
+}

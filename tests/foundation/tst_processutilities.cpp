@@ -1,0 +1,143 @@
+#include "foundation/ProcessUtilities.h"
+#include "support/WindowsSandbox.h"
+#include "windows/ProcessTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// A table over a fabricated /proc folder that records terminations instead of
+// signalling process ids that belong to real processes.
+class RecordingTable : public ProcessTable
+{
+public:
+    using ProcessTable::ProcessTable;
+    bool terminate(qint64 pid) const override
+    {
+        ended.append(pid);
+        return true;
+    }
+    mutable QList<qint64> ended;
+};
+
+void addProcess(const QString &root, qint64 pid, const QString &image, quint64 startTime)
+{
+    const QString folder = root + QLatin1Char('/') + QString::number(pid);
+    const QString target = root + QStringLiteral("/images/") + QString::number(pid) + QLatin1Char('/') + image;
+    QDir().mkpath(folder);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile(target).open(QIODevice::WriteOnly);
+    QFile::link(target, folder + QStringLiteral("/exe"));
+    QFile stat(folder + QStringLiteral("/stat"));
+    stat.open(QIODevice::WriteOnly);
+    QByteArray line = QByteArray::number(pid) + " (name) S";
+    for (int field = 4; field <= 21; ++field)
+        line += " 0";
+    stat.write(line + ' ' + QByteArray::number(startTime) + '\n');
+}
+
+struct TableScope
+{
+    explicit TableScope(const ProcessTable *table) { ProcessTable::setCurrent(table); }
+    ~TableScope() { ProcessTable::setCurrent(nullptr); }
+};
+
+} // namespace
+
+class TestProcessUtilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsByNameWithoutCase();
+    void terminatesOnlyRecordedProcesses();
+    void unreadableTable();
+    void endsRealHelperProcess();
+};
+
+void TestProcessUtilities::findsByNameWithoutCase()
+{
+    WindowsSandbox sandbox;
+    const QString root = sandbox.path(QStringLiteral("proc"));
+    addProcess(root, 100, QStringLiteral("DllHost.exe"), 11);
+    addProcess(root, 200, QStringLiteral("DLLHOST.EXE"), 22);
+    addProcess(root, 300, QStringLiteral("3D.exe"), 33);
+    RecordingTable table(root);
+    TableScope scope(&table);
+
+    QStringList ids{QStringLiteral("stale")};
+    QCOMPARE(findProcessIds(QStringLiteral("dllhost.exe"), ids), 2);
+    ids.sort();
+    QCOMPARE(ids, (QStringList{QStringLiteral("100:11"), QStringLiteral("200:22")}));
+    QCOMPARE(findProcessIds(QStringLiteral("Other.exe"), ids), 0);
+    QVERIFY(ids.isEmpty());
+}
+
+void TestProcessUtilities::terminatesOnlyRecordedProcesses()
+{
+    WindowsSandbox sandbox;
+    const QString root = sandbox.path(QStringLiteral("proc"));
+    addProcess(root, 100, QStringLiteral("DllHost.exe"), 11);
+    addProcess(root, 200, QStringLiteral("dllhost.exe"), 99);  // pid 200 was recorded with start time 22
+    addProcess(root, 300, QStringLiteral("DllHost.exe"), 33);  // recorded without start time
+    addProcess(root, 400, QStringLiteral("3D.exe"), 44);       // recorded, but another program now
+    addProcess(root, 500, QStringLiteral("DllHost.exe"), 55);  // not recorded
+    RecordingTable table(root);
+    TableScope scope(&table);
+
+    const QStringList recorded{QStringLiteral("100:11"), QStringLiteral("200:22"), QStringLiteral("300"),
+                               QStringLiteral("400:44"), QStringLiteral(""), QStringLiteral("600:66")};
+    QCOMPARE(terminateProcesses(QStringLiteral("DLLHOST.exe"), recorded), 1);
+    QCOMPARE(table.ended, QList<qint64>{100});
+}
+
+void TestProcessUtilities::unreadableTable()
+{
+    WindowsSandbox sandbox;
+    RecordingTable table(sandbox.path(QStringLiteral("missing")));
+    TableScope scope(&table);
+    QStringList ids;
+    QCOMPARE(findProcessIds(QStringLiteral("DllHost.exe"), ids), 0);
+    QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"), {QStringLiteral("1:1")}), 0);
+    QVERIFY(table.ended.isEmpty());
+}
+
+void TestProcessUtilities::endsRealHelperProcess()
+{
+    WindowsSandbox sandbox;
+    const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    if (sleep.isEmpty())
+        QSKIP("no sleep program");
+    const QString helper = sandbox.path(QStringLiteral("DllHost.exe"));
+    QVERIFY(QFile::copy(sleep, helper));
+    QProcess first;
+    QProcess second;
+    first.start(helper, {QStringLiteral("30")});
+    second.start(helper, {QStringLiteral("30")});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(second.waitForStarted());
+
+    QStringList ids;
+    QTRY_COMPARE(findProcessIds(QStringLiteral("dllhost.EXE"), ids), 2);
+    const QString firstId = ids.filter(QRegularExpression(QStringLiteral("^%1:").arg(first.processId()))).value(0);
+    QVERIFY(!firstId.isEmpty());
+    // The same pid with another start time is another process: left alone.
+    QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"),
+                                {QString::number(first.processId()) + QStringLiteral(":1")}), 0);
+    QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"), {firstId}), 1);
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(second.state(), QProcess::Running);
+    second.kill();
+    second.waitForFinished();
+
+    QVERIFY(currentProcessIdText().startsWith(QString::number(QCoreApplication::applicationPid()) + QLatin1Char(':')));
+}
+
+QTEST_GUILESS_MAIN(TestProcessUtilities)
+#include "tst_processutilities.moc"

@@ -1,0 +1,202 @@
+#include "support/WindowsSandbox.h"
+#include "windows/FileVersionResource.h"
+#include "windows/ProcessTable.h"
+#include "windows/RegistryStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// Lays out /proc/<pid>/exe and /proc/<pid>/stat for a fabricated process.
+void addFakeProcess(const QString &root, qint64 pid, const QString &image, quint64 startTime,
+                    const QByteArray &command = QByteArrayLiteral("cmd"))
+{
+    const QString folder = root + QLatin1Char('/') + QString::number(pid);
+    QDir().mkpath(folder);
+    const QString target = root + QStringLiteral("/images/") + image;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile(target).open(QIODevice::WriteOnly);
+    QFile::link(target, folder + QStringLiteral("/exe"));
+    QFile stat(folder + QStringLiteral("/stat"));
+    QVERIFY(stat.open(QIODevice::WriteOnly));
+    QByteArray line = QByteArray::number(pid) + " (" + command + ") S";
+    for (int field = 4; field <= 21; ++field)
+        line += ' ' + QByteArray::number(field);
+    line += ' ' + QByteArray::number(startTime) + " 99 100\n";
+    stat.write(line);
+}
+
+} // namespace
+
+class TestWindowsStandIns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registryKeyIsTheApplicationsSettings();
+    void registryHivesAreSeparate();
+    void registryRejectsUnknownKeys();
+    void versionResourceRoundTrip();
+    void versionResourceMissingOrMalformed_data();
+    void versionResourceMissingOrMalformed();
+    void versionResourceRefusesOverlongPath();
+    void processTableReadsFolder();
+    void processTableReadsRealProcess();
+};
+
+void TestWindowsStandIns::registryKeyIsTheApplicationsSettings()
+{
+    WindowsSandbox sandbox;
+    QVERIFY(sandbox.isValid());
+    {
+        RegistryStore key(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen\\Vantrel\\Settings"));
+        QVERIFY(key.isValid());
+        key.setValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+        QVERIFY(key.sync());
+    }
+    QSettings settings(QStringLiteral("Vorlen"), QStringLiteral("Vantrel"));
+    QCOMPARE(settings.value(QStringLiteral("Settings/Font")).toString(), QStringLiteral("Arial"));
+    settings.setValue(QStringLiteral("Settings/EC_Export/Active"), true);
+    settings.sync();
+
+    const RegistryStore key(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen\\Vantrel"));
+    QCOMPARE(key.childGroups(), QStringList{QStringLiteral("Settings")});
+    QVERIFY(key.hasSubKey(QStringLiteral("Settings\\EC_Export")));
+    QVERIFY(key.value(QStringLiteral("Settings\\EC_Export\\Active")).toBool());
+    QVERIFY(QFileInfo(settings.fileName()).absoluteFilePath().startsWith(sandbox.path()));
+}
+
+void TestWindowsStandIns::registryHivesAreSeparate()
+{
+    WindowsSandbox sandbox;
+    WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.3\\Settings"),
+                                     QStringLiteral("AppPath"), QStringLiteral("/opt/eskol"));
+    const RegistryStore machine(QStringLiteral("HKLM\\Software\\Praxon\\ESKOL"));
+    const RegistryStore user(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL"));
+    QVERIFY(machine.hasSubKey(QStringLiteral("6.3")));
+    QCOMPARE(machine.stringValue(QStringLiteral("6.3/Settings/AppPath")), QStringLiteral("/opt/eskol"));
+    QVERIFY(!user.hasSubKey(QStringLiteral("6.3")));
+    QVERIFY(!user.contains(QStringLiteral("6.3/Settings/AppPath")));
+}
+
+void TestWindowsStandIns::registryRejectsUnknownKeys()
+{
+    WindowsSandbox sandbox;
+    for (const QString &path : {QStringLiteral("HKEY_CLASSES_ROOT\\Software\\Vorlen\\Vantrel"),
+                                QStringLiteral("HKEY_CURRENT_USER\\Environment\\Vorlen"),
+                                QStringLiteral("HKEY_CURRENT_USER\\Software")}) {
+        RegistryStore key(path);
+        QVERIFY2(!key.isValid(), qPrintable(path));
+        key.setValue(QStringLiteral("x"), 1);
+        QVERIFY(!key.sync());
+        QCOMPARE(key.value(QStringLiteral("x"), 7).toInt(), 7);
+    }
+    QVERIFY(!QDir(sandbox.path(QStringLiteral("registry"))).exists());
+}
+
+void TestWindowsStandIns::versionResourceRoundTrip()
+{
+    WindowsSandbox sandbox;
+    const QString file = sandbox.writeFile(QStringLiteral("bin/Vantrel.so"), "module");
+    QMap<QString, FileVersionResource::StringTable> tables;
+    tables[QStringLiteral("000904b0")][QStringLiteral("CompanyName")] = QStringLiteral("Vorlen");
+    tables[QStringLiteral("000c04b0")][QStringLiteral("FileDescription")] = QStringLiteral("Module d'étude");
+    QVERIFY(FileVersionResource::write(file, QStringLiteral("2.7.1.65535"), tables));
+
+    FileVersionResource resource;
+    QVERIFY(resource.load(file));
+    QCOMPARE(resource.fileVersionMS(), (2u << 16) | 7u);
+    QCOMPARE(resource.fileVersionLS(), (1u << 16) | 65535u);
+    QString value;
+    QVERIFY(resource.queryString(QStringLiteral("\\StringFileInfo\\000904b0\\CompanyName"), value));
+    QCOMPARE(value, QStringLiteral("Vorlen"));
+    QVERIFY(resource.queryString(QStringLiteral("\\StringFileInfo\\000c04b0\\FileDescription"), value));
+    QCOMPARE(value, QStringLiteral("Module d'étude"));
+    QVERIFY(!resource.queryString(QStringLiteral("\\StringFileInfo\\000704b0\\CompanyName"), value));
+    QVERIFY(!resource.queryString(QStringLiteral("\\StringFileInfo\\000904b0\\LegalCopyright"), value));
+}
+
+void TestWindowsStandIns::versionResourceMissingOrMalformed_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QByteArray>("sidecar");
+
+    QTest::newRow("no sidecar") << true << QByteArray();
+    QTest::newRow("sidecar without file") << false << QByteArray("FileVersion=1.2.3.4\n");
+    QTest::newRow("three numbers") << true << QByteArray("FileVersion=1.2.3\n");
+    QTest::newRow("number too large") << true << QByteArray("FileVersion=1.2.3.65536\n");
+    QTest::newRow("no fixed version") << true << QByteArray("[000904b0]\nCompanyName=Vorlen\n");
+    QTest::newRow("line without value") << true << QByteArray("FileVersion=1.2.3.4\ngarbage\n");
+}
+
+void TestWindowsStandIns::versionResourceMissingOrMalformed()
+{
+    QFETCH(bool, withFile);
+    QFETCH(QByteArray, sidecar);
+    WindowsSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("tool.exe"));
+    if (withFile)
+        sandbox.writeFile(QStringLiteral("tool.exe"), "x");
+    if (!sidecar.isEmpty())
+        sandbox.writeFile(QStringLiteral("tool.exe.version"), sidecar);
+    FileVersionResource resource;
+    QVERIFY(!resource.load(file));
+    QCOMPARE(resource.fileVersionMS(), 0u);
+    QString value;
+    QVERIFY(!resource.queryString(QStringLiteral("\\StringFileInfo\\000904b0\\CompanyName"), value));
+}
+
+void TestWindowsStandIns::versionResourceRefusesOverlongPath()
+{
+    WindowsSandbox sandbox;
+    QString relative;
+    while (sandbox.path(relative).size() <= FileVersionResource::maxPathLength)
+        relative += QStringLiteral("folder_of_some_length/");
+    const QString file = sandbox.writeFile(relative + QStringLiteral("tool.exe"), "x");
+    QVERIFY(FileVersionResource::write(file, QStringLiteral("1.2.3.4")));
+    QVERIFY(QFileInfo::exists(FileVersionResource::sidecarPath(file)));
+    FileVersionResource resource;
+    QVERIFY(!resource.load(file));
+}
+
+void TestWindowsStandIns::processTableReadsFolder()
+{
+    WindowsSandbox sandbox;
+    const QString root = sandbox.path(QStringLiteral("proc"));
+    addFakeProcess(root, 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
+    addFakeProcess(root, 42, QStringLiteral("3D.exe"), 6000);
+    QDir().mkpath(root + QStringLiteral("/43"));  // cannot be queried: no image
+    QDir().mkpath(root + QStringLiteral("/self"));
+    const ProcessTable table(root);
+    QList<ProcessTable::Entry> entries;
+    QVERIFY(table.enumerate(entries));
+    std::sort(entries.begin(), entries.end(),
+              [](const ProcessTable::Entry &a, const ProcessTable::Entry &b) { return a.pid < b.pid; });
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).pid, qint64(41));
+    QCOMPARE(entries.at(0).imageName, QStringLiteral("DllHost.exe"));
+    QCOMPARE(entries.at(0).startTime, quint64(5000));
+    QCOMPARE(entries.at(1).imageName, QStringLiteral("3D.exe"));
+    QCOMPARE(entries.at(1).startTime, quint64(6000));
+
+    const ProcessTable missing(sandbox.path(QStringLiteral("no-proc")));
+    QVERIFY(!missing.enumerate(entries));
+    QVERIFY(entries.isEmpty());
+}
+
+void TestWindowsStandIns::processTableReadsRealProcess()
+{
+    const ProcessTable table;
+    ProcessTable::Entry self;
+    QVERIFY(table.readEntry(QCoreApplication::applicationPid(), self));
+    QCOMPARE(self.imageName, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QVERIFY(self.startTime > 0);
+}
+
+QTEST_GUILESS_MAIN(TestWindowsStandIns)
+#include "tst_windowsstandins.moc"
