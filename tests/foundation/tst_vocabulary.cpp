@@ -1,3 +1,4 @@
+#include "foundation/ContactCaches.h"
 #include "foundation/ExchangeVocabulary.h"
 #include "foundation/FileNames.h"
 #include "foundation/LoadCaseVocabulary.h"
@@ -34,6 +35,7 @@ private slots:
     void natures_data();
     void natures();
     void analysisOptionKeysInFileOrder();
+    void contactCachesShareOneEntryPerPair();
 };
 
 void TestVocabulary::exactTexts_data()
@@ -216,6 +218,20 @@ void TestVocabulary::analysisOptionKeysInFileOrder()
     for (const AnalysisOptionKey &key : keys)
         attributes.insert(key.projectAttribute);
     QCOMPARE(attributes.size(), keys.size());
+}
+
+void TestVocabulary::contactCachesShareOneEntryPerPair()
+{
+    const SyElementId big = 0xffffffffffffff00ULL;
+    QCOMPARE(elementPair(big, 3), elementPair(3, big));
+    QCOMPARE(elementPair(big, 3).first, SyElementId(3));
+    collisionCache.insert(elementPair(9, 4), true);
+    contactCache.insert(elementPair(4, 9), false);
+    QVERIFY(collisionCache.contains(elementPair(4, 9)));
+    QVERIFY(contactCache.contains(elementPair(9, 4)));
+    clearContactCaches();
+    QVERIFY(collisionCache.isEmpty());
+    QVERIFY(contactCache.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVocabulary)
