@@ -16,7 +16,7 @@ foreach(face IN LISTS lato_faces)
     if(NOT EXISTS "${VANTREL_LATO_DIR}/${file}")
         message(FATAL_ERROR "Font ${VANTREL_LATO_DIR}/${file} is missing: run scripts/setup.sh (fonts-lato)")
     endif()
-    string(APPEND lato_entries "        <file alias=\"${alias}\">${VANTREL_LATO_DIR}/${file}</file>\n")
+    string(APPEND lato_entries "        <file alias=\"${alias}\" compression-algorithm=\"none\">${VANTREL_LATO_DIR}/${file}</file>\n")
 endforeach()
 
 set(fonts_qrc "${CMAKE_CURRENT_BINARY_DIR}/vantrel_fonts.qrc")
