@@ -28,7 +28,7 @@ constexpr int Inf = QWIDGETSIZE_MAX;
 // values; a few pseudo-properties are checked by hand: "font" ("Family size" set on the widget
 // itself), "cursorShape" (a cursor set on the widget itself), "styleSheetHas" (a fragment of
 // the widget's own style sheet) and "enabled" (true when absent).
-struct WidgetSpec {
+struct ExpectedWidget {
     QString name;
     QByteArray className;
     QSize minimum;
@@ -36,7 +36,7 @@ struct WidgetSpec {
     QVariantMap properties;
 };
 
-struct LayoutSpec {
+struct ExpectedLayout {
     QString name;
     QString owner;
     QByteArray className;
@@ -45,7 +45,7 @@ struct LayoutSpec {
     QStringList items; // widget names, spacers described by describeSpacer()
 };
 
-struct StudiesAreaSpec {
+struct ExpectedStudiesArea {
     QString area;
     QString content;
 };
@@ -131,9 +131,9 @@ public:
         studySections();
     }
 
-    QVector<WidgetSpec> widgets;
-    QVector<LayoutSpec> layouts;
-    QVector<StudiesAreaSpec> studiesAreas;
+    QVector<ExpectedWidget> widgets;
+    QVector<ExpectedLayout> layouts;
+    QVector<ExpectedStudiesArea> studiesAreas;
     QStringList tabPages{QStringLiteral("tab0_R"), QStringLiteral("tab1_E"), QStringLiteral("tab2_T"),
                          QStringLiteral("tab4_S"), QStringLiteral("tab5_A"), QStringLiteral("tab6_F")};
 
@@ -191,9 +191,9 @@ private:
         return entry(row, rowLayout, toggle, launch, true);
     }
 
-    // The content's initial geometry is not kept: the resizable area fits it to its viewport.
+    // The content's initial geometry is not checked: the resizable area fits it to its viewport.
     QString studiesArea(const QString &area, int maximumHeight, const QString &content,
-                        const QRect & /*geometry*/, const QString &contentLayout, int leftMargin)
+                        const QString &contentLayout, int leftMargin)
     {
         widget(area, "QScrollArea", {0, 0}, {Inf, maximumHeight},
                {{QStringLiteral("frameShape"), int(QFrame::NoFrame)},
@@ -423,7 +423,7 @@ void FormModel::studySections()
          entry("widget0_rb5_Solives", "horizontalLayout_35", "wr0_pb5_Solives", "wr0_rb5_Solives"),
          entry("widget0_rb6_Poteaux", "horizontalLayout_36", "wr0_pb6_Poteaux", "wr0_rb6_Poteaux"),
          entry("widget0_rb7_Generique", "horizontalLayout_37", "wr0_pb7_Generique", "wr0_rb7_Generique"),
-         studiesArea("wr0_studiesScrollArea", 93, "wr0_studiesContent", {0, 0, 166, 69}, "verticalLayout_35", 10),
+         studiesArea("wr0_studiesScrollArea", 93, "wr0_studiesContent", "verticalLayout_35", 10),
          VSpacer});
 
     sections << section(
@@ -436,7 +436,7 @@ void FormModel::studySections()
          entry("widget1_rb4_FB", "horizontalLayout_41", "wr1_pb4_FB", "wr1_rb4_FB"),
          entry("widget1_rb5_FL", "horizontalLayout_42", "wr1_pb5_FL", "wr1_rb5_FL"),
          entry("widget1_rb6_FC", "horizontalLayout_43", "wr1_pb6_FC", "wr1_rb6_FC"),
-         studiesArea("wr1_studiesScrollArea", 118, "wr1_studiesContent", {0, 0, 166, 69}, "verticalLayout_36", 8),
+         studiesArea("wr1_studiesScrollArea", 118, "wr1_studiesContent", "verticalLayout_36", 8),
          VSpacer});
 
     // The bracing title's hover and checked look changes only the colour.
@@ -446,7 +446,7 @@ void FormModel::studySections()
         QStringLiteral("QRadioButton:checked {\n\tcolor: rgb(0,106,149);\n}"), false,
         {entry("widget2_rb1_Paroi", "horizontalLayout_44", "wr2_pb1_Paroi", "wr2_rb1_Paroi"),
          entry("widget2_rb2_Ossature", "horizontalLayout_45", "wr2_pb2_Ossature", "wr2_rb2_Ossature"),
-         studiesArea("wr2_studiesScrollArea", 218, "wr2_studiesContent", {0, 0, 166, 109}, "verticalLayout_37", 8),
+         studiesArea("wr2_studiesScrollArea", 218, "wr2_studiesContent", "verticalLayout_37", 8),
          VSpacer});
 
     sections << section(
@@ -459,7 +459,7 @@ void FormModel::studySections()
          connexionButton("wr3_rb4_Connexion"),
          supportBlock("wr3", "wr3_rb5_Appuis", "verticalLayout_16", "horizontalLayout_15", "horizontalLayout_16",
                       "verticalLayout_17", styleIs(QString())),
-         studiesArea("wr3_studiesScrollArea", 143, "wr3_studiesContent", {0, 0, 166, 69}, "verticalLayout_38", 8),
+         studiesArea("wr3_studiesScrollArea", 143, "wr3_studiesContent", "verticalLayout_38", 8),
          VSpacer});
 
     const QVariantMap disabled{{QStringLiteral("enabled"), false}};
@@ -472,7 +472,7 @@ void FormModel::studySections()
          connexionButton("wr4_rb3_Connexion"),
          supportBlock("wr4", "wr4_rb4_Appuis", "verticalLayout_19", "horizontalLayout_17", "horizontalLayout_18",
                       "verticalLayout_20", styleIs(QStringLiteral("spacing: 10px;"))),
-         studiesArea("wr4_studiesScrollArea", 168, "wr4_studiesContent", {0, 0, 166, 69}, "verticalLayout_39", 8),
+         studiesArea("wr4_studiesScrollArea", 168, "wr4_studiesContent", "verticalLayout_39", 8),
          VSpacer});
 
     QStringList connections;
@@ -500,8 +500,7 @@ void FormModel::connectionsSection(QStringList &items)
                      "wr5_rb1_Gash_ArbaPoincon"),
           smallEntry("widget5_rb1_Gash4_CFPoincon", "horizontalLayout_61", "wr5_pb1_Gash_CFPoincon",
                      "wr5_rb1_Gash_CFPoincon"),
-          studiesArea("wr5_Wood1_studiesScrollArea", 38, "wr5_Wood1_studiesContent", {0, 0, 126, 38},
-                      "verticalLayout_43", 8),
+          studiesArea("wr5_Wood1_studiesScrollArea", 38, "wr5_Wood1_studiesContent", "verticalLayout_43", 8),
           VSpacer}});
     const QString wood2 = group("wr5_rb1_Wood_2", "verticalLayout_42", "wr5_rb1_Wood_2_l0_Title", {Inf, 25},
                                 "horizontalLayout_53", {4, 0, 0, 0},
@@ -510,7 +509,7 @@ void FormModel::connectionsSection(QStringList &items)
                                 "horizontalLayout_54", {4, 0, 0, 0},
                                 {viewToggle("wr5_pb3_Plates"), launcher("wr5_rb3_Plates", true), HSpacer});
     const QString woodArea =
-        studiesArea("wr5_studiesScrollArea", 118, "wr5_studiesContent", {0, 0, 143, 69}, "verticalLayout_44", 8);
+        studiesArea("wr5_studiesScrollArea", 118, "wr5_studiesContent", "verticalLayout_44", 8);
     const QString wood = subsection("wr5_rb1_Wood", "verticalLayout_25", "wr5_Wood_l0_Title", "horizontalLayout_21",
                                     "wr5_Wood_l0_button", "wr5_Wood_l1_Contains", "horizontalLayout_22",
                                     "wr5_Wood_l1_Contains0", "wr5_Wood_l1_Contains1", "verticalLayout_26",
@@ -524,8 +523,7 @@ void FormModel::connectionsSection(QStringList &items)
                      "wr5_rb4_PoutrePoteau_Plates"),
           smallEntry("widget5_rb4_PoutrePoteau_Cleats", "horizontalLayout_73", "wr5_pb4_PoutrePoteau_Cleats",
                      "wr5_rb4_PoutrePoteau_Cleats"),
-          studiesArea("wr5_steel1_studiesScrollArea", 78, "wr5_steel1_studiesContent", {0, 0, 126, 69},
-                      "verticalLayout_49", 8),
+          studiesArea("wr5_steel1_studiesScrollArea", 78, "wr5_steel1_studiesContent", "verticalLayout_49", 8),
           VSpacer}});
     const QString steel2 = group(
         "wr5_rb2_Steel_2", "verticalLayout_31", "wr5_rb2_Steel_2_l0_Title", {Inf, Inf}, "horizontalLayout_27",
@@ -537,8 +535,7 @@ void FormModel::connectionsSection(QStringList &items)
                      "wr5_rb5_PoutrePoutre_Splices"),
           smallEntry("widget5_rb5_PoutrePoutre_Cleats", "horizontalLayout_76", "wr5_pb5_PoutrePoutre_Cleats",
                      "wr5_rb5_PoutrePoutre_Cleats"),
-          studiesArea("wr5_steel2_studiesScrollArea", 58, "wr5_steel2_studiesContent", {0, 0, 126, 58},
-                      "verticalLayout_50", 8),
+          studiesArea("wr5_steel2_studiesScrollArea", 58, "wr5_steel2_studiesContent", "verticalLayout_50", 8),
           VSpacer}});
     const QString steel3 = group(
         "wr5_rb2_Steel_3", "verticalLayout_29", "wr5_rb2_Steel_3_l0_Title", {Inf, Inf}, "horizontalLayout_25",
@@ -548,8 +545,7 @@ void FormModel::connectionsSection(QStringList &items)
                      "wr5_rb6_PiedsPoteau_Art"),
           smallEntry("widget5_rb6_PiedsPoteau_Enc", "horizontalLayout_78", "wr5_pb6_PiedsPoteau_Enc",
                      "wr5_rb6_PiedsPoteau_Enc"),
-          studiesArea("wr5_steel3_studiesScrollArea", 78, "wr5_steel3_studiesContent", {0, 0, 126, 69},
-                      "verticalLayout_51", 8),
+          studiesArea("wr5_steel3_studiesScrollArea", 78, "wr5_steel3_studiesContent", "verticalLayout_51", 8),
           VSpacer}});
     const QString steel = subsection("wr5_rb2_Steel", "verticalLayout_27", "wr5_Steel_l0_Title", "horizontalLayout_23",
                                      "wr5_Steel_l0_button", "wr5_Steel_l1_Contains", "horizontalLayout_24",
@@ -570,15 +566,15 @@ QWidget *requireWidget(QMainWindow &window, const QString &name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-struct MenuSpec {
+struct ExpectedMenu {
     QString name;
     QString parent;
     QStringList entries; // action or submenu names, "-" for a separator
 };
 
-const QVector<MenuSpec> &menuSpecs()
+const QVector<ExpectedMenu> &expectedMenus()
 {
-    static const QVector<MenuSpec> specs{
+    static const QVector<ExpectedMenu> menus{
         {"menuFichier", "menuBar",
          {"actionProjetEskol", "menuEskolProjet", "-", "actionInitEskol", "actionInitResult", "-", "menuTest",
           "actionInitVantrel", "-", "actionQuit"}},
@@ -593,7 +589,7 @@ const QVector<MenuSpec> &menuSpecs()
          {"actionManualPDF", "actionVideoHelp", "actionVideoTutorials", "-", "actionNews", "-",
           "actionSearchUpdate", "-", "actionvantrelAbout"}},
     };
-    return specs;
+    return menus;
 }
 
 QString describeAction(const QAction *action)
@@ -635,6 +631,42 @@ struct BuiltForm {
     QMainWindow window;
     Ui_VantrelMainWindowClass ui;
 };
+
+// Shows only the contents block of one study section, as the window does when the user opens it.
+void openOnlySection(BuiltForm &built, const QString &section)
+{
+    const QRegularExpression contentsBlock(QStringLiteral("^wr\\d+_l1_Contains$"));
+    for (QWidget *contents : built.ui.tab0_R->findChildren<QWidget *>(contentsBlock))
+        contents->setVisible(contents->objectName() == section + QLatin1String("_l1_Contains"));
+}
+
+// Compares one expected property (or pseudo-property, see ExpectedWidget) of a widget.
+void compareProperty(const QWidget *widget, const QString &key, const QVariant &expected)
+{
+    if (key == QLatin1String("enabled"))
+        return; // checked for every widget
+    if (key == QLatin1String("font")) {
+        QVERIFY2(widget->testAttribute(Qt::WA_SetFont), "no font of its own");
+        QCOMPARE(QStringLiteral("%1 %2").arg(widget->font().family()).arg(widget->font().pointSize()),
+                 expected.toString());
+    } else if (key == QLatin1String("cursorShape")) {
+        QVERIFY2(widget->testAttribute(Qt::WA_SetCursor), "no cursor of its own");
+        QCOMPARE(int(widget->cursor().shape()), expected.toInt());
+    } else if (key == QLatin1String("styleSheetHas")) {
+        QVERIFY2(widget->styleSheet().contains(expected.toString()), qPrintable(widget->styleSheet()));
+    } else {
+        const QVariant actual = widget->property(key.toLatin1().constData());
+        QVERIFY2(actual.isValid(), qPrintable(key));
+        if (expected.userType() == QMetaType::Bool)
+            QCOMPARE(actual.toBool(), expected.toBool());
+        else if (expected.userType() == QMetaType::Int)
+            QCOMPARE(enumValue(actual), expected.toInt());
+        else if (actual.userType() == QMetaType::QKeySequence)
+            QCOMPARE(actual.value<QKeySequence>().toString(), expected.toString());
+        else
+            QCOMPARE(actual, expected);
+    }
+}
 
 QPoint pointIn(const QWidget *widget, const QWidget *window)
 {
@@ -679,6 +711,8 @@ private slots:
     void exclusivity();
     void fixedBarsKeepTheirHeight_data();
     void fixedBarsKeepTheirHeight();
+    void viewTogglePictures_data();
+    void viewTogglePictures();
     void rendersOffscreen();
     void rendersSectionPreview_data();
     void rendersSectionPreview();
@@ -707,9 +741,9 @@ void TestMainWindowForm::widgets_data()
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QSize>("maximum");
     QTest::addColumn<QVariantMap>("properties");
-    for (const WidgetSpec &spec : model.widgets)
-        QTest::newRow(qPrintable(spec.name)) << spec.name << spec.className << spec.minimum << spec.maximum
-                                             << spec.properties;
+    for (const ExpectedWidget &item : model.widgets)
+        QTest::newRow(qPrintable(item.name)) << item.name << item.className << item.minimum << item.maximum
+                                             << item.properties;
 }
 
 void TestMainWindowForm::widgets()
@@ -730,31 +764,9 @@ void TestMainWindowForm::widgets()
     QVERIFY(!widget->isHidden() || form->ui.w1_Main->indexOf(widget) > 0);
 
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        const QString &key = it.key();
-        const QVariant &expected = it.value();
-        if (key == QLatin1String("enabled"))
-            continue;
-        if (key == QLatin1String("font")) {
-            QVERIFY2(widget->testAttribute(Qt::WA_SetFont), "no font of its own");
-            QCOMPARE(QStringLiteral("%1 %2").arg(widget->font().family()).arg(widget->font().pointSize()),
-                     expected.toString());
-        } else if (key == QLatin1String("cursorShape")) {
-            QVERIFY2(widget->testAttribute(Qt::WA_SetCursor), "no cursor of its own");
-            QCOMPARE(int(widget->cursor().shape()), expected.toInt());
-        } else if (key == QLatin1String("styleSheetHas")) {
-            QVERIFY2(widget->styleSheet().contains(expected.toString()), qPrintable(widget->styleSheet()));
-        } else {
-            const QVariant actual = widget->property(key.toLatin1().constData());
-            QVERIFY2(actual.isValid(), qPrintable(key));
-            if (expected.userType() == QMetaType::Bool)
-                QCOMPARE(actual.toBool(), expected.toBool());
-            else if (expected.userType() == QMetaType::Int)
-                QCOMPARE(enumValue(actual), expected.toInt());
-            else if (actual.userType() == QMetaType::QKeySequence)
-                QCOMPARE(actual.value<QKeySequence>().toString(), expected.toString());
-            else
-                QCOMPARE(actual, expected);
-        }
+        compareProperty(widget, it.key(), it.value());
+        if (QTest::currentTestFailed())
+            return;
     }
     // Buttons that are not told to be checkable stay plain buttons; none starts checked.
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -772,9 +784,9 @@ void TestMainWindowForm::layouts_data()
     QTest::addColumn<int>("spacing");
     QTest::addColumn<QMargins>("margins");
     QTest::addColumn<QStringList>("items");
-    for (const LayoutSpec &spec : model.layouts)
-        QTest::newRow(qPrintable(spec.name))
-            << spec.name << spec.owner << spec.className << spec.spacing << spec.margins << spec.items;
+    for (const ExpectedLayout &item : model.layouts)
+        QTest::newRow(qPrintable(item.name))
+            << item.name << item.owner << item.className << item.spacing << item.margins << item.items;
 }
 
 void TestMainWindowForm::layouts()
@@ -816,12 +828,12 @@ void TestMainWindowForm::layouts()
 void TestMainWindowForm::treeHasNoStrayObjects()
 {
     QStringList expected = actionNames;
-    for (const WidgetSpec &spec : model.widgets)
-        expected << spec.name;
-    for (const LayoutSpec &spec : model.layouts)
-        expected << spec.name;
-    for (const MenuSpec &spec : menuSpecs())
-        expected << spec.name;
+    for (const ExpectedWidget &item : model.widgets)
+        expected << item.name;
+    for (const ExpectedLayout &item : model.layouts)
+        expected << item.name;
+    for (const ExpectedMenu &item : expectedMenus())
+        expected << item.name;
     expected << QStringLiteral("menuBar");
 
     QStringList actual;
@@ -931,8 +943,8 @@ void TestMainWindowForm::menus_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("menuBar") << QStringLiteral("menuBar") << QStringLiteral("VantrelMainWindowClass")
                              << QStringList{"menuFichier", "menuPreference", "menuAide"};
-    for (const MenuSpec &spec : menuSpecs())
-        QTest::newRow(qPrintable(spec.name)) << spec.name << spec.parent << spec.entries;
+    for (const ExpectedMenu &item : expectedMenus())
+        QTest::newRow(qPrintable(item.name)) << item.name << item.parent << item.entries;
 }
 
 void TestMainWindowForm::menus()
@@ -949,9 +961,9 @@ void TestMainWindowForm::menus()
     for (const QMenu *child : menu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
         created << child->objectName();
     QStringList expectedCreated;
-    for (const MenuSpec &spec : menuSpecs())
-        if (spec.parent == name)
-            expectedCreated << spec.name;
+    for (const ExpectedMenu &item : expectedMenus())
+        if (item.parent == name)
+            expectedCreated << item.name;
     QCOMPARE(created, expectedCreated);
 }
 
@@ -1047,8 +1059,8 @@ void TestMainWindowForm::studiesAreas_data()
 {
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("content");
-    for (const StudiesAreaSpec &spec : model.studiesAreas)
-        QTest::newRow(qPrintable(spec.area)) << spec.area << spec.content;
+    for (const ExpectedStudiesArea &item : model.studiesAreas)
+        QTest::newRow(qPrintable(item.area)) << item.area << item.content;
 }
 
 void TestMainWindowForm::studiesAreas()
@@ -1128,6 +1140,54 @@ void TestMainWindowForm::fixedBarsKeepTheirHeight()
     QVERIFY(bottom <= built.ui.centralWidget->height());
 }
 
+void TestMainWindowForm::viewTogglePictures_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("closed") << "wr4_pb1_Standard" << false << "tree_close_N";
+    QTest::newRow("open") << "wr4_pb1_Standard" << true << "tree_open_N";
+    QTest::newRow("disabled beam and shell") << "wr4_pb2_Coques" << false << "tree_close_D";
+    QTest::newRow("closed, unchecked selectors") << "wr0_pb1_Chevron" << false << "tree_close_N";
+    QTest::newRow("open, unchecked selectors") << "wr0_pb1_Chevron" << true << "tree_open_N";
+}
+
+// The view toggles' own style sheets pick the picture by state. Each picture is swapped for a
+// plain colour so the rendered button tells which rule won.
+void TestMainWindowForm::viewTogglePictures()
+{
+    QFETCH(QString, toggle);
+    QFETCH(bool, checked);
+    QFETCH(QString, picture);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList pictures{"tree_close_N", "tree_close_H", "tree_close_D", "tree_open_N", "tree_open_H"};
+    QHash<QString, QColor> colours;
+    BuiltForm built;
+    auto *button = qobject_cast<QPushButton *>(requireWidget(built.window, toggle));
+    QVERIFY(button);
+    QString sheet = button->styleSheet();
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QColor colour = QColor::fromHsv(i * 60, 255, 200).toRgb();
+        QImage image(10, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString file = dir.filePath(pictures.at(i) + QLatin1String(".png"));
+        QVERIFY(image.save(file));
+        colours.insert(pictures.at(i), colour);
+        QVERIFY(sheet.contains(QLatin1String(":/Main/") + pictures.at(i)));
+        sheet.replace(QLatin1String(":/Main/") + pictures.at(i), file);
+    }
+    button->setStyleSheet(sheet);
+    button->setChecked(checked);
+    openOnlySection(built, toggle.section(QLatin1Char('_'), 0, 0));
+    built.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&built.window));
+    QCOMPARE(button->size(), QSize(10, 20));
+    const QImage shown = button->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.rect().center()), colours.value(picture));
+}
+
 void TestMainWindowForm::rendersOffscreen()
 {
     BuiltForm built(true);
@@ -1161,8 +1221,7 @@ void TestMainWindowForm::rendersSectionPreview()
 {
     QFETCH(QString, section);
     BuiltForm built;
-    for (QWidget *contents : built.ui.tab0_R->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^wr\\d+_l1_Contains$"))))
-        contents->setVisible(contents->objectName() == section + QLatin1String("_l1_Contains"));
+    openOnlySection(built, section);
     for (QAbstractButton *button : built.window.findChildren<QAbstractButton *>())
         if (button->text().isEmpty() && button->maximumWidth() > 21 && button->maximumHeight() > 2)
             button->setText(button->objectName());
