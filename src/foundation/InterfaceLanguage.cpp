@@ -1,5 +1,6 @@
 #include "foundation/InterfaceLanguage.h"
 
+#include "foundation/InterfaceTranslator.h"
 #include "foundation/ProductNames.h"
 
 #include <QCoreApplication>
@@ -19,4 +20,9 @@ bool installInterfaceLanguage(QTranslator &translator, const QString &languageCo
     const bool loaded = QFile::exists(resource) ? translator.load(resource) : translator.load(QString());
     QCoreApplication::installTranslator(&translator);
     return loaded;
+}
+
+bool installInterfaceLanguage(const QString &languageCode)
+{
+    return installInterfaceLanguage(interfaceTranslator(), languageCode);
 }

@@ -13,3 +13,6 @@ QString translationResource(const QString &languageCode);
 // every text reads in English. Returns whether a translation was loaded. The message catalogue
 // keeps the texts it was built with until it is released and built again.
 bool installInterfaceLanguage(QTranslator &translator, const QString &languageCode);
+
+// The same with the plug-in's shared interface translator.
+bool installInterfaceLanguage(const QString &languageCode);

@@ -1,5 +1,6 @@
 #include "foundation/CTranslate.h"
 #include "foundation/InterfaceLanguage.h"
+#include "foundation/InterfaceTranslator.h"
 #include "foundation/LogWriter.h"
 
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void catalogueKeepsItsLanguageUntilReleased();
     void releaseAndInstanceLifecycle();
     void creationAndDeletionAreTraced();
+    void sharedTranslatorCarriesTheLanguage();
 
 private:
     void useLanguage(const QString &code);
@@ -240,6 +242,19 @@ void TestTranslate::creationAndDeletionAreTraced()
     const QString log = QString::fromUtf8(file.readAll());
     QVERIFY2(log.contains(QLatin1String(" : new (CTranslate) - 0x")), qPrintable(log));
     QVERIFY2(log.contains(QLatin1String(" : delete (CTranslate) - 0x")), qPrintable(log));
+}
+
+void TestTranslate::sharedTranslatorCarriesTheLanguage()
+{
+    QVERIFY(installInterfaceLanguage(QStringLiteral("it")));
+    CTranslate::release();
+    QCOMPARE(CTranslate::instance()->buttonNoToAll, QStringLiteral("No a tutti"));
+
+    QVERIFY(!installInterfaceLanguage(QStringLiteral("es")));
+    QVERIFY(interfaceTranslator().isEmpty());
+    CTranslate::release();
+    QCOMPARE(CTranslate::instance()->buttonNoToAll, QStringLiteral("No to All"));
+    QCoreApplication::removeTranslator(&interfaceTranslator());
 }
 
 QTEST_MAIN(TestTranslate)

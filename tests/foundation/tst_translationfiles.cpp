@@ -216,7 +216,7 @@ void TestTranslationFiles::lupdateFindsNothingMissing()
             QVERIFY2(isCombinationOrManual(entry), qPrintable(entry));
         QCOMPARE(missing.size(), 20);
     } else {
-        QCOMPARE(after.messages.size() - missing.size(), 9);
+        QCOMPARE(entriesOfType(after, ownContexts, QString()).size(), 9);
     }
 }
 

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Please select %1 1 part %2 non-vertical (or more) of the %3 2D plane %4 to export.</source>
-        <translation>Bitte wählen Sie %1 1 Bauteil %2 (oder mehr), nicht vertikal, der zu exportierenden %3 2D-Ebene %4.</translation>
+        <translation>Bitte wählen Sie %1 1 nicht vertikales Bauteil %2 (oder mehr) der zu exportierenden %3 2D-Ebene %4.</translation>
     </message>
     <message>
         <source>Please select %1 all parts%2 of the %3 2D plane %4 to export.</source>
