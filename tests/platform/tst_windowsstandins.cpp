@@ -10,28 +10,6 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-
-// Lays out /proc/<pid>/exe and /proc/<pid>/stat for a fabricated process.
-void addFakeProcess(const QString &root, qint64 pid, const QString &image, quint64 startTime,
-                    const QByteArray &command = QByteArrayLiteral("cmd"))
-{
-    const QString folder = root + QLatin1Char('/') + QString::number(pid);
-    QDir().mkpath(folder);
-    const QString target = root + QStringLiteral("/images/") + image;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile(target).open(QIODevice::WriteOnly);
-    QFile::link(target, folder + QStringLiteral("/exe"));
-    QFile stat(folder + QStringLiteral("/stat"));
-    QVERIFY(stat.open(QIODevice::WriteOnly));
-    QByteArray line = QByteArray::number(pid) + " (" + command + ") S";
-    for (int field = 4; field <= 21; ++field)
-        line += ' ' + QByteArray::number(field);
-    line += ' ' + QByteArray::number(startTime) + " 99 100\n";
-    stat.write(line);
-}
-
-} // namespace
 
 class TestWindowsStandIns : public QObject
 {
@@ -190,9 +168,8 @@ void TestWindowsStandIns::pluginModuleVersionFromBuild()
 void TestWindowsStandIns::processTableReadsFolder()
 {
     WindowsSandbox sandbox;
-    const QString root = sandbox.path(QStringLiteral("proc"));
-    addFakeProcess(root, 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
-    addFakeProcess(root, 42, QStringLiteral("3D.exe"), 6000);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
+    const QString root = sandbox.writeProcessEntry(QStringLiteral("proc"), 42, QStringLiteral("3D.exe"), 6000);
     QDir().mkpath(root + QStringLiteral("/43"));  // cannot be queried: no image
     QDir().mkpath(root + QStringLiteral("/self"));
     const ProcessTable table(root);
