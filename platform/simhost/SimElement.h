@@ -45,6 +45,9 @@ struct SimElement
     // Solid: the side profile in the local x-z plane; empty means the rectangle from
     // (0, -height/2) to (length, height/2).
     QVector<std::array<double, 2>> profile;
+    // The profile outline of getFacets runs clockwise in the local x-z plane (the other way
+    // round from the side face), as some hosts hand it out.
+    bool clockwiseProfileOutline = false;
     // Surface: the outline (global points, in order) and holes.
     QVector<HostXYZ> outline;
     QVector<QVector<HostXYZ>> holes;

@@ -4,6 +4,8 @@
 #include "simhost/SimFacetList.h"
 #include "simhost/SimHost.h"
 
+#include <algorithm>
+
 using SimCallText::join;
 
 namespace {
@@ -83,7 +85,10 @@ ISyAPI3DFacetList *SimGeometryController::getFacets(SyElementId id)
     }
     const SimGeometry::Solid solid = m_host.solid(id);
     // The side profile is the solid's first facet (its face at -width/2).
-    SimVertexList *profile = m_host.newVertexList(solid.facets.isEmpty() ? SimGeometry::Polygon()
-                                                                          : solid.facets.first().outline);
+    SimGeometry::Polygon outline = solid.facets.isEmpty() ? SimGeometry::Polygon() : solid.facets.first().outline;
+    const SimElement *e = m_host.element(id);
+    if (e && e->clockwiseProfileOutline)
+        std::reverse(outline.begin(), outline.end());
+    SimVertexList *profile = m_host.newVertexList(outline);
     return m_host.own<SimFacetList>(entries, profile);
 }
