@@ -2,8 +2,11 @@
 
 #include "foundation/ContactCaches.h"
 #include "foundation/StudyTypes.h"
+#include "geometry/VLFacet3D.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/Envelop.h"
+#include "model/Face.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -43,6 +46,10 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 
 EskolBoxStudy::~EskolBoxStudy()
 {
+    // Faces and envelopes refer to nodes, edges and facets: they go first.
+    qDeleteAll(m_envelops);
+    qDeleteAll(m_envelopFacets);
+    qDeleteAll(m_faces);
     qDeleteAll(m_edges);
     qDeleteAll(m_vertices);
     qDeleteAll(m_pendingSupportVertices);

@@ -13,9 +13,12 @@
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
+class Envelop;
+class Face;
 class PropTable;
 class SupportTable;
 class Vertex;
+class VLFacet3D;
 
 class EskolBoxStudy : public QObject
 {
@@ -51,6 +54,8 @@ public:
     const QVector<PropTable *> &propTables() const { return m_propTables; }
     const QVector<AttributeTable *> &attributeTables() const { return m_attributeTables; }
     const QVector<SupportTable *> &supportTables() const { return m_supportTables; }
+    const QList<Face *> &faces() const { return m_faces; }
+    const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
     // Controllers shared by all studies, filled once from the host factory.
@@ -84,6 +89,10 @@ protected:
     QVector<AttributeTable *> m_attributeTables;
     QVector<SupportTable *> m_supportTables;
     ISyAPI3DElementIDList *m_studyElements = nullptr;
+    // Faces and envelopes, and the facets the envelopes are built on.
+    QList<Face *> m_faces;
+    QList<Envelop *> m_envelops;
+    QList<VLFacet3D *> m_envelopFacets;
 
 private:
     static void cacheControllers();
