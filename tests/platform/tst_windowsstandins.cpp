@@ -1,5 +1,6 @@
 #include "support/WindowsSandbox.h"
 #include "windows/FileVersionResource.h"
+#include "windows/NamedMutex.h"
 #include "windows/ProcessTable.h"
 #include "windows/RegistryStore.h"
 
@@ -25,6 +26,7 @@ private slots:
     void versionResourceRefusesOverlongPath();
     void pluginModuleVersionFromBuild();
     void processTableReadsFolder();
+    void namedMutexLivesWithProcess();
     void processTableReadsRealProcess();
 };
 
@@ -187,6 +189,26 @@ void TestWindowsStandIns::processTableReadsFolder()
     const ProcessTable missing(sandbox.path(QStringLiteral("no-proc")));
     QVERIFY(!missing.enumerate(entries));
     QVERIFY(entries.isEmpty());
+}
+
+void TestWindowsStandIns::namedMutexLivesWithProcess()
+{
+    WindowsSandbox sandbox;
+    const QString folder = sandbox.path();
+    QVERIFY(!NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::create(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::create(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(!NamedMutex::exists(QStringLiteral("OtherMutex"), folder));
+    QVERIFY(!NamedMutex::create(QStringLiteral("VantrelMutex"), sandbox.path(QStringLiteral("missing"))));
+
+    // A lock left by a process that has ended does not count.
+    sandbox.writeFile(QStringLiteral("Stale.lock"),
+                      "2147483000\nsylvor-sim\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    QVERIFY(!NamedMutex::exists(QStringLiteral("Stale"), folder));
+
+    NamedMutex::release(QStringLiteral("VantrelMutex"), folder);
+    QVERIFY(!NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
 }
 
 void TestWindowsStandIns::processTableReadsRealProcess()
