@@ -88,6 +88,7 @@ public:
 
     // ---- Containers, project, script, calls ------------------------------------------
     QMap<QString, QVector<SyElementId>> &containers() { return m_containers; }
+    const QMap<QString, QVector<SyElementId>> &containers() const { return m_containers; }
     SimProject &project() { return m_project; }
     const SimProject &project() const { return m_project; }
     SimScript &script() { return m_script; }

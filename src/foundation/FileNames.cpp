@@ -15,6 +15,10 @@ const QString softwareManagerLibrary = QStringLiteral("VLSoftwareManager.so");
 const QString makerProgramDataFolder = QStringLiteral("/Vorlen/");
 const QString softwareManagerProgramDataFolder = QStringLiteral("/Vorlen/Software Manager/");
 
+// The plug-in's folders below the host's profile folder: its installation and its user folder.
+const QString pluginInstallFolderName = QStringLiteral("API.x64");
+const QString userPluginFolderName = QStringLiteral("Plugins");
+
 // Host element files of the pinned, fixed and roller supports, in the plug-in folder supportFilesFolder.
 const QString supportFilesFolder = QStringLiteral("Appuis Statique/");
 const QString pinnedSupportFile = QStringLiteral("Articulé.3dc");

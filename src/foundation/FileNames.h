@@ -19,6 +19,10 @@ extern const QString softwareManagerLibrary; // "VLSoftwareManager.so"
 extern const QString makerProgramDataFolder; // "/Vorlen/"
 extern const QString softwareManagerProgramDataFolder; // "/Vorlen/Software Manager/"
 
+// The plug-in's folders below the host's profile folder: its installation and its user folder.
+extern const QString pluginInstallFolderName; // "API.x64"
+extern const QString userPluginFolderName; // "Plugins"
+
 // Host element files of the pinned, fixed and roller supports, in the plug-in folder supportFilesFolder.
 extern const QString supportFilesFolder; // "Appuis Statique/"
 extern const QString pinnedSupportFile; // "Articulé.3dc"

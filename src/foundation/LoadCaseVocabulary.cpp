@@ -126,28 +126,34 @@ const QString materialLinkMapSetName = QStringLiteral("Sylvor_Eskol");
 const QString xmlSylvor = QStringLiteral("Sylvor");
 const QString xmlExport = QStringLiteral("Export");
 
+namespace {
+
+struct NatureWords {
+    const QString &name;
+    const QString &letter;
+};
+
+// Natures 0 to 6; every number outside the table is seismic.
+NatureWords natureWords(int nature)
+{
+    static const NatureWords table[] = {
+        {naturePermanent, natureLetterPermanent},     {natureExploitation, natureLetterExploitation},
+        {natureWind, natureLetterWind},               {natureSnow, natureLetterSnow},
+        {natureThermique, natureLetterThermique},     {natureSeisme, natureLetterSeisme},
+        {natureAccidental, natureLetterAccidental},
+    };
+    const int count = int(sizeof(table) / sizeof(table[0]));
+    return nature >= 0 && nature < count ? table[nature] : table[5];
+}
+
+} // namespace
+
 QString natureName(int nature)
 {
-    switch (nature) {
-    case 0: return naturePermanent;
-    case 1: return natureExploitation;
-    case 2: return natureWind;
-    case 3: return natureSnow;
-    case 4: return natureThermique;
-    case 6: return natureAccidental;
-    default: return natureSeisme;
-    }
+    return natureWords(nature).name;
 }
 
 QString natureLetter(int nature)
 {
-    switch (nature) {
-    case 0: return natureLetterPermanent;
-    case 1: return natureLetterExploitation;
-    case 2: return natureLetterWind;
-    case 3: return natureLetterSnow;
-    case 4: return natureLetterThermique;
-    case 6: return natureLetterAccidental;
-    default: return natureLetterSeisme;
-    }
+    return natureWords(nature).letter;
 }

@@ -1,5 +1,6 @@
 #include "foundation/LogWriter.h"
 
+#include "foundation/HostText.h"
 #include "foundation/PrivateTempFolder.h"
 #include "foundation/ProductNames.h"
 #include "foundation/TextFormats.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include "syapi3d/SyAPI3D.h"
 
 namespace {
 
@@ -111,4 +114,10 @@ QString dailyLogFilePathFor(const QString &currentFile, const QDate &date)
     }
     const QFileInfo info(currentFile);
     return info.path() + QLatin1Char('/') + info.completeBaseName() + suffix;
+}
+
+QString dailyLogFilePath(ISyAPI3DControllerFactory *factory)
+{
+    const QString currentFile = hostText(factory->getUtilityController()->getCurrentFilePath());
+    return dailyLogFilePathFor(currentFile, QDate::currentDate());
 }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class ISyAPI3DControllerFactory;
+
 // Appends one line to the log file. A call with a non-empty path first sets the writer's
 // switches and file from enabled, trace and path; with an empty path they are ignored and the
 // writer's own state decides. Ordinary calls give only the message, the object and withDate.
@@ -22,3 +24,5 @@ QString logFilePath();
 // the date as "yyyy_MM_dd" and "_Log.txt". Without a current file the log lies in the program's
 // private temporary folder, named after the product; empty when that folder is unusable.
 QString dailyLogFilePathFor(const QString &currentFile, const QDate &date);
+// The daily log file of today for the host's current file.
+QString dailyLogFilePath(ISyAPI3DControllerFactory *factory);

@@ -1,5 +1,6 @@
 #include "geometry/Transformation.h"
 
+#include "foundation/ElementKinds.h"
 #include "foundation/LogWriter.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
@@ -13,12 +14,6 @@
 namespace {
 constexpr double halfPi = 1.5707963267948966;
 constexpr double planeAngleTolerance = 0.01;
-
-// TODO(vocab): replace by isSupportElement (factory, id, true) once it lands.
-bool isSupportStandIn(ISyAPI3DControllerFactory *, quint64)
-{
-    return false;
-}
 
 using PointGetter = HostXYZ *(ISyAPI3DGeometryController::*)(SyElementId, HostXYZ *);
 
@@ -109,7 +104,7 @@ void Transformation::buildFrames(const ExclusionTest &isExcluded, double planeAn
     double angleSum = 0.0;
     for (int i = 0; i < m_elements->count(); ++i) {
         const quint64 id = m_elements->at(i);
-        if (isExcluded(id) || isSupportStandIn(m_factory, id))
+        if (isExcluded(id) || isSupportElement(m_factory, id, true))
             continue;
         const HostXYZ s = readPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, id);
         const HostXYZ e = readPoint(geometry, &ISyAPI3DGeometryController::getEndPoint, id);

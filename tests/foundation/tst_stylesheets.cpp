@@ -5,6 +5,8 @@
 #include "foundation/ButtonStyleSheets.h"
 #include "foundation/IconPaths.h"
 #include "foundation/StyleSheets.h"
+#include "geometry/DisplayScale.h"
+#include "windows/DisplayDpi.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -238,14 +240,12 @@ const QHash<QString, QString> &sheetTemplates()
     return templates;
 }
 
-// TODO(geom): replace by displayScaleFactor(1, true) over the DPI override and
-// the configured language once the geometry kernel has landed.
+// The display-scale factor of a screen of `dpi` dots per inch, in German or not.
 double scaleFactorAt(int dpi, bool german)
 {
-    float factor = static_cast<float>(dpi) / 96.0f;
-    if (german)
-        factor = static_cast<float>(static_cast<double>(factor) * 1.3);
-    return static_cast<double>(factor);
+    DisplayDpi::setOverride(dpi);
+    setDisplayLanguageSource([german] { return german ? QStringLiteral("de") : QStringLiteral("en"); });
+    return displayScaleFactor(1, true);
 }
 
 const QString lato = QStringLiteral("\"Lato\"");
@@ -301,6 +301,7 @@ class TestStyleSheets : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void fixedSheets_data();
     void fixedSheets();
     void scaledSheets_data();
@@ -315,6 +316,13 @@ private slots:
 void TestStyleSheets::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestStyleSheets::cleanupTestCase()
+{
+    DisplayDpi::clearOverride();
+    setDisplayLanguageSource(nullptr);
+    displayScaleFactor(1, true);
 }
 
 void TestStyleSheets::fixedSheets_data()

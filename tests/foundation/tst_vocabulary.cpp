@@ -1,3 +1,4 @@
+#include "foundation/ContactCaches.h"
 #include "foundation/ExchangeVocabulary.h"
 #include "foundation/FileNames.h"
 #include "foundation/LoadCaseVocabulary.h"
@@ -22,23 +23,22 @@ class TestVocabulary : public QObject
     Q_OBJECT
 
 private slots:
-    void composedTexts_data();
-    void composedTexts();
+    void exactTexts_data();
+    void exactTexts();
     void studyTypeName_data();
     void studyTypeName();
     void everyStudyTypeInRangeHasAName();
     void textToBool_data();
     void textToBool();
     void latin1TextsCompareEqual();
-    void trickyTexts_data();
-    void trickyTexts();
     void swissZoneConversions();
     void natures_data();
     void natures();
     void analysisOptionKeysInFileOrder();
+    void contactCachesShareOneEntryPerPair();
 };
 
-void TestVocabulary::composedTexts_data()
+void TestVocabulary::exactTexts_data()
 {
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("expected");
@@ -61,9 +61,21 @@ void TestVocabulary::composedTexts_data()
     QTest::newRow("long-term part property") << cbPrefix + xmlPartLongTerm << QStringLiteral("CB_PartLongTerm");
     QTest::newRow("project-data link attribute")
         << projectDataAttributePrefix + pdAltitude + projectDataLinkSuffix << QStringLiteral("VX_Altitude_LINK");
+    QTest::newRow("declaration") << xmlDeclarationData << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+    QTest::newRow("log time") << logTimeFormat << QString(QLatin1String("\t\thh:mm:ss"));
+    QTest::newRow("font family") << styleFontFamily << QString(QLatin1String("\"Lato\""));
+    QTest::newRow("background") << styleBackgroundColor << QStringLiteral("rgb(212, 208, 200)");
+    QTest::newRow("load table") << xmlLoadTable << QStringLiteral("LoadTable");
+    QTest::newRow("frame map entry") << xmlMap << QStringLiteral("Map");
+    QTest::newRow("connection map entry") << xmlMapLowerCase << QStringLiteral("map");
+    QTest::newRow("eskol filter") << eskolProjectFilter << QStringLiteral("ESKOL 6.0.x (*.eskol6 *.eexp6)");
+    QTest::newRow("property map set") << propMapSetName << QStringLiteral("P - 1");
+    QTest::newRow("study type 0 name") << studyTypeUnknown << QStringLiteral("UnKnown");
+    QTest::newRow("start key") << registryKeySylvorStart << QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0");
+    QTest::newRow("blue") << htmlBlueFont << QStringLiteral("<font COLOR=#006A95>");
 }
 
-void TestVocabulary::composedTexts()
+void TestVocabulary::exactTexts()
 {
     QFETCH(QString, actual);
     QFETCH(QString, expected);
@@ -147,32 +159,6 @@ void TestVocabulary::latin1TextsCompareEqual()
     QCOMPARE(supportPinned.toLatin1(), QByteArray("Appui Articul\xe9"));
 }
 
-void TestVocabulary::trickyTexts_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("declaration") << xmlDeclarationData << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-    QTest::newRow("log time") << logTimeFormat << QString(QLatin1String("\t\thh:mm:ss"));
-    QTest::newRow("font family") << styleFontFamily << QString(QLatin1String("\"Lato\""));
-    QTest::newRow("background") << styleBackgroundColor << QStringLiteral("rgb(212, 208, 200)");
-    QTest::newRow("load table") << xmlLoadTable << QStringLiteral("LoadTable");
-    QTest::newRow("frame map entry") << xmlMap << QStringLiteral("Map");
-    QTest::newRow("connection map entry") << xmlMapLowerCase << QStringLiteral("map");
-    QTest::newRow("eskol filter") << eskolProjectFilter << QStringLiteral("ESKOL 6.0.x (*.eskol6 *.eexp6)");
-    QTest::newRow("property map set") << propMapSetName << QStringLiteral("P - 1");
-    QTest::newRow("study type 0 name") << studyTypeUnknown << QStringLiteral("UnKnown");
-    QTest::newRow("start key") << registryKeySylvorStart << QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0");
-    QTest::newRow("blue") << htmlBlueFont << QStringLiteral("<font COLOR=#006A95>");
-}
-
-void TestVocabulary::trickyTexts()
-{
-    QFETCH(QString, actual);
-    QFETCH(QString, expected);
-    QCOMPARE(actual, expected);
-}
-
 void TestVocabulary::swissZoneConversions()
 {
     QCOMPARE(swissSeismicZoneFromStored(5), QStringLiteral("Z3b"));
@@ -232,6 +218,20 @@ void TestVocabulary::analysisOptionKeysInFileOrder()
     for (const AnalysisOptionKey &key : keys)
         attributes.insert(key.projectAttribute);
     QCOMPARE(attributes.size(), keys.size());
+}
+
+void TestVocabulary::contactCachesShareOneEntryPerPair()
+{
+    const SyElementId big = 0xffffffffffffff00ULL;
+    QCOMPARE(elementPair(big, 3), elementPair(3, big));
+    QCOMPARE(elementPair(big, 3).first, SyElementId(3));
+    collisionCache.insert(elementPair(9, 4), true);
+    contactCache.insert(elementPair(4, 9), false);
+    QVERIFY(collisionCache.contains(elementPair(4, 9)));
+    QVERIFY(contactCache.contains(elementPair(9, 4)));
+    clearContactCaches();
+    QVERIFY(collisionCache.isEmpty());
+    QVERIFY(contactCache.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVocabulary)

@@ -125,6 +125,7 @@ private slots:
     void verticalPlaneTurnsByMeanInclination();
     void originSkipsExcludedButKeepsFirstStart();
     void callerDecidesExclusion();
+    void supportsAreSkipped();
     void noElementsMovesNothing();
     void zeroCountGivesNoTurn();
     void degenerateNormalsStayFinite_data();
@@ -252,6 +253,19 @@ void TestTransformation::callerDecidesExclusion()
     QCOMPARE(asked, s.ids());
     QCOMPARE(t.origin().z, 2500.0);
     QCOMPARE(t.origin().x, 0.0);
+    QCOMPARE(t.origin().y, 0.0);
+}
+
+void TestTransformation::supportsAreSkipped()
+{
+    const SceneBuilder s = scene()
+        .beam().from(0, 0, 500).to(4000, 0, 500).add()
+        .support().from(0, 0, 200).to(0, 0, 400).add()
+        .support().name(QStringLiteral("Appui Libre")).material(QStringLiteral("C24"))
+            .from(4000, 0, 100).to(4000, 0, 300).add()
+        .beam().from(0, 0, 450).to(0, 4000, 450).add();
+    const Transformation t(s.factory(), listOf(s), {}, 0.0, 0, 0, 1);
+    QCOMPARE(t.origin().z, 450.0);
     QCOMPARE(t.origin().y, 0.0);
 }
 

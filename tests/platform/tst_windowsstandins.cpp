@@ -45,6 +45,7 @@ private slots:
     void versionResourceMissingOrMalformed_data();
     void versionResourceMissingOrMalformed();
     void versionResourceRefusesOverlongPath();
+    void pluginModuleVersionFromBuild();
     void processTableReadsFolder();
     void processTableReadsRealProcess();
 };
@@ -162,6 +163,28 @@ void TestWindowsStandIns::versionResourceRefusesOverlongPath()
     QVERIFY(QFileInfo::exists(FileVersionResource::sidecarPath(file)));
     FileVersionResource resource;
     QVERIFY(!resource.load(file));
+}
+
+void TestWindowsStandIns::pluginModuleVersionFromBuild()
+{
+    WindowsSandbox sandbox;
+    const QString module = sandbox.writeFile(QStringLiteral("Vantrel.so"), "module");
+    QVERIFY(QFile::copy(QStringLiteral(VANTREL_BINARY_DIR "/Vantrel.so.version"),
+                        FileVersionResource::sidecarPath(module)));
+    FileVersionResource resource;
+    QVERIFY(resource.load(module));
+    QCOMPARE(resource.fileVersionMS(), (2u << 16) | 7u);
+    QCOMPARE(resource.fileVersionLS(), 1u << 16);
+    for (const QString &block : {QStringLiteral("000904b0"), QStringLiteral("000c04b0"), QStringLiteral("000704b0"),
+                                 QStringLiteral("001004b0")}) {
+        for (const QString &name : {QStringLiteral("CompanyName"), QStringLiteral("FileDescription"),
+                                    QStringLiteral("LegalCopyright")}) {
+            QString value;
+            QVERIFY2(resource.queryString(QStringLiteral("\\StringFileInfo\\") + block + QLatin1Char('\\') + name, value),
+                     qPrintable(block + name));
+            QVERIFY(!value.isEmpty());
+        }
+    }
 }
 
 void TestWindowsStandIns::processTableReadsFolder()

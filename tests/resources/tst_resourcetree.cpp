@@ -104,6 +104,7 @@ private slots:
     void laidOutSizes_data();
     void laidOutSizes();
     void namesAreCaseSensitive();
+    void linkColours();
     void fonts_data();
     void fonts();
     void contactSheet();
@@ -278,6 +279,27 @@ void TestResourceTree::namesAreCaseSensitive()
     QVERIFY(!QFile::exists(QStringLiteral(":/Param/coche_N")));
     QVERIFY(QImageReader(QStringLiteral(":/Param/coche_N")).read().isNull());
     QVERIFY(!QDir(QStringLiteral(":/Main/Resources")).exists());
+}
+
+void TestResourceTree::linkColours()
+{
+    // The parts-connection dialog tells the two link methods apart by colour only.
+    const auto inkOf = [](const QString &path) {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        qint64 red = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                red += c.red() * c.alpha();
+                blue += c.blue() * c.alpha();
+            }
+        }
+        return qMakePair(red, blue);
+    };
+    const auto byName = inkOf(QStringLiteral(":/Param/Link_N"));
+    const auto automatic = inkOf(QStringLiteral(":/Param/Link_O"));
+    QVERIFY(byName.second > 2 * byName.first);
+    QVERIFY(automatic.first > 2 * automatic.second);
 }
 
 void TestResourceTree::fonts_data()

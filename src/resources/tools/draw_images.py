@@ -285,9 +285,15 @@ def split_name(name):
     return base, scale, state
 
 
+# Pictures whose states differ from the usual colours: the chain link is blue when it links by
+# name, red when the link is automatic.
+STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)'}
+
+
 def icon(prefix, name, glyphs):
     base, scale, state = split_name(name)
     colour = STATE_COLOURS[state] if state else FIXED_COLOURS.get(base, ACCENT)
+    colour = STATE_OVERRIDES.get((base, state), colour)
     size = SIZES.get(f'{prefix}/{name}') or SIZES.get(f'{prefix}/{base}') or (32, 32)
     width, height = (int(size[0] * scale / 100 + 0.5), int(size[1] * scale / 100 + 0.5))
     return svg(width, height, glyphs[base](colour))

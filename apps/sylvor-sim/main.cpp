@@ -1,0 +1,138 @@
+// sylvor-sim: the simulated Sylvor host program. It loads a JSON scene, shows it, and runs a
+// plug-in module against the simulated host. With --check it loads the scene (and the
+// plug-in), prints a summary and exits.
+#include "PluginModule.h"
+#include "SceneSummary.h"
+#include "SimHostWindow.h"
+
+#include "simhost/SimHost.h"
+#include "simhost/SimSceneLoader.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// Lets the plug-in's queued work run for a moment.
+void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Takes "--plugin PATH" (or "--plugin=PATH") out of the arguments before the application
+// sees them: Qt's own "-plugin" option would swallow it.
+QString takePluginOption(int &argc, char *argv[])
+{
+    QString path;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--plugin" || arg == "-plugin") && i + 1 < argc) {
+            path = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith("--plugin=")) {
+            path = QString::fromLocal8Bit(arg.mid(9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return path;
+}
+
+// The check mode needs no display: it runs offscreen unless a platform is chosen.
+void chooseOffscreenForCheck(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--check") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString pluginPath = takePluginOption(argc, argv);
+    chooseOffscreenForCheck(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sylvor-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The simulated Sylvor host."));
+    parser.addHelpOption();
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("Load the scene and the plug-in, print a summary and exit."));
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plug-in module to run."),
+                                          QStringLiteral("PATH"));
+    parser.addOption(checkOption);
+    parser.addOption(pluginOption);
+    parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The JSON scene to load."));
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList positional = parser.positionalArguments();
+    const QString scenePath = positional.value(0);
+    const bool check = parser.isSet(checkOption);
+
+    SimHost host;
+    if (!scenePath.isEmpty()) {
+        QString error;
+        if (!SimSceneLoader::load(scenePath, host, &error)) {
+            err << "sylvor-sim: " << error << '\n';
+            return 2;
+        }
+    }
+
+    SimHostWindow window(host);
+    window.setSceneName(QFileInfo(scenePath).fileName());
+    host.project().mainWindowHandle = static_cast<std::uintptr_t>(window.winId());
+
+    PluginModule plugin;
+    if (!pluginPath.isEmpty()) {
+        QString error;
+        if (!plugin.load(pluginPath, &error)) {
+            err << "sylvor-sim: " << error << '\n';
+            return 3;
+        }
+    }
+
+    if (check) {
+        out << SceneSummary::text(host, scenePath);
+        if (plugin.isLoaded()) {
+            out << QStringLiteral("Plug-in: %1 (needs Sylvor %2.%3, host %4.%5)\n")
+                       .arg(plugin.name())
+                       .arg(plugin.minimumMajor())
+                       .arg(plugin.minimumMinor())
+                       .arg(SimHost::apiVersionMajor)
+                       .arg(SimHost::apiVersionMinor);
+            out.flush();
+            plugin.init(host.factory());
+            runEventsFor(200);
+            out << QStringLiteral("Plug-in started (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
+            out.flush();
+            plugin.close();
+            runEventsFor(50);
+            out << QStringLiteral("Plug-in closed (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
+        }
+        out.flush();
+        return 0;
+    }
+
+    window.show();
+    if (plugin.isLoaded()) {
+        QObject::connect(&window, &SimHostWindow::startPluginRequested, &window,
+                         [&] { plugin.init(host.factory()); });
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] { plugin.close(); });
+        QTimer::singleShot(0, &window, [&] { plugin.init(host.factory()); });
+    }
+    return app.exec();
+}

@@ -1,0 +1,58 @@
+// A minimal plug-in module for the host program's tests: it answers the information exports
+// and reports on standard output what the host hands it. SYLVOR_PROBE_MIN_MAJOR overrides
+// the minimum host version it asks for.
+#include "syapi3d/SyAPI3D.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool active = false;
+
+std::string narrow(const ISyAPI3DString *text)
+{
+    std::string result;
+    for (const char16_t *c = text ? text->data() : u""; *c; ++c)
+        result += *c < 128 ? static_cast<char>(*c) : '?';
+    return result;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) const char16_t *get_plugin_name() { return u"Probe"; }
+
+__attribute__((visibility("default"))) int get_min_version_major()
+{
+    const char *major = std::getenv("SYLVOR_PROBE_MIN_MAJOR");
+    return major ? std::atoi(major) : 30;
+}
+
+__attribute__((visibility("default"))) int get_min_version_minor() { return 4; }
+
+__attribute__((visibility("default"))) bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
+{
+    ISyAPI3DElementIDList *all = factory->getElementController()->getAllElementIds();
+    const std::string file = narrow(factory->getUtilityController()->getCurrentFilePath());
+    const std::string first = all->count() > 0 ? narrow(factory->getAttributeController()->getName(all->at(0))) : "";
+    std::printf("probe: init, %d elements, first \"%s\", file %s\n", all->count(), first.c_str(), file.c_str());
+    std::fflush(stdout);
+    active = true;
+    return false;
+}
+
+__attribute__((visibility("default"))) bool plugin_x64_close()
+{
+    std::printf("probe: close\n");
+    std::fflush(stdout);
+    const bool wasActive = active;
+    active = false;
+    return wasActive;
+}
+
+__attribute__((visibility("default"))) bool plugin_is_active() { return active; }
+
+} // extern "C"

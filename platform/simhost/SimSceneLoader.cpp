@@ -1,0 +1,448 @@
+#include "simhost/SimSceneLoader.h"
+
+#include "simhost/SimElementKinds.h"
+#include "simhost/SimHost.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// A fault in the scene: its place ("elements[3].from") and what is wrong.
+struct SceneFault
+{
+    QString place;
+    QString message;
+};
+
+struct ParsedElement
+{
+    SimElement element;
+    QString material;
+    bool hasId = false;
+};
+
+struct ParsedScene
+{
+    SimProject project;
+    QVector<SimMaterial> materials;
+    QVector<ParsedElement> elements;
+    QMap<QString, QVector<SyElementId>> containers;
+};
+
+const QStringList elementKeys = {
+    QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("name"), QStringLiteral("from"),
+    QStringLiteral("to"), QStringLiteral("section"), QStringLiteral("material"), QStringLiteral("group"),
+    QStringLiteral("subgroup"), QStringLiteral("color"), QStringLiteral("heightTowards"),
+    QStringLiteral("profileName"), QStringLiteral("sideProfile"), QStringLiteral("outline"),
+    QStringLiteral("attributes"), QStringLiteral("typeTests"), QStringLiteral("visible"),
+    QStringLiteral("active"), QStringLiteral("wall"), QStringLiteral("opening")};
+
+[[noreturn]] void fail(const QString &place, const QString &message) { throw SceneFault{place, message}; }
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+QJsonObject objectAt(const QJsonValue &value, const QString &place)
+{
+    if (!value.isObject())
+        fail(place, QStringLiteral("must be an object"));
+    return value.toObject();
+}
+
+QJsonArray arrayAt(const QJsonValue &value, const QString &place)
+{
+    if (!value.isArray())
+        fail(place, QStringLiteral("must be an array"));
+    return value.toArray();
+}
+
+QString textAt(const QJsonObject &object, const QString &key, const QString &place, const QString &fallback = {})
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isString())
+        fail(place + QLatin1Char('.') + key, QStringLiteral("must be a text"));
+    return value.toString();
+}
+
+double numberAt(const QJsonValue &value, const QString &place)
+{
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        fail(place, QStringLiteral("must be a number"));
+    return value.toDouble();
+}
+
+int integerAt(const QJsonValue &value, const QString &place)
+{
+    const double n = numberAt(value, place);
+    if (n != std::floor(n) || std::abs(n) > 1e9)
+        fail(place, QStringLiteral("must be an integer"));
+    return static_cast<int>(n);
+}
+
+bool booleanAt(const QJsonObject &object, const QString &key, const QString &place, bool fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isBool())
+        fail(place + QLatin1Char('.') + key, QStringLiteral("must be true or false"));
+    return value.toBool();
+}
+
+HostXYZ pointAt(const QJsonValue &value, const QString &place)
+{
+    const QJsonArray a = value.toArray();
+    if (!value.isArray() || a.size() != 3)
+        fail(place, QStringLiteral("must be an array of three numbers"));
+    return {numberAt(a[0], place + QStringLiteral("[0]")), numberAt(a[1], place + QStringLiteral("[1]")),
+            numberAt(a[2], place + QStringLiteral("[2]"))};
+}
+
+SyElementId idAt(const QJsonValue &value, const QString &place)
+{
+    const double n = value.isDouble() ? value.toDouble() : -1.0;
+    if (!(n >= 1.0) || n != std::floor(n) || n > 9007199254740992.0)
+        fail(place, QStringLiteral("must be a positive integer"));
+    return static_cast<SyElementId>(n);
+}
+
+// Numbered texts: {"12": "text", ...}.
+QMap<int, QString> numberedTexts(const QJsonValue &value, const QString &place)
+{
+    QMap<int, QString> result;
+    const QJsonObject object = objectAt(value, place);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool ok = false;
+        const int number = it.key().toInt(&ok);
+        const QString itemPlace = place + QLatin1Char('.') + it.key();
+        if (!ok)
+            fail(itemPlace, QStringLiteral("the key must be a number"));
+        if (!it.value().isString())
+            fail(itemPlace, QStringLiteral("must be a text"));
+        result[number] = it.value().toString();
+    }
+    return result;
+}
+
+void parseProject(const QJsonValue &value, SimProject &project)
+{
+    const QString place = QStringLiteral("project");
+    const QJsonObject p = objectAt(value, place);
+    project.currentFilePath = textAt(p, QStringLiteral("file"), place, project.currentFilePath);
+    project.installationDirectory =
+        textAt(p, QStringLiteral("installationDirectory"), place, project.installationDirectory);
+    project.pluginDirectory = textAt(p, QStringLiteral("pluginDirectory"), place, project.pluginDirectory);
+    project.language = textAt(p, QStringLiteral("language"), place, project.language);
+    if (p.contains(QStringLiteral("userAttributeCount")))
+        project.userAttributeCount =
+            integerAt(p.value(QStringLiteral("userAttributeCount")), place + QStringLiteral(".userAttributeCount"));
+    if (p.contains(QStringLiteral("userAttributeNames"))) {
+        const auto names = numberedTexts(p.value(QStringLiteral("userAttributeNames")),
+                                         place + QStringLiteral(".userAttributeNames"));
+        for (auto it = names.begin(); it != names.end(); ++it)
+            project.userAttributeNames[it.key()] = it.value();
+    }
+    if (p.contains(QStringLiteral("data"))) {
+        const QString dataPlace = place + QStringLiteral(".data");
+        const QJsonObject data = objectAt(p.value(QStringLiteral("data")), dataPlace);
+        for (auto it = data.begin(); it != data.end(); ++it) {
+            if (!it.value().isString())
+                fail(dataPlace + QLatin1Char('.') + it.key(), QStringLiteral("must be a text"));
+            project.data[it.key()] = it.value().toString();
+        }
+    }
+    if (p.contains(QStringLiteral("attributeNames"))) {
+        const auto names = numberedTexts(p.value(QStringLiteral("attributeNames")), place + QStringLiteral(".attributeNames"));
+        for (auto it = names.begin(); it != names.end(); ++it)
+            project.attributeNames[it.key()] = it.value();
+    }
+    if (p.contains(QStringLiteral("attributes"))) {
+        const auto values = numberedTexts(p.value(QStringLiteral("attributes")), place + QStringLiteral(".attributes"));
+        for (auto it = values.begin(); it != values.end(); ++it)
+            project.attributeValues[it.key()] = it.value();
+    }
+}
+
+QVector<SimMaterial> parseMaterials(const QJsonValue &value)
+{
+    QVector<SimMaterial> materials;
+    QSet<QString> names;
+    const QJsonArray array = arrayAt(value, QStringLiteral("materials"));
+    for (int i = 0; i < array.size(); ++i) {
+        const QString place = QStringLiteral("materials[%1]").arg(i);
+        const QJsonObject m = objectAt(array[i], place);
+        SimMaterial material;
+        material.name = textAt(m, QStringLiteral("name"), place);
+        if (material.name.isEmpty())
+            fail(place, QStringLiteral("missing \"name\""));
+        if (names.contains(material.name))
+            fail(place, QStringLiteral("duplicate material ") + quoted(material.name));
+        names.insert(material.name);
+        material.code = textAt(m, QStringLiteral("code"), place);
+        material.group = textAt(m, QStringLiteral("group"), place);
+        materials.append(material);
+    }
+    return materials;
+}
+
+void parseSolid(const QJsonObject &e, const QString &place, SimElement &element)
+{
+    for (const QString &key : {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("section")}) {
+        if (!e.contains(key))
+            fail(place, QStringLiteral("missing ") + quoted(key));
+    }
+    const QJsonArray section = e.value(QStringLiteral("section")).toArray();
+    if (!e.value(QStringLiteral("section")).isArray() || section.size() != 2)
+        fail(place + QStringLiteral(".section"), QStringLiteral("must be [width, height]"));
+    element.width = numberAt(section[0], place + QStringLiteral(".section[0]"));
+    element.height = numberAt(section[1], place + QStringLiteral(".section[1]"));
+    if (element.width < 0.0 || element.height < 0.0)
+        fail(place + QStringLiteral(".section"), QStringLiteral("width and height must not be negative"));
+    if (e.contains(QStringLiteral("sideProfile"))) {
+        const QString profilePlace = place + QStringLiteral(".sideProfile");
+        const QJsonArray profile = arrayAt(e.value(QStringLiteral("sideProfile")), profilePlace);
+        if (profile.size() < 3)
+            fail(profilePlace, QStringLiteral("needs at least three points [x, z]"));
+        for (int i = 0; i < profile.size(); ++i) {
+            const QString pointPlace = profilePlace + QStringLiteral("[%1]").arg(i);
+            const QJsonArray p = profile[i].toArray();
+            if (!profile[i].isArray() || p.size() != 2)
+                fail(pointPlace, QStringLiteral("must be [x, z]"));
+            element.profile.append({numberAt(p[0], pointPlace), numberAt(p[1], pointPlace)});
+        }
+    }
+}
+
+void parseSurface(const QJsonObject &e, const QString &place, SimElement &element)
+{
+    if (!e.contains(QStringLiteral("outline")))
+        fail(place, QStringLiteral("missing \"outline\""));
+    const QString outlinePlace = place + QStringLiteral(".outline");
+    const QJsonArray outline = arrayAt(e.value(QStringLiteral("outline")), outlinePlace);
+    if (outline.size() < 3)
+        fail(outlinePlace, QStringLiteral("needs at least three points"));
+    for (int i = 0; i < outline.size(); ++i)
+        element.outline.append(pointAt(outline[i], outlinePlace + QStringLiteral("[%1]").arg(i)));
+    if (SimGeometry::polygonArea(element.outline) <= 0.0)
+        fail(outlinePlace, QStringLiteral("is not a polygon"));
+}
+
+ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
+{
+    const QJsonObject e = objectAt(value, indexPlace);
+    ParsedElement parsed;
+    SimElement &element = parsed.element;
+    QString place = indexPlace;
+    if (e.contains(QStringLiteral("id"))) {
+        element.id = idAt(e.value(QStringLiteral("id")), indexPlace + QStringLiteral(".id"));
+        parsed.hasId = true;
+        place = indexPlace + QStringLiteral(" (id %1)").arg(element.id);
+    }
+    for (auto it = e.begin(); it != e.end(); ++it) {
+        if (!elementKeys.contains(it.key()))
+            fail(place, QStringLiteral("unknown key ") + quoted(it.key()));
+    }
+    element.kind = textAt(e, QStringLiteral("kind"), place);
+    if (element.kind.isEmpty())
+        fail(place, QStringLiteral("missing \"kind\""));
+    if (!SimElementKinds::applyKind(element))
+        fail(place + QStringLiteral(".kind"), QStringLiteral("unknown kind ") + quoted(element.kind) +
+                                                  QStringLiteral(" (known: ") +
+                                                  SimElementKinds::names().join(QLatin1String(", ")) +
+                                                  QLatin1Char(')'));
+    if (element.shape == SimShape::Surface) {
+        parseSurface(e, place, element);
+    } else {
+        if (element.shape == SimShape::Solid) {
+            parseSolid(e, place, element);
+        } else {
+            for (const QString &key : {QStringLiteral("from"), QStringLiteral("to")}) {
+                if (!e.contains(key))
+                    fail(place, QStringLiteral("missing ") + quoted(key));
+            }
+        }
+        element.start = pointAt(e.value(QStringLiteral("from")), place + QStringLiteral(".from"));
+        element.end = pointAt(e.value(QStringLiteral("to")), place + QStringLiteral(".to"));
+        if (SimGeometry::distance(element.start, element.end) <= SimGeometry::contactTolerance)
+            fail(place, QStringLiteral("\"from\" and \"to\" are the same point"));
+    }
+    if (e.contains(QStringLiteral("heightTowards")))
+        element.zAxis = pointAt(e.value(QStringLiteral("heightTowards")), place + QStringLiteral(".heightTowards"));
+    const QString name = textAt(e, QStringLiteral("name"), place);
+    if (!name.isEmpty())
+        element.name = name;
+    element.group = textAt(e, QStringLiteral("group"), place);
+    element.subgroup = textAt(e, QStringLiteral("subgroup"), place);
+    element.profileName = textAt(e, QStringLiteral("profileName"), place);
+    parsed.material = textAt(e, QStringLiteral("material"), place);
+    if (e.contains(QStringLiteral("color")))
+        element.color = integerAt(e.value(QStringLiteral("color")), place + QStringLiteral(".color"));
+    if (e.contains(QStringLiteral("attributes")))
+        element.userAttributes = numberedTexts(e.value(QStringLiteral("attributes")), place + QStringLiteral(".attributes"));
+    if (e.contains(QStringLiteral("typeTests"))) {
+        const QString testsPlace = place + QStringLiteral(".typeTests");
+        const QJsonArray tests = arrayAt(e.value(QStringLiteral("typeTests")), testsPlace);
+        element.typeTests = 0;
+        for (int i = 0; i < tests.size(); ++i) {
+            const int n = integerAt(tests[i], testsPlace + QStringLiteral("[%1]").arg(i));
+            if (n < 0 || n > 31)
+                fail(testsPlace + QStringLiteral("[%1]").arg(i), QStringLiteral("must lie between 0 and 31"));
+            element.typeTests |= 1u << n;
+        }
+    }
+    element.visible = booleanAt(e, QStringLiteral("visible"), place, true);
+    element.active = booleanAt(e, QStringLiteral("active"), place, false);
+    element.wall = booleanAt(e, QStringLiteral("wall"), place, element.wall);
+    element.opening = booleanAt(e, QStringLiteral("opening"), place, element.opening);
+    return parsed;
+}
+
+QVector<ParsedElement> parseElements(const QJsonValue &value)
+{
+    QVector<ParsedElement> elements;
+    QMap<SyElementId, int> firstIndex;
+    const QJsonArray array = arrayAt(value, QStringLiteral("elements"));
+    for (int i = 0; i < array.size(); ++i) {
+        const QString place = QStringLiteral("elements[%1]").arg(i);
+        ParsedElement parsed = parseElement(array[i], place);
+        if (parsed.hasId) {
+            const SyElementId id = parsed.element.id;
+            if (firstIndex.contains(id))
+                fail(place + QStringLiteral(".id"),
+                     QStringLiteral("duplicate id %1 (also elements[%2])").arg(id).arg(firstIndex.value(id)));
+            firstIndex.insert(id, i);
+        }
+        elements.append(parsed);
+    }
+    // Elements without an id are numbered after the highest id given.
+    SyElementId next = firstIndex.isEmpty() ? 1 : firstIndex.lastKey() + 1;
+    for (ParsedElement &parsed : elements) {
+        if (!parsed.hasId)
+            parsed.element.id = next++;
+    }
+    return elements;
+}
+
+QMap<QString, QVector<SyElementId>> parseContainers(const QJsonValue &value, const QSet<SyElementId> &ids)
+{
+    QMap<QString, QVector<SyElementId>> containers;
+    const QJsonObject object = objectAt(value, QStringLiteral("containers"));
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString place = QStringLiteral("containers.") + it.key();
+        const QJsonArray members = arrayAt(it.value(), place);
+        QVector<SyElementId> &list = containers[it.key()];
+        for (int i = 0; i < members.size(); ++i) {
+            const QString memberPlace = place + QStringLiteral("[%1]").arg(i);
+            const SyElementId id = idAt(members[i], memberPlace);
+            if (!ids.contains(id))
+                fail(memberPlace, QStringLiteral("no element has the id %1").arg(id));
+            list.append(id);
+        }
+    }
+    return containers;
+}
+
+ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject)
+{
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        static const QStringList keys = {QStringLiteral("project"), QStringLiteral("materials"),
+                                         QStringLiteral("elements"), QStringLiteral("containers")};
+        if (!keys.contains(it.key()))
+            fail(QStringLiteral("scene"), QStringLiteral("unknown key ") + quoted(it.key()));
+    }
+    ParsedScene scene;
+    scene.project = currentProject;
+    if (root.contains(QStringLiteral("project")))
+        parseProject(root.value(QStringLiteral("project")), scene.project);
+    if (root.contains(QStringLiteral("materials")))
+        scene.materials = parseMaterials(root.value(QStringLiteral("materials")));
+    if (!root.contains(QStringLiteral("elements")))
+        fail(QStringLiteral("scene"), QStringLiteral("missing \"elements\""));
+    scene.elements = parseElements(root.value(QStringLiteral("elements")));
+    if (root.contains(QStringLiteral("containers"))) {
+        QSet<SyElementId> ids;
+        for (const ParsedElement &parsed : scene.elements)
+            ids.insert(parsed.element.id);
+        scene.containers = parseContainers(root.value(QStringLiteral("containers")), ids);
+    }
+    return scene;
+}
+
+// Line and column (from 1) of a byte offset.
+QString lineAndColumn(const QByteArray &data, int offset)
+{
+    int line = 1;
+    int column = 1;
+    for (int i = 0; i < offset && i < data.size(); ++i) {
+        if (data[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+} // namespace
+
+bool SimSceneLoader::load(const QString &path, SimHost &host, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    return loadData(file.readAll(), path, host, error);
+}
+
+bool SimSceneLoader::loadData(const QByteArray &json, const QString &fileName, SimHost &host, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("%1: %2: %3")
+                         .arg(fileName, lineAndColumn(json, parseError.offset), parseError.errorString());
+        return false;
+    }
+    if (!document.isObject()) {
+        if (error)
+            *error = fileName + QStringLiteral(": scene: must be an object");
+        return false;
+    }
+    ParsedScene scene;
+    try {
+        scene = parseScene(document.object(), host.project());
+    } catch (const SceneFault &fault) {
+        if (error)
+            *error = QStringLiteral("%1: %2: %3").arg(fileName, fault.place, fault.message);
+        return false;
+    }
+    for (const ParsedElement &parsed : scene.elements) {
+        if (host.contains(parsed.element.id)) {
+            if (error)
+                *error = QStringLiteral("%1: elements: the id %2 is already in the model").arg(fileName).arg(parsed.element.id);
+            return false;
+        }
+    }
+
+    host.project() = scene.project;
+    for (const SimMaterial &material : scene.materials)
+        host.addMaterial(material.name, material.code, material.group);
+    for (const ParsedElement &parsed : scene.elements)
+        host.addElement(parsed.element, parsed.material);
+    for (auto it = scene.containers.begin(); it != scene.containers.end(); ++it)
+        host.containers()[it.key()] += it.value();
+    return true;
+}

@@ -1,0 +1,142 @@
+// The host program sylvor-sim: its check mode on the example scenes, and how it runs or
+// refuses a plug-in module.
+#include <QtTest>
+
+namespace {
+
+const QString program = QStringLiteral(VANTREL_BINARY_DIR "/sylvor-sim");
+const QString probe = QStringLiteral(VANTREL_BINARY_DIR "/sylvor-sim-probe.so");
+
+QString example(const QString &name) { return QStringLiteral(VANTREL_SOURCE_DIR "/examples/") + name; }
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    QProcessEnvironment env = environment;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestSylvorSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkModeSummarisesExample_data();
+    void checkModeSummarisesExample();
+    void checkModeRunsPlugin();
+    void refusesPlugin_data();
+    void refusesPlugin();
+    void refusesBadScene();
+};
+
+void TestSylvorSim::checkModeSummarisesExample_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("timber frame") << example(QStringLiteral("timber-frame.json"))
+                                  << QStringList{QStringLiteral("Project: /tmp/Sylvor/Projects/Charpente.3d (language fr_FR, project data: 2)"),
+                                                 QStringLiteral("Elements: 25"), QStringLiteral("  post: 6"),
+                                                 QStringLiteral("  purlin: 3"), QStringLiteral("  rafter: 10"),
+                                                 QStringLiteral("  support: 6"), QStringLiteral("Materials: 3"),
+                                                 QStringLiteral("  C24 (code C24, group Bois massif): 16 elements"),
+                                                 QStringLiteral("  GL24h (code GL24h, group Lamellé-collé): 3 elements"),
+                                                 QStringLiteral("  Appuis (code Appuis, group Statique): 6 elements"),
+                                                 QStringLiteral("  Toiture: 13 elements")};
+    QTest::newRow("steel portal") << example(QStringLiteral("steel-portal.json"))
+                                  << QStringList{QStringLiteral("Project: /tmp/Sylvor/Projects/Portique.3d (language fr_FR, project data: 1)"),
+                                                 QStringLiteral("  VX_Project_Name = Hangar agricole"),
+                                                 QStringLiteral("Elements: 13"), QStringLiteral("  profile: 9"),
+                                                 QStringLiteral("  support: 4"), QStringLiteral("Materials: 2"),
+                                                 QStringLiteral("  S235 (code S235, group Acier): 9 elements")};
+}
+
+void TestSylvorSim::checkModeSummarisesExample()
+{
+    QFETCH(QString, scene);
+    QFETCH(QStringList, lines);
+    const Run r = run({QStringLiteral("--check"), scene});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    QCOMPARE(printed.first(), QStringLiteral("Scene: ") + scene);
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + r.out));
+}
+
+void TestSylvorSim::checkModeRunsPlugin()
+{
+    const Run r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
+                       QStringLiteral("--plugin"), probe});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains(QStringLiteral("Plug-in: Probe (needs Sylvor 30.4, host 30.4)")), qPrintable(r.out));
+    const int init = r.out.indexOf(
+        QStringLiteral("probe: init, 25 elements, first \"Appui Articul?\", file /tmp/Sylvor/Projects/Charpente.3d"));
+    const int active = r.out.indexOf(QStringLiteral("Plug-in started (active: yes)"));
+    const int close = r.out.indexOf(QStringLiteral("probe: close"));
+    const int closed = r.out.indexOf(QStringLiteral("Plug-in closed (active: no)"));
+    QVERIFY2(init >= 0 && active > init && close > active && closed > close, qPrintable(r.out));
+}
+
+void TestSylvorSim::refusesPlugin_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("minimumMajor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("needs a newer host") << probe << QStringLiteral("31") << QStringLiteral("needs Sylvor 31.4, this host is 30.4");
+    QTest::newRow("no such file") << QStringLiteral("/nonexistent/Vantrel.so") << QString() << QStringLiteral("no such file");
+    QTest::newRow("not a library") << example(QStringLiteral("timber-frame.json")) << QString() << QStringLiteral("timber-frame.json: ");
+}
+
+void TestSylvorSim::refusesPlugin()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, minimumMajor);
+    QFETCH(QString, message);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!minimumMajor.isEmpty())
+        env.insert(QStringLiteral("SYLVOR_PROBE_MIN_MAJOR"), minimumMajor);
+    const Run r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
+                       QStringLiteral("--plugin"), module}, env);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains(QStringLiteral("sylvor-sim: ") + module), qPrintable(r.err));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("probe: init")));
+}
+
+void TestSylvorSim::refusesBadScene()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("broken.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"elements": [{"id": 1, "kind": "beem", "from": [0, 0, 0], "to": [1, 0, 0], "section": [1, 1]}]})");
+    file.close();
+    const Run r = run({QStringLiteral("--check"), path});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(path + QStringLiteral(": elements[0] (id 1).kind: unknown kind \"beem\"")), qPrintable(r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("Elements:")));
+}
+
+QTEST_GUILESS_MAIN(TestSylvorSim)
+#include "tst_sylvorsim.moc"
