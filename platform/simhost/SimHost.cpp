@@ -1,5 +1,6 @@
 #include "simhost/SimHost.h"
 
+#include "simhost/ElementFile.h"
 #include "simhost/SimElementIdList.h"
 #include "simhost/SimElementKinds.h"
 #include "simhost/SimFactory.h"
@@ -10,7 +11,41 @@
 
 using namespace SimGeometry;
 
-SimHost::SimHost(QObject *parent) : QObject(parent), m_factory(std::make_unique<SimFactory>(*this)) {}
+namespace {
+
+// The default element-file reader: a standard element file becomes one connector standing
+// upright at the origin, as long as its shank (ten diameters when the file gives no length).
+bool readStandardElementFile(const QString &language, const QString &path, QVector<SimElement> *elements,
+                             QString *error)
+{
+    ElementFile file;
+    if (!ElementFile::read(path, &file, error))
+        return false;
+    double length = 10.0 * file.diameter;
+    for (const ElementFile::Part &part : file.parts) {
+        if (part.kind == QLatin1String("shank") && part.height > 0.0)
+            length = part.height;
+    }
+    SimElement element;
+    element.kind = QStringLiteral("connector");
+    SimElementKinds::applyKind(element);
+    element.name = file.displayName(language.left(2));
+    element.profileName = file.name;
+    element.width = file.diameter;
+    element.height = file.diameter;
+    element.end = {0.0, 0.0, length};
+    elements->append(element);
+    return true;
+}
+
+} // namespace
+
+SimHost::SimHost(QObject *parent) : QObject(parent), m_factory(std::make_unique<SimFactory>(*this))
+{
+    m_elementFileReader = [this](const QString &path, QVector<SimElement> *elements, QString *error) {
+        return readStandardElementFile(m_project.language, path, elements, error);
+    };
+}
 
 SimHost::~SimHost() = default;
 

@@ -103,6 +103,7 @@ public:
 
     // ---- Imports -----------------------------------------------------------------------
     // Reads an element file into elements (start, end, section...), or fails with a message.
+    // By default standard element files (ElementFile) are read, each giving one connector.
     using ElementFileReader =
         std::function<bool(const QString &path, QVector<SimElement> *elements, QString *error)>;
     void setElementFileReader(ElementFileReader reader);

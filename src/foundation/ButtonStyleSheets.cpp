@@ -55,7 +55,7 @@ QString checkBoxDisabledRule()
 // The 10 pt radio button's first rule, in `colour`.
 QString radioButtonRule(const QString &colour)
 {
-    return QStringLiteral("QRadioButton{spacing: 10px;font: normal 10pt ") + styleFontFamily
+    return QStringLiteral("QRadioButton{spacing: 10px;font: normal 10pt ") + styleSheetFontFamily()
         + QStringLiteral(";color: ") + colour + QStringLiteral(";}");
 }
 
@@ -87,7 +87,7 @@ QString spinButtonRules(const QString &up, const QString &down)
 // The frame, font and colours shared by date fields and spin boxes.
 QString spinFieldBody()
 {
-    return QStringLiteral("{ font: normal 9pt ") + styleFontFamily + QStringLiteral(";color: ") + styleTextColor
+    return QStringLiteral("{ font: normal 9pt ") + styleSheetFontFamily() + QStringLiteral(";color: ") + styleTextColor
         + QStringLiteral(";background-color: ") + styleBackgroundColor + QStringLiteral(";border: 1px  solid ")
         + styleBorderColor + QStringLiteral("; padding-right:2px; }");
 }
@@ -97,7 +97,7 @@ QString spinFieldBody()
 QString pushButtonStyleSheet(int size, const QString &weight, const QString &colour)
 {
     return QStringLiteral("QPushButton{font: ") + orDefault(weight, QStringLiteral("normal"))
-        + QStringLiteral(" ") + pointSize(size) + styleFontFamily + QStringLiteral(";color: ")
+        + QStringLiteral(" ") + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color: ")
         + orDefault(colour, styleTextColor) + QStringLiteral(";padding-left: 10px; background-color: ")
         + styleBackgroundColor + QStringLiteral("; border: 1px solid ") + styleHandleColor + QStringLiteral(";}")
         + QStringLiteral("QPushButton::hover{ background-color: ") + styleButtonHoverBackground
@@ -112,7 +112,7 @@ QString imageButtonStyleSheet(const QString &normal, const QString &hover, const
 {
     const ButtonImages images = buttonImages(normal, hover, disabled, scale);
     return QStringLiteral("QPushButton{border-image: url(") + images.normal
-        + QStringLiteral(");background-repeat: no-repeat; ") + QStringLiteral(" font:bold 10pt ") + styleFontFamily
+        + QStringLiteral(");background-repeat: no-repeat; ") + QStringLiteral(" font:bold 10pt ") + styleSheetFontFamily()
         + QStringLiteral(";color: ") + styleAccentButtonTextColor
         + QStringLiteral("; text-decoration: none; text-align:left; border : none;}")
         + imageStateRules(QStringLiteral("border-image"), images);
@@ -124,7 +124,7 @@ QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, co
     const ButtonImages images = buttonImages(normal, hover, disabled, scale);
     return QStringLiteral("QPushButton{qproperty-icon: url(") + QLatin1String(blankUrl)
         + QStringLiteral("); background-image: url(") + images.normal
-        + QStringLiteral(");background-repeat: no-repeat;") + QStringLiteral(" font:bold 10pt ") + styleFontFamily
+        + QStringLiteral(");background-repeat: no-repeat;") + QStringLiteral(" font:bold 10pt ") + styleSheetFontFamily()
         + QStringLiteral(";color: ") + styleAccentButtonTextColor + QStringLiteral("; padding-left:")
         + QString::number(scaledPixels(35, scale))
         + QStringLiteral("px; text-decoration: none; text-align:left; border : none;}")
@@ -133,7 +133,7 @@ QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, co
 
 QString linkButtonStyleSheet(int size)
 {
-    return QStringLiteral("QPushButton{font: normal ") + pointSize(size) + styleFontFamily + QStringLiteral(";color: ")
+    return QStringLiteral("QPushButton{font: normal ") + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color: ")
         + styleHoverTextColor + QStringLiteral(";text-decoration: none;Text-align:left;border : none}")
         + QStringLiteral("QPushButton:hover{color: ") + styleHoverTextColor
         + QStringLiteral(";text-decoration: underline;}")
@@ -168,27 +168,27 @@ QString projectButtonStyleSheet(int size, const QString &colour)
 
 QString sectionButtonStyleSheet()
 {
-    return QStringLiteral("QPushButton,QRadioButton{font: normal 10pt ") + styleFontFamily
+    return QStringLiteral("QPushButton,QRadioButton{font: normal 10pt ") + styleSheetFontFamily()
         + QStringLiteral(";color:  ") + styleTextColor
         + QStringLiteral(";background-repeat: no-repeat;Text-align:left;border : none;}")
         + QStringLiteral("QPushButton::hover,QRadioButton::hover{color:  ") + styleHoverTextColor
         + QStringLiteral(";}") + QStringLiteral("QPushButton::disabled,QRadioButton::disabled{color:  ")
         + styleDisabledColor + QStringLiteral(";}")
         + QStringLiteral("QPushButton::pressed, QPushButton:checked,QRadioButton::pressed{font: bold 10pt ")
-        + styleFontFamily + QStringLiteral(";color:  ") + styleHoverTextColor + QStringLiteral(";}");
+        + styleSheetFontFamily() + QStringLiteral(";color:  ") + styleHoverTextColor + QStringLiteral(";}");
 }
 
 QString checkBoxStyleSheet(int size, const QString &weight)
 {
     return QStringLiteral("QCheckBox{spacing: 10px;font: ") + weight + QStringLiteral(" ") + pointSize(size)
-        + styleFontFamily + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";}")
+        + styleSheetFontFamily() + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";}")
         + checkBoxDisabledRule() + QStringLiteral("QCheckBox:hover{color: ") + styleHoverTextColor
         + QStringLiteral("}") + checkBoxIndicatorRules(styleBorderColor);
 }
 
 QString greyCheckBoxStyleSheet(int size)
 {
-    return QStringLiteral("QCheckBox{spacing: 10px;font: normal ") + pointSize(size) + styleFontFamily
+    return QStringLiteral("QCheckBox{spacing: 10px;font: normal ") + pointSize(size) + styleSheetFontFamily()
         + QStringLiteral(";color: ") + styleGreyTextColor + QStringLiteral(";}") + checkBoxDisabledRule()
         + checkBoxIndicatorRules(styleGreyTextColor);
 }
@@ -196,7 +196,7 @@ QString greyCheckBoxStyleSheet(int size)
 QString radioButtonStyleSheet(int size, int indicator, double scale)
 {
     const QString side = QString::number(scaledPixels(indicator, scale));
-    return QStringLiteral("QRadioButton{spacing: 10px;font:bold ") + pointSize(size) + styleFontFamily
+    return QStringLiteral("QRadioButton{spacing: 10px;font:bold ") + pointSize(size) + styleSheetFontFamily()
         + QStringLiteral(";color: ") + styleTextColor
         + QStringLiteral(";background-repeat: no-repeat;Text-align:left;text-decoration: none;border : none;}")
         + radioButtonDisabledRule()
@@ -225,7 +225,7 @@ QString greyRadioButtonStyleSheet()
 QString comboBoxStyleSheet()
 {
     return QStringLiteral("QComboBox{border: 1px solid ") + styleBorderColor + QStringLiteral(";font: normal 9pt ")
-        + styleFontFamily + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";background-color: ")
+        + styleSheetFontFamily() + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";background-color: ")
         + styleBackgroundColor + QStringLiteral(";}") + QStringLiteral("QComboBox:disabled{color:")
         + styleDisabledColor + QStringLiteral(";border: 1px solid ") + styleWhite + QStringLiteral(";}")
         + QStringLiteral("QComboBox::drop-down{border: 1px;}")
@@ -253,7 +253,7 @@ QString spinBoxStyleSheet()
 QString lineEditStyleSheet(int size)
 {
     return QStringLiteral("QLineEdit{background-color:") + styleLightBackgroundColor + QStringLiteral(";font: normal ")
-        + pointSize(size) + styleFontFamily + QStringLiteral(";color:") + styleTextColor
+        + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color:") + styleTextColor
         + QStringLiteral(";border: 1px solid ") + styleBorderColor + QStringLiteral("}")
         + QStringLiteral("QLineEdit:disabled{background-color:") + styleBackgroundColor + QStringLiteral(";color:")
         + styleDisabledColor + QStringLiteral(";border: 1px solid ") + styleWhite + QStringLiteral("}");

@@ -1,7 +1,9 @@
 #include "foundation/Configuration.h"
 
 #include "foundation/AnalysisProgram.h"
+#include "foundation/ElementKinds.h"
 #include "foundation/FileUtilities.h"
+#include "foundation/HostText.h"
 #include "foundation/KeyElementWriters.h"
 #include "foundation/LogWriter.h"
 #include "foundation/ProductNames.h"
@@ -42,27 +44,6 @@ const QLatin1String kDeleteLine("delete (Configuration)");
 constexpr int kLastAttributeNumber = 999;
 // The first attribute a free block may start at; 1 to 10 are the host's own.
 constexpr int kFirstFreeAttribute = 11;
-
-// TODO(vocab): use the shared plug-in folder helpers once they land.
-QString hostText(const ISyAPI3DString *text)
-{
-    return text && text->data() ? QString::fromUtf16(text->data()) : QString();
-}
-
-QString hostProfileFolderOf(ISyAPI3DControllerFactory *factory)
-{
-    return hostText(factory->getUtilityController()->getInstallationDirectory());
-}
-
-QString pluginFolderOf(ISyAPI3DControllerFactory *factory)
-{
-    return joinPath(hostProfileFolderOf(factory), QStringLiteral("API.x64/") + productName + QLatin1Char('/'));
-}
-
-QString userFolderOf(ISyAPI3DControllerFactory *factory)
-{
-    return joinPath(hostProfileFolderOf(factory), QStringLiteral("Plugins/") + productName + QLatin1Char('/'));
-}
 
 // The name the host gives an attribute nobody named, in a language.
 QString defaultAttributeName(int number, const QString &language)
@@ -123,8 +104,8 @@ void Configuration::release()
 Configuration::Configuration(ISyAPI3DControllerFactory *factory, const QString &logFilePath)
     : m_hostFactory(factory), m_lastSection(kDefaultSection), m_defaultMaterial(kDefaultMaterial)
 {
-    m_pluginFolder = pluginFolderOf(factory);
-    m_userFolder = userFolderOf(factory);
+    m_pluginFolder = pluginInstallFolder(factory, productName);
+    m_userFolder = userPluginFolder(factory, productName);
     m_legacyFolder = m_pluginFolder + kLegacySubFolder;
     QDir().mkpath(joinPath(m_userFolder, kSettingsFolder));
     m_settingsFilePath = provisionUserFile(m_userFolder, userSettingsBaseName,
@@ -259,7 +240,7 @@ void Configuration::nameBlock(int start, bool defaultNames) const
     for (const auto &entry : blockNames()) {
         const int number = start + entry.first;
         const QString name = defaultNames ? defaultAttributeName(number, language) : entry.second;
-        attributes->setUserAttributeName(number, reinterpret_cast<const char16_t *>(name.utf16()));
+        attributes->setUserAttributeName(number, hostChars(name));
     }
 }
 

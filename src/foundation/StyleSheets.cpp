@@ -25,16 +25,32 @@ QString itemViewBody(double scale)
 {
     return QStringLiteral("{background-color: ") + styleLightBackgroundColor + QStringLiteral(";border: 1px  solid ")
         + styleBorderColor + QStringLiteral(";color: ") + styleTextColor + QStringLiteral(";font: normal 9pt ")
-        + styleFontFamily + QStringLiteral(";height:") + px(18, scale) + QStringLiteral("px;}");
+        + styleSheetFontFamily() + QStringLiteral(";height:") + px(18, scale) + QStringLiteral("px;}");
 }
 
 QString windowRule(const QString &selectors, const QString &background, int size)
 {
     return selectors + QStringLiteral("{background-color: ") + background + QStringLiteral(";font: ") + pointSize(size)
-        + styleFontFamily + QStringLiteral(";color:  ") + styleTextColor + QStringLiteral(";}");
+        + styleSheetFontFamily() + QStringLiteral(";color:  ") + styleTextColor + QStringLiteral(";}");
+}
+
+QString &currentFontFamily()
+{
+    static QString family = styleFontFamily;
+    return family;
 }
 
 } // namespace
+
+QString styleSheetFontFamily()
+{
+    return currentFontFamily();
+}
+
+void setStyleSheetFontFamily(const QString &family)
+{
+    currentFontFamily() = family;
+}
 
 int scaledPixels(int pixels, double scale)
 {
@@ -64,14 +80,14 @@ QString accentLabelStyleSheet()
 QString labelStyleSheet(int size, const QString &weight, const QString &colour)
 {
     return QStringLiteral("QLabel{ font: ") + orDefault(weight, QStringLiteral("normal")) + QStringLiteral(" ")
-        + pointSize(size) + styleFontFamily + QStringLiteral(";color: ") + orDefault(colour, styleTextColor)
+        + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color: ") + orDefault(colour, styleTextColor)
         + QStringLiteral(";Text-align:left;text-decoration: none;}") + QStringLiteral("QLabel:disabled{color:")
         + styleDisabledColor + QStringLiteral(";}");
 }
 
 QString plainLabelStyleSheet(int size, const QString &colour)
 {
-    return QStringLiteral("QLabel{ font: normal ") + pointSize(size) + styleFontFamily + QStringLiteral(";color: ") + colour
+    return QStringLiteral("QLabel{ font: normal ") + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color: ") + colour
         + QStringLiteral(";Text-align:left;text-decoration: none;")
         + QStringLiteral(" border-image: url(:/Param/URL) 3 32 3 32; border-top: 3px transparent;"
                          " border-bottom : 3px transparent; border-right: 35px transparent;"
@@ -81,20 +97,20 @@ QString plainLabelStyleSheet(int size, const QString &colour)
 QString textEditStyleSheet(int size, const QString &colour)
 {
     return QStringLiteral("QTextEdit{background-color:") + styleBackgroundColor + QStringLiteral(";font: normal ")
-        + pointSize(size) + styleFontFamily + QStringLiteral(";color: ") + orDefault(colour, styleTextColor)
+        + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color: ") + orDefault(colour, styleTextColor)
         + QStringLiteral(";border: 1px solid ") + styleBorderColor + QStringLiteral("}");
 }
 
 QString lightTextEditStyleSheet(int size)
 {
     return QStringLiteral("QTextEdit{background-color:") + styleLightBackgroundColor + QStringLiteral(";font: normal ")
-        + pointSize(size) + styleFontFamily + QStringLiteral(";color:") + styleTextColor
+        + pointSize(size) + styleSheetFontFamily() + QStringLiteral(";color:") + styleTextColor
         + QStringLiteral(";border: 1px solid ") + styleBorderColor + QStringLiteral("}");
 }
 
 QString groupBoxStyleSheet()
 {
-    return QStringLiteral("QGroupBox{ font: normal 10pt ") + styleFontFamily + QStringLiteral(";color: ")
+    return QStringLiteral("QGroupBox{ font: normal 10pt ") + styleSheetFontFamily() + QStringLiteral(";color: ")
         + styleTextColor + QStringLiteral(";background-color: ") + styleBackgroundColor
         + QStringLiteral(";border: 1px  solid ") + styleBorderColor + QStringLiteral(";margin-top: 8px;}")
         + QStringLiteral("QGroupBox::title{subcontrol-origin: margin; left: 7px;padding: 0px 5px 0px 5px;}")
@@ -159,7 +175,7 @@ QString tableWidgetStyleSheet(double scale)
         + QStringLiteral("QHeaderView::section{border: 1px solid ") + styleLightBackgroundColor
         + QStringLiteral(";border-right-color: ") + styleBorderColor + QStringLiteral(" ;background-color: ")
         + styleLightBackgroundColor + QStringLiteral(";height:") + px(25, scale) + QStringLiteral("px;color: ")
-        + styleTextColor + QStringLiteral(";font: bold 10pt ") + styleFontFamily + QStringLiteral(";}");
+        + styleTextColor + QStringLiteral(";font: bold 10pt ") + styleSheetFontFamily() + QStringLiteral(";}");
 }
 
 QString horizontalScrollBarStyleSheet()

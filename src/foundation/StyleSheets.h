@@ -11,6 +11,13 @@
 
 #include <QString>
 
+// The font family every sheet inserts, in the quoted form style sheets need
+// ("\"Lato\"", the shared style constant, until replaced). The main window
+// replaces it with the family of the user's "Font" setting when it is built,
+// before it applies any sheet; sheets built afterwards insert the new family.
+QString styleSheetFontFamily();
+void setStyleSheetFontFamily(const QString &family);
+
 // N pixels times the display-scale factor, formed in double precision and
 // truncated towards zero.
 int scaledPixels(int pixels, double scale);

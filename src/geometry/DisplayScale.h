@@ -10,5 +10,7 @@
 double displayScaleFactor(double value, bool recompute = false);
 
 // Where the factor reads the interface language code when it is computed.
-// The configuration installs its own; without one the language is not German.
+// Without a source of its own it reads the configuration's language (no
+// language, so not German, before the configuration exists); an empty
+// function restores that.
 void setDisplayLanguageSource(std::function<QString()> source);

@@ -91,6 +91,7 @@ private slots:
     void attributeBlock_data();
     void attributeBlock();
     void savedBlockMoveRenamesAttributes();
+    void frenchHostDefaultNames();
     void studySectionsFollowInstalledVersion();
     void logSwitchesFromSettings();
     void versionInfoStrings();
@@ -448,6 +449,21 @@ void TestConfiguration::savedBlockMoveRenamesAttributes()
     fixture.host.project().userAttributeNames.remove(40);
     QVERIFY(configuration->save());
     QCOMPARE(fixture.attributeName(40), QStringLiteral("User40"));
+}
+
+void TestConfiguration::frenchHostDefaultNames()
+{
+    if (!hasTranslation(QStringLiteral("Vantrel_fr")))
+        QSKIP("no French translation");
+    Fixture fixture(QStringLiteral("fr_FR"));
+    fixture.host.project().userAttributeNames.insert(12, QStringLiteral("User12"));
+    Configuration *configuration = fixture.create();
+    // "User12" is not the French default name: the block starts after it.
+    QCOMPARE(configuration->sceneAttribute(), 13);
+    configuration->setSceneAttribute(60);
+    QVERIFY(configuration->save());
+    QCOMPARE(fixture.host.project().userAttributeNames.value(13), QStringLiteral("Utilisateur13"));
+    QCOMPARE(fixture.attributeName(12), QStringLiteral("User12"));
 }
 
 void TestConfiguration::studySectionsFollowInstalledVersion()

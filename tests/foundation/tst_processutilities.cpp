@@ -26,22 +26,6 @@ public:
     mutable QList<qint64> ended;
 };
 
-void addProcess(const QString &root, qint64 pid, const QString &image, quint64 startTime)
-{
-    const QString folder = root + QLatin1Char('/') + QString::number(pid);
-    const QString target = root + QStringLiteral("/images/") + QString::number(pid) + QLatin1Char('/') + image;
-    QDir().mkpath(folder);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile(target).open(QIODevice::WriteOnly);
-    QFile::link(target, folder + QStringLiteral("/exe"));
-    QFile stat(folder + QStringLiteral("/stat"));
-    stat.open(QIODevice::WriteOnly);
-    QByteArray line = QByteArray::number(pid) + " (name) S";
-    for (int field = 4; field <= 21; ++field)
-        line += " 0";
-    stat.write(line + ' ' + QByteArray::number(startTime) + '\n');
-}
-
 struct TableScope
 {
     explicit TableScope(const ProcessTable *table) { ProcessTable::setCurrent(table); }
@@ -65,9 +49,9 @@ void TestProcessUtilities::findsByNameWithoutCase()
 {
     WindowsSandbox sandbox;
     const QString root = sandbox.path(QStringLiteral("proc"));
-    addProcess(root, 100, QStringLiteral("DllHost.exe"), 11);
-    addProcess(root, 200, QStringLiteral("DLLHOST.EXE"), 22);
-    addProcess(root, 300, QStringLiteral("3D.exe"), 33);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 100, QStringLiteral("DllHost.exe"), 11);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 200, QStringLiteral("DLLHOST.EXE"), 22);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("3D.exe"), 33);
     RecordingTable table(root);
     TableScope scope(&table);
 
@@ -83,11 +67,11 @@ void TestProcessUtilities::terminatesOnlyRecordedProcesses()
 {
     WindowsSandbox sandbox;
     const QString root = sandbox.path(QStringLiteral("proc"));
-    addProcess(root, 100, QStringLiteral("DllHost.exe"), 11);
-    addProcess(root, 200, QStringLiteral("dllhost.exe"), 99);  // pid 200 was recorded with start time 22
-    addProcess(root, 300, QStringLiteral("DllHost.exe"), 33);  // recorded without start time
-    addProcess(root, 400, QStringLiteral("3D.exe"), 44);       // recorded, but another program now
-    addProcess(root, 500, QStringLiteral("DllHost.exe"), 55);  // not recorded
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 100, QStringLiteral("DllHost.exe"), 11);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 200, QStringLiteral("dllhost.exe"), 99);  // pid 200 was recorded with start time 22
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("DllHost.exe"), 33);  // recorded without start time
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 400, QStringLiteral("3D.exe"), 44);       // recorded, but another program now
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 500, QStringLiteral("DllHost.exe"), 55);  // not recorded
     RecordingTable table(root);
     TableScope scope(&table);
 

@@ -310,6 +310,7 @@ private slots:
     void scaledIconPath();
     void imageButtonDefaults_data();
     void imageButtonDefaults();
+    void familyFollowsTheFontSetting();
     void qtParsesEverySheet();
 };
 
@@ -521,6 +522,22 @@ void TestStyleSheets::imageButtonDefaults()
     const QString offset = QString::number(scaledPixels(35, scale));
     QCOMPARE(iconTextButtonStyleSheet(normal, hover, disabled, scale),
              expected(QStringLiteral("iconTextButtonStyleSheet"), with(paths, {{"35S", offset}})));
+}
+
+void TestStyleSheets::familyFollowsTheFontSetting()
+{
+    QCOMPARE(styleSheetFontFamily(), lato);
+    setStyleSheetFontFamily(QStringLiteral("\"DejaVu Sans\""));
+    const QString label = labelStyleSheet(10);
+    const QString table = tableWidgetStyleSheet(1.0);
+    const QString radio = radioButtonStyleSheet(13, 18, 1.0);
+    setStyleSheetFontFamily(lato);
+
+    QVERIFY2(label.contains(QStringLiteral("10pt \"DejaVu Sans\";")), qPrintable(label));
+    QCOMPARE(table.count(QStringLiteral("\"DejaVu Sans\"")), 2);
+    QVERIFY(!table.contains(lato));
+    QVERIFY(radio.contains(QStringLiteral("font:bold 13pt \"DejaVu Sans\";")));
+    QVERIFY(labelStyleSheet(10).contains(lato));
 }
 
 void TestStyleSheets::qtParsesEverySheet()

@@ -1,8 +1,11 @@
+#include "foundation/Configuration.h"
+#include "foundation/LogWriter.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
 #include "simhost/SimHost.h"
 #include "simhost/SimVertexList.h"
+#include "support/WindowsSandbox.h"
 #include "windows/DisplayDpi.h"
 
 #include <QGuiApplication>
@@ -57,6 +60,7 @@ private slots:
     void displayFactor_data();
     void displayFactor();
     void displayFactorIsKept();
+    void displayFactorReadsConfiguration();
     void dpiStandIn();
 };
 
@@ -386,6 +390,30 @@ void TestTools3D::displayFactorIsKept()
     DisplayDpi::setOverride(96);
     QCOMPARE(displayScaleFactor(10, false), 15.0);
     QVERIFY(near(displayScaleFactor(10, true), 13.0, 1e-5));
+}
+
+void TestTools3D::displayFactorReadsConfiguration()
+{
+    DisplayDpi::setOverride(120);
+    QVERIFY(!Configuration::instance());
+    QCOMPARE(displayScaleFactor(1, true), 1.25);
+
+    WindowsSandbox sandbox;
+    SimHost host;
+    host.project().installationDirectory = sandbox.path(QStringLiteral("Profile/"));
+    host.project().currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
+    host.project().language = QStringLiteral("en_US");
+    Configuration *configuration =
+        Configuration::instance(host.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
+    QVERIFY(configuration);
+    configuration->setLanguage(QStringLiteral("de"));
+    QCOMPARE(configuration->language(), QStringLiteral("de"));
+    QCOMPARE(displayScaleFactor(1, true), 1.625);
+    configuration->setLanguage(QStringLiteral("fr"));
+    QCOMPARE(displayScaleFactor(1, true), 1.25);
+    Configuration::release();
+    Configuration::clearUserAttributeNameCache();
+    configureLog(false, false, QString());
 }
 
 void TestTools3D::dpiStandIn()

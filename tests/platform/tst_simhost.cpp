@@ -45,6 +45,7 @@ private slots:
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
     void typeTestsFollowTheKind();
+    void importsStandardElementFiles();
     void recordsCallsWithArguments();
     void keepsEveryObjectItHandsOut();
 };
@@ -257,6 +258,39 @@ void TestSimHost::typeTestsFollowTheKind()
     const SyElementId support = s.id(QStringLiteral("Appui Articulé"));
     QVERIFY(support != 0);
     QCOMPARE(text(attributes->getMaterialName(support)), QStringLiteral("Appuis"));
+}
+
+void TestSimHost::importsStandardElementFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("bolt.stdvbm"));
+    const QString bad = dir.filePath(QStringLiteral("broken.stdvbm"));
+    for (const auto &[path, content] :
+         {std::pair<QString, QByteArray>{good, R"({"format": "vantrel-standard-element", "version": 1,
+              "name": "BL M16-2RD-1E", "names": {"fr": "Boulon M16"}, "diameter": 16,
+              "parts": [{"kind": "shank", "diameter": 16, "height": 120}]})"},
+          {bad, "{\"format\": \"something else\"}"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    SceneBuilder s = scene();
+    ISyAPI3DImportController *import = s.factory()->getImportController();
+    ISyAPI3DElementIDList *imported = import->importElementFile(reinterpret_cast<const char16_t *>(good.utf16()));
+    QCOMPARE(imported->count(), 1);
+    QCOMPARE(statusCode(s.factory()->getElementController()), -1);
+    const SimElement *bolt = s.host().element(imported->at(0));
+    QCOMPARE(bolt->name, QStringLiteral("Boulon M16"));
+    QCOMPARE(bolt->profileName, QStringLiteral("BL M16-2RD-1E"));
+    QVERIFY(bolt->hasTypeTest(8));
+    QCOMPARE(s.host().length(bolt->id), 120.0);
+
+    QCOMPARE(import->importElementFile(reinterpret_cast<const char16_t *>(bad.utf16()))->count(), 0);
+    QString status;
+    QCOMPARE(statusCode(s.factory()->getElementController(), &status), 0);
+    QVERIFY2(status.contains(QStringLiteral("broken.stdvbm")), qPrintable(status));
+    QCOMPARE(int(s.host().elements().size()), 1);
 }
 
 void TestSimHost::recordsCallsWithArguments()

@@ -1,5 +1,6 @@
 #include "support/WindowsSandbox.h"
 #include "windows/FileVersionResource.h"
+#include "windows/NamedMutex.h"
 #include "windows/ProcessTable.h"
 #include "windows/RegistryStore.h"
 
@@ -10,28 +11,6 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-
-// Lays out /proc/<pid>/exe and /proc/<pid>/stat for a fabricated process.
-void addFakeProcess(const QString &root, qint64 pid, const QString &image, quint64 startTime,
-                    const QByteArray &command = QByteArrayLiteral("cmd"))
-{
-    const QString folder = root + QLatin1Char('/') + QString::number(pid);
-    QDir().mkpath(folder);
-    const QString target = root + QStringLiteral("/images/") + image;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile(target).open(QIODevice::WriteOnly);
-    QFile::link(target, folder + QStringLiteral("/exe"));
-    QFile stat(folder + QStringLiteral("/stat"));
-    QVERIFY(stat.open(QIODevice::WriteOnly));
-    QByteArray line = QByteArray::number(pid) + " (" + command + ") S";
-    for (int field = 4; field <= 21; ++field)
-        line += ' ' + QByteArray::number(field);
-    line += ' ' + QByteArray::number(startTime) + " 99 100\n";
-    stat.write(line);
-}
-
-} // namespace
 
 class TestWindowsStandIns : public QObject
 {
@@ -47,6 +26,7 @@ private slots:
     void versionResourceRefusesOverlongPath();
     void pluginModuleVersionFromBuild();
     void processTableReadsFolder();
+    void namedMutexLivesWithProcess();
     void processTableReadsRealProcess();
 };
 
@@ -190,9 +170,8 @@ void TestWindowsStandIns::pluginModuleVersionFromBuild()
 void TestWindowsStandIns::processTableReadsFolder()
 {
     WindowsSandbox sandbox;
-    const QString root = sandbox.path(QStringLiteral("proc"));
-    addFakeProcess(root, 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
-    addFakeProcess(root, 42, QStringLiteral("3D.exe"), 6000);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
+    const QString root = sandbox.writeProcessEntry(QStringLiteral("proc"), 42, QStringLiteral("3D.exe"), 6000);
     QDir().mkpath(root + QStringLiteral("/43"));  // cannot be queried: no image
     QDir().mkpath(root + QStringLiteral("/self"));
     const ProcessTable table(root);
@@ -210,6 +189,26 @@ void TestWindowsStandIns::processTableReadsFolder()
     const ProcessTable missing(sandbox.path(QStringLiteral("no-proc")));
     QVERIFY(!missing.enumerate(entries));
     QVERIFY(entries.isEmpty());
+}
+
+void TestWindowsStandIns::namedMutexLivesWithProcess()
+{
+    WindowsSandbox sandbox;
+    const QString folder = sandbox.path();
+    QVERIFY(!NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::create(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::create(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
+    QVERIFY(!NamedMutex::exists(QStringLiteral("OtherMutex"), folder));
+    QVERIFY(!NamedMutex::create(QStringLiteral("VantrelMutex"), sandbox.path(QStringLiteral("missing"))));
+
+    // A lock left by a process that has ended does not count.
+    sandbox.writeFile(QStringLiteral("Stale.lock"),
+                      "2147483000\nsylvor-sim\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    QVERIFY(!NamedMutex::exists(QStringLiteral("Stale"), folder));
+
+    NamedMutex::release(QStringLiteral("VantrelMutex"), folder);
+    QVERIFY(!NamedMutex::exists(QStringLiteral("VantrelMutex"), folder));
 }
 
 void TestWindowsStandIns::processTableReadsRealProcess()

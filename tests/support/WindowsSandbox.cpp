@@ -48,3 +48,20 @@ QString WindowsSandbox::writeVersionedFile(const QString &relative, const QStrin
     FileVersionResource::write(filePath, version);
     return filePath;
 }
+
+QString WindowsSandbox::writeProcessEntry(const QString &procRelative, qint64 pid, const QString &image,
+                                          quint64 startTime, const QByteArray &command) const
+{
+    const QString root = path(procRelative);
+    const QString folder = root + QLatin1Char('/') + QString::number(pid);
+    const QString target = writeFile(procRelative + QStringLiteral("/images/") + QString::number(pid)
+                                     + QLatin1Char('/') + image);
+    QDir().mkpath(folder);
+    QFile::link(target, folder + QStringLiteral("/exe"));
+    QByteArray line = QByteArray::number(pid) + " (" + command + ") S";
+    for (int field = 4; field <= 21; ++field)
+        line += ' ' + QByteArray::number(field);
+    writeFile(procRelative + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/stat"),
+              line + ' ' + QByteArray::number(startTime) + " 99 100\n");
+    return root;
+}
