@@ -1,0 +1,123 @@
+#include "eskol/EskolBoxStudy.h"
+
+#include "foundation/ContactCaches.h"
+#include "foundation/StudyTypes.h"
+#include "model/AttributeTable.h"
+#include "model/Edge.h"
+#include "model/PropTable.h"
+#include "model/StudyScope.h"
+#include "model/SupportTable.h"
+#include "model/Vertex.h"
+
+namespace {
+ISyAPI3DControllerFactory *sessionHostFactory = nullptr;
+} // namespace
+
+ISyAPI3DControllerFactory *EskolBoxStudy::s_hostFactory = nullptr;
+ISyAPI3DGeometryController *EskolBoxStudy::s_geometry = nullptr;
+ISyAPI3DElementController *EskolBoxStudy::s_elements = nullptr;
+ISyAPI3DVisualizationController *EskolBoxStudy::s_visualization = nullptr;
+ISyAPI3DContainerController *EskolBoxStudy::s_containers = nullptr;
+ISyAPI3DAttributeController *EskolBoxStudy::s_attributes = nullptr;
+ISyAPI3DUtilityController *EskolBoxStudy::s_utility = nullptr;
+ISyAPI3DMaterialController *EskolBoxStudy::s_materials = nullptr;
+ISyAPI3DStandardElementController *EskolBoxStudy::s_standardElements = nullptr;
+
+void EskolBoxStudy::setSessionHostFactory(ISyAPI3DControllerFactory *factory)
+{
+    sessionHostFactory = factory;
+}
+
+EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, const QString &label,
+                             const QString &version, const QString &uId, const QString &layoutId)
+    : m_project(project), m_type(type), m_label(label), m_version(version), m_id(id), m_uId(uId),
+      m_layoutId(layoutId)
+{
+    StudyScope::resetCounters();
+    clearContactCaches();
+    cacheControllers();
+    m_uId = studyTypeName(m_type) + QLatin1Char('_') + QString::number(m_id);
+    if (s_hostFactory)
+        m_studyElements = s_hostFactory->createElementIdList();
+}
+
+EskolBoxStudy::~EskolBoxStudy()
+{
+    qDeleteAll(m_edges);
+    qDeleteAll(m_vertices);
+    qDeleteAll(m_pendingSupportVertices);
+    // Tables go newest first, so each gives its id back to its counter.
+    for (auto it = m_propTables.crbegin(); it != m_propTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_supportTables.crbegin(); it != m_supportTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_attributeTables.crbegin(); it != m_attributeTables.crend(); ++it)
+        delete *it;
+}
+
+void EskolBoxStudy::cacheControllers()
+{
+    if (!s_hostFactory)
+        s_hostFactory = sessionHostFactory;
+    if (!s_hostFactory)
+        return;
+    if (!s_geometry)
+        s_geometry = s_hostFactory->getGeometryController();
+    if (!s_elements)
+        s_elements = s_hostFactory->getElementController();
+    if (!s_visualization)
+        s_visualization = s_hostFactory->getVisualizationController();
+    if (!s_containers)
+        s_containers = s_hostFactory->getContainerController();
+    if (!s_attributes)
+        s_attributes = s_hostFactory->getAttributeController();
+    if (!s_utility)
+        s_utility = s_hostFactory->getUtilityController();
+    if (!s_materials)
+        s_materials = s_hostFactory->getMaterialController();
+    if (!s_standardElements)
+        s_standardElements = s_hostFactory->getStandardElementController();
+}
+
+PropTable *EskolBoxStudy::addPropTable(PropTable *table, SyElementId element)
+{
+    table->readFromHost(s_hostFactory, element);
+    if (PropTable *kept = table->findEqual(m_propTables)) {
+        delete table;
+        return kept;
+    }
+    m_propTables.append(table);
+    return table;
+}
+
+AttributeTable *EskolBoxStudy::addAttributeTable(AttributeTable *table)
+{
+    if (AttributeTable *kept = table->findEqual(m_attributeTables)) {
+        delete table;
+        return kept;
+    }
+    m_attributeTables.append(table);
+    return table;
+}
+
+SupportTable *EskolBoxStudy::keepSupportTable(SupportTable *table)
+{
+    if (SupportTable *kept = table->findEqual(m_supportTables)) {
+        delete table;
+        return kept;
+    }
+    m_supportTables.append(table);
+    return table;
+}
+
+SupportTable *EskolBoxStudy::addSupportTableFromHost(SupportTable *table, SyElementId element)
+{
+    table->readFromHost(element);
+    return keepSupportTable(table);
+}
+
+SupportTable *EskolBoxStudy::addDefaultSupportTable(SupportTable *table)
+{
+    table->setDefault();
+    return keepSupportTable(table);
+}

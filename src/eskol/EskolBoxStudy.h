@@ -1,0 +1,91 @@
+#pragma once
+
+// The base of every study handed to the analysis program. A study owns the
+// analysis model it builds from the host selection and numbers it afresh.
+
+#include "syapi3d/SyAPI3D.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class AttributeTable;
+class Edge;
+class EskolBoxProject;
+class PropTable;
+class SupportTable;
+class Vertex;
+
+class EskolBoxStudy : public QObject
+{
+    Q_OBJECT
+
+public:
+    EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, const QString &label,
+                  const QString &version, const QString &uId, const QString &layoutId);
+    ~EskolBoxStudy() override;
+
+    // The host factory a study takes when it is constructed; the session hands it over.
+    static void setSessionHostFactory(ISyAPI3DControllerFactory *factory);
+    static ISyAPI3DControllerFactory *hostFactory() { return s_hostFactory; }
+
+    int type() const { return m_type; }
+    quint64 id() const { return m_id; }
+    QString label() const { return m_label; }
+    QString version() const { return m_version; }
+    QString uId() const { return m_uId; }
+    QString layoutId() const { return m_layoutId; }
+    EskolBoxProject *project() const { return m_project; }
+
+    // Registries: a new table that equals a kept one is deleted and the kept one
+    // returned; otherwise the new table is kept and returned. Callers always go on
+    // with the returned pointer.
+    PropTable *addPropTable(PropTable *table, SyElementId element);
+    AttributeTable *addAttributeTable(AttributeTable *table);
+    SupportTable *addSupportTableFromHost(SupportTable *table, SyElementId element);
+    SupportTable *addDefaultSupportTable(SupportTable *table);
+
+    const QList<Vertex *> &vertices() const { return m_vertices; }
+    const QVector<Edge *> &edges() const { return m_edges; }
+    const QVector<PropTable *> &propTables() const { return m_propTables; }
+    const QVector<AttributeTable *> &attributeTables() const { return m_attributeTables; }
+    const QVector<SupportTable *> &supportTables() const { return m_supportTables; }
+
+protected:
+    // Controllers shared by all studies, filled once from the host factory.
+    static ISyAPI3DControllerFactory *s_hostFactory;
+    static ISyAPI3DGeometryController *s_geometry;
+    static ISyAPI3DElementController *s_elements;
+    static ISyAPI3DVisualizationController *s_visualization;
+    static ISyAPI3DContainerController *s_containers;
+    static ISyAPI3DAttributeController *s_attributes;
+    static ISyAPI3DUtilityController *s_utility;
+    static ISyAPI3DMaterialController *s_materials;
+    static ISyAPI3DStandardElementController *s_standardElements;
+
+    EskolBoxProject *m_project;
+    int m_type;
+    QString m_label;
+    QString m_version;
+    quint64 m_id;
+    QString m_uId;
+    QString m_idSuffix;
+    QString m_hostKey;
+    QString m_layoutId;
+    bool m_steelProfileUnknown = false;
+    bool m_connectFlag = false;
+    ISyAPI3DElementIDList *m_selection = nullptr;
+
+    QList<Vertex *> m_pendingSupportVertices;
+    QList<Vertex *> m_vertices;
+    QVector<Edge *> m_edges;
+    QVector<PropTable *> m_propTables;
+    QVector<AttributeTable *> m_attributeTables;
+    QVector<SupportTable *> m_supportTables;
+    ISyAPI3DElementIDList *m_studyElements = nullptr;
+
+private:
+    static void cacheControllers();
+    SupportTable *keepSupportTable(SupportTable *table);
+};

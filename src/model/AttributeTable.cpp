@@ -1,0 +1,43 @@
+#include "model/AttributeTable.h"
+
+#include "foundation/ExchangeVocabulary.h"
+#include "geometry/Tolerance.h"
+#include "model/ModelTrace.h"
+#include "model/PropertyWriters.h"
+#include "model/StudyScope.h"
+
+AttributeTable::AttributeTable(const HostXYZ &yAxis)
+    : m_id(StudyScope::attributeTableCount.take()), m_vx(yAxis.x), m_vy(yAxis.y), m_vz(yAxis.z)
+{
+    traceCreated("AttributeTable", m_id, this);
+}
+
+AttributeTable::~AttributeTable()
+{
+    traceDeleted("AttributeTable", m_id, this);
+    StudyScope::attributeTableCount.giveBack(m_id);
+}
+
+bool AttributeTable::writeXml(QDomDocument &document, QDomElement &parent)
+{
+    QDomElement table = document.createElement(xmlAttributeTable);
+    table.setAttribute(xmlId, m_id);
+    table.setAttribute(xmlType, xmlMemberY);
+    parent.appendChild(table);
+    writeStringProp(document, table, xmlAxisDefinitionType, xmlVector);
+    writeDoubleProp(document, table, xmlVx, m_vx);
+    writeDoubleProp(document, table, xmlVy, m_vy);
+    writeDoubleProp(document, table, xmlVz, m_vz);
+    return true;
+}
+
+AttributeTable *AttributeTable::findEqual(QVector<AttributeTable *> tables)
+{
+    for (AttributeTable *table : tables) {
+        if (table && isWithinTolerance(table->m_vx, m_vx, Tolerance::ordering)
+            && isWithinTolerance(table->m_vy, m_vy, Tolerance::ordering)
+            && isWithinTolerance(table->m_vz, m_vz, Tolerance::ordering))
+            return table;
+    }
+    return nullptr;
+}

@@ -1,0 +1,48 @@
+#include "model/PropertyWriters.h"
+
+#include "foundation/ExchangeVocabulary.h"
+#include "foundation/TextFormats.h"
+#include "geometry/Tolerance.h"
+
+#include <cmath>
+
+namespace {
+
+void appendProp(QDomDocument &document, QDomElement &parent, const QString &tag,
+                const QString &key, const QString &text)
+{
+    QDomElement element = document.createElement(tag);
+    element.setAttribute(xmlName, key);
+    element.appendChild(document.createTextNode(text));
+    parent.appendChild(element);
+}
+
+} // namespace
+
+QString doublePropText(double value)
+{
+    if (std::fabs(value) <= Tolerance::singleEpsilon)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 6);
+}
+
+void writeStringProp(QDomDocument &document, QDomElement &parent, const QString &key,
+                     const QString &value)
+{
+    appendProp(document, parent, xmlSProp, key, value);
+}
+
+void writeIntProp(QDomDocument &document, QDomElement &parent, const QString &key, int value)
+{
+    appendProp(document, parent, xmlIProp, key, QString::number(value));
+}
+
+void writeDoubleProp(QDomDocument &document, QDomElement &parent, const QString &key, double value)
+{
+    appendProp(document, parent, xmlDProp, key, doublePropText(value));
+}
+
+void writeBoolProp(QDomDocument &document, QDomElement &parent, const QString &key, bool value)
+{
+    appendProp(document, parent, xmlBProp, key, boolToText(value));
+}

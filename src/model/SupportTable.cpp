@@ -1,0 +1,29 @@
+#include "model/SupportTable.h"
+
+#include "foundation/ExchangeVocabulary.h"
+#include "model/StudyScope.h"
+
+SupportTable::SupportTable(ISyAPI3DControllerFactory *hostFactory)
+    : m_hostFactory(hostFactory), m_id(StudyScope::supportTableCount.take())
+{
+}
+
+SupportTable::~SupportTable()
+{
+    StudyScope::supportTableCount.giveBack(m_id);
+}
+
+bool SupportTable::writeReference(QDomDocument &, QDomElement &)
+{
+    return false;
+}
+
+QDomElement SupportTable::appendTableElement(QDomDocument &document, QDomElement &parent,
+                                             const QString &type) const
+{
+    QDomElement table = document.createElement(xmlBCTable);
+    table.setAttribute(xmlId, m_id);
+    table.setAttribute(xmlType, type);
+    parent.appendChild(table);
+    return table;
+}

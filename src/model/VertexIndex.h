@@ -1,0 +1,69 @@
+#pragma once
+
+// A spatial index over a node list that answers "the first node near this
+// point" exactly as findVertexNear scans the list, without visiting every node.
+// Nodes are indexed at the position and size they have when appended; a caller
+// that moves nodes or changes their size rebuilds the index.
+
+#include "model/Vertex.h"
+
+#include <QVector>
+
+class VertexIndex
+{
+public:
+    // cellSize: the edge of a grid cell in millimetres; nodes whose reach
+    // (size x 0.5) exceeds it are kept apart and always checked.
+    explicit VertexIndex(double cellSize = 10.0);
+
+    void append(Vertex *vertex);
+    void rebuild(const VertexList &vertices);
+    void clear();
+    int count() const { return m_vertices.size(); }
+
+    // The node findVertexNear (the indexed list, point, tol) returns.
+    Vertex *findNear(const HostXYZ &point, double tol) const;
+
+private:
+    struct Cell
+    {
+        qint64 x;
+        qint64 y;
+        qint64 z;
+        bool operator==(const Cell &other) const
+        {
+            return x == other.x && y == other.y && z == other.z;
+        }
+    };
+    // One slot of the open-addressing table of cells: the last node appended
+    // to the cell, or -1 for a free slot.
+    struct Slot
+    {
+        Cell cell;
+        int head;
+    };
+    // What a query needs of a node, kept together for locality.
+    struct Entry
+    {
+        HostXYZ point;
+        double reach;
+        int next;
+    };
+
+    qint64 cellCoordinate(double value) const;
+    Cell cellOf(const HostXYZ &point) const;
+    static quint64 hashOf(const Cell &cell);
+    int findSlot(const Cell &cell) const;
+    void growTable();
+    bool isNear(int position, const HostXYZ &point, double tol) const;
+    int scanAll(const HostXYZ &point, double tol) const;
+
+    double m_cellSize;
+    QVector<Vertex *> m_vertices;
+    QVector<Entry> m_entries;
+    QVector<Slot> m_slots;
+    int m_usedSlots = 0;
+    // Nodes whose reach exceeds a cell.
+    QVector<int> m_wide;
+    double m_maxReach = 0.0;
+};

@@ -1,0 +1,246 @@
+// Nodes, edges and the model-object base: numbering, XML, look-ups, orderings and measures.
+
+#include "model/CEskolObject.h"
+#include "model/Edge.h"
+#include "model/StudyScope.h"
+#include "model/Vertex.h"
+#include "support/DomText.h"
+#include "model/VertexIndex.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString saved(const QDomElement &element)
+{
+    return canonicalXml(element);
+}
+
+QString written(const std::function<void(QDomDocument &, QDomElement &)> &write)
+{
+    QDomDocument d;
+    QDomElement p = d.createElement(QStringLiteral("p"));
+    write(d, p);
+    return p.hasChildNodes() ? saved(p.firstChildElement()) : QString();
+}
+
+} // namespace
+
+class TestNodesEdges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { StudyScope::resetCounters(); }
+
+    void numbering()
+    {
+        Vertex a(0, 0, 0);
+        Vertex b(1000, 0, 0);
+        Edge temporary(0, &a, &b);
+        Edge kept(7, &a, &b);
+        QCOMPARE(a.getId(), 1);
+        QCOMPARE(b.number(), 2);
+        QCOMPARE(temporary.getId(), quint64(1));
+        QCOMPARE(kept.getId(), quint64(2));
+        QCOMPARE(kept.ownerElements(), QList<SyElementId>{7});
+        QVERIFY(temporary.ownerElements().isEmpty());
+        Vertex copy(a);
+        copy.renumber();
+        QCOMPARE(copy.getId(), 3);
+        QCOMPARE(copy.number(), 3);
+        StudyScope::resetCounters();
+        Vertex afterReset(0, 0, 0);
+        QCOMPARE(afterReset.getId(), 1);
+    }
+
+    void vertexXml_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("metres") << 1234.5 << "<Vertex Id=\"1\"><x>1.2345</x><y>0</y><z>-0.6</z></Vertex>";
+        QTest::newRow("below threshold") << 0.000005 << "<Vertex Id=\"1\"><x>0</x><y>0</y><z>-0.6</z></Vertex>";
+        QTest::newRow("above threshold") << 0.00002 << "<Vertex Id=\"1\"><x>2e-08</x><y>0</y><z>-0.6</z></Vertex>";
+        QTest::newRow("ten digits") << 1234.56789012 << "<Vertex Id=\"1\"><x>1.23456789</x><y>0</y><z>-0.6</z></Vertex>";
+    }
+    void vertexXml()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, xml);
+        Vertex node(x, 0.000001, -600);
+        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { node.writeXml(d, p); }), xml);
+        node.setExported(false);
+        QVERIFY(written([&](QDomDocument &d, QDomElement &p) { node.writeXml(d, p); }).isEmpty());
+    }
+
+    void edgeXml_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("withCentre");
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("line") << 0 << false
+                              << "<Edge Id=\"1\" Type=\"Line\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+        QTest::newRow("arc") << 1 << true
+                             << "<Edge Id=\"1\" Type=\"Arc\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex>"
+                                "<IdVertex>3</IdVertex></Edge>";
+        QTest::newRow("spline") << 2 << false
+                                << "<Edge Id=\"1\" Type=\"Spline\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+        QTest::newRow("unknown type") << 5 << false
+                                      << "<Edge Id=\"1\" Type=\"Line\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+    }
+    void edgeXml()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, withCentre);
+        QFETCH(QString, xml);
+        Vertex a(0, 0, 0), b(1000, 0, 0), c(0, 1000, 0);
+        Edge edge(1, &a, &b, withCentre ? &c : nullptr, type);
+        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { edge.writeXml(d, p); }), xml);
+        edge.setExported(false);
+        QVERIFY(written([&](QDomDocument &d, QDomElement &p) { edge.writeXml(d, p); }).isEmpty());
+    }
+
+    void findNearBoundary_data()
+    {
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("inside") << 100.005 << true;
+        QTest::newRow("at the reach") << 100.01 << false;
+        QTest::newRow("outside") << 100.02 << false;
+    }
+    void findNearBoundary()
+    {
+        QFETCH(double, distance);
+        QFETCH(bool, found);
+        Vertex sized(0, 0, 0);
+        sized.setSize(200);
+        const VertexList list{&sized};
+        const HostXYZ point{distance, 0, 0};
+        QCOMPARE(findVertexNear(list, point, 0.01) != nullptr, found);
+        VertexIndex index;
+        index.rebuild(list);
+        QCOMPARE(index.findNear(point, 0.01), findVertexNear(list, point, 0.01));
+    }
+
+    void indexAgreesWithScan()
+    {
+        QRandomGenerator random(20261215);
+        std::vector<std::unique_ptr<Vertex>> owned;
+        VertexList list;
+        for (int i = 0; i < 3000; ++i) {
+            // Coarse positions so that duplicates and near neighbours occur.
+            auto node = std::make_unique<Vertex>(random.bounded(40) * 0.5, random.bounded(40) * 0.5,
+                                                 random.bounded(10) * 0.5 - 2.0);
+            if (i % 97 == 0)
+                node->setSize(random.bounded(60)); // some nodes reach beyond a cell
+            list.append(node.get());
+            owned.push_back(std::move(node));
+        }
+        VertexIndex index(1.0);
+        index.rebuild(list);
+        for (int q = 0; q < 5000; ++q) {
+            const HostXYZ point{random.generateDouble() * 20.0, random.generateDouble() * 20.0,
+                                random.generateDouble() * 5.0 - 2.0};
+            const double tol = q % 5 == 0 ? 0.3 : 0.01;
+            QCOMPARE(index.findNear(point, tol), findVertexNear(list, point, tol));
+        }
+        // A wide tolerance falls back to the scan and still agrees.
+        QCOMPARE(index.findNear(HostXYZ{3, 3, 0}, 50.0), findVertexNear(list, HostXYZ{3, 3, 0}, 50.0));
+        VertexIndex empty;
+        QCOMPARE(empty.findNear(HostXYZ{0, 0, 0}, 1.0), nullptr);
+    }
+
+    void verticesOnEdge()
+    {
+        Vertex a(0, 0, 0), b(1000, 0, 0);
+        Vertex mid(500, 0, 0), quarter(250, 0, 0), twin(250.005, 0, 0), off(600, 1, 0),
+            beyond(1200, 0, 0), removed(700, 0, 0), atEnd(1000.000001, 0, 0);
+        removed.setRemoved(true);
+        Edge edge(0, &a, &b);
+        const VertexList result =
+            edge.verticesOnEdge({&b, &mid, &off, &quarter, &twin, &beyond, &removed, &a, &atEnd});
+        QCOMPARE(result, (VertexList{&quarter, &mid}));
+        QCOMPARE(quarter.sortKey(), 250.0);
+        QVERIFY(edge.isVertexOnEdge(&mid));
+        QVERIFY(!edge.isVertexOnEdge(&beyond));
+        QVERIFY(!edge.isVertexOnEdge(&off));
+    }
+
+    void measures()
+    {
+        Vertex centre(0, 0, 0), start(1000, 0, 0), end(0, 1000, 0), far(-1000, -1, 0);
+        Edge quarter(0, &start, &end, &centre, Edge::Arc);
+        QVERIFY(qAbs(edgeLength(&quarter) - 1570.7963267948965) < 1e-9);
+        Edge wide(0, &start, &far, &centre, Edge::Arc);
+        QVERIFY(edgeLength(&wide) <= 1000.0 * 3.141592653589793 + 1e-6);
+        Edge line(0, &start, &end);
+        QVERIFY(qAbs(line.length() - std::sqrt(2.0) * 1000.0) < 1e-9);
+        QCOMPARE(edgeLength(nullptr), 0.0);
+        QCOMPARE(distanceBetweenVertices(&start, nullptr), 0.0);
+        const HostXYZ m = midpointOfVertices(&start, &end);
+        QCOMPARE(m.x, 500.0);
+        QCOMPARE(m.y, 500.0);
+
+        const VertexList path{&centre, &end, &start, &far};
+        QCOMPARE(pathLength(&start, &end, path), 1000.0 * std::sqrt(2.0));
+        QCOMPARE(pathLength(&far, &centre, path), distanceBetweenVertices(&centre, &end)
+                                                      + distanceBetweenVertices(&end, &start)
+                                                      + distanceBetweenVertices(&start, &far));
+        Vertex outside(5, 5, 5);
+        QCOMPARE(pathLength(&outside, &outside, path), 0.0);
+        QCOMPARE(pathLength(&start, &outside, path), distanceBetweenVertices(&start, &far));
+
+        bool same = false;
+        const EdgeVector edges{&quarter, &line};
+        QCOMPARE(findEdge(edges, &end, &start, same), &quarter);
+        QVERIFY(!same);
+        QCOMPARE(findEdge(edges, &far, &start, same), nullptr);
+        QVERIFY(same);
+    }
+
+    void orderings()
+    {
+        Vertex low(5, 0, 0), lowBand(0, 0, 0.005), high(0, 0, 10), left(0, -1, 10);
+        VertexList list{&high, &lowBand, &low, &left};
+        std::stable_sort(list.begin(), list.end(), vertexBottomUpLess);
+        QCOMPARE(list, (VertexList{&lowBand, &low, &left, &high}));
+        std::stable_sort(list.begin(), list.end(), vertexHigherFirst);
+        QCOMPARE(list, (VertexList{&left, &high, &lowBand, &low}));
+        std::stable_sort(list.begin(), list.end(), vertexIdLess);
+        QCOMPARE(list, (VertexList{&low, &lowBand, &high, &left}));
+        QCOMPARE(findVertexById(list, 3), &high);
+        QCOMPARE(findVertexById(list, 9), nullptr);
+        QVERIFY(listContains(list, &left));
+    }
+
+    void palette_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("color");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("36") << 36 << 0;
+        QTest::newRow("72") << 72 << 0;
+        QTest::newRow("1") << 1 << 20;
+        QTest::newRow("37") << 37 << 20;
+        QTest::newRow("35") << 35 << 6;
+        QTest::newRow("-1") << -1 << 3;
+    }
+    void palette()
+    {
+        QFETCH(int, number);
+        QFETCH(int, color);
+        CEskolObject object(nullptr, number);
+        QCOMPARE(object.color(), color);
+        QCOMPARE(object.number(), number);
+        QVERIFY(object.isActive());
+        object.setActive(false);
+        QVERIFY(!object.isActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNodesEdges)
+#include "tst_nodesedges.moc"
