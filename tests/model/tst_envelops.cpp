@@ -37,6 +37,14 @@ public:
             list.append(add(p.x, p.y, p.z));
         return list;
     }
+    // New nodes at the points, appended to the envelope's outline.
+    VertexList outline(Envelop &envelop, const QVector<HostXYZ> &points)
+    {
+        const VertexList list = addAll(points);
+        for (Vertex *node : list)
+            envelop.addOutlineVertex(node);
+        return list;
+    }
     VertexList study;
 };
 
@@ -58,6 +66,27 @@ SyElementId addWall(SceneBuilder &s, const QString &name = QStringLiteral("Mur N
 {
     return s.wall().from(0, 0, 0).to(5000, 0, 0).section(200, 2500).name(name).addId();
 }
+
+// An envelope of colour 5 over a host element, with that outline and those
+// holes, drawn into the host at construction (the calls before are forgotten).
+struct DrawnEnvelop
+{
+    DrawnEnvelop(SceneBuilder &s, SyElementId element, const QVector<HostXYZ> &outline,
+                 const QVector<QVector<HostXYZ>> &holes)
+        : envelop(s.factory(), nullptr, nullptr, element, 5, 200),
+          created(s.factory()->createElementIdList())
+    {
+        nodes.outline(envelop, outline);
+        for (const QVector<HostXYZ> &hole : holes)
+            envelop.addHole(nodes.addAll(hole));
+        s.host().recorder().clear();
+        envelop.createSylvorEnvelop(created);
+    }
+
+    Nodes nodes;
+    Envelop envelop;
+    ISyAPI3DElementIDList *created;
+};
 
 QString corners(const VLFacet3D &facet)
 {
@@ -114,11 +143,9 @@ private slots:
         Nodes n;
         auto facet = facetThrough(rectangleXZ(0, 5000, 0, 2500));
         Envelop envelop(s.factory(), facet.get(), nullptr, wall, 1, 200);
-        const VertexList outline = n.addAll(rectangleXZ(0, 5000, 0, 2500));
+        n.outline(envelop, rectangleXZ(0, 5000, 0, 2500));
         const QList<VertexList> holes{n.addAll(rectangleXZ(1000, 2000, 1000, 2000)),
                                       n.addAll(rectangleXZ(3000, 4000, 1000, 2000))};
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
         for (const VertexList &hole : holes)
             envelop.addHole(hole);
         std::vector<std::unique_ptr<Edge>> edges;
@@ -174,9 +201,7 @@ private slots:
     {
         Nodes n;
         Envelop envelop(nullptr, nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll(rectangleXZ(0, 1000, 0, 1000));
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline = n.outline(envelop, rectangleXZ(0, 1000, 0, 1000));
         Vertex *extra = n.add(500, 0, 0);
         QVERIFY(!envelop.insertOutlineVertexBefore(outline[2], outline[1]));
         QVERIFY(!envelop.insertOutlineVertexBefore(extra, n.add(9, 9, 9)));
@@ -192,9 +217,7 @@ private slots:
     {
         Nodes n;
         Envelop envelop(nullptr, nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll(rectangleXZ(0, 1000, 0, 1000));
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline = n.outline(envelop, rectangleXZ(0, 1000, 0, 1000));
         const VertexList hole = n.addAll({{100, 0, 100}, {300, 0, 100}, {300, 0, 300}});
         envelop.addHole(hole);
         Vertex *closingLow = n.add(0, 0, 200);
@@ -211,9 +234,7 @@ private slots:
     {
         Nodes n;
         Envelop envelop(nullptr, nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll(rectangleXZ(0, 1000, 0, 1000));
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline = n.outline(envelop, rectangleXZ(0, 1000, 0, 1000));
         const VertexList hole = n.addAll(rectangleXZ(400, 600, 400, 600));
         envelop.addHole(hole);
 
@@ -279,10 +300,8 @@ private slots:
         QFETCH(double, y);
         Nodes n;
         Envelop envelop(nullptr, nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll({{250.004, 100.004, 0}, {secondX, 100.0, 0},
-                                             {250.0, 99.997, 1000}});
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline =
+            n.outline(envelop, {{250.004, 100.004, 0}, {secondX, 100.0, 0}, {250.0, 99.997, 1000}});
         const VertexList hole{n.add(250.001, 100.001, 500)};
         envelop.addHole(hole);
         envelop.alignToAxisPlane();
@@ -297,9 +316,8 @@ private slots:
     {
         Nodes n;
         Envelop envelop(nullptr, nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll({{0.004, 0.004, 0.004}, {1000, 1000, 0}, {0, 1000, 1000}});
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline =
+            n.outline(envelop, {{0.004, 0.004, 0.004}, {1000, 1000, 0}, {0, 1000, 1000}});
         envelop.alignToAxisPlane();
         QCOMPARE(outline[0]->x(), 0.004);
         QCOMPARE(outline[0]->y(), 0.004);
@@ -412,9 +430,7 @@ private slots:
         SceneBuilder s = scene();
         Nodes n;
         Envelop envelop(s.factory(), nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll(rectangleXZ(0, 5000, base, base + 2500));
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline = n.outline(envelop, rectangleXZ(0, 5000, base, base + 2500));
         const VertexList hole = n.addAll(rectangleXZ(1000, 2000, base + 1000, base + 2000));
         envelop.addHole(hole);
         Restrain restraint(s.factory(), StudyTypeNumber::frame3D, QStringLiteral("3DMembers"));
@@ -445,9 +461,7 @@ private slots:
         SceneBuilder s = scene();
         Nodes n;
         Envelop envelop(s.factory(), nullptr, nullptr, 9, 0, 200);
-        const VertexList outline = n.addAll({{0, 0, 0}, {5000, 0, 500}, {2500, 0, 3000}});
-        for (Vertex *node : outline)
-            envelop.addOutlineVertex(node);
+        const VertexList outline = n.outline(envelop, {{0, 0, 0}, {5000, 0, 500}, {2500, 0, 3000}});
         envelop.addHole(n.addAll(rectangleXZ(2000, 2500, 1000, 1500)));
         Restrain restraint(s.factory(), StudyTypeNumber::frame3D, QStringLiteral("3DMembers"));
         restraint.setDefault();
@@ -465,18 +479,11 @@ private slots:
                                      .name("Mur Nord").material("C24").group("Murs")
                                      .subgroup("RDC").attribute(3, "Lot 2").attribute(0, "Repère")
                                      .addId();
-        Nodes n;
-        Envelop envelop(s.factory(), nullptr, nullptr, wall, 5, 200);
-        for (Vertex *node : n.addAll(rectangleXZ(0, 5000, 0, 2500, 0.004)))
-            envelop.addOutlineVertex(node);
-        envelop.addHole(n.addAll(rectangleXZ(1000, 2000, 1000, 2000)));
-        envelop.addHole(n.addAll(rectangleXZ(3000, 4000, 1000, 2000)));
-        ISyAPI3DElementIDList *created = s.factory()->createElementIdList();
+        DrawnEnvelop drawn(s, wall, rectangleXZ(0, 5000, 0, 2500, 0.004),
+                           {rectangleXZ(1000, 2000, 1000, 2000), rectangleXZ(3000, 4000, 1000, 2000)});
 
-        envelop.createSylvorEnvelop(created);
-
-        QCOMPARE(created->count(), 1);
-        const SimElement *surface = s.host().element(created->at(0));
+        QCOMPARE(drawn.created->count(), 1);
+        const SimElement *surface = s.host().element(drawn.created->at(0));
         QVERIFY(surface);
         QCOMPARE(surface->shape, SimShape::Surface);
         QCOMPARE(surface->name, QStringLiteral("Mur Nord"));
@@ -490,45 +497,30 @@ private slots:
         QCOMPARE(surface->outline.first().y, 0.0);   // aligned onto y = 0 first
         // The openings are cut out and removed: the wall and its surface remain.
         QCOMPARE(s.host().elements().size(), size_t(2));
-        QVERIFY(envelop.isActive());
+        QVERIFY(drawn.envelop.isActive());
     }
 
     // A surface the host refuses adds nothing: no attribute, no opening, no id.
     void createSylvorEnvelopRefused()
     {
         SceneBuilder s = scene();
-        const SyElementId wall = addWall(s);
-        Nodes n;
-        Envelop envelop(s.factory(), nullptr, nullptr, wall, 5, 200);
-        for (Vertex *node : n.addAll({{0, 0, 0}, {2000, 0, 0}, {5000, 0, 0}}))
-            envelop.addOutlineVertex(node);
-        envelop.addHole(n.addAll(rectangleXZ(1000, 2000, 1000, 2000)));
-        ISyAPI3DElementIDList *created = s.factory()->createElementIdList();
-        s.host().recorder().clear();
-
-        envelop.createSylvorEnvelop(created);
-
-        QCOMPARE(created->count(), 0);
+        DrawnEnvelop drawn(s, addWall(s), {{0, 0, 0}, {2000, 0, 0}, {5000, 0, 0}},
+                           {rectangleXZ(1000, 2000, 1000, 2000)});
+        QCOMPARE(drawn.created->count(), 0);
         QCOMPARE(s.host().elements().size(), size_t(1));
         QCOMPARE(s.host().recorder().count("createSurface"), 1);
         QCOMPARE(s.host().recorder().count("setName"), 0);
         QCOMPARE(s.host().recorder().count("subtractElements"), 0);
-        QVERIFY(envelop.isActive());
+        QVERIFY(drawn.envelop.isActive());
     }
 
+    // An outline that gives no valid polygon makes the envelope inactive.
     void createSylvorEnvelopInvalidOutline()
     {
         SceneBuilder s = scene();
-        const SyElementId wall = addWall(s);
-        Nodes n;
-        Envelop envelop(s.factory(), nullptr, nullptr, wall, 5, 200);
-        for (Vertex *node : n.addAll({{0, 0, 0}, {5000, 0, 0}, {5000, 0, 2500}, {0, 300, 2500}}))
-            envelop.addOutlineVertex(node);
-        ISyAPI3DElementIDList *created = s.factory()->createElementIdList();
-        s.host().recorder().clear();
-        envelop.createSylvorEnvelop(created);
-        QVERIFY(!envelop.isActive());
-        QCOMPARE(created->count(), 0);
+        DrawnEnvelop drawn(s, addWall(s), {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 2500}, {0, 300, 2500}}, {});
+        QVERIFY(!drawn.envelop.isActive());
+        QCOMPARE(drawn.created->count(), 0);
         QCOMPARE(s.host().recorder().count("createSurface"), 0);
     }
 
@@ -536,19 +528,10 @@ private slots:
     void createSylvorEnvelopSkipsRefusedHole()
     {
         SceneBuilder s = scene();
-        const SyElementId wall = addWall(s);
-        Nodes n;
-        Envelop envelop(s.factory(), nullptr, nullptr, wall, 5, 200);
-        for (Vertex *node : n.addAll(rectangleXZ(0, 5000, 0, 2500)))
-            envelop.addOutlineVertex(node);
-        envelop.addHole(n.addAll({{1000, 0, 1000}, {1500, 0, 1000}, {2000, 0, 1000}}));
-        envelop.addHole(n.addAll(rectangleXZ(3000, 4000, 1000, 2000)));
-        ISyAPI3DElementIDList *created = s.factory()->createElementIdList();
-        s.host().recorder().clear();
-
-        envelop.createSylvorEnvelop(created);
-
-        QCOMPARE(created->count(), 1);
+        DrawnEnvelop drawn(s, addWall(s), rectangleXZ(0, 5000, 0, 2500),
+                           {{{1000, 0, 1000}, {1500, 0, 1000}, {2000, 0, 1000}},
+                            rectangleXZ(3000, 4000, 1000, 2000)});
+        QCOMPARE(drawn.created->count(), 1);
         QCOMPARE(s.host().recorder().count("createSurface"), 3);
         const QVector<SimCall> &calls = s.host().recorder().calls();
         const auto subtract = std::find_if(calls.cbegin(), calls.cend(), [](const SimCall &call) {
@@ -556,10 +539,10 @@ private slots:
         });
         QVERIFY(subtract != calls.cend());
         // Only the opening the host made cuts the surface: [opening], [surface].
-        const SyElementId surface = created->at(0);
+        const SyElementId surface = drawn.created->at(0);
         QCOMPARE(subtract->arguments,
                  QStringLiteral("[%1], [%2]").arg(surface + 1).arg(surface));
-        QCOMPARE(s.host().element(created->at(0))->holes.size(), 1);
+        QCOMPARE(s.host().element(surface)->holes.size(), 1);
         QCOMPARE(s.host().elements().size(), size_t(2));
     }
 };

@@ -35,6 +35,12 @@ VLPlan3D groundPlane()
     return VLPlan3D(VLPoint3D(0, 0, 0), VLVector3D(1, 0, 0), VLVector3D(0, 1, 0));
 }
 
+// The contour (0, 0, 0), (1000, 0, 0), (1000, 1000, 0).
+VertexList triangle(Nodes &n)
+{
+    return {n.add(0, 0, 0), n.add(1000, 0, 0), n.add(1000, 1000, 0)};
+}
+
 QList<int> ids(const VertexList &nodes)
 {
     QList<int> list;
@@ -123,7 +129,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(bool, inserted);
         Nodes n;
-        const VertexList contour{n.add(0, 0, 0), n.add(1000, 0, 0), n.add(1000, 1000, 0)};
+        const VertexList contour = triangle(n);
         Face face(nullptr, groundPlane(), contour, {}, 1, 0);
         Vertex *onFirst = n.add(x, 0, 0);
         face.insertNodesOnContour({onFirst});
@@ -138,7 +144,7 @@ private slots:
     void insertNodesOnClosedContourAndHoles()
     {
         Nodes n;
-        const VertexList contour{n.add(0, 0, 0), n.add(1000, 0, 0), n.add(1000, 1000, 0)};
+        const VertexList contour = triangle(n);
         const VertexList hole{n.add(100, 50, 0), n.add(300, 50, 0), n.add(300, 250, 0)};
         Face face(nullptr, groundPlane(), contour, {hole}, 1, 0);
         Vertex *far = n.add(200, 200, 0);   // on the closing segment (1000,1000) -> (0,0)
@@ -168,7 +174,7 @@ private slots:
         QFETCH(double, offset);
         QFETCH(bool, snapped);
         Nodes n;
-        const VertexList contour{n.add(0, 0, 0), n.add(1000, 0, 0), n.add(1000, 1000, 0)};
+        const VertexList contour = triangle(n);
         Face face(nullptr, groundPlane(), contour, {}, 1, 0);
         Vertex *memberNode = n.add(1000 + offset, 0, 0);
         face.snapToVertices({{n.add(5000, 0, 0), memberNode}}, 10.0);
@@ -198,7 +204,7 @@ private slots:
     void writeXml()
     {
         Nodes n;
-        const VertexList contour{n.add(0, 0, 0), n.add(1000, 0, 0), n.add(1000, 1000, 0)};
+        const VertexList contour = triangle(n);
         // Palette index 8 is colour 7.
         Face face(nullptr, groundPlane(), contour, {}, 812, 8);
         StudyScope::edgeCounter = 11;
