@@ -4,6 +4,7 @@
 #include "foundation/StudyTypes.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/Member.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -43,6 +44,7 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 
 EskolBoxStudy::~EskolBoxStudy()
 {
+    qDeleteAll(m_members);
     qDeleteAll(m_edges);
     qDeleteAll(m_vertices);
     qDeleteAll(m_pendingSupportVertices);
