@@ -7,6 +7,10 @@
 #include "model/Edge.h"
 #include "model/Envelop.h"
 #include "model/Face.h"
+#include "model/LoadCase.h"
+#include "model/LoadMapSet.h"
+#include "model/LoadTable.h"
+#include "model/Member.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -46,6 +50,7 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 
 EskolBoxStudy::~EskolBoxStudy()
 {
+    qDeleteAll(m_members);
     // Faces and envelopes refer to nodes, edges and facets: they go first.
     qDeleteAll(m_envelops);
     qDeleteAll(m_envelopFacets);
@@ -57,6 +62,12 @@ EskolBoxStudy::~EskolBoxStudy()
     for (auto it = m_propTables.crbegin(); it != m_propTables.crend(); ++it)
         delete *it;
     for (auto it = m_supportTables.crbegin(); it != m_supportTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadTables.crbegin(); it != m_loadTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadMapSets.crbegin(); it != m_loadMapSets.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadCases.crbegin(); it != m_loadCases.crend(); ++it)
         delete *it;
     for (auto it = m_attributeTables.crbegin(); it != m_attributeTables.crend(); ++it)
         delete *it;
