@@ -2,6 +2,7 @@
 
 #include "geometry/VLFacet3D.h"
 #include "model/ContourTools.h"
+#include "model/Member.h"
 #include "model/ModelTrace.h"
 #include "model/StudyScope.h"
 #include "model/VertexFacet.h"
@@ -115,6 +116,15 @@ void Face::snapToVertices(const QList<VertexList> &memberNodes, double tolerance
     snapChain(m_contour, memberNodes, memberNodeSet, m_plane, tolerance);
     for (VertexList &hole : m_holes)
         snapChain(hole, memberNodes, memberNodeSet, m_plane, tolerance);
+}
+
+void Face::snapToVertices(const QList<Member *> &members, double tolerance)
+{
+    QList<VertexList> memberNodes;
+    memberNodes.reserve(members.size());
+    for (const Member *member : members)
+        memberNodes.append(member->getVertices());
+    snapToVertices(memberNodes, tolerance);
 }
 
 void Face::setOwnerElement(SyElementId element)

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVector>
 
+class Member;
+
 class Face : public CEskolObject
 {
 public:
@@ -42,6 +44,8 @@ public:
     // member) onto the nearest node of those lists lying in the plane within
     // the tolerance; the later one wins between equal distances.
     void snapToVertices(const QList<VertexList> &memberNodes, double tolerance);
+    // The same over the node lists of the members.
+    void snapToVertices(const QList<Member *> &members, double tolerance);
     void setOwnerElement(SyElementId element);
     // Moves the contours (each node once) and puts the plane's origin on the
     // first contour node.

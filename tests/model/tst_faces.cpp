@@ -4,6 +4,7 @@
 #include "geometry/VLPlan3D.h"
 #include "model/Edge.h"
 #include "model/Face.h"
+#include "model/Member.h"
 #include "model/StudyScope.h"
 #include "model/Vertex.h"
 #include "support/DomText.h"
@@ -195,7 +196,9 @@ private slots:
         Vertex *outOfPlane = n.add(1000, 1000, 1);
         // d is a member node: it stays even with a nearer node beside it.
         Vertex *besideD = n.add(1000, 1001, 0);
-        face.snapToVertices({{earlier, shared}, {later, outOfPlane, d, besideD}}, 5.0);
+        Member first(nullptr, 1, VertexList{earlier, shared}, {}, {}, {}, 0, nullptr, 0);
+        Member second(nullptr, 2, VertexList{later, outOfPlane, d, besideD}, {}, {}, {}, 0, nullptr, 0);
+        face.snapToVertices(QList<Member *>{&first, &second}, 5.0);
         // a: equal distances, the later member's node wins; b and c both go to
         // shared, which the contour then holds once; d is untouched.
         QCOMPARE(face.getContour(), (VertexList{later, shared, d, later}));
