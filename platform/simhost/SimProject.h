@@ -15,6 +15,8 @@ struct SimProject
     QString language = QStringLiteral("fr_FR");
     std::uintptr_t mainWindowHandle = 0;
     int saveCount = 0;
+    // What saveCurrentFile answers (false: the disk refuses the save).
+    bool saveSucceeds = true;
     QString hostText;
 
     int userAttributeCount = 100;

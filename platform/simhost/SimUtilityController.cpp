@@ -18,6 +18,8 @@ ISyAPI3DString *SimUtilityController::getCurrentFilePath()
 bool SimUtilityController::saveCurrentFile()
 {
     m_host.record(controller, "saveCurrentFile");
+    if (!m_host.project().saveSucceeds)
+        return false;
     ++m_host.project().saveCount;
     return true;
 }

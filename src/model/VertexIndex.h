@@ -35,18 +35,12 @@ private:
             return x == other.x && y == other.y && z == other.z;
         }
     };
-    // One slot of the open-addressing table of cells: the last node appended
-    // to the cell, or -1 for a free slot.
-    struct Slot
-    {
-        Cell cell;
-        int head;
-    };
     // What a query needs of a node, kept together for locality.
     struct Entry
     {
         HostXYZ point;
         double reach;
+        Cell cell;
         int next;
     };
 
@@ -61,7 +55,9 @@ private:
     double m_cellSize;
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
-    QVector<Slot> m_slots;
+    // The open-addressing table of cells: per slot the last node appended to
+    // its cell (whose entry holds the cell), or -1 for a free slot.
+    QVector<int> m_slots;
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.
     QVector<int> m_wide;
