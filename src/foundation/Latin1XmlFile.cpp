@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -82,9 +83,12 @@ bool readXmlFile(const QString &path, QDomDocument &document, QString *error)
             *error = QStringLiteral("cannot open ") + path;
         return false;
     }
+    // The stream reader decodes character references beyond U+FFFF, which the older DOM
+    // parser cuts to 16 bits.
+    QXmlStreamReader reader(&file);
     QString message;
     int line = 0;
-    if (!document.setContent(&file, &message, &line)) {
+    if (!document.setContent(&reader, false, &message, &line)) {
         document = QDomDocument();
         if (error)
             *error = QStringLiteral("%1 at line %2 of %3").arg(message).arg(line).arg(path);
