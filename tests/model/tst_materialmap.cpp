@@ -8,6 +8,7 @@
 #include "model/MaterialMap.h"
 #include "model/PartNameLists.h"
 #include "model/StudyScope.h"
+#include "support/FileContent.h"
 #include "support/SceneBuilder.h"
 
 #include <QtTest>
@@ -16,17 +17,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct OwnedList {
     MaterialList list;
@@ -89,7 +80,7 @@ private slots:
         const QString path = m_folder->filePath(QStringLiteral("link.xml"));
         QVERIFY(saveMaterialLinkFile(list.list, userFolder(), path));
 
-        const QByteArray bytes = readFile(path);
+        const QByteArray bytes = readFileContent(path);
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<Material>\n <PropMapSet"));
         QVERIFY(bytes.contains("M\xE9l\xE8ze"));
         QVERIFY(bytes.contains("&#x17b;ywica"));
@@ -127,7 +118,7 @@ private slots:
         QVERIFY(steel);
         QVERIFY(!steel->isExported());
         QVERIFY(steel->uniqueId().isEmpty());
-        const QByteArray before = readFile(linkFile());
+        const QByteArray before = readFileContent(linkFile());
         // The user sets Douglas to the default grade (and keeps it exported), Pin to no export.
         OwnedList choices;
         choices.list << new Material(QStringLiteral("Douglas"), QString(), QString(), 0)
@@ -135,7 +126,7 @@ private slots:
         choices.list.last()->setExported(false);
         mergeMaterialMap(choices.list, library.list);
         QVERIFY(saveMaterialLinkFile(library.list, userFolder()));
-        QVERIFY(readFile(linkFile()) != before);
+        QVERIFY(readFileContent(linkFile()) != before);
 
         OwnedList reread;
         QVERIFY(readMaterialMap(reread.list, userFolder(), QString(), QString()));
@@ -158,7 +149,7 @@ private slots:
         boundGrade->setLibraryTable(9);
         list.list << boundGrade << grade;
         const QString path = m_folder->filePath(QStringLiteral("m.xml"));
-        QVERIFY(writeFile(path, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
+        QVERIFY(writeFileContent(path, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
                                 "<Material><PropMapSet><Map><IdTable>GL24H</IdTable>"
                                 "<IdObject>Lamell\xE9</IdObject><Other/></Map>"
                                 "<Map><IdObject Export=\"true\">Inconnu</IdObject><IdTable>ZZ</IdTable></Map>"
@@ -188,18 +179,18 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Settings"))));
-        QVERIFY(writeFile(linkFile(), content));
+        QVERIFY(writeFileContent(linkFile(), content));
         OwnedList list;
         list.list << new Material(QStringLiteral("C24"), QStringLiteral("C24"), QString(), 0)
                   << new Material(QStringLiteral("C16"), QStringLiteral("C16"), QString(), 0);
         QVERIFY(!readMaterialMap(list.list, userFolder(), QString(), QString()));
         QCOMPARE(names(list.list), (QStringList{"C16", "C24"}));
-        QCOMPARE(readFile(linkFile()), content);
+        QCOMPARE(readFileContent(linkFile()), content);
         // Through the library: the library is read, the result is the map's.
         OwnedList library;
         QVERIFY(!readMaterialLibrary(library.list, userFolder(), QString(), false, false, QString()));
         QCOMPARE(library.list.size(), 66);
-        QCOMPARE(readFile(linkFile()), content);
+        QCOMPARE(readFileContent(linkFile()), content);
     }
 
     void failedSaveKeepsTheFile()

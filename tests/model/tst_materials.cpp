@@ -6,8 +6,10 @@
 #include "model/Material.h"
 #include "model/MaterialLibrary.h"
 #include "model/StudyScope.h"
+#include "support/FileContent.h"
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
+#include "support/TableText.h"
 
 #include <QtTest>
 
@@ -15,13 +17,6 @@
 
 namespace {
 
-QString tableXml(PropTable &table)
-{
-    QDomDocument document;
-    QDomElement parent = document.createElement(QStringLiteral("p"));
-    table.writeXml(document, parent);
-    return canonicalXml(parent.firstChildElement());
-}
 
 QString prop(const char *tag, const QString &name, const QString &value)
 {
@@ -43,17 +38,7 @@ QString materialXml(int id, const QString &library, const QString &table, const 
         + prop("sProp", "UniqueId", grade) + prop("sProp", "UserName", userName) + "</PropTable>";
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Owns the entries of a list for the length of a test.
 struct OwnedList {
@@ -80,14 +65,14 @@ private slots:
     {
         Material material(QStringLiteral("Douglas"), QString(), QStringLiteral("C24"), 0);
         QCOMPARE(material.writtenGrade(), QStringLiteral("C24"));
-        QCOMPARE(tableXml(material), materialXml(0, "Praxon_Wood", "WOOD_EC5_BMC_EN338_2016", "2",
+        QCOMPARE(tableText(material), materialXml(0, "Praxon_Wood", "WOOD_EC5_BMC_EN338_2016", "2",
                                                  "0.12", "Wood", "C24", "Douglas"));
         material.setUniqueId(QStringLiteral("GL24H"));
         material.setLibraryTable(0);
         material.setMaterialType(7);
         material.setServiceClass(0);
         material.setInitialHumidity(0.0);
-        QCOMPARE(tableXml(material),
+        QCOMPARE(tableText(material),
                  materialXml(0, "Praxon_Wood", "GENERIC", "", "", "GENERIC", "GL24H", "Douglas"));
         QDomDocument document;
         QDomElement parent = document.createElement(QStringLiteral("m"));
@@ -106,7 +91,7 @@ private slots:
         QFETCH(double, humidity);
         Material material(QStringLiteral("Pin"), QStringLiteral("C22"), QString(), 0);
         material.setInitialHumidity(humidity);
-        QCOMPARE(tableXml(material), materialXml(0, "Praxon_Wood", "WOOD_EC5_BMC_EN338_2016", "2", "",
+        QCOMPARE(tableText(material), materialXml(0, "Praxon_Wood", "WOOD_EC5_BMC_EN338_2016", "2", "",
                                                  "Wood", "C22", "Pin"));
     }
 
@@ -212,7 +197,7 @@ private slots:
         QCOMPARE(library.list.last()->userName(), QStringLiteral("Acier"));
         Material *steel = findMaterialByName(library.list, QStringLiteral("S 355"));
         QVERIFY(steel);
-        QCOMPARE(tableXml(*steel), materialXml(steel->id(), "Praxon_Steel", "STEEL_EN10025", "", "",
+        QCOMPARE(tableText(*steel), materialXml(steel->id(), "Praxon_Steel", "STEEL_EN10025", "", "",
                                                "Steel", "S 355", "S 355"));
         // A map entry takes its grade's library values.
         const Material *oak = library.list.at(66);
@@ -241,7 +226,7 @@ private slots:
             " <Mat Type=\"Custom\" Id=\"Y\"><iProp Name=\"Bdd\">0</iProp></Mat>\n"
             "</Material>\n";
         const QString path = m_folder->filePath(QStringLiteral("library.xml"));
-        QVERIFY(writeFile(path, content));
+        QVERIFY(writeFileContent(path, content));
         OwnedList library;
         QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18"), path));
         QCOMPARE(library.list.size(), 1 + 10);
@@ -251,8 +236,8 @@ private slots:
         QVERIFY(grade->isManual());
         QCOMPARE(grade->serviceClass(), 1);
         QVERIFY(qIsNaN(grade->initialHumidity()));
-        QVERIFY(!tableXml(*grade).contains(QStringLiteral("InitialHumidity")));
-        QVERIFY(tableXml(*grade).contains(QStringLiteral(">Manual<")));
+        QVERIFY(!tableText(*grade).contains(QStringLiteral("InitialHumidity")));
+        QVERIFY(tableText(*grade).contains(QStringLiteral(">Manual<")));
     }
 
     void badLibraryFile_data()
@@ -269,11 +254,11 @@ private slots:
         const QString settings = m_folder->filePath(QStringLiteral("Settings"));
         QVERIFY(QDir().mkpath(settings));
         const QString libraryPath = settings + QStringLiteral("/MaterialEUser.xml");
-        QVERIFY(writeFile(libraryPath, content));
+        QVERIFY(writeFileContent(libraryPath, content));
         OwnedList library;
         QVERIFY(!readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18")));
         QVERIFY(library.list.isEmpty());
-        QCOMPARE(readFile(libraryPath), content);
+        QCOMPARE(readFileContent(libraryPath), content);
         QVERIFY(!QFile::exists(settings + QStringLiteral("/LinkSEUser.xml")));
     }
 
@@ -291,11 +276,11 @@ private slots:
         const QByteArray content =
             "<Material><Mat Type=\"Bdd\" Id=\"0\"><sProp Name=\"LibraryTable\">WOOD_EC5_LVLS</sProp></Mat>"
             "<Mat Type=\"Eskol\" Id=\"LVL\"><iProp Name=\"Bdd\">0</iProp></Mat></Material>";
-        QVERIFY(writeFile(legacy.filePath(QStringLiteral("MaterialEUser.xml")), content));
+        QVERIFY(writeFileContent(legacy.filePath(QStringLiteral("MaterialEUser.xml")), content));
         OwnedList library;
         QVERIFY(readMaterialLibrary(library.list, userFolder(), legacy.path(), false, false, QString()));
         QCOMPARE(library.list.first()->uniqueId(), QStringLiteral("LVL"));
-        QCOMPARE(readFile(m_folder->filePath(QStringLiteral("Settings/MaterialEUser.xml"))), content);
+        QCOMPARE(readFileContent(m_folder->filePath(QStringLiteral("Settings/MaterialEUser.xml"))), content);
     }
 
     void binding_data()
@@ -360,7 +345,7 @@ private slots:
         Material material(QStringLiteral("Acier S235"), QStringLiteral("S 235"), QStringLiteral("C18"), 0);
         material.setMaterialType(Material::Steel);
         material.bindToLibrary(library.list, MaterialLinkMode::byCode);
-        QCOMPARE(tableXml(material), materialXml(material.id(), "Praxon_Steel", "STEEL_EN10025", "", "",
+        QCOMPARE(tableText(material), materialXml(material.id(), "Praxon_Steel", "STEEL_EN10025", "", "",
                                                  "Steel", "S 235", "Acier S235"));
     }
 
@@ -388,7 +373,7 @@ private slots:
         QFETCH(QString, c14Table);
         const QString settings = m_folder->filePath(QStringLiteral("Settings"));
         QVERIFY(QDir().mkpath(settings));
-        QVERIFY(writeFile(settings + QStringLiteral("/MaterialEUser.xml"), "<Material><broken></Material>"));
+        QVERIFY(writeFileContent(settings + QStringLiteral("/MaterialEUser.xml"), "<Material><broken></Material>"));
         OwnedList library;
         library.list.append(new Material(QStringLiteral("old"), QString(), QString(), 0));
         for (int i = 0; i < 5; ++i)

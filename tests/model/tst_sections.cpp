@@ -8,8 +8,8 @@
 #include "model/StudyScope.h"
 #include "model/VariableSection.h"
 #include "model/Vertex.h"
-#include "support/DomText.h"
 #include "support/SceneBuilder.h"
+#include "support/TableText.h"
 
 #include <QtTest>
 
@@ -17,13 +17,6 @@
 
 namespace {
 
-QString tableXml(PropTable &table)
-{
-    QDomDocument document;
-    QDomElement parent = document.createElement(QStringLiteral("p"));
-    table.writeXml(document, parent);
-    return canonicalXml(parent.firstChildElement());
-}
 
 QString sProp(const QString &name, const QString &value)
 {
@@ -112,7 +105,7 @@ private slots:
         QCOMPARE(section->sectionType(), type);
         QCOMPARE(section->name(), name);
         QCOMPARE(section->isRound(), type == 2);
-        QCOMPARE(tableXml(*section),
+        QCOMPARE(tableText(*section),
                  sectionXml(0, name, "Manual", iProp("SectionType", type) + dimensions));
     }
 
@@ -124,12 +117,12 @@ private slots:
         QCOMPARE(known->sectionType(), int(Section::LibraryProfile));
         QCOMPARE(known->name(), QStringLiteral("HEA 200"));
         // Before the catalogue look-up the profile is written as the rectangle measured.
-        QCOMPARE(tableXml(*known), sectionXml(0, "HEA 200", "Manual",
+        QCOMPARE(tableText(*known), sectionXml(0, "HEA 200", "Manual",
                                               iProp("SectionType", 3) + dProp("b", "0.2") + dProp("h", "0.19")));
         QVERIFY(known->resolveLibraryProfile(m_catalogue));
         QVERIFY(known->libraryProfile());
         QVERIFY(!known->isManual());
-        QCOMPARE(tableXml(*known),
+        QCOMPARE(tableText(*known),
                  sectionXml(0, "HEA 200", "Library",
                             sProp("SectionMaterial", "Steel") + sProp("LibraryName", "EN")
                                 + sProp("LibraryTable", "HEA") + sProp("UniqueId", "HE 200 A")));
@@ -140,7 +133,7 @@ private slots:
         QVERIFY(hollowRound->resolveLibraryProfile(m_catalogue));
         QCOMPARE(hollowRound->sectionType(), int(Section::Circular));
         QVERIFY(hollowRound->isManual());
-        QCOMPARE(tableXml(*hollowRound), sectionXml(1, "RS 168.3x8", "Manual",
+        QCOMPARE(tableText(*hollowRound), sectionXml(1, "RS 168.3x8", "Manual",
                                                     iProp("SectionType", 2) + dProp("d", "0.1683")));
         auto hollowBox = readSection(s.profile(QStringLiteral("VKS 100x100x5")).from(0, 2000, 0)
                                          .to(3000, 2000, 0).section(100, 100), 0);
@@ -150,11 +143,11 @@ private slots:
         // Any other unknown name: false, and the section stays as it was.
         auto unknown = readSection(s.profile(QStringLiteral("XYZ 10")).from(0, 3000, 0)
                                        .to(3000, 3000, 0).section(50, 60), 0);
-        const QString before = tableXml(*unknown);
+        const QString before = tableText(*unknown);
         QVERIFY(!unknown->resolveLibraryProfile(m_catalogue));
         QCOMPARE(unknown->sectionType(), int(Section::LibraryProfile));
         QVERIFY(!unknown->libraryProfile());
-        QCOMPARE(tableXml(*unknown), before);
+        QCOMPARE(tableText(*unknown), before);
     }
 
     void readOnlyOnce()
@@ -219,7 +212,7 @@ private slots:
         Section fused(*source, Section::WallThickness, 80.0);
         QCOMPARE(fused.getThickness(), 80.0);
         QCOMPARE(fused.name(), source->name());
-        QCOMPARE(tableXml(fused), sectionXml(1, "R6x20", "Manual",
+        QCOMPARE(tableText(fused), sectionXml(1, "R6x20", "Manual",
                                              iProp("SectionType", 301) + dProp("b", "0.06")
                                                  + dProp("h", "0.2") + dProp("e", "0.08")));
         // Another type keeps the source's thickness (0 here).
@@ -270,7 +263,7 @@ private slots:
         QCOMPARE(segments.at(0).end(), &n3);
         QCOMPARE(segments.at(0).height(1), 200.0);
         QCOMPARE(segments.at(0).length(), 4000.0);
-        QCOMPARE(tableXml(variable),
+        QCOMPARE(tableText(variable),
                  QStringLiteral("<PropTable Id=\"0\" Type=\"VariableSection\"><GeneralProperties>")
                      + iProp("VersionTable", 2) + sProp("UserName", "Section variable")
                      + sProp("SectionMaterial", "Wood") + QStringLiteral("</GeneralProperties>")
