@@ -4,6 +4,9 @@
 #include "foundation/StudyTypes.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/LoadCase.h"
+#include "model/LoadMapSet.h"
+#include "model/LoadTable.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -50,6 +53,12 @@ EskolBoxStudy::~EskolBoxStudy()
     for (auto it = m_propTables.crbegin(); it != m_propTables.crend(); ++it)
         delete *it;
     for (auto it = m_supportTables.crbegin(); it != m_supportTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadTables.crbegin(); it != m_loadTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadMapSets.crbegin(); it != m_loadMapSets.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadCases.crbegin(); it != m_loadCases.crend(); ++it)
         delete *it;
     for (auto it = m_attributeTables.crbegin(); it != m_attributeTables.crend(); ++it)
         delete *it;

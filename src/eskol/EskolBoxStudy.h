@@ -13,6 +13,9 @@
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
+class LoadCase;
+class LoadMapSet;
+class LoadTable;
 class PropTable;
 class SupportTable;
 class Vertex;
@@ -51,6 +54,9 @@ public:
     const QVector<PropTable *> &propTables() const { return m_propTables; }
     const QVector<AttributeTable *> &attributeTables() const { return m_attributeTables; }
     const QVector<SupportTable *> &supportTables() const { return m_supportTables; }
+    const QVector<LoadTable *> &loadTables() const { return m_loadTables; }
+    const QVector<LoadMapSet *> &loadMapSets() const { return m_loadMapSets; }
+    const QVector<LoadCase *> &loadCases() const { return m_loadCases; }
 
 protected:
     // Controllers shared by all studies, filled once from the host factory.
@@ -82,6 +88,11 @@ protected:
     QVector<Edge *> m_edges;
     QVector<PropTable *> m_propTables;
     QVector<AttributeTable *> m_attributeTables;
+    // Load tables (general properties and self weight), one load map set per basic
+    // case, and the load cases (basic cases and combination sets), in creation order.
+    QVector<LoadTable *> m_loadTables;
+    QVector<LoadMapSet *> m_loadMapSets;
+    QVector<LoadCase *> m_loadCases;
     QVector<SupportTable *> m_supportTables;
     ISyAPI3DElementIDList *m_studyElements = nullptr;
 

@@ -64,19 +64,25 @@ quint64 VertexIndex::hashOf(const Cell &cell)
 int VertexIndex::findSlot(const Cell &cell) const
 {
     const int mask = m_slots.size() - 1;
-    int slot = static_cast<int>(hashOf(cell) & static_cast<quint64>(mask));
-    while (m_slots.at(slot) >= 0 && !(m_entries.at(m_slots.at(slot)).cell == cell))
+    const quint64 hash = hashOf(cell);
+    const auto tag = static_cast<quint32>(hash >> 32);
+    int slot = static_cast<int>(hash & static_cast<quint64>(mask));
+    for (;;) {
+        const Slot &candidate = m_slots.at(slot);
+        if (candidate.head < 0
+            || (candidate.tag == tag && m_entries.at(candidate.head).cell == cell))
+            return slot;
         slot = (slot + 1) & mask;
-    return slot;
+    }
 }
 
 void VertexIndex::growTable()
 {
-    const QVector<int> old = m_slots;
-    m_slots = QVector<int>(std::max(64, old.size() * 2), -1);
-    for (const int head : old) {
-        if (head >= 0)
-            m_slots[findSlot(m_entries.at(head).cell)] = head;
+    const QVector<Slot> old = m_slots;
+    m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{-1, 0});
+    for (const Slot &slot : old) {
+        if (slot.head >= 0)
+            m_slots[findSlot(m_entries.at(slot.head).cell)] = slot;
     }
 }
 
@@ -96,12 +102,15 @@ void VertexIndex::append(Vertex *vertex)
     m_maxReach = std::max(m_maxReach, reach);
     if ((m_usedSlots + 1) * 2 > m_slots.size())
         growTable();
-    int &head = m_slots[findSlot(m_entries.at(position).cell)];
-    if (head < 0)
+    const Cell cell = m_entries.at(position).cell;
+    Slot &slot = m_slots[findSlot(cell)];
+    if (slot.head < 0) {
         ++m_usedSlots;
-    else
-        m_entries[position].next = head;
-    head = position;
+        slot.tag = static_cast<quint32>(hashOf(cell) >> 32);
+    } else {
+        m_entries[position].next = slot.head;
+    }
+    slot.head = position;
 }
 
 bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
@@ -149,7 +158,7 @@ Vertex *VertexIndex::findNear(const HostXYZ &point, double tol) const
         for (qint64 x = x0; x <= x1; ++x) {
             for (qint64 y = y0; y <= y1; ++y) {
                 for (qint64 z = z0; z <= z1; ++z) {
-                    for (int position = m_slots.at(findSlot(Cell{x, y, z})); position >= 0;
+                    for (int position = m_slots.at(findSlot(Cell{x, y, z})).head; position >= 0;
                          position = m_entries.at(position).next) {
                         if ((best < 0 || position < best) && isNear(position, point, tol))
                             best = position;

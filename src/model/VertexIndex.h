@@ -55,9 +55,15 @@ private:
     double m_cellSize;
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
-    // The open-addressing table of cells: per slot the last node appended to
-    // its cell (whose entry holds the cell), or -1 for a free slot.
-    QVector<int> m_slots;
+    // One slot of the open-addressing table of cells: the last node appended
+    // to the cell (whose entry holds the cell), or -1 for a free slot, and a
+    // fragment of the cell's hash so that a probe seldom reads a foreign entry.
+    struct Slot
+    {
+        int head;
+        quint32 tag;
+    };
+    QVector<Slot> m_slots;
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.
     QVector<int> m_wide;
