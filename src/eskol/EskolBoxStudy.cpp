@@ -7,6 +7,7 @@
 #include "model/LoadCase.h"
 #include "model/LoadMapSet.h"
 #include "model/LoadTable.h"
+#include "model/Member.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -46,6 +47,7 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 
 EskolBoxStudy::~EskolBoxStudy()
 {
+    qDeleteAll(m_members);
     qDeleteAll(m_edges);
     qDeleteAll(m_vertices);
     qDeleteAll(m_pendingSupportVertices);

@@ -16,6 +16,7 @@ class EskolBoxProject;
 class LoadCase;
 class LoadMapSet;
 class LoadTable;
+class Member;
 class PropTable;
 class SupportTable;
 class Vertex;
@@ -49,6 +50,7 @@ public:
     SupportTable *addSupportTableFromHost(SupportTable *table, SyElementId element);
     SupportTable *addDefaultSupportTable(SupportTable *table);
 
+    const QList<Member *> &members() const { return m_members; }
     const QList<Vertex *> &vertices() const { return m_vertices; }
     const QVector<Edge *> &edges() const { return m_edges; }
     const QVector<PropTable *> &propTables() const { return m_propTables; }
@@ -83,6 +85,7 @@ protected:
     bool m_connectFlag = false;
     ISyAPI3DElementIDList *m_selection = nullptr;
 
+    QList<Member *> m_members;
     QList<Vertex *> m_pendingSupportVertices;
     QList<Vertex *> m_vertices;
     QVector<Edge *> m_edges;
