@@ -33,6 +33,7 @@ SimHostWindow::SimHostWindow(SimHost &host, QWidget *parent)
     splitter->addWidget(m_table);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({640, 520});
     setCentralWidget(splitter);
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
@@ -51,7 +52,7 @@ SimHostWindow::SimHostWindow(SimHost &host, QWidget *parent)
         QTimer::singleShot(0, this, &SimHostWindow::fillTable);
     });
     fillTable();
-    resize(1100, 700);
+    resize(1200, 720);
 }
 
 void SimHostWindow::setSceneName(const QString &name)

@@ -21,6 +21,21 @@ void forEachElement(SimHost &host, const ISyAPI3DElementIDList *elements, Change
 }
 } // namespace
 
+ISyAPI3DString *SimAttributeController::textOf(const char *operation, SyElementId id, QString SimElement::*field)
+{
+    m_host.record(controller, operation, join(id));
+    const SimElement *e = m_host.element(id);
+    return m_host.newString(e ? e->*field : QString());
+}
+
+void SimAttributeController::setTextOf(const char *operation, const ISyAPI3DElementIDList *elements,
+                                       const char16_t *text, QString SimElement::*field)
+{
+    m_host.record(controller, operation, join(elements, text));
+    const QString value = fromHostText(text);
+    forEachElement(m_host, elements, [&](SimElement &e) { e.*field = value; });
+}
+
 ISyAPI3DElementType *SimAttributeController::getElementType(SyElementId id)
 {
     m_host.record(controller, "getElementType", join(id));
@@ -44,51 +59,37 @@ bool SimAttributeController::isOpening(SyElementId id)
 
 ISyAPI3DString *SimAttributeController::getName(SyElementId id)
 {
-    m_host.record(controller, "getName", join(id));
-    const SimElement *e = m_host.element(id);
-    return m_host.newString(e ? e->name : QString());
+    return textOf("getName", id, &SimElement::name);
 }
 
 void SimAttributeController::setName(const ISyAPI3DElementIDList *elements, const char16_t *name)
 {
-    m_host.record(controller, "setName", join(elements, name));
-    const QString text = fromHostText(name);
-    forEachElement(m_host, elements, [&](SimElement &e) { e.name = text; });
+    setTextOf("setName", elements, name, &SimElement::name);
 }
 
 ISyAPI3DString *SimAttributeController::getGroup(SyElementId id)
 {
-    m_host.record(controller, "getGroup", join(id));
-    const SimElement *e = m_host.element(id);
-    return m_host.newString(e ? e->group : QString());
+    return textOf("getGroup", id, &SimElement::group);
 }
 
 void SimAttributeController::setGroup(const ISyAPI3DElementIDList *elements, const char16_t *group)
 {
-    m_host.record(controller, "setGroup", join(elements, group));
-    const QString text = fromHostText(group);
-    forEachElement(m_host, elements, [&](SimElement &e) { e.group = text; });
+    setTextOf("setGroup", elements, group, &SimElement::group);
 }
 
 ISyAPI3DString *SimAttributeController::getSubgroup(SyElementId id)
 {
-    m_host.record(controller, "getSubgroup", join(id));
-    const SimElement *e = m_host.element(id);
-    return m_host.newString(e ? e->subgroup : QString());
+    return textOf("getSubgroup", id, &SimElement::subgroup);
 }
 
 void SimAttributeController::setSubgroup(const ISyAPI3DElementIDList *elements, const char16_t *subgroup)
 {
-    m_host.record(controller, "setSubgroup", join(elements, subgroup));
-    const QString text = fromHostText(subgroup);
-    forEachElement(m_host, elements, [&](SimElement &e) { e.subgroup = text; });
+    setTextOf("setSubgroup", elements, subgroup, &SimElement::subgroup);
 }
 
 ISyAPI3DString *SimAttributeController::getProfileName(SyElementId id)
 {
-    m_host.record(controller, "getProfileName", join(id));
-    const SimElement *e = m_host.element(id);
-    return m_host.newString(e ? e->profileName : QString());
+    return textOf("getProfileName", id, &SimElement::profileName);
 }
 
 ISyAPI3DString *SimAttributeController::getMaterialName(SyElementId id)

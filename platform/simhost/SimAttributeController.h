@@ -4,7 +4,10 @@
 
 #include "syapi3d/SyAPI3D.h"
 
+#include <QString>
+
 class SimHost;
+struct SimElement;
 
 class SimAttributeController : public ISyAPI3DAttributeController
 {
@@ -34,5 +37,9 @@ public:
     void setUserAttributeName(int number, const char16_t *name) override;
 
 private:
+    ISyAPI3DString *textOf(const char *operation, SyElementId id, QString SimElement::*field);
+    void setTextOf(const char *operation, const ISyAPI3DElementIDList *elements, const char16_t *text,
+                   QString SimElement::*field);
+
     SimHost &m_host;
 };

@@ -130,25 +130,19 @@ QVector<SyElementId> SimHost::elementIds() const
     return ids;
 }
 
-QVector<SyElementId> SimHost::activeElementIds() const
+QVector<SyElementId> SimHost::elementIdsWhere(bool SimElement::*flag) const
 {
     QVector<SyElementId> ids;
     for (const auto &entry : m_elements) {
-        if (entry.second.active)
+        if (entry.second.*flag)
             ids.append(entry.first);
     }
     return ids;
 }
 
-QVector<SyElementId> SimHost::visibleElementIds() const
-{
-    QVector<SyElementId> ids;
-    for (const auto &entry : m_elements) {
-        if (entry.second.visible)
-            ids.append(entry.first);
-    }
-    return ids;
-}
+QVector<SyElementId> SimHost::activeElementIds() const { return elementIdsWhere(&SimElement::active); }
+
+QVector<SyElementId> SimHost::visibleElementIds() const { return elementIdsWhere(&SimElement::visible); }
 
 SyElementId SimHost::copyElement(SyElementId id, const HostXYZ &offset)
 {

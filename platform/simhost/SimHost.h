@@ -132,6 +132,7 @@ signals:
 
 private:
     void completeAxes(SimElement &element) const;
+    QVector<SyElementId> elementIdsWhere(bool SimElement::*flag) const;
 
     std::map<SyElementId, SimElement> m_elements;
     SyElementId m_nextId = 1;

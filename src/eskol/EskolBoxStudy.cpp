@@ -2,8 +2,15 @@
 
 #include "foundation/ContactCaches.h"
 #include "foundation/StudyTypes.h"
+#include "geometry/VLFacet3D.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/Envelop.h"
+#include "model/Face.h"
+#include "model/LoadCase.h"
+#include "model/LoadMapSet.h"
+#include "model/LoadTable.h"
+#include "model/Member.h"
 #include "model/PropTable.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
@@ -43,6 +50,11 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 
 EskolBoxStudy::~EskolBoxStudy()
 {
+    qDeleteAll(m_members);
+    // Faces and envelopes refer to nodes, edges and facets: they go first.
+    qDeleteAll(m_envelops);
+    qDeleteAll(m_envelopFacets);
+    qDeleteAll(m_faces);
     qDeleteAll(m_edges);
     qDeleteAll(m_vertices);
     qDeleteAll(m_pendingSupportVertices);
@@ -50,6 +62,12 @@ EskolBoxStudy::~EskolBoxStudy()
     for (auto it = m_propTables.crbegin(); it != m_propTables.crend(); ++it)
         delete *it;
     for (auto it = m_supportTables.crbegin(); it != m_supportTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadTables.crbegin(); it != m_loadTables.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadMapSets.crbegin(); it != m_loadMapSets.crend(); ++it)
+        delete *it;
+    for (auto it = m_loadCases.crbegin(); it != m_loadCases.crend(); ++it)
         delete *it;
     for (auto it = m_attributeTables.crbegin(); it != m_attributeTables.crend(); ++it)
         delete *it;

@@ -13,9 +13,16 @@
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
+class Envelop;
+class Face;
+class LoadCase;
+class LoadMapSet;
+class LoadTable;
+class Member;
 class PropTable;
 class SupportTable;
 class Vertex;
+class VLFacet3D;
 
 class EskolBoxStudy : public QObject
 {
@@ -46,11 +53,17 @@ public:
     SupportTable *addSupportTableFromHost(SupportTable *table, SyElementId element);
     SupportTable *addDefaultSupportTable(SupportTable *table);
 
+    const QList<Member *> &members() const { return m_members; }
     const QList<Vertex *> &vertices() const { return m_vertices; }
     const QVector<Edge *> &edges() const { return m_edges; }
     const QVector<PropTable *> &propTables() const { return m_propTables; }
     const QVector<AttributeTable *> &attributeTables() const { return m_attributeTables; }
     const QVector<SupportTable *> &supportTables() const { return m_supportTables; }
+    const QVector<LoadTable *> &loadTables() const { return m_loadTables; }
+    const QVector<LoadMapSet *> &loadMapSets() const { return m_loadMapSets; }
+    const QVector<LoadCase *> &loadCases() const { return m_loadCases; }
+    const QList<Face *> &faces() const { return m_faces; }
+    const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
     // Controllers shared by all studies, filled once from the host factory.
@@ -77,13 +90,23 @@ protected:
     bool m_connectFlag = false;
     ISyAPI3DElementIDList *m_selection = nullptr;
 
+    QList<Member *> m_members;
     QList<Vertex *> m_pendingSupportVertices;
     QList<Vertex *> m_vertices;
     QVector<Edge *> m_edges;
     QVector<PropTable *> m_propTables;
     QVector<AttributeTable *> m_attributeTables;
+    // Load tables (general properties and self weight), one load map set per basic
+    // case, and the load cases (basic cases and combination sets), in creation order.
+    QVector<LoadTable *> m_loadTables;
+    QVector<LoadMapSet *> m_loadMapSets;
+    QVector<LoadCase *> m_loadCases;
     QVector<SupportTable *> m_supportTables;
     ISyAPI3DElementIDList *m_studyElements = nullptr;
+    // Faces and envelopes, and the facets the envelopes are built on.
+    QList<Face *> m_faces;
+    QList<Envelop *> m_envelops;
+    QList<VLFacet3D *> m_envelopFacets;
 
 private:
     static void cacheControllers();

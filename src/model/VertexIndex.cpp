@@ -64,19 +64,25 @@ quint64 VertexIndex::hashOf(const Cell &cell)
 int VertexIndex::findSlot(const Cell &cell) const
 {
     const int mask = m_slots.size() - 1;
-    int slot = static_cast<int>(hashOf(cell) & static_cast<quint64>(mask));
-    while (m_slots.at(slot).head >= 0 && !(m_slots.at(slot).cell == cell))
+    const quint64 hash = hashOf(cell);
+    const auto tag = static_cast<quint32>(hash >> 32);
+    int slot = static_cast<int>(hash & static_cast<quint64>(mask));
+    for (;;) {
+        const Slot &candidate = m_slots.at(slot);
+        if (candidate.head < 0
+            || (candidate.tag == tag && m_entries.at(candidate.head).cell == cell))
+            return slot;
         slot = (slot + 1) & mask;
-    return slot;
+    }
 }
 
 void VertexIndex::growTable()
 {
     const QVector<Slot> old = m_slots;
-    m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{Cell{0, 0, 0}, -1});
+    m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{-1, 0});
     for (const Slot &slot : old) {
         if (slot.head >= 0)
-            m_slots[findSlot(slot.cell)] = slot;
+            m_slots[findSlot(m_entries.at(slot.head).cell)] = slot;
     }
 }
 
@@ -86,20 +92,21 @@ void VertexIndex::append(Vertex *vertex)
     m_vertices.append(vertex);
     const HostXYZ point = vertex->point();
     const double reach = vertex->size() * 0.5;
-    m_entries.append(Entry{point, reach, -1});
-    if (!(reach <= m_cellSize) || !std::isfinite(point.x) || !std::isfinite(point.y)
-        || !std::isfinite(point.z)) {
+    const bool gridded = reach <= m_cellSize && std::isfinite(point.x) && std::isfinite(point.y)
+        && std::isfinite(point.z);
+    m_entries.append(Entry{point, reach, gridded ? cellOf(point) : Cell{0, 0, 0}, -1});
+    if (!gridded) {
         m_wide.append(position);
         return;
     }
     m_maxReach = std::max(m_maxReach, reach);
     if ((m_usedSlots + 1) * 2 > m_slots.size())
         growTable();
-    const Cell cell = cellOf(point);
+    const Cell cell = m_entries.at(position).cell;
     Slot &slot = m_slots[findSlot(cell)];
     if (slot.head < 0) {
-        slot.cell = cell;
         ++m_usedSlots;
+        slot.tag = static_cast<quint32>(hashOf(cell) >> 32);
     } else {
         m_entries[position].next = slot.head;
     }
@@ -151,8 +158,7 @@ Vertex *VertexIndex::findNear(const HostXYZ &point, double tol) const
         for (qint64 x = x0; x <= x1; ++x) {
             for (qint64 y = y0; y <= y1; ++y) {
                 for (qint64 z = z0; z <= z1; ++z) {
-                    const Slot &slot = m_slots.at(findSlot(Cell{x, y, z}));
-                    for (int position = slot.head; position >= 0;
+                    for (int position = m_slots.at(findSlot(Cell{x, y, z})).head; position >= 0;
                          position = m_entries.at(position).next) {
                         if ((best < 0 || position < best) && isNear(position, point, tol))
                             best = position;

@@ -35,18 +35,12 @@ private:
             return x == other.x && y == other.y && z == other.z;
         }
     };
-    // One slot of the open-addressing table of cells: the last node appended
-    // to the cell, or -1 for a free slot.
-    struct Slot
-    {
-        Cell cell;
-        int head;
-    };
     // What a query needs of a node, kept together for locality.
     struct Entry
     {
         HostXYZ point;
         double reach;
+        Cell cell;
         int next;
     };
 
@@ -61,6 +55,14 @@ private:
     double m_cellSize;
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
+    // One slot of the open-addressing table of cells: the last node appended
+    // to the cell (whose entry holds the cell), or -1 for a free slot, and a
+    // fragment of the cell's hash so that a probe seldom reads a foreign entry.
+    struct Slot
+    {
+        int head;
+        quint32 tag;
+    };
     QVector<Slot> m_slots;
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.

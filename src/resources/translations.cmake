@@ -3,14 +3,20 @@
 set(vantrel_translation_dir "${CMAKE_CURRENT_BINARY_DIR}/translations")
 file(MAKE_DIRECTORY "${vantrel_translation_dir}")
 
-set(vantrel_ts_files "")
 set(vantrel_qm_entries "")
 foreach(language IN ITEMS de en fr it)
-    list(APPEND vantrel_ts_files "${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/Vantrel_${language}.ts")
+    # One catalogue per language: its main file and the forms' files of the sub-folders
+    # (translations/<form>/<Form>_<code>.ts), compiled together.
+    file(GLOB vantrel_form_ts_files CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/*/*_${language}.ts")
+    set(vantrel_ts_files "${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/Vantrel_${language}.ts"
+        ${vantrel_form_ts_files})
+    set(vantrel_qm_file "${vantrel_translation_dir}/Vantrel_${language}.qm")
+    add_custom_command(OUTPUT "${vantrel_qm_file}"
+        COMMAND Qt5::lrelease ${vantrel_ts_files} -qm "${vantrel_qm_file}"
+        DEPENDS ${vantrel_ts_files} VERBATIM)
     string(APPEND vantrel_qm_entries "        <file alias=\"Vantrel_${language}\">Vantrel_${language}.qm</file>\n")
 endforeach()
-set_source_files_properties(${vantrel_ts_files} PROPERTIES OUTPUT_LOCATION "${vantrel_translation_dir}")
-qt5_add_translation(vantrel_qm_files ${vantrel_ts_files})
 
 set(vantrel_translations_qrc "${vantrel_translation_dir}/vantrel_translations.qrc")
 file(CONFIGURE OUTPUT "${vantrel_translations_qrc}" CONTENT

@@ -98,7 +98,10 @@ void TestProcessUtilities::endsRealHelperProcess()
     const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
     if (sleep.isEmpty())
         QSKIP("no sleep program");
-    const QString helper = sandbox.path(QStringLiteral("DllHost.exe"));
+    // A name of this run's own, so that the same test running elsewhere on the machine
+    // does not add to the count.
+    const QString name = QStringLiteral("DllHost%1.exe").arg(QCoreApplication::applicationPid());
+    const QString helper = sandbox.path(name);
     QVERIFY(QFile::copy(sleep, helper));
     QProcess first;
     QProcess second;
@@ -108,13 +111,12 @@ void TestProcessUtilities::endsRealHelperProcess()
     QVERIFY(second.waitForStarted());
 
     QStringList ids;
-    QTRY_COMPARE(findProcessIds(QStringLiteral("dllhost.EXE"), ids), 2);
+    QTRY_COMPARE(findProcessIds(name.toLower().replace(QStringLiteral(".exe"), QStringLiteral(".EXE")), ids), 2);
     const QString firstId = ids.filter(QRegularExpression(QStringLiteral("^%1:").arg(first.processId()))).value(0);
     QVERIFY(!firstId.isEmpty());
     // The same pid with another start time is another process: left alone.
-    QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"),
-                                {QString::number(first.processId()) + QStringLiteral(":1")}), 0);
-    QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"), {firstId}), 1);
+    QCOMPARE(terminateProcesses(name, {QString::number(first.processId()) + QStringLiteral(":1")}), 0);
+    QCOMPARE(terminateProcesses(name, {firstId}), 1);
     QVERIFY(first.waitForFinished(5000));
     QCOMPARE(second.state(), QProcess::Running);
     second.kill();

@@ -980,7 +980,9 @@ void TestMainWindowForm::actions_data()
     const QStringList shortcuts{
         "actionParam=Ctrl+P", "actionProjetEskol=Ctrl+O", "actionQuit=Ctrl+F4", "actionManualPDF=Ctrl+F1",
         "actionInitEskol=Ctrl+I", "actionNews=Ctrl+F2", "actionOpenEskol=Shift+O", "actionProjectData=Ctrl+D",
-        "actionOpenEskolStandAlone=Ctrl+Shift+O"};
+        "actionOpenEskolStandAlone=Ctrl+Shift+O",
+        // These two come through translation; without a translator they are the source texts.
+        "actionvantrelAbout=?", "actionVideoHelp=Shift+F1"};
     const QMap<QString, QString> languages{{"actionFrench", QStringLiteral("Français")},
                                            {"actionEnglish", "English"},
                                            {"actionItalian", "Italiano"},
@@ -993,7 +995,8 @@ void TestMainWindowForm::actions_data()
                 shortcut = entry.mid(name.size() + 1);
         const bool language = languages.contains(name);
         const bool disabled = name == QLatin1String("actionInitResult") || name == QLatin1String("actionOpenEskol");
-        QString text = languages.value(name);
+        // A null text marks an action whose texts retranslateUi sets (tst_mainwindowtexts checks them).
+        QString text = language ? languages.value(name) : QString();
         QString toolTip = text;
         if (name == QLatin1String("actionInitResult")) {
             text = QStringLiteral("Cas/combinaisons : xxx");
@@ -1024,8 +1027,8 @@ void TestMainWindowForm::actions()
     QVERIFY(action->isVisible());
     QCOMPARE(action->shortcut().toString(QKeySequence::NativeText),
              QKeySequence(shortcut).toString(QKeySequence::NativeText));
-    QCOMPARE(action->text(), text);
-    if (!text.isEmpty()) {
+    if (!text.isNull()) {
+        QCOMPARE(action->text(), text);
         QCOMPARE(action->iconText(), text);
         QCOMPARE(action->toolTip(), toolTip);
     }

@@ -1,0 +1,16 @@
+#include "model/CombinationPairs.h"
+
+#include "foundation/LoadCaseVocabulary.h"
+
+QString combinationFactorText(double factor)
+{
+    return QString::number(factor, 'g', 6);
+}
+
+void appendCombinationPair(QDomDocument &document, QDomElement &parent, int caseId, double factor)
+{
+    QDomElement pair = document.createElement(xmlPair);
+    pair.setAttribute(xmlCaseSetId, caseId);
+    pair.appendChild(document.createTextNode(combinationFactorText(factor)));
+    parent.appendChild(pair);
+}

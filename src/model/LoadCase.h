@@ -1,0 +1,48 @@
+#pragma once
+
+// The base of the load cases a study hands to the analysis program: the basic
+// cases, one per load map set, and the combination sets. Ids come from the
+// study's load-case counter.
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+class LoadCase
+{
+public:
+    LoadCase();
+    virtual ~LoadCase();
+
+    LoadCase(const LoadCase &) = delete;
+    LoadCase &operator=(const LoadCase &) = delete;
+
+    // Appends the case's element; true.
+    virtual bool writeXml(QDomDocument &document, QDomElement &parent) = 0;
+
+    int getId() const { return m_id; }
+    int idPropMapSet() const { return m_idPropMapSet; }
+    int idBCMapSet() const { return m_idBCMapSet; }
+    QString name() const { return m_name; }
+    QString shortcut() const { return m_shortcut; }
+
+protected:
+    // A case read from a user's file keeps the file's id; the counter has still
+    // moved on.
+    void setId(int id) { m_id = id; }
+    void setMapSetIds(int idPropMapSet, int idBCMapSet);
+    void setNames(const QString &name, const QString &shortcut);
+    // Appends <tag>number</tag> to the parent.
+    static void appendNumber(QDomDocument &document, QDomElement &parent, const QString &tag,
+                             int number);
+    static void appendText(QDomDocument &document, QDomElement &parent, const QString &tag,
+                           const QString &text);
+
+private:
+    const int m_counterId;
+    int m_id;
+    int m_idPropMapSet = 1;
+    int m_idBCMapSet = 1;
+    QString m_name;
+    QString m_shortcut;
+};

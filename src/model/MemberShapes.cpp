@@ -1,0 +1,362 @@
+#include "model/MemberShapes.h"
+
+#include "geometry/HostXYZOperators.h"
+#include "geometry/Tolerance.h"
+#include "geometry/Tools3D.h"
+#include "geometry/VLFacet3D.h"
+#include "geometry/VLPlan3D.h"
+#include "geometry/VLVector3D.h"
+#include "model/StudyScope.h"
+
+#include <QVector3D>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Tolerance of the in-plane test of countMembersInPlane and of findNearestNodeInFacet.
+constexpr double memberInPlaneTolerance = 1e-4;
+constexpr double nodeInFacetTolerance = 1e-6;
+// Slack added to the half lengths of two members tested for nearness, mm.
+constexpr double nearMembersSlack = 100.0;
+
+// The height coordinate of the study being built.
+double heightOf(const Vertex *vertex)
+{
+    return StudyScope::verticalPlaneMode ? vertex->y() : vertex->z();
+}
+
+bool allNodesShare(const VertexList &nodes, double (Vertex::*coordinate)() const)
+{
+    const double first = (nodes.first()->*coordinate)();
+    return std::all_of(nodes.cbegin(), nodes.cend(), [&](const Vertex *node) {
+        return isWithinTolerance((node->*coordinate)(), first, Tolerance::singleEpsilon);
+    });
+}
+
+QVector3D singlePrecision(const HostXYZ &p)
+{
+    return QVector3D(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+}
+
+HostXYZ doublePrecision(const QVector3D &p)
+{
+    return {static_cast<double>(p.x()), static_cast<double>(p.y()), static_cast<double>(p.z())};
+}
+
+// -1, 0 or +1: whether a decides before b, neither, or b before a.
+int preferTrue(bool a, bool b)
+{
+    if (a == b)
+        return 0;
+    return a ? -1 : 1;
+}
+
+// -1 when a is higher than b by more than the single-precision 1e-5, +1 when lower.
+int preferHigher(double a, double b)
+{
+    if (std::fabs(a - b) <= Tolerance::singleEpsilon)
+        return 0;
+    return a > b ? -1 : 1;
+}
+
+double midHeight(const Member *member)
+{
+    return (member->getVertex(0)->z() + member->getVertex(1)->z()) / 2.0;
+}
+
+double topHeight(const Member *member)
+{
+    const double first = member->getVertex(0)->z();
+    const double last = member->getVertex(1)->z();
+    return first > last ? first : last;
+}
+
+} // namespace
+
+// --- Shape of one member ----------------------------------------------------
+
+bool Member::checkBent(const Vertex *vertex, const HostXYZ &direction)
+{
+    const double length = vectorLength(direction);
+    if (!vertex || length <= Tolerance::ordering)
+        return false;
+    bool offLine = false;
+    for (const Vertex *node : qAsConst(m_nodes)) {
+        const HostXYZ expected
+            = vertex->point() + direction * (distanceBetweenVertices(vertex, node) / length);
+        if (!isEqualWithin(node->point(), expected, Tolerance::ordering)) {
+            offLine = true;
+            break;
+        }
+    }
+    if (countSharedNodes() > 1)
+        m_bent = offLine;
+    return offLine;
+}
+
+bool Member::isHorizontal() const
+{
+    if (m_nodes.isEmpty())
+        return false;
+    return allNodesShare(m_nodes, StudyScope::verticalPlaneMode ? &Vertex::y : &Vertex::z);
+}
+
+bool Member::isHorizontalWithVerticalZ() const
+{
+    return isHorizontal() && isEqualWithin(m_zAxis, HostXYZ{0.0, 0.0, 1.0}, Tolerance::ordering);
+}
+
+bool Member::isVertical() const
+{
+    if (m_nodes.isEmpty())
+        return false;
+    if (StudyScope::verticalPlaneMode)
+        return allNodesShare(m_nodes, &Vertex::x);
+    if (VLVector3D(m_xAxis).isParallel(VLVector3D(0.0, 0.0, 1.0)))
+        return true;
+    return allNodesShare(m_nodes, &Vertex::x) && allNodesShare(m_nodes, &Vertex::y);
+}
+
+bool Member::alignNodesOnLine(const Vertex *from, const Vertex *to)
+{
+    if (!from || !to)
+        return false;
+    const HostXYZ d = to->point() - from->point();
+    const double length = vectorLength(d);
+    if (length <= Tolerance::ordering)
+        return false;
+    bool moved = false;
+    double sign = -1.0;
+    for (Vertex *node : qAsConst(m_nodes)) {
+        if (node == from) {
+            sign = 1.0;
+            continue;
+        }
+        if (node == to || !isMovableNode(node))
+            continue;
+        const double along = pathLength(from, node, m_nodes);
+        node->setPoint(from->point() + d * (sign * along / length));
+        moved = true;
+    }
+    return moved;
+}
+
+bool Member::projectNodesOntoPlane(const VLFacet3D &facet)
+{
+    for (Vertex *node : qAsConst(m_nodes)) {
+        if (const auto projected = facet.projectInPlan(VLPoint3D(node->point()), facet.normal()))
+            node->setPoint(projected->toXYZ());
+    }
+    return true;
+}
+
+bool Member::closestPointOnAxis(const Vertex *vertex, HostXYZ &point) const
+{
+    if (!vertex)
+        return false;
+    const QVector3D p = singlePrecision(vertex->point());
+    double best = std::numeric_limits<double>::infinity();
+    bool found = false;
+    for (int i = 0; i + 1 < m_nodes.size(); ++i) {
+        const HostXYZ a = m_nodes.at(i)->point();
+        const HostXYZ b = m_nodes.at(i + 1)->point();
+        const QVector3D direction = singlePrecision(b - a);
+        if (direction.isNull())
+            continue;
+        double distance = 0.0;
+        QVector3D foot;
+        distanceToLine(p, singlePrecision(a), direction, distance, foot);
+        const HostXYZ footPoint = doublePrecision(foot);
+        if (isOnSegment(footPoint, a, b) && distance < best) {
+            best = distance;
+            point = footPoint;
+            found = true;
+        }
+    }
+    return found;
+}
+
+HostXYZ Member::projectOntoAxis(const Vertex *vertex) const
+{
+    if (!vertex)
+        return {0.0, 0.0, 0.0};
+    if (m_nodes.isEmpty())
+        return vertex->point();
+    const VLPoint3D origin(m_nodes.first()->point());
+    const VLVector3D x(m_xAxis);
+    const VLVector3D y(m_yAxis);
+    const VLVector3D z(m_zAxis);
+    const VLPlan3D xy(origin, x, y);
+    const VLPlan3D zx(origin, z, x);
+    const auto inXY = xy.projectInPlan(VLPoint3D(vertex->point()), z);
+    if (!inXY)
+        return vertex->point();
+    const auto onAxis = zx.projectInPlan(*inXY, y);
+    if (!onAxis)
+        return vertex->point();
+    return onAxis->toXYZ();
+}
+
+bool Member::isAlignedWith(const Member *other, const HostXYZ &normal) const
+{
+    if (m_nodes.isEmpty() || other->nodes().isEmpty())
+        return false;
+    return isSegmentInPlane(m_nodes.first()->point(), m_nodes.last()->point(),
+                            other->nodes().first()->point(), normal)
+        && isEqualOrOpposite(m_yAxis, other->m_yAxis, Tolerance::ordering)
+        && isEqualOrOpposite(m_zAxis, other->m_zAxis, Tolerance::ordering);
+}
+
+bool Member::isAlignedWithZ(const Member *other) const
+{
+    return other && isAlignedWith(other, other->m_zAxis);
+}
+
+bool Member::isAlignedWithY(const Member *other) const
+{
+    return other && isAlignedWith(other, other->m_yAxis);
+}
+
+// --- Nodes ------------------------------------------------------------------
+
+bool sameLevel(const Vertex *a, const Vertex *b, double tolerance)
+{
+    return a && b && isWithinTolerance(heightOf(a), heightOf(b), tolerance);
+}
+
+bool isVerticalSegment(const Vertex *a, const Vertex *b, double tolerance)
+{
+    if (!a || !b)
+        return false;
+    const HostXYZ v = b->point() - a->point();
+    const double length = vectorLength(v);
+    const HostXYZ up = StudyScope::verticalPlaneMode ? HostXYZ{0.0, length, 0.0}
+                                                     : HostXYZ{0.0, 0.0, length};
+    return isEqualOrOpposite(v, up, tolerance);
+}
+
+HostXYZ unitVectorBetween(const Vertex *a, const Vertex *b)
+{
+    if (!a || !b)
+        return {0.0, 0.0, 0.0};
+    const HostXYZ d = b->point() - a->point();
+    const double length = vectorLength(d);
+    if (length <= 0.0)
+        return {0.0, 0.0, 0.0};
+    return d / length;
+}
+
+// --- Two members ------------------------------------------------------------
+
+bool areMembersNear(const Member *a, const Member *b)
+{
+    if (!a || !b)
+        return false;
+    const double apart = distanceBetweenPoints(midpointOfMember(a), midpointOfMember(b));
+    return apart <= (a->length() + b->length()) / 2.0 + nearMembersSlack;
+}
+
+// --- Member lists -----------------------------------------------------------
+
+Member *findMemberByElementId(const MemberList &members, SyElementId id)
+{
+    for (Member *member : members) {
+        if (member && member->getElementId() == id)
+            return member;
+    }
+    return nullptr;
+}
+
+Member *findVerticalMemberAt(const MemberList &members, const Vertex *vertex)
+{
+    for (Member *member : members) {
+        if (member && member->isVertical() && member->holdsVertex(vertex))
+            return member;
+    }
+    return nullptr;
+}
+
+int countMembersHolding(const MemberList &members, const Vertex *vertex)
+{
+    return static_cast<int>(std::count_if(members.cbegin(), members.cend(), [vertex](const Member *m) {
+        return m && m->holdsVertex(vertex);
+    }));
+}
+
+int countMembersInPlane(const MemberList &members, const VLFacet3D &facet)
+{
+    return static_cast<int>(std::count_if(members.cbegin(), members.cend(), [&facet](const Member *m) {
+        return m && std::all_of(m->nodes().cbegin(), m->nodes().cend(), [&facet](const Vertex *v) {
+                   return facet.isInPlan(VLPoint3D(v->point()), memberInPlaneTolerance);
+               });
+    }));
+}
+
+Vertex *findNearestMemberNode(const MemberList &members, const Vertex *vertex)
+{
+    if (!vertex)
+        return nullptr;
+    Vertex *nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (const Member *member : members) {
+        if (!member || !member->isActive())
+            continue;
+        for (Vertex *node : member->nodes()) {
+            const double d = distanceBetweenVertices(vertex, node);
+            if (node != vertex && d <= best) {
+                best = d;
+                nearest = node;
+            }
+        }
+    }
+    return nearest;
+}
+
+Vertex *findNearestNodeInFacet(const MemberList &members, const Vertex *vertex,
+                               const VLFacet3D &facet, double maxDistance)
+{
+    if (!vertex)
+        return nullptr;
+    Vertex *nearest = nullptr;
+    double best = maxDistance;
+    for (const Member *member : members) {
+        if (!member)
+            continue;
+        for (Vertex *node : member->nodes()) {
+            if (node == vertex)
+                continue;
+            const double d = distanceBetweenVertices(vertex, node);
+            if (d <= best && facet.isInPlan(VLPoint3D(node->point()), nodeInFacetTolerance)) {
+                best = d;
+                nearest = node;
+            }
+        }
+    }
+    return nearest;
+}
+
+bool compareMembersForProcessing(const Member *a, const Member *b)
+{
+    const bool aShort = a->nodeCount() < 2;
+    const bool bShort = b->nodeCount() < 2;
+    if (aShort || bShort)
+        return aShort && !bShort;
+    for (const int decided :
+         {preferTrue(a->isActive(), b->isActive()),
+          preferTrue(a->isHorizontalWithVerticalZ(), b->isHorizontalWithVerticalZ()),
+          preferTrue(a->isHorizontal(), b->isHorizontal()),
+          preferTrue(a->isVertical(), b->isVertical()), preferHigher(midHeight(a), midHeight(b)),
+          preferHigher(topHeight(a), topHeight(b))}) {
+        if (decided != 0)
+            return decided < 0;
+    }
+    return a->getElementId() < b->getElementId();
+}
+
+void sortMembersForProcessing(MemberList &members)
+{
+    std::stable_sort(members.begin(), members.end(), compareMembersForProcessing);
+}
