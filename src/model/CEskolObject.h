@@ -25,6 +25,8 @@ public:
 
     // Takes the class-wide factory and controllers again.
     static void cacheHostInterfaces(ISyAPI3DControllerFactory *factory);
+    // The factory cached last; null before the first model object or cache.
+    static ISyAPI3DControllerFactory *hostFactory() { return s_factory; }
 
     // The colour of an object numbered n: the palette at n, taken as unsigned, modulo 36.
     static int paletteColor(int number);
