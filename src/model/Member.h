@@ -12,6 +12,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -196,6 +197,51 @@ public:
     HostXYZ projectOntoAxis(const Vertex *vertex) const;
     bool isAlignedWithZ(const Member *other) const;
     bool isAlignedWithY(const Member *other) const;
+
+    // --- Links, joins and fusion (MemberLinks.cpp) ------------------------
+
+    // Links with the kind the touch tests give (a shared end node or a declared contact, else
+    // the host's contact, else its collision), together with the twins; false when nothing
+    // touches.
+    bool linkIfTouching(Member *other);
+    // Always links, with the twins: kind 0 only when the host reports contact and no node or
+    // declared contact joins them.
+    bool linkWith(Member *other);
+    // Links this member with the other, its twin with the other, and this member with the
+    // other's twin.
+    void linkWithTwins(Member *other, int kind);
+    // Kind 2: any link; 0 and 1: a link of that kind; false for any other kind or no member.
+    bool isLinkedTo(const Member *other, int kind) const;
+    // Declares the members of the list (this one aside) as touching this one, each once.
+    void addContacts(const QList<Member *> &list);
+    // An end node of one member is an end node of the other.
+    bool sharesEndNode(const Member *other) const;
+    // The two members are the halves of one doubled bar: parallel, the same material and
+    // section (square or rectangular), nearly the same length, side by side closer than four
+    // widths, and, when the study asks, crossed by a common member.
+    bool canMergeWith(Member *other, const QList<Member *> &list);
+    // The parts-connection rule: either name empty, or the other's name among those this name
+    // may connect to.
+    bool namesMayConnect(const Member *other, const QMap<QString, QStringList> &nameMap) const;
+
+    // Joins pending on this member: add appends the id (also when present), removal drops
+    // every entry of it.
+    void setJoinedElement(SyElementId id, bool add);
+    bool hasJoinedElements() const;
+    int joinedElementCount() const;
+    // Entry i counted from 1; 0 out of range.
+    SyElementId joinedElementAt(int i) const;
+    // Inserts the vertex into this member and its twin.
+    void insertJoinVertex(Vertex *vertex);
+    // Inserts the vertex into both members and both twins.
+    void insertIntersection(Member *other, Vertex *vertex);
+    // Resolves the pending join with the linked member of that element: the nearest pair of
+    // nodes within 500 (this member's node returned, the other's through otherNode), else the
+    // joined node moved onto the other member's axis (null returned). Nothing changes when no
+    // linked member has that element.
+    Vertex *removeJoinWith(Vertex **otherNode, SyElementId id);
+    // Forgets the joins with linked members that already hold one of this member's nodes.
+    void dropJoinsAtSharedNodes();
 
 private:
     void initialise();
