@@ -33,6 +33,11 @@ bool isWallKind(const ISyAPI3DElementType *type)
     return passesAny(type, {14, 15});
 }
 
+bool isNeverExportedKind(const ISyAPI3DElementType *type)
+{
+    return passesAny(type, {2, 8, 9, 18, 20});
+}
+
 } // namespace
 
 QString hostProfileFolder(ISyAPI3DControllerFactory *factory)
@@ -76,7 +81,12 @@ bool isExportableElement(ISyAPI3DControllerFactory *factory, SyElementId id, boo
     const ISyAPI3DElementType *type = elementType(factory, id);
     const bool kept = passesAny(type, {22, 23, 24}) || (withType11 && type->test(11))
         || (withWalls && passesAny(type, {14, 15, 16, 17}));
-    return kept && !passesAny(type, {2, 8, 9, 18, 20});
+    return kept && !isNeverExportedKind(type);
+}
+
+bool isNeverExportedElement(ISyAPI3DControllerFactory *factory, SyElementId id)
+{
+    return isNeverExportedKind(elementType(factory, id));
 }
 
 bool isBeamSectionElement(ISyAPI3DControllerFactory *factory, SyElementId id)

@@ -25,6 +25,8 @@ bool isSupportElement(ISyAPI3DControllerFactory *factory, SyElementId id, bool w
 // connector, machining, roof or floor (type tests 2, 8, 9, 18, 20).
 bool isExportableElement(ISyAPI3DControllerFactory *factory, SyElementId id, bool withType11,
                          bool withWalls);
+// Of a kind the model export never keeps: a line, connector, machining, roof or floor.
+bool isNeverExportedElement(ISyAPI3DControllerFactory *factory, SyElementId id);
 // The kinds the simple-elements section accepts (type tests 22, 23, 14, 25, 20).
 bool isBeamSectionElement(ISyAPI3DControllerFactory *factory, SyElementId id);
 // A wall or an opening (type tests 14, 15).

@@ -24,14 +24,15 @@
 namespace {
 
 // The load objects of a small study: one set, its tables and its basic case per call of add().
-class LoadScheme {
+class LoadScheme
+{
 public:
     explicit LoadScheme(bool handWandS = false) : m_handWandS(handWandS) { }
 
-    BasicCase* add(int nature, int category, int number = 0, bool eurocode = true)
+    BasicCase *add(int nature, int category, int number = 0, bool eurocode = true)
     {
         m_sets.push_back(std::make_unique<LoadMapSet>(nature, category, QString(), number));
-        LoadMapSet* set = m_sets.back().get();
+        LoadMapSet *set = m_sets.back().get();
         if (nature == 0)
             addTable(set, std::make_unique<LoadVolume>(19, 0.0, true));
         addTable(set, std::make_unique<LoadGeneral>(nature, category, eurocode, 1500.0));
@@ -39,11 +40,11 @@ public:
         m_cases.append(m_basic.back().get());
         return m_basic.back().get();
     }
-    const QVector<LoadCase*>& cases() const { return m_cases; }
-    void append(LoadCase* c) { m_cases.append(c); }
+    const QVector<LoadCase *> &cases() const { return m_cases; }
+    void append(LoadCase *c) { m_cases.append(c); }
 
 private:
-    void addTable(LoadMapSet* set, std::unique_ptr<LoadTable> table)
+    void addTable(LoadMapSet *set, std::unique_ptr<LoadTable> table)
     {
         set->addLoadTable(table.get());
         m_tables.push_back(std::move(table));
@@ -53,10 +54,19 @@ private:
     std::vector<std::unique_ptr<LoadTable>> m_tables;
     std::vector<std::unique_ptr<LoadMapSet>> m_sets;
     std::vector<std::unique_ptr<BasicCase>> m_basic;
-    QVector<LoadCase*> m_cases;
+    QVector<LoadCase *> m_cases;
 };
 
-QDomElement written(QDomDocument& document, LoadCase& c)
+// Permanent G (0), snow S (1), wind W1 (2) and W2 (3).
+void addSnowAndWind(LoadScheme &scheme)
+{
+    scheme.add(0, 0);
+    scheme.add(3, 9);
+    scheme.add(2, 0, 1);
+    scheme.add(2, 0, 2);
+}
+
+QDomElement written(QDomDocument &document, LoadCase &c)
 {
     QDomElement root = document.createElement(QStringLiteral("root"));
     document.appendChild(root);
@@ -65,7 +75,7 @@ QDomElement written(QDomDocument& document, LoadCase& c)
 }
 
 // Each combination as "id:factor id:factor ...".
-QStringList combinationsOf(LoadCase& c)
+QStringList combinationsOf(LoadCase &c)
 {
     QDomDocument document;
     const QDomElement set = written(document, c);
@@ -82,7 +92,7 @@ QStringList combinationsOf(LoadCase& c)
 }
 
 // The header of a combination set, without its combinations.
-QString headerOf(LoadCase& c)
+QString headerOf(LoadCase &c)
 {
     QDomDocument document;
     QDomElement set = written(document, c);
@@ -91,18 +101,18 @@ QString headerOf(LoadCase& c)
     return canonicalXml(set);
 }
 
-int maxPairs(const QStringList& combinations)
+int maxPairs(const QStringList &combinations)
 {
     int most = 0;
-    for (const QString& c : combinations)
+    for (const QString &c : combinations)
         most = qMax(most, int(c.split(QLatin1Char(' ')).size()));
     return most;
 }
 
-bool anyHolds(const QStringList& combinations, const QString& caseId)
+bool anyHolds(const QStringList &combinations, const QString &caseId)
 {
-    for (const QString& c : combinations) {
-        for (const QString& pair : c.split(QLatin1Char(' ')))
+    for (const QString &c : combinations) {
+        for (const QString &pair : c.split(QLatin1Char(' ')))
             if (pair.section(QLatin1Char(':'), 0, 0) == caseId)
                 return true;
     }
@@ -111,7 +121,8 @@ bool anyHolds(const QStringList& combinations, const QString& caseId)
 
 } // namespace
 
-class TestLoadCases : public QObject {
+class TestLoadCases : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -127,7 +138,7 @@ private slots:
     {
         LoadScheme scheme;
         scheme.add(0, 0);
-        BasicCase* wind = scheme.add(2, 0, 2);
+        BasicCase *wind = scheme.add(2, 0, 2);
         QCOMPARE(wind->getId(), 1);
         QCOMPARE(wind->getNature(), 2);
         QDomDocument document;
@@ -165,10 +176,7 @@ private slots:
     void fundamentalCombinations()
     {
         LoadScheme scheme;
-        scheme.add(0, 0);
-        scheme.add(3, 9);
-        scheme.add(2, 0, 1);
-        scheme.add(2, 0, 2);
+        addSnowAndWind(scheme);
         LinearCombinationCase set(0, scheme.cases(), 3, false);
         const QStringList pass = {
             QStringLiteral("0:%1"),
@@ -181,9 +189,9 @@ private slots:
             QStringLiteral("0:%1 3:1.5 1:0.75"),
         };
         QStringList expected;
-        for (const QString& c : pass)
+        for (const QString &c : pass)
             expected << c.arg(QStringLiteral("1.35"));
-        for (const QString& c : pass)
+        for (const QString &c : pass)
             expected << c.arg(QStringLiteral("1"));
         QCOMPARE(combinationsOf(set), expected);
     }
@@ -205,10 +213,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, expected);
         LoadScheme scheme;
-        scheme.add(0, 0);
-        scheme.add(3, 9);
-        scheme.add(2, 0, 1);
-        scheme.add(2, 0, 2);
+        addSnowAndWind(scheme);
         LinearCombinationCase set(type, scheme.cases(), 3, false);
         QCOMPARE(combinationsOf(set), expected);
     }
@@ -261,17 +266,17 @@ private slots:
     {
         LoadScheme scheme;
         scheme.add(0, 0);
-        BasicCase* s1 = scheme.add(3, 9);
-        BasicCase* s2 = scheme.add(3, 9, 2);
-        BasicCase* s3 = scheme.add(3, 10, 3);
-        BasicCase* wind = scheme.add(2, 0, 1);
+        BasicCase *s1 = scheme.add(3, 9);
+        BasicCase *s2 = scheme.add(3, 9, 2);
+        BasicCase *s3 = scheme.add(3, 10, 3);
+        BasicCase *wind = scheme.add(2, 0, 1);
         QVERIFY(!s1->isCompatible(s2, 0));
         QVERIFY(s1->isCompatible(s3, 0));
         QVERIFY(s1->isCompatible(wind, 0));
         QVERIFY(!s1->isCompatible(s1, 0));
         QVERIFY(!s1->isCompatible(nullptr, 0));
         LinearCombinationCase set(0, scheme.cases(), 3, false);
-        for (const QString& c : combinationsOf(set))
+        for (const QString &c : combinationsOf(set))
             QVERIFY2(!(c.contains(QStringLiteral(" 1:")) && c.contains(QStringLiteral(" 2:"))),
                 qPrintable(c));
     }
@@ -289,9 +294,9 @@ private slots:
         QFETCH(bool, withSnow);
         LoadScheme scheme(handWandS);
         scheme.add(0, 0);
-        BasicCase* roof = scheme.add(1, 8);
-        BasicCase* snow = scheme.add(3, 9);
-        BasicCase* wind = scheme.add(2, 0, 1);
+        BasicCase *roof = scheme.add(1, 8);
+        BasicCase *snow = scheme.add(3, 9);
+        BasicCase *wind = scheme.add(2, 0, 1);
         QCOMPARE(roof->isCompatible(snow, 0), withSnow);
         QCOMPARE(snow->isCompatible(roof, 0), withSnow);
         QCOMPARE(wind->isCompatible(roof, 0), withSnow);
@@ -301,7 +306,7 @@ private slots:
         QVERIFY(combinations.contains(QStringLiteral("0:1.35 1:1.5")));
         QCOMPARE(combinations.contains(QStringLiteral("0:1.35 1:1.5 2:0.75")), withSnow);
         QCOMPARE(combinations.contains(QStringLiteral("0:1.35 1:1.5 2:0.75 3:0.9")), withSnow);
-        for (const QString& c : combinations)
+        for (const QString &c : combinations)
             QVERIFY2(!c.contains(QStringLiteral(" 1:0")), qPrintable(c));
     }
 
@@ -326,9 +331,9 @@ private slots:
         const QStringList fundamentalPass
             = {"0:%1", "0:%1 1:1.5", "0:%1 1:1.5 2:1.05", "0:%1 2:1.5", "0:%1 2:1.5 1:1.05"};
         QStringList fundamental;
-        for (const QString& c : fundamentalPass)
+        for (const QString &c : fundamentalPass)
             fundamental << c.arg(QStringLiteral("1.35"));
-        for (const QString& c : fundamentalPass)
+        for (const QString &c : fundamentalPass)
             fundamental << c.arg(QStringLiteral("1"));
         QTest::newRow("fundamental") << 0 << fundamental;
         QTest::newRow("seismic") << 3

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString xmlOf(const std::function<void(QDomDocument&, QDomElement&)>& write)
+QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
 {
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("root"));
@@ -28,7 +28,7 @@ QString xmlOf(const std::function<void(QDomDocument&, QDomElement&)>& write)
     return canonicalChildrenXml(root);
 }
 
-QString propText(const QString& xml, const QString& name)
+QString propText(const QString &xml, const QString &name)
 {
     const QString key = QStringLiteral("Name=\"%1\">").arg(name);
     const int start = xml.indexOf(key);
@@ -40,7 +40,8 @@ QString propText(const QString& xml, const QString& name)
 
 } // namespace
 
-class TestLoads : public QObject {
+class TestLoads : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -97,7 +98,7 @@ private slots:
                      .arg(load.psiE()),
             factors);
         QCOMPARE(load.partLongTerm(), 1.0);
-        const QString xml = xmlOf([&](QDomDocument& d, QDomElement& p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Duration")), duration);
         QCOMPARE(propText(xml, QStringLiteral("EC_Category")), categoryText);
         QCOMPARE(propText(xml, QStringLiteral("Nature")), natureText);
@@ -107,7 +108,7 @@ private slots:
     {
         LoadGeneral load(1, 3, true, 0.0);
         const QString xml
-            = xmlOf([&](QDomDocument& d, QDomElement& p) { QVERIFY(load.writeXml(d, p)); });
+            = xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(load.writeXml(d, p)); });
         QCOMPARE(xml,
             QStringLiteral("<LoadTable Id=\"0\" Type=\"LoadGeneralProperties\">"
                            "<sProp Name=\"EC_Category\">CategoryC</sProp>"
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(
             QStringLiteral("%1 %2 %3").arg(load.psi0()).arg(load.psi1()).arg(load.psi2()), factors);
         QCOMPARE(load.psiE(), 0.0);
-        const QString xml = xmlOf([&](QDomDocument& d, QDomElement& p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Duration")), duration);
         QVERIFY(load.psi0() <= 1.0 && load.psi1() <= 1.0 && load.psi2() <= 1.0);
     }
@@ -163,7 +164,7 @@ private slots:
         record.partLongTerm = 0.5;
         LoadGeneral load(record);
         QCOMPARE(load.psiE(), 0.15);
-        const QString xml = xmlOf([&](QDomDocument& d, QDomElement& p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Psi0")), QStringLiteral("0.65"));
         QCOMPARE(propText(xml, QStringLiteral("EC_Psi2")), QStringLiteral("0.15"));
         QCOMPARE(propText(xml, QStringLiteral("PsiE")), QStringLiteral("0.15"));
@@ -202,7 +203,7 @@ private slots:
         const LoadGeneral load(nature, category, true, 0.0);
         QCOMPARE(load.isTermZero(factor, which), termZero);
         const QString xml = xmlOf(
-            [&](QDomDocument& d, QDomElement& p) { load.writePair(d, p, 7, factor, which); });
+            [&](QDomDocument &d, QDomElement &p) { load.writePair(d, p, 7, factor, which); });
         QCOMPARE(xml, QStringLiteral("<Pair CaseSetId=\"7\">%1</Pair>").arg(pair));
     }
 
@@ -239,7 +240,7 @@ private slots:
         QFETCH(QString, written);
         LoadVolume volume(studyType, angle, deadLoad);
         const QString xml
-            = xmlOf([&](QDomDocument& d, QDomElement& p) { QVERIFY(volume.writeXml(d, p)); });
+            = xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(volume.writeXml(d, p)); });
         QVERIFY(xml.startsWith(QStringLiteral("<LoadTable Id=\"0\" Type=\"LoadVolume\">")));
         QCOMPARE(
             QStringList(
@@ -320,7 +321,7 @@ private slots:
         permanent.addLoadTable(&general);
         QCOMPARE(permanent.firstLoadGeneral(), &general);
         QCOMPARE(permanent.tables().size(), 2);
-        const QString xml = xmlOf([&](QDomDocument& d, QDomElement& p) {
+        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) {
             QVERIFY(permanent.writeXml(d, p));
             QVERIFY(wind.writeXml(d, p));
         });

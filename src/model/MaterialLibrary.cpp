@@ -1,0 +1,163 @@
+#include "model/MaterialLibrary.h"
+
+#include "foundation/ExchangeVocabulary.h"
+#include "foundation/FileUtilities.h"
+#include "foundation/Latin1XmlFile.h"
+#include "foundation/LogWriter.h"
+#include "foundation/MaterialVocabulary.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/VersionNumber.h"
+#include "model/MaterialLinkFile.h"
+#include "model/StudyScope.h"
+
+#include <QDebug>
+#include <QHash>
+
+namespace {
+
+const QString kLogLine = QStringLiteral("Lecture Liste Materiaux ESKOL ");
+const QString kStandardEC5 = QStringLiteral("EC5");
+const QString kStandardSIA = QStringLiteral("SIA");
+// The older name of the glued solid timber table.
+const QString kOldSolidTimberTable = QStringLiteral("WOOD_EC5_BMR_EN14080");
+const QString kReloadDefaultGrade = QStringLiteral("C18");
+const QString kSiaVersion = QStringLiteral("6.3.0.0");
+
+// A library record of the file, held while the grades are read.
+struct LibraryRecord {
+    int id = 0;
+    QString libraryTable;
+    QString libraryName;
+    QString definitionType;
+    QString materialType;
+    QString libraryStandard;
+};
+
+// The values of an entry's children, by their "Name" attribute.
+QHash<QString, QString> namedValues(const QDomElement &element)
+{
+    QHash<QString, QString> values;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        values.insert(child.attribute(xmlName), child.text());
+    return values;
+}
+
+LibraryRecord readRecord(const QDomElement &element)
+{
+    const QHash<QString, QString> values = namedValues(element);
+    LibraryRecord record;
+    record.id = element.attribute(xmlId, QStringLiteral("0")).toInt();
+    record.libraryTable = values.value(xmlLibraryTable);
+    if (record.libraryTable == kOldSolidTimberTable)
+        record.libraryTable = libraryTableWOODEC5BMREN14080EN3382016;
+    record.libraryName = values.value(xmlLibraryName);
+    record.definitionType = values.value(xmlDefinitionType);
+    record.materialType = values.value(xmlMaterialType);
+    record.libraryStandard = values.value(xmlLibraryStandard);
+    return record;
+}
+
+bool admits(const LibraryRecord &record, bool siaMode)
+{
+    return record.libraryStandard != (siaMode ? kStandardEC5 : kStandardSIA);
+}
+
+const LibraryRecord *findRecord(const QVector<LibraryRecord> &records, int id)
+{
+    for (const LibraryRecord &record : records) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+// The grade of a "Mat" element under the first record read before it that it names, or null
+// when it has no id or names no such record.
+Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &records,
+                    const QString &defaultGrade)
+{
+    const QString grade = element.attribute(xmlId);
+    const QHash<QString, QString> values = namedValues(element);
+    if (grade.isEmpty() || !values.contains(xmlBdd))
+        return nullptr;
+    const LibraryRecord *record = findRecord(records, values.value(xmlBdd).toInt());
+    if (!record)
+        return nullptr;
+    auto *material = new Material(grade, grade, defaultGrade, 0);
+    material->setServiceClass(values.value(xmlServiceClass).toInt());
+    material->setInitialHumidity(values.value(xmlInitialHumidity).toDouble());
+    material->setLibraryTable(libraryTableCode(record->libraryTable));
+    material->setLibraryName(record->libraryName);
+    material->setManual(record->definitionType == definitionManual);
+    material->setMaterialType(materialTypeCode(record->materialType));
+    return material;
+}
+
+} // namespace
+
+QString materialSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
+                             const QString &legacyFolder, const QString &fileName, bool force)
+{
+    if (!path.isEmpty())
+        return path;
+    const QString legacyPath = legacyFolder.isEmpty() ? QString() : joinPath(legacyFolder, fileName);
+    return provisionUserFile(userFolder, baseName, legacyPath, force);
+}
+
+bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+                         bool siaMode, bool forceTemplate, const QString &defaultGrade,
+                         const QString &path)
+{
+    writeLog(kLogLine + userFolder);
+    const QString file = materialSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
+                                              materialLibraryFileName, forceTemplate);
+    QDomDocument document;
+    QString error;
+    if (!readXmlFile(file, document, &error)) {
+        qDebug().noquote() << "readMaterialLibrary: library not read," << error;
+        return false;
+    }
+    QVector<LibraryRecord> records;
+    const QDomElement root = document.documentElement();
+    for (QDomElement mat = root.firstChildElement(xmlMat); !mat.isNull();
+         mat = mat.nextSiblingElement(xmlMat)) {
+        const QString type = mat.attribute(xmlType);
+        if (type == xmlBdd) {
+            const LibraryRecord record = readRecord(mat);
+            if (admits(record, siaMode))
+                records.append(record);
+        } else if (type == xmlEskol) {
+            if (Material *grade = readGrade(mat, records, defaultGrade))
+                list.append(grade);
+        }
+    }
+    return readMaterialMap(list, userFolder, legacyFolder, defaultGrade);
+}
+
+void clearMaterialList(MaterialList &list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+
+Material *findMaterialByName(const MaterialList &list, const QString &name)
+{
+    for (Material *entry : list) {
+        if (entry->userName() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+                           bool swissProject, const VersionNumber &installedVersion,
+                           const VersionNumber &storedMaterialVersion)
+{
+    clearMaterialList(list);
+    StudyScope::propTableCount.reset();
+    const VersionNumber siaVersion = VersionNumber::parse(kSiaVersion);
+    const bool siaMode = swissProject && installedVersion > siaVersion;
+    const bool forceTemplate = storedMaterialVersion < siaVersion;
+    readMaterialLibrary(list, userFolder, legacyFolder, siaMode, forceTemplate, kReloadDefaultGrade);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The analysis program's material library: the grades of the settings file "MaterialEUser.xml"
+// under their library records, followed by the entries of the Sylvor-to-Eskol material map.
+
+#include "model/Material.h"
+
+#include <QString>
+
+class VersionNumber;
+
+// Reads the library grades of the standard asked for (EC5, or SIA when siaMode is set) into the
+// list, then the material map (readMaterialMap); the map's result. False, with the map left
+// unread, when the library file cannot be opened or parsed. An empty path means the user's
+// provisioned copy; forceTemplate restores the template over it first.
+bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+                         bool siaMode, bool forceTemplate, const QString &defaultGrade,
+                         const QString &path = QString());
+
+// Deletes every entry and empties the list.
+void clearMaterialList(MaterialList &list);
+
+// The first entry of that Sylvor name, or null.
+Material *findMaterialByName(const MaterialList &list, const QString &name);
+
+// The library reload that precedes every study: empties the list, restarts the property-table
+// numbering and reads the library with the default grade "C18", in SIA mode for a Swiss project
+// with an analysis program newer than 6.3.0.0, and from the template when the library was last
+// loaded for a version older than 6.3.0.0. Storing the installed version and reloading the steel
+// sections are the session's.
+void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+                           bool swissProject, const VersionNumber &installedVersion,
+                           const VersionNumber &storedMaterialVersion);
+
+// The path of a user settings file: the given path, or else the provisioned user copy of the
+// template `baseName` (moved from `legacyFolder` + `fileName` when only that exists).
+QString materialSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
+                             const QString &legacyFolder, const QString &fileName, bool force);

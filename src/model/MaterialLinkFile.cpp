@@ -1,0 +1,121 @@
+#include "model/MaterialLinkFile.h"
+
+#include "foundation/ExchangeVocabulary.h"
+#include "foundation/Latin1XmlFile.h"
+#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/LogWriter.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/TextFormats.h"
+#include "model/MaterialLibrary.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
+
+const QString &idObject()
+{
+    static const QString name = xmlId + xmlObject;
+    return name;
+}
+
+const QString &idTable()
+{
+    static const QString name = xmlId + xmlTable;
+    return name;
+}
+
+const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
+{
+    for (const Material *entry : list) {
+        if (!entry->isBound() && entry->userName() == grade)
+            return entry;
+    }
+    return nullptr;
+}
+
+Material *readEntry(const QDomElement &map, const MaterialList &list, const QString &defaultGrade)
+{
+    auto *entry = new Material(QString(), QString(), defaultGrade, 0);
+    entry->setBound(true);
+    const QDomElement object = map.firstChildElement(idObject());
+    entry->setUserName(object.text());
+    entry->setExported(object.attribute(xmlExport, trueText) == trueText);
+    entry->setUniqueId(map.firstChildElement(idTable()).text());
+    if (const Material *grade = findUnboundGrade(list, entry->uniqueId()))
+        entry->copyLibraryValues(*grade);
+    return entry;
+}
+
+bool isWrittenToMap(const Material *entry)
+{
+    return entry->isBound() && !entry->userName().isEmpty()
+        && (!entry->uniqueId().isEmpty() || !entry->isExported());
+}
+
+void appendTextElement(QDomDocument &document, QDomElement &parent, QDomElement element,
+                       const QString &text)
+{
+    element.appendChild(document.createTextNode(text));
+    parent.appendChild(element);
+}
+
+} // namespace
+
+bool readMaterialMap(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+                     const QString &defaultGrade, const QString &path)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+        return a->uniqueId() < b->uniqueId();
+    });
+    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
+                                              materialLinkFileName, false);
+    writeLog(kLogLine + file);
+    QDomDocument document;
+    QString error;
+    if (!readXmlFile(file, document, &error)) {
+        qDebug().noquote() << "readMaterialMap: material map not read," << error;
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    for (QDomElement set = root.firstChildElement(xmlPropMapSet); !set.isNull();
+         set = set.nextSiblingElement(xmlPropMapSet)) {
+        for (QDomElement map = set.firstChildElement(xmlMap); !map.isNull();
+             map = map.nextSiblingElement(xmlMap))
+            list.append(readEntry(map, list, defaultGrade));
+    }
+    return true;
+}
+
+bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, const QString &path)
+{
+    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, QString(),
+                                              materialLinkFileName, false);
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
+    QDomElement root = document.createElement(xmlMaterial);
+    document.appendChild(root);
+    QDomElement set = document.createElement(xmlPropMapSet);
+    set.setAttribute(xmlName, materialLinkMapSetName);
+    set.setAttribute(xmlId, QStringLiteral("0"));
+    root.appendChild(set);
+    for (const Material *entry : list) {
+        if (!isWrittenToMap(entry))
+            continue;
+        QDomElement map = document.createElement(xmlMap);
+        QDomElement object = document.createElement(idObject());
+        object.setAttribute(xmlType, xmlSylvor);
+        object.setAttribute(xmlExport, boolToText(entry->isExported()));
+        appendTextElement(document, map, object, entry->userName());
+        appendTextElement(document, map, document.createElement(idTable()), entry->uniqueId());
+        set.appendChild(map);
+    }
+    if (!saveLatin1XmlFile(file, document)) {
+        qDebug().noquote() << "saveMaterialLinkFile: cannot write" << file;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "model/MaterialMap.h"
+
+#include "foundation/ElementKinds.h"
+#include "foundation/HostText.h"
+#include "model/MaterialLibrary.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+void appendName(MaterialList &list, QSet<QString> &seen, const QString &name)
+{
+    if (name.isEmpty() || seen.contains(name))
+        return;
+    seen.insert(name);
+    list.append(new Material(name, QString(), QString(), 0));
+}
+
+void appendModelMaterials(MaterialList &list, ISyAPI3DControllerFactory *factory, bool withSurfaces,
+                          bool withEnvelopes)
+{
+    QSet<QString> seen;
+    const ISyAPI3DElementIDList *elements = factory->getElementController()->getVisibleElementIds();
+    for (int i = 0; elements && i < elements->count(); ++i) {
+        const SyElementId element = elements->at(i);
+        if (isExportableElement(factory, element, withSurfaces, withEnvelopes)
+            && !isSupportElement(factory, element, true))
+            appendName(list, seen, elementMaterialName(factory, element));
+    }
+}
+
+void appendHostMaterials(MaterialList &list, ISyAPI3DControllerFactory *factory)
+{
+    QSet<QString> seen;
+    ISyAPI3DMaterialController *materials = factory->getMaterialController();
+    const ISyAPI3DElementIDList *ids = materials->getMaterialIds();
+    for (int i = 0; ids && i < ids->count(); ++i)
+        appendName(list, seen, hostText(materials->getMaterialName(ids->at(i))));
+}
+
+} // namespace
+
+void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory *factory,
+                        bool withSurfaces, bool withEnvelopes)
+{
+    clearMaterialList(list);
+    if (mode == MaterialMapMode::modelMaterials)
+        appendModelMaterials(list, factory, withSurfaces, withEnvelopes);
+    else if (mode != MaterialMapMode::nothing)
+        appendHostMaterials(list, factory);
+    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+        return a->userName() < b->userName();
+    });
+}
+
+void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source)
+{
+    for (Material *entry : list)
+        entry->bindToLibrary(source, MaterialLinkMode::byMap);
+}
+
+void mergeMaterialMap(const MaterialList &source, MaterialList &target)
+{
+    for (const Material *entry : source) {
+        if (Material *existing = findMaterialByName(target, entry->userName())) {
+            existing->setUniqueId(entry->uniqueId());
+            existing->setExported(entry->isExported());
+        } else if (!entry->uniqueId().isEmpty() || !entry->isExported()) {
+            auto *added = new Material(entry->userName(), entry->uniqueId(), QString(), 0);
+            added->setExported(entry->isExported());
+            added->setBound(true);
+            target.append(added);
+        }
+    }
+}

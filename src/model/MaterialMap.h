@@ -1,0 +1,28 @@
+#pragma once
+
+// The material list of the settings dialog: the model's (or the host's) materials, each shown
+// with its grade, and the user's choices merged back into the session's library.
+
+#include "model/Material.h"
+
+class ISyAPI3DControllerFactory;
+
+// What rebuildMaterialMap lists.
+namespace MaterialMapMode {
+constexpr int modelMaterials = 0; // the materials of the visible exported elements
+constexpr int nothing = 1;
+// any other mode: every material of the host
+} // namespace MaterialMapMode
+
+// Empties the list (deleting its entries) and fills it with one material per distinct, non-empty
+// name, sorted by name. withSurfaces and withEnvelopes are the analysis options that also export
+// surfaces and walls.
+void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory *factory,
+                        bool withSurfaces, bool withEnvelopes);
+
+// Binds every entry of the list to the source by the map (by name).
+void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source);
+
+// Carries each source entry's grade and export flag to the target entry of the same name; a
+// name the target lacks is appended (as a map entry) when it has a grade or is not exported.
+void mergeMaterialMap(const MaterialList &source, MaterialList &target);
