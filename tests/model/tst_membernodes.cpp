@@ -5,6 +5,7 @@
 #include "model/Edge.h"
 #include "model/Member.h"
 #include "model/Restrain.h"
+#include "model/Section.h"
 #include "model/StudyScope.h"
 
 #include <QtTest>
@@ -244,6 +245,30 @@ private slots:
         QCOMPARE(m->dropShortEndSegment(atEnd, minLength), dropped ? end : nullptr);
         QCOMPARE(m->holdsVertex(end), !dropped);
         QVERIFY(!end->isRemoved());
+    }
+
+    void shortKinkedEnd_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("shorter than the section") << 200.0 << true;
+        QTest::newRow("longer than the section") << 20.0 << false;
+    }
+    void shortKinkedEnd()
+    {
+        QFETCH(double, height);
+        QFETCH(bool, dropped);
+        Scene s;
+        Vertex *last = s.vertex(1020, 0, 15);
+        Member *m = s.fromList({s.vertex(0), s.vertex(1000), last});
+        Section section(0);
+        section.setHeight(height);
+        m->addTable(&section);
+        QCOMPARE(m->dropShortEndSegment(true, 20), dropped ? last : nullptr);
+        // A straight end of the same length is kept whatever the section.
+        Member *straight = s.fromList({s.vertex(0, 50), s.vertex(1000, 50), s.vertex(1025, 50)});
+        straight->addTable(&section);
+        QCOMPARE(straight->dropShortEndSegment(true, 20), nullptr);
     }
 
     void shortEndOfATwoNodeMember()
