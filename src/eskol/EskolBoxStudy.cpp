@@ -2,8 +2,11 @@
 
 #include "foundation/ContactCaches.h"
 #include "foundation/StudyTypes.h"
+#include "geometry/VLFacet3D.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/Envelop.h"
+#include "model/Face.h"
 #include "model/LoadCase.h"
 #include "model/LoadMapSet.h"
 #include "model/LoadTable.h"
@@ -48,6 +51,10 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 EskolBoxStudy::~EskolBoxStudy()
 {
     qDeleteAll(m_members);
+    // Faces and envelopes refer to nodes, edges and facets: they go first.
+    qDeleteAll(m_envelops);
+    qDeleteAll(m_envelopFacets);
+    qDeleteAll(m_faces);
     qDeleteAll(m_edges);
     qDeleteAll(m_vertices);
     qDeleteAll(m_pendingSupportVertices);

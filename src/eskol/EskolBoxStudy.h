@@ -13,6 +13,8 @@
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
+class Envelop;
+class Face;
 class LoadCase;
 class LoadMapSet;
 class LoadTable;
@@ -20,6 +22,7 @@ class Member;
 class PropTable;
 class SupportTable;
 class Vertex;
+class VLFacet3D;
 
 class EskolBoxStudy : public QObject
 {
@@ -59,6 +62,8 @@ public:
     const QVector<LoadTable *> &loadTables() const { return m_loadTables; }
     const QVector<LoadMapSet *> &loadMapSets() const { return m_loadMapSets; }
     const QVector<LoadCase *> &loadCases() const { return m_loadCases; }
+    const QList<Face *> &faces() const { return m_faces; }
+    const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
     // Controllers shared by all studies, filled once from the host factory.
@@ -98,6 +103,10 @@ protected:
     QVector<LoadCase *> m_loadCases;
     QVector<SupportTable *> m_supportTables;
     ISyAPI3DElementIDList *m_studyElements = nullptr;
+    // Faces and envelopes, and the facets the envelopes are built on.
+    QList<Face *> m_faces;
+    QList<Envelop *> m_envelops;
+    QList<VLFacet3D *> m_envelopFacets;
 
 private:
     static void cacheControllers();
