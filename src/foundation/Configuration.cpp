@@ -5,6 +5,7 @@
 #include "foundation/FileUtilities.h"
 #include "foundation/HostText.h"
 #include "foundation/KeyElementWriters.h"
+#include "foundation/Latin1XmlFile.h"
 #include "foundation/LogWriter.h"
 #include "foundation/ProductNames.h"
 #include "foundation/RegistryPaths.h"
@@ -72,15 +73,7 @@ QVector<QPair<int, QString>> blockNames()
 
 bool writeDocument(const QString &path, const QDomDocument &document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("ISO-8859-1");
-    // Characters the codec cannot encode become character references.
-    document.save(stream, 1, QDomNode::EncodingFromDocument);
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    return saveLatin1XmlFile(path, document);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 void appendCharacterReference(QByteArray &out, uint codePoint)
@@ -67,9 +69,14 @@ bool saveLatin1XmlFile(const QString &path, const QDomDocument &document, int in
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
+    // Written in pieces, each checked: a write the file system cuts short must fail the save.
+    constexpr qint64 pieceSize = 512;
+    for (qint64 offset = 0; offset < content.size(); offset += pieceSize) {
+        const qint64 size = std::min(pieceSize, qint64(content.size()) - offset);
+        if (file.write(content.constData() + offset, size) != size || !file.flush()) {
+            file.cancelWriting();
+            return false;
+        }
     }
     return file.commit();
 }

@@ -382,6 +382,24 @@ private slots:
         QCOMPARE(corners(*facetA), QStringLiteral("-100 0 0, 5000 0 0, 5000 0 2500, -100 0 2500"));
     }
 
+    // A plane the element's axes reach only too far away: the corner moves
+    // within its own plane straight across the common line of the two planes.
+    void trimAcrossTheCommonLine()
+    {
+        SceneBuilder s = scene();
+        const SyElementId wallA = addWall(s);
+        const SyElementId roof = s.element("roof").from(-212.132, 0, 0).to(-212.132, 3000, 0)
+                                     .section(200, 200).addId();
+        auto facetA = facetThrough(rectangleXZ(0, 5000, 0, 2500));
+        // The plane x + z = -212.132, 150 mm from (0, 0, 0) and 212 mm from it along x.
+        auto facetB = facetThrough({{-212.132, 0, 0}, {-212.132, 3000, 0}, {-1212.132, 0, 1000}});
+        Envelop a(s.factory(), facetA.get(), nullptr, wallA, 1, 200);
+        Envelop b(s.factory(), facetB.get(), nullptr, roof, 1, 200);
+        a.addAdjacent(&b);
+        a.trimToAdjacentPlanes();
+        QCOMPARE(corners(*facetA), QStringLiteral("-106.066 0 -106.066, 5000 0 0, 5000 0 2500, 0 0 2500"));
+    }
+
     // A refused move stops the moves along the axes and puts the reference
     // facet back; without a reference facet the envelope keeps its own.
     void trimRefusedMove_data()

@@ -13,7 +13,10 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -204,6 +207,26 @@ private slots:
         QVERIFY(!saveMaterialLinkFile(list.list, userFolder(), folderPath));
         QVERIFY(QFileInfo(folderPath).isDir());
         QCOMPARE(describe(list.list), QStringList{"Pin|C22|1"});
+
+        // A write cut short half-way leaves the previous file as it was, and no temporary file.
+        const QString path = m_folder->filePath(QStringLiteral("kept/l.xml"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(saveMaterialLinkFile(list.list, userFolder(), path));
+        const QByteArray before = readFileContent(path);
+        for (int i = 0; i < 200; ++i)
+            list.list << mapEntry(QStringLiteral("Essence %1").arg(i), QStringLiteral("C24"));
+        rlimit previous{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 2048;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool saved = saveMaterialLinkFile(list.list, userFolder(), path);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!saved);
+        QCOMPARE(readFileContent(path), before);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1);
     }
 
     void dialogMaterialList()

@@ -8,7 +8,11 @@
 #include "model/Activity.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/Material.h"
 #include "model/Member.h"
+#include "model/Section.h"
+#include "model/Segment.h"
+#include "model/VariableSection.h"
 #include "model/StudyScope.h"
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
@@ -312,6 +316,64 @@ private slots:
         }
         QCOMPARE(m.needsStraightening(), color == 9);
         QCOMPARE(m.color(), color);
+    }
+
+    void tableLookups()
+    {
+        Fixture f;
+        auto m = f.member(1, f.vertex(0, 0, 0), f.vertex(1000, 0, 0));
+        QCOMPARE(m->findSection(), nullptr);
+        QCOMPARE(m->sectionHeight(), 0.0);
+        Activity activity(0);
+        m->replaceSection(&activity);
+        QVERIFY(m->tables().isEmpty());
+
+        Material material(QStringLiteral("C24"), QString(), QStringLiteral("C18"), 0);
+        Section section(0);
+        section.setHeight(220);
+        Section other(0);
+        other.setHeight(160);
+        m->addTable(&material);
+        m->addTable(&activity);
+        m->addTable(&section);
+        m->addTable(&other);
+        QCOMPARE(m->findMaterial(), &material);
+        QCOMPARE(m->findSection(), &section);
+        QCOMPARE(m->findVariableSection(), nullptr);
+        QCOMPARE(m->sectionHeight(), 220.0);
+        Section replacement(0);
+        replacement.setHeight(300);
+        m->replaceSection(&replacement);
+        QCOMPARE(m->tables(), (QVector<PropTable *>{&material, &activity, &replacement, &other}));
+        QCOMPARE(m->sectionHeight(), 300.0);
+
+        auto tapered = f.member(2, f.vertex(0, 0, 0), f.vertex(1000, 0, 0));
+        VariableSection variable;
+        Segment segment(tapered->getVertex(0), tapered->getVertex(1));
+        segment.setDimensionsFromSection(section, 0);
+        segment.setDimensionsFromSection(replacement, 1);
+        variable.addSegment(segment);
+        tapered->addTable(&variable);
+        QCOMPARE(tapered->findVariableSection(), &variable);
+        QCOMPARE(tapered->sectionHeight(), 260.0);
+    }
+
+    void unresolvedProfile()
+    {
+        Fixture f;
+        const SyElementId id = f.scene.profile(QStringLiteral("XYZ 999")).from(0, 0, 0).to(3000, 0, 0).addId();
+        Section profile(0);
+        profile.readFromHost(f.scene.factory(), id);
+        QCOMPARE(profile.sectionType(), int(Section::LibraryProfile));
+        auto m = f.member(id, f.vertex(0, 0, 0), f.vertex(3000, 0, 0), 9);
+        m->addTable(&profile);
+        QTest::ignoreMessage(QtDebugMsg, QString::number(id).append(QLatin1String(" missConnection :")).toLatin1().constData());
+        QCOMPARE(m->color(), 10);
+        ISyAPI3DElementIDList *lines = f.scene.factory()->createElementIdList();
+        ISyAPI3DElementIDList *flagged = f.scene.factory()->createElementIdList();
+        QVERIFY(m->createHostAxis(lines, flagged));
+        QCOMPARE(f.scene.host().element(lines->at(0))->color, 17);
+        QCOMPARE(flagged->count(), 1);
     }
 
     void activationReachesTheEdges()
