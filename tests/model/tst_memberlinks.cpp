@@ -316,7 +316,9 @@ void TestMemberLinks::fusion()
         f.table(std::make_unique<Material>(QStringLiteral("GL24h"), QString(), QStringLiteral("GL24h"), 0));
 
     Member *a = f.member(1, {0, 0, 0}, {4000, 0, 0});
-    Member *b = f.member(2, {0, spacing, 0}, {partnerLength, spacing + endSkew, 0});
+    // A longer partner overhangs both ends alike, so that its end gaps stay equal.
+    const double overhang = (partnerLength - 4000.0) / 2.0;
+    Member *b = f.member(2, {-overhang, spacing, 0}, {4000.0 + overhang, spacing + endSkew, 0});
     a->addTable(material);
     a->addTable(section);
     b->addTable(sameMaterial ? material : otherMaterial);
@@ -327,23 +329,30 @@ void TestMemberLinks::fusion()
 
 void TestMemberLinks::fusionAsksForACrossingMember_data()
 {
+    QTest::addColumn<HostXYZ>("from");
+    QTest::addColumn<HostXYZ>("to");
+    QTest::addColumn<HostXYZ>("crossingX");
     QTest::addColumn<HostXYZ>("crossingY");
-    QTest::addColumn<HostXYZ>("crossingZ");
-    QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("purlin across with the same y") << HostXYZ{0, -1, 0} << HostXYZ{1, 0, 0} << false << true;
-    QTest::newRow("rafter across with another y") << HostXYZ{1, 0, 0} << HostXYZ{0, 0, 1} << false << false;
-    QTest::newRow("post with z along y") << HostXYZ{1, 0, 0} << HostXYZ{0, 1, 0} << true << true;
-    QTest::newRow("post with z across y") << HostXYZ{0, 1, 0} << HostXYZ{-1, 0, 0} << true << false;
+    QTest::newRow("purlin across with the same y")
+        << HostXYZ{2000, -500, 200} << HostXYZ{2000, 700, 200} << HostXYZ{0, 1, 0} << HostXYZ{0, -1, 0} << true;
+    QTest::newRow("rafter across with another y")
+        << HostXYZ{2000, -500, 200} << HostXYZ{2000, 700, 200} << HostXYZ{0, 1, 0} << HostXYZ{1, 0, 0} << false;
+    QTest::newRow("post with z along y")
+        << HostXYZ{2000, 100, -3000} << HostXYZ{2000, 100, -100} << HostXYZ{0, 0, 1} << HostXYZ{1, 0, 0} << true;
+    QTest::newRow("strut with z along y, not vertical")
+        << HostXYZ{2000, 100, -3000} << HostXYZ{4100, 100, -200} << HostXYZ{0.6, 0, 0.8} << HostXYZ{0.8, 0, -0.6}
+        << false;
 }
 
 Q_DECLARE_METATYPE(HostXYZ)
 
 void TestMemberLinks::fusionAsksForACrossingMember()
 {
+    QFETCH(HostXYZ, from);
+    QFETCH(HostXYZ, to);
+    QFETCH(HostXYZ, crossingX);
     QFETCH(HostXYZ, crossingY);
-    QFETCH(HostXYZ, crossingZ);
-    QFETCH(bool, vertical);
     QFETCH(bool, accepted);
 
     Fixture f;
@@ -353,9 +362,10 @@ void TestMemberLinks::fusionAsksForACrossingMember()
     Member *b = f.member(2, {0, 200, 0}, {4000, 200, 0});
     a->addTable(section);
     b->addTable(section);
-    const HostXYZ x = vertical ? HostXYZ{0, 0, 1} : HostXYZ{0, 1, 0};
-    Member *crossing = vertical ? f.member(3, f.vertex({2000, 100, -3000}), f.vertex({2000, 100, -100}), x, crossingY, crossingZ)
-                                : f.member(3, f.vertex({2000, -500, 200}), f.vertex({2000, 700, 200}), x, crossingY, crossingZ);
+    const HostXYZ crossingZ{crossingX.y * crossingY.z - crossingX.z * crossingY.y,
+                            crossingX.z * crossingY.x - crossingX.x * crossingY.z,
+                            crossingX.x * crossingY.y - crossingX.y * crossingY.x};
+    Member *crossing = f.member(3, f.vertex(from), f.vertex(to), crossingX, crossingY, crossingZ);
     Member *unrelated = f.member(4, {9000, 0, 0}, {9000, 1000, 0});
     QVERIFY(!a->canMergeWith(b, {}));
     a->addContacts({crossing});
