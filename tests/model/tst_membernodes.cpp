@@ -40,6 +40,14 @@ struct Scene
                                                    HostXYZ{0, 1, 0}, HostXYZ{0, 0, 1}, 1, nullptr, 0));
         return members.back().get();
     }
+    // A chord from 0 to 1000 through the two nodes.
+    Member *chordThrough(Vertex *a, Vertex *b)
+    {
+        Member *m = fromEnds(vertex(0), vertex(1000));
+        m->insertVertex(a);
+        m->insertVertex(b);
+        return m;
+    }
     void lock(Vertex *v)
     {
         v->setSupports({&support});
@@ -288,9 +296,7 @@ private slots:
         Scene s;
         Vertex *a = s.vertex(500);
         Vertex *b = s.vertex(504);
-        Member *m = s.fromEnds(s.vertex(0), s.vertex(1000));
-        m->insertVertex(a);
-        m->insertVertex(b);
+        Member *m = s.chordThrough(a, b);
         Member *p = s.fromList({s.vertex(500, -300), a, b});
         Member *q = s.fromList({b, s.vertex(504, 300)});
         link(m, p);
@@ -308,9 +314,7 @@ private slots:
         Scene s;
         Vertex *a = s.vertex(500);
         Vertex *b = s.vertex(504);
-        Member *m = s.fromEnds(s.vertex(0), s.vertex(1000));
-        m->insertVertex(a);
-        m->insertVertex(b);
+        Member *m = s.chordThrough(a, b);
         Member *p = s.fromList({s.vertex(500, -300), a});
         Member *q = s.fromList({a, b, s.vertex(504, 300)});
         link(m, p);
@@ -327,9 +331,7 @@ private slots:
         Scene s;
         Vertex *a = s.vertex(500);
         Vertex *b = s.vertex(520);
-        Member *m = s.fromEnds(s.vertex(0), s.vertex(1000));
-        m->insertVertex(a);
-        m->insertVertex(b);
+        Member *m = s.chordThrough(a, b);
         Member *p = s.fromList({s.vertex(500, -300), a, b});
         Member *q = s.fromList({b, s.vertex(520, 300)});
         link(m, p);
@@ -345,9 +347,7 @@ private slots:
         Vertex *a = s.vertex(500);
         Vertex *b = s.vertex(505);
         Vertex *n = s.vertex(502, 5);
-        Member *m = s.fromEnds(s.vertex(0), s.vertex(1000));
-        m->insertVertex(a);
-        m->insertVertex(b);
+        Member *m = s.chordThrough(a, b);
         Member *p = s.fromList({s.vertex(500, -300), a, n});
         Member *q = s.fromList({n, b, s.vertex(505, -300)});
         link(m, p);
