@@ -52,6 +52,11 @@ struct Fixture
     {
         return member(id, vertex(from), vertex(to));
     }
+    // A host beam 100 x 200 along x, 4000 long, its axis at (y, z).
+    SyElementId beam(double y, double z)
+    {
+        return scene.beam().from(0, y, z).to(4000, y, z).section(100, 200).addId();
+    }
     // The member of a host element, between its end points.
     Member *memberOf(SyElementId id)
     {
@@ -202,10 +207,10 @@ void TestMemberLinks::unlinkBreaksTheTwinsLinks()
 void TestMemberLinks::linkIfTouchingTakesTheKindOfTheTouch()
 {
     Fixture f;
-    const SyElementId ground = f.scene.beam().from(0, 0, 0).to(4000, 0, 0).section(100, 200).addId();
-    const SyElementId lying = f.scene.beam().from(0, 0, 200).to(4000, 0, 200).section(100, 200).addId();
-    const SyElementId overlapping = f.scene.beam().from(0, 50, 0).to(4000, 50, 0).section(100, 200).addId();
-    const SyElementId far = f.scene.beam().from(0, 5000, 0).to(4000, 5000, 0).section(100, 200).addId();
+    const SyElementId ground = f.beam(0, 0);
+    const SyElementId lying = f.beam(0, 200);
+    const SyElementId overlapping = f.beam(50, 0);
+    const SyElementId far = f.beam(5000, 0);
     Member *g = f.memberOf(ground);
     Member *l = f.memberOf(lying);
     Member *o = f.memberOf(overlapping);
@@ -234,8 +239,8 @@ void TestMemberLinks::linkIfTouchingTakesTheKindOfTheTouch()
 void TestMemberLinks::twinsDoNotTouchThroughTheirNode()
 {
     Fixture f;
-    const SyElementId e1 = f.scene.beam().from(0, 0, 0).to(4000, 0, 0).section(100, 200).addId();
-    const SyElementId e2 = f.scene.beam().from(0, 1000, 0).to(4000, 1000, 0).section(100, 200).addId();
+    const SyElementId e1 = f.beam(0, 0);
+    const SyElementId e2 = f.beam(1000, 0);
     Vertex *shared = f.vertex({0, 0, 0});
     Member *a = f.member(e1, shared, f.vertex({4000, 0, 0}));
     Member *b = f.member(e2, shared, f.vertex({4000, 1000, 0}));
@@ -248,9 +253,9 @@ void TestMemberLinks::twinsDoNotTouchThroughTheirNode()
 void TestMemberLinks::linkWithAlwaysLinks()
 {
     Fixture f;
-    const SyElementId ground = f.scene.beam().from(0, 0, 0).to(4000, 0, 0).section(100, 200).addId();
-    const SyElementId lying = f.scene.beam().from(0, 0, 200).to(4000, 0, 200).section(100, 200).addId();
-    const SyElementId far = f.scene.beam().from(0, 5000, 0).to(4000, 5000, 0).section(100, 200).addId();
+    const SyElementId ground = f.beam(0, 0);
+    const SyElementId lying = f.beam(0, 200);
+    const SyElementId far = f.beam(5000, 0);
     Member *g = f.memberOf(ground);
     Member *l = f.memberOf(lying);
     Member *x = f.memberOf(far);
@@ -513,9 +518,9 @@ void TestMemberLinks::namesMayConnect()
 void TestMemberLinks::contactArea()
 {
     Fixture f;
-    const SyElementId ground = f.scene.beam().from(0, 0, 0).to(4000, 0, 0).section(100, 200).addId();
+    const SyElementId ground = f.beam(0, 0);
     const SyElementId post = f.scene.post().from(1000, 0, -2100).to(1000, 0, -100).section(100, 100).addId();
-    const SyElementId far = f.scene.beam().from(0, 5000, 0).to(4000, 5000, 0).section(100, 200).addId();
+    const SyElementId far = f.beam(5000, 0);
     Member *g = f.memberOf(ground);
     QVERIFY(std::fabs(::contactArea(g, post) - 100.0 * 100.0) < 1e-6);
     QCOMPARE(::contactArea(g, far), 0.0);
