@@ -5,6 +5,7 @@
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 #include "model/StudyScope.h"
+#include "model/TableElement.h"
 
 AttributeTable::AttributeTable(const HostXYZ &yAxis)
     : m_id(StudyScope::attributeTableCount.take()), m_vx(yAxis.x), m_vy(yAxis.y), m_vz(yAxis.z)
@@ -20,10 +21,7 @@ AttributeTable::~AttributeTable()
 
 bool AttributeTable::writeXml(QDomDocument &document, QDomElement &parent)
 {
-    QDomElement table = document.createElement(xmlAttributeTable);
-    table.setAttribute(xmlId, m_id);
-    table.setAttribute(xmlType, xmlMemberY);
-    parent.appendChild(table);
+    QDomElement table = appendTableElement(document, parent, xmlAttributeTable, m_id, xmlMemberY);
     writeStringProp(document, table, xmlAxisDefinitionType, xmlVector);
     writeDoubleProp(document, table, xmlVx, m_vx);
     writeDoubleProp(document, table, xmlVy, m_vy);

@@ -3,6 +3,7 @@
 #include "foundation/ExchangeVocabulary.h"
 #include "foundation/LoadCaseVocabulary.h"
 #include "model/StudyScope.h"
+#include "model/TableElement.h"
 
 LoadTable::LoadTable() : m_id(StudyScope::loadTableCount.take())
 {
@@ -16,9 +17,5 @@ LoadTable::~LoadTable()
 QDomElement LoadTable::appendTableElement(QDomDocument &document, QDomElement &parent,
                                           const QString &type) const
 {
-    QDomElement table = document.createElement(xmlLoadTable);
-    table.setAttribute(xmlId, m_id);
-    table.setAttribute(xmlType, type);
-    parent.appendChild(table);
-    return table;
+    return ::appendTableElement(document, parent, xmlLoadTable, m_id, type);
 }

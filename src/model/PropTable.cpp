@@ -2,6 +2,7 @@
 
 #include "foundation/ExchangeVocabulary.h"
 #include "model/StudyScope.h"
+#include "model/TableElement.h"
 
 PropTable::PropTable() : m_id(StudyScope::propTableCount.take()) {}
 
@@ -13,11 +14,7 @@ PropTable::~PropTable()
 QDomElement PropTable::appendTableElement(QDomDocument &document, QDomElement &parent,
                                           const QString &type) const
 {
-    QDomElement table = document.createElement(xmlPropTable);
-    table.setAttribute(xmlId, m_id);
-    table.setAttribute(xmlType, type);
-    parent.appendChild(table);
-    return table;
+    return ::appendTableElement(document, parent, xmlPropTable, m_id, type);
 }
 
 void PropTable::appendIdTable(QDomDocument &document, QDomElement &parent) const

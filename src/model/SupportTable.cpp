@@ -2,6 +2,7 @@
 
 #include "foundation/ExchangeVocabulary.h"
 #include "model/StudyScope.h"
+#include "model/TableElement.h"
 
 SupportTable::SupportTable(ISyAPI3DControllerFactory *hostFactory)
     : m_hostFactory(hostFactory), m_id(StudyScope::supportTableCount.take())
@@ -21,9 +22,5 @@ bool SupportTable::writeReference(QDomDocument &, QDomElement &)
 QDomElement SupportTable::appendTableElement(QDomDocument &document, QDomElement &parent,
                                              const QString &type) const
 {
-    QDomElement table = document.createElement(xmlBCTable);
-    table.setAttribute(xmlId, m_id);
-    table.setAttribute(xmlType, type);
-    parent.appendChild(table);
-    return table;
+    return ::appendTableElement(document, parent, xmlBCTable, m_id, type);
 }
