@@ -5,8 +5,8 @@
 //
 //   build/bench/bench_contacts --benchmark_counters_tabular=true
 
-#include "foundation/ContactCaches.h"
-#include "foundation/ContactTests.h"
+#include "foundation/host/ContactCaches.h"
+#include "foundation/host/ContactTests.h"
 
 #include "simhost/SimElementKinds.h"
 #include "simhost/SimHost.h"

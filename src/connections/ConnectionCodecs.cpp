@@ -1,6 +1,6 @@
 #include "connections/ConnectionCodecs.h"
 
-#include "foundation/MaterialVocabulary.h"
+#include "foundation/vocabulary/MaterialVocabulary.h"
 
 #include <QStringList>
 

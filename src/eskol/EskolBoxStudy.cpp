@@ -1,7 +1,7 @@
 #include "eskol/EskolBoxStudy.h"
 
-#include "foundation/ContactCaches.h"
-#include "foundation/StudyTypes.h"
+#include "foundation/host/ContactCaches.h"
+#include "foundation/vocabulary/StudyTypes.h"
 #include "geometry/VLFacet3D.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"

@@ -1,6 +1,6 @@
 #include "geometry/DisplayScale.h"
 
-#include "foundation/Configuration.h"
+#include "foundation/services/Configuration.h"
 #include "windows/DisplayDpi.h"
 
 namespace {

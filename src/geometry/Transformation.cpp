@@ -1,7 +1,7 @@
 #include "geometry/Transformation.h"
 
-#include "foundation/ElementKinds.h"
-#include "foundation/LogWriter.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/services/LogWriter.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"

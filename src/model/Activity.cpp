@@ -1,6 +1,6 @@
 #include "model/Activity.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 

@@ -1,6 +1,6 @@
 #include "model/AttributeTable.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/Tolerance.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"

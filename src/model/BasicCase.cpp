@@ -1,7 +1,7 @@
 #include "model/BasicCase.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "model/CombinationPairs.h"
 #include "model/LoadCaseDefinition.h"
 #include "model/LoadGeneral.h"

@@ -1,6 +1,6 @@
 #include "model/CombinationPairs.h"
 
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 
 QString combinationFactorText(double factor)
 {

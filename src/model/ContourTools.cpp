@@ -1,6 +1,6 @@
 #include "model/ContourTools.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "model/Edge.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "model/Envelop.h"
 
-#include "foundation/HostText.h"
+#include "foundation/host/HostText.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"

@@ -1,9 +1,9 @@
 #include "model/LinearCombinationCase.h"
 
-#include "foundation/CTranslate.h"
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/LoadCaseVocabulary.h"
-#include "foundation/TextFormats.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/TextFormats.h"
 #include "geometry/Tolerance.h"
 #include "model/BasicCase.h"
 #include "model/CombinationPairs.h"

@@ -1,6 +1,6 @@
 #include "model/LoadGeneral.h"
 
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "geometry/Tolerance.h"
 #include "model/CombinationPairs.h"
 #include "model/LoadCaseDefinition.h"

@@ -1,8 +1,8 @@
 #include "model/LoadMapSet.h"
 
-#include "foundation/CTranslate.h"
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "model/LoadGeneral.h"
 #include "model/LoadNatures.h"
 #include "model/LoadTable.h"

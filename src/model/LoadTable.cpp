@@ -1,7 +1,7 @@
 #include "model/LoadTable.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "model/StudyScope.h"
 #include "model/TableElement.h"
 

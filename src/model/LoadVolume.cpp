@@ -1,6 +1,6 @@
 #include "model/LoadVolume.h"
 
-#include "foundation/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 #include "model/StudyScope.h"

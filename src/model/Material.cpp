@@ -1,9 +1,9 @@
 #include "model/Material.h"
 
-#include "foundation/ElementKinds.h"
-#include "foundation/HostText.h"
-#include "foundation/LoadCaseVocabulary.h"
-#include "foundation/MaterialVocabulary.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/host/HostText.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
+#include "foundation/vocabulary/MaterialVocabulary.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 

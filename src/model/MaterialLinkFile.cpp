@@ -1,11 +1,11 @@
 #include "model/MaterialLinkFile.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/Latin1XmlFile.h"
-#include "foundation/LoadCaseVocabulary.h"
-#include "foundation/LogWriter.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/TextFormats.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/LoadCaseVocabulary.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/SettingsKeys.h"
+#include "foundation/vocabulary/TextFormats.h"
 #include "model/MaterialLibrary.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "model/MaterialMap.h"
 
-#include "foundation/ElementKinds.h"
-#include "foundation/HostText.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/host/HostText.h"
 #include "model/MaterialLibrary.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "model/Member.h"
 
-#include "foundation/Configuration.h"
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/host/HostText.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "model/AttributeTable.h"

@@ -1,7 +1,7 @@
 #include "model/MemberLinks.h"
 
-#include "foundation/ContactTests.h"
-#include "foundation/LogWriter.h"
+#include "foundation/host/ContactTests.h"
+#include "foundation/services/LogWriter.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/PolygonTools.h"
 #include "geometry/VLVector3D.h"

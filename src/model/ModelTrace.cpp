@@ -1,6 +1,6 @@
 #include "model/ModelTrace.h"
 
-#include "foundation/LogWriter.h"
+#include "foundation/services/LogWriter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "model/NodalCS.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/StudyTypes.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/StudyTypes.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"

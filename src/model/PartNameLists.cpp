@@ -1,6 +1,6 @@
 #include "model/PartNameLists.h"
 
-#include "foundation/ElementKinds.h"
+#include "foundation/host/ElementKinds.h"
 #include "syapi3d/SyAPI3D.h"
 
 #include <QSet>

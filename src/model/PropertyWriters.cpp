@@ -1,7 +1,7 @@
 #include "model/PropertyWriters.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/TextFormats.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/TextFormats.h"
 #include "geometry/Tolerance.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "model/Relaxation.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 

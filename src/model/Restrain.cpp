@@ -1,9 +1,9 @@
 #include "model/Restrain.h"
 
-#include "foundation/ElementKinds.h"
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/StudyTypes.h"
-#include "foundation/SupportNames.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/vocabulary/SupportNames.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
 #include "model/PropertyWriters.h"

@@ -1,7 +1,7 @@
 #include "model/Segment.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/MaterialVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/MaterialVocabulary.h"
 #include "model/PropertyWriters.h"
 #include "model/Section.h"
 

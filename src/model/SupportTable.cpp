@@ -1,6 +1,6 @@
 #include "model/SupportTable.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "model/StudyScope.h"
 #include "model/TableElement.h"
 

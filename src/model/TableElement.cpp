@@ -1,6 +1,6 @@
 #include "model/TableElement.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 
 QDomElement appendTableElement(QDomDocument &document, QDomElement &parent, const QString &tag,
                                qint64 id, const QString &type)

@@ -1,7 +1,7 @@
 #include "model/VariableSection.h"
 
-#include "foundation/ExchangeVocabulary.h"
-#include "foundation/MaterialVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/vocabulary/MaterialVocabulary.h"
 #include "geometry/Tolerance.h"
 #include "model/Edge.h"
 #include "model/PropertyWriters.h"

@@ -1,6 +1,6 @@
 #include "model/Vertex.h"
 
-#include "foundation/ExchangeVocabulary.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"

@@ -1,7 +1,7 @@
 #include "projectdata/DataProject.h"
 
-#include "foundation/HostText.h"
-#include "foundation/LogWriter.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/LogWriter.h"
 
 namespace {
 

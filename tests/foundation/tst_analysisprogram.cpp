@@ -1,5 +1,5 @@
-#include "foundation/AnalysisProgram.h"
-#include "foundation/FileUtilities.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/FileUtilities.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDateTime>

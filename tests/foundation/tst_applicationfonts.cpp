@@ -1,4 +1,4 @@
-#include "foundation/ApplicationFonts.h"
+#include "foundation/widgets/ApplicationFonts.h"
 #include "support/WindowsSandbox.h"
 
 #include <QFontDatabase>

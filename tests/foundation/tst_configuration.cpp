@@ -1,5 +1,5 @@
-#include "foundation/Configuration.h"
-#include "foundation/LogWriter.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/LogWriter.h"
 #include "simhost/SimHost.h"
 #include "support/WindowsSandbox.h"
 #include "windows/FileVersionResource.h"

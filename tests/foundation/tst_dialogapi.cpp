@@ -2,11 +2,11 @@
 // every show, and a small dialog dressed with the style sheets, rendered to a
 // PNG for a reviewer.
 
-#include "foundation/ButtonStyleSheets.h"
-#include "foundation/CTranslate.h"
-#include "foundation/InterfaceLanguage.h"
-#include "foundation/QDialogApi.h"
-#include "foundation/StyleSheets.h"
+#include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
+#include "foundation/widgets/QDialogApi.h"
+#include "foundation/widgets/StyleSheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "foundation/ElementKinds.h"
-#include "foundation/LogWriter.h"
-#include "foundation/SupportNames.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/SupportNames.h"
 
 #include "simhost/SimElementKinds.h"
 #include "support/SceneBuilder.h"

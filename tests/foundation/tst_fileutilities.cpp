@@ -1,5 +1,5 @@
-#include "foundation/FileUtilities.h"
-#include "foundation/KeyElementWriters.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/KeyElementWriters.h"
 #include "support/WindowsSandbox.h"
 #include "windows/FileVersionResource.h"
 

@@ -1,9 +1,9 @@
 // Host-access helpers: element measures, cached contact tests, picking with prompts, placement
 // loops and the backup of the host's 3D file, against the simulated host.
-#include "foundation/ContactCaches.h"
-#include "foundation/ContactTests.h"
-#include "foundation/ElementPicking.h"
-#include "foundation/ElementPlacement.h"
+#include "foundation/host/ContactCaches.h"
+#include "foundation/host/ContactTests.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/ElementPlacement.h"
 #include "geometry/ElementMeasures.h"
 
 #include "support/SceneBuilder.h"

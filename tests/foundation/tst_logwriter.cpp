@@ -1,5 +1,5 @@
-#include "foundation/LogWriter.h"
-#include "foundation/PrivateTempFolder.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/services/PrivateTempFolder.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "foundation/CTranslate.h"
-#include "foundation/InterfaceLanguage.h"
-#include "foundation/LogWriter.h"
-#include "foundation/StatusLineAndMessageBox.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "support/MessageBoxAnswers.h"
 
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "foundation/ProcessUtilities.h"
+#include "foundation/services/ProcessUtilities.h"
 #include "support/WindowsSandbox.h"
 #include "windows/ProcessTable.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/FileUtilities.h"
-#include "foundation/SoftwareManagerFolders.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/SoftwareManagerFolders.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "foundation/StringHelpers.h"
+#include "foundation/services/StringHelpers.h"
 
 #include <QtTest>
 

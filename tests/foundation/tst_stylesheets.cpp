@@ -2,9 +2,9 @@
 // several screen resolutions and with the German enlargement, and fed to Qt's
 // style-sheet parser.
 
-#include "foundation/ButtonStyleSheets.h"
-#include "foundation/IconPaths.h"
-#include "foundation/StyleSheets.h"
+#include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/IconPaths.h"
+#include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "windows/DisplayDpi.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/CTranslate.h"
-#include "foundation/InterfaceLanguage.h"
-#include "foundation/InterfaceTranslator.h"
-#include "foundation/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
+#include "foundation/vocabulary/InterfaceTranslator.h"
+#include "foundation/services/LogWriter.h"
 
 #include <QtTest>
 

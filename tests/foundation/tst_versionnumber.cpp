@@ -1,4 +1,4 @@
-#include "foundation/VersionNumber.h"
+#include "foundation/services/VersionNumber.h"
 
 #include <QtTest>
 

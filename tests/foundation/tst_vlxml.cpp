@@ -1,4 +1,4 @@
-#include "foundation/VLXML.h"
+#include "foundation/services/VLXML.h"
 #include "support/MessageBoxAnswers.h"
 
 #include <QDomDocument>

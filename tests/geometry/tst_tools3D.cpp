@@ -1,5 +1,5 @@
-#include "foundation/Configuration.h"
-#include "foundation/LogWriter.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/LogWriter.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"

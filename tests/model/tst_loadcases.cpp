@@ -1,8 +1,8 @@
 // Basic load cases and the combination sets: compatibility, the enumeration of combinations
 // with their factors, the accidental, fire and seismic sets, names by type and language, and XML.
 
-#include "foundation/CTranslate.h"
-#include "foundation/InterfaceLanguage.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
 #include "model/BasicCase.h"
 #include "model/LinearCombinationCase.h"
 #include "model/LinearCombinationCaseELU_ACC.h"

@@ -1,8 +1,8 @@
 // Load tables and load map sets: the built-in factors and durations, the Swiss snow factors,
 // self weight, default names and shortcuts, numbering and XML.
 
-#include "foundation/CTranslate.h"
-#include "foundation/InterfaceLanguage.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
 #include "model/LoadCaseDefinition.h"
 #include "model/LoadGeneral.h"
 #include "model/LoadMapSet.h"

@@ -2,7 +2,7 @@
 // from "MaterialEUser.xml" in both standards, binding in the three link modes and the default
 // grade, and the library reload before a study.
 
-#include "foundation/VersionNumber.h"
+#include "foundation/services/VersionNumber.h"
 #include "model/Material.h"
 #include "model/MaterialLibrary.h"
 #include "model/StudyScope.h"

@@ -1,7 +1,7 @@
 // Member links, joins and fusion: link kinds and their lists, the touch tests through the host's
 // cached contact answers, the twin test at its bounds, pending joins and contact areas.
-#include "foundation/ContactCaches.h"
-#include "foundation/LogWriter.h"
+#include "foundation/host/ContactCaches.h"
+#include "foundation/services/LogWriter.h"
 #include "model/Material.h"
 #include "model/Member.h"
 #include "model/MemberLinks.h"

@@ -3,8 +3,8 @@
 // the axis lines drawn in the host.
 
 #include "eskol/EskolBoxStudy.h"
-#include "foundation/Configuration.h"
-#include "foundation/LogWriter.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/LogWriter.h"
 #include "model/Activity.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"

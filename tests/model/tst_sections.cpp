@@ -1,8 +1,8 @@
 // Sections and variable sections: names and types read from the host, sharing tolerance,
 // library profiles, XML, and the merging of segments at exported nodes.
 
-#include "connections/EskolSteelSection.h"
-#include "connections/SteelSectionCatalogue.h"
+#include "catalogue/EskolSteelSection.h"
+#include "catalogue/SteelSectionCatalogue.h"
 #include "model/Edge.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"

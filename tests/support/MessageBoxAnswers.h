@@ -2,7 +2,7 @@
 // user does, run the code, then look at what was asked.
 #pragma once
 
-#include "foundation/MessageBoxSeam.h"
+#include "foundation/widgets/MessageBoxSeam.h"
 
 class MessageBoxAnswers
 {

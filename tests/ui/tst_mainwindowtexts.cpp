@@ -4,10 +4,10 @@
 
 #include "ui_VantrelMainWindow.h"
 
-#include "foundation/InterfaceLanguage.h"
+#include "foundation/vocabulary/InterfaceLanguage.h"
 #include "ui/mainwindow/HelpWebAddresses.h"
 #include "windows/RegistryStore.h"
-#include "foundation/RegistryPaths.h"
+#include "foundation/vocabulary/RegistryPaths.h"
 
 #include <QDir>
 #include <QImage>

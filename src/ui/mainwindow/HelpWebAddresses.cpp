@@ -1,6 +1,6 @@
 #include "ui/mainwindow/HelpWebAddresses.h"
 
-#include "foundation/RegistryPaths.h"
+#include "foundation/vocabulary/RegistryPaths.h"
 #include "windows/RegistryStore.h"
 
 const QString registryValueVideoPage = QStringLiteral("VideoPage");

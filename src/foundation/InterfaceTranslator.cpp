@@ -1,9 +1,0 @@
-#include "foundation/InterfaceTranslator.h"
-
-#include <QTranslator>
-
-QTranslator &interfaceTranslator()
-{
-    static QTranslator translator;
-    return translator;
-}

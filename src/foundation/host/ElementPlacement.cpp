@@ -1,0 +1,97 @@
+#include "foundation/host/ElementPlacement.h"
+
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+
+const HostXYZ origin{0.0, 0.0, 0.0};
+
+// The user places the elements from the base point; true when he did, false when he cancelled
+// (a status text means the placement did not end normally).
+bool placeFrom(ISyAPI3DElementController *elements, const ISyAPI3DElementIDList *copies,
+               const HostXYZ &basePoint)
+{
+    elements->placeInteractively(copies, basePoint);
+    QString status;
+    lastPickStatus(elements, &status);
+    if (!status.isEmpty())
+        return false;
+    elements->acceptPlacement(copies);
+    return true;
+}
+
+// The wait cursor while it lives (only with a GUI application).
+class WaitCursor
+{
+public:
+    WaitCursor() : m_set(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_set)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (m_set)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    const bool m_set;
+};
+
+} // namespace
+
+ISyAPI3DElementIDList *placeElementCopies(ISyAPI3DControllerFactory *factory,
+                                          const ISyAPI3DElementIDList *list)
+{
+    ISyAPI3DElementController *elements = factory->getElementController();
+    ISyAPI3DGeometryController *geometry = factory->getGeometryController();
+    ISyAPI3DElementIDList *placed = factory->createElementIdList();
+    const ISyAPI3DElementIDList *copies = elements->copyElements(list, origin);
+    elements->detachElements(list);
+    while (copies->count() > 0) {
+        HostXYZ basePoint;
+        geometry->getStartPoint(copies->at(0), &basePoint);
+        if (!placeFrom(elements, copies, basePoint)) {
+            elements->deleteElements(copies);
+            break;
+        }
+        placed->appendList(copies);
+        copies = elements->copyElements(copies, origin);
+    }
+    return placed;
+}
+
+bool placeSupportCopies(ISyAPI3DControllerFactory *factory, const ISyAPI3DElementIDList *list)
+{
+    ISyAPI3DElementController *elements = factory->getElementController();
+    ISyAPI3DVisualizationController *visualization = factory->getVisualizationController();
+    visualization->hideElements(list);
+    visualization->refresh();
+    QCoreApplication::processEvents();
+    for (;;) {
+        const ISyAPI3DElementIDList *copies = elements->copyElements(list, origin);
+        if (!placeFrom(elements, copies, origin)) {
+            elements->deleteElements(copies);
+            break;
+        }
+    }
+    elements->deleteElements(list);
+    return true;
+}
+
+bool backupHost3DFile(ISyAPI3DControllerFactory *factory, QTextEdit *logView)
+{
+    showStatusMessage(CTranslate::instance()->backupOfCurrent3DFile, logView, StatusInformation);
+    const WaitCursor waitCursor;
+    QCoreApplication::processEvents();
+    return factory->getUtilityController()->saveCurrentFile();
+}

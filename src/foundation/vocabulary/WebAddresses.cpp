@@ -1,0 +1,13 @@
+#include "foundation/vocabulary/WebAddresses.h"
+
+// The zoning service: base address and request paths.
+const QString nivaloBaseAddress = QStringLiteral("https://nivalo.vorlen.com");
+const QString nivaloZoningPath = QStringLiteral("/api_vantrel");
+const QString nivaloLoginPath = QStringLiteral("/vantrel/login");
+const QString nivaloReportPath = QStringLiteral("/vantrel/report");
+const QString nivaloReportRgpdPath = QStringLiteral("/vantrel/reportrgpd");
+
+// The maker's web site and its download page (followed by the interface language).
+const QString makerWebSite = QStringLiteral("https://www.vorlen.com");
+const QString downloadPagePath = QStringLiteral("/vantrel-ddl-soft/?lang=");
+const QString downloadPageAddress = makerWebSite + downloadPagePath;

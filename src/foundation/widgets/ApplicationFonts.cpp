@@ -1,0 +1,41 @@
+#include "foundation/widgets/ApplicationFonts.h"
+
+#include "foundation/vocabulary/RegistryPaths.h"
+#include "foundation/vocabulary/StyleConstants.h"
+#include "windows/RegistryStore.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace {
+
+const QLatin1String kFontPrefix(":/fonts/");
+const char *const kFaces[] = {"Lato", "Lato_bold", "Lato_light", "Lato_black"};
+
+} // namespace
+
+QString loadApplicationFonts()
+{
+    for (const char *face : kFaces) {
+        if (QFontDatabase::addApplicationFont(kFontPrefix + QLatin1String(face)) < 0)
+            qDebug().noquote() << QStringLiteral("Font %1 not found").arg(QLatin1String(face));
+    }
+    const QString family = RegistryStore(registryKeySettings).stringValue(registryValueFont, styleFontFamily);
+    QFont font = QGuiApplication::font();
+    font.setFamily(unquotedFontFamily(family));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QGuiApplication::setFont(font);
+    return family;
+}
+
+QString unquotedFontFamily(const QString &family)
+{
+    QString name = family.trimmed();
+    for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        if (name.size() >= 2 && name.startsWith(quote) && name.endsWith(quote))
+            return name.mid(1, name.size() - 2).trimmed();
+    }
+    return name;
+}

@@ -1,0 +1,287 @@
+// The steel-section catalogue, the host profile family map, the look-up of host profile
+// names and their reverse spelling.
+
+#include "catalogue/EskolSteelSection.h"
+#include "catalogue/SteelSectionCatalogue.h"
+
+#include <QtTest>
+
+class TestSteelCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void familyMap();
+    void catalogueCounts();
+    void tableCounts_data();
+    void tableCounts();
+    void namesThePlugInUses_data();
+    void namesThePlugInUses();
+    void findSteelSection_data();
+    void findSteelSection();
+    void unknownFamiliesJoinTheMap();
+    void hostProfileName_data();
+    void hostProfileName();
+    void hostNamesFindTheirProfile();
+    void loadingTwiceDoublesEntries();
+
+private:
+    SteelSectionList m_catalogue;
+};
+
+void TestSteelCatalogue::initTestCase()
+{
+    QVERIFY(loadSteelSectionMap());
+    QVERIFY(loadSteelSections(m_catalogue));
+}
+
+void TestSteelCatalogue::cleanupTestCase()
+{
+    clearSteelSections(m_catalogue);
+    QVERIFY(m_catalogue.isEmpty());
+}
+
+void TestSteelCatalogue::familyMap()
+{
+    QVERIFY(loadSteelSectionMap());
+    const auto &map = steelFamilyMap();
+    QCOMPARE(map.size(), 40);
+    int exported = 0;
+    for (const SteelFamilyRule &rule : map)
+        exported += rule.exported ? 1 : 0;
+    QCOMPARE(exported, 23);
+
+    const SteelFamilyRule hea = map.value(QStringLiteral("HEA"));
+    QVERIFY(hea.exported);
+    QCOMPARE(hea.type, QStringLiteral("EN"));
+    QCOMPARE(hea.table, QStringLiteral("HEA"));
+    QCOMPARE(hea.prefixe, QStringLiteral("HE"));
+    QCOMPARE(hea.sufixe, QStringLiteral("A"));
+    // Attributes that are absent take the family's own text.
+    const SteelFamilyRule chs = map.value(QStringLiteral("CHS"));
+    QCOMPARE(chs.type, QStringLiteral("BS"));
+    QCOMPARE(chs.table, QStringLiteral("CHS"));
+    QCOMPARE(chs.prefixe, QStringLiteral("CHS"));
+    QCOMPARE(chs.sufixe, QString());
+    const SteelFamilyRule uka1 = map.value(QStringLiteral("UKA1"));
+    QCOMPARE(uka1.table, QStringLiteral("EQA"));
+    QCOMPARE(uka1.prefixe, QStringLiteral("L"));
+    QCOMPARE(map.value(QStringLiteral("IPEA")).prefixe, QStringLiteral("IPE A"));
+    QVERIFY(!map.value(QStringLiteral("T-Stahl")).exported);
+    QVERIFY(map.contains(QStringLiteral("1/2 HEB")));
+    QCOMPARE(map.firstKey(), QStringLiteral("1/2 HEA"));
+}
+
+void TestSteelCatalogue::catalogueCounts()
+{
+    QCOMPARE(m_catalogue.size(), 1330);
+    int en = 0, bs = 0;
+    QSet<QString> names;
+    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+        QCOMPARE(s->sectionMaterial(), QStringLiteral("Steel"));
+        en += s->libraryName() == QLatin1String("EN") ? 1 : 0;
+        bs += s->libraryName() == QLatin1String("BS") ? 1 : 0;
+        names.insert(s->uniqueId());
+    }
+    QCOMPARE(en, 585);
+    QCOMPARE(bs, 745);
+    QCOMPARE(names.size(), m_catalogue.size());
+}
+
+void TestSteelCatalogue::tableCounts_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("library");
+    const struct { const char *table; int count; const char *library; } rows[] = {
+        {"CHS", 166, "BS"}, {"RHS", 158, "BS"}, {"SHS", 147, "BS"}, {"LE", 122, "EN"}, {"UB", 80, "BS"},
+        {"EQA", 64, "BS"}, {"LU", 61, "EN"}, {"IPE", 53, "EN"}, {"UNA", 53, "BS"}, {"CARRE", 47, "EN"},
+        {"HD", 38, "EN"}, {"HP", 32, "EN"}, {"UC", 31, "BS"}, {"ROND", 29, "EN"}, {"HL", 28, "EN"},
+        {"HEA", 24, "EN"}, {"HEAA", 24, "EN"}, {"HEB", 24, "EN"}, {"HEM", 24, "EN"}, {"IPN", 21, "EN"},
+        {"UBP", 17, "BS"}, {"UPN", 16, "EN"}, {"PFC", 16, "BS"}, {"UPE", 14, "EN"}, {"J", 13, "BS"},
+        {"UAP", 9, "EN"}, {"K", 8, "EN"}, {"HE", 5, "EN"}, {"U", 4, "EN"}, {"HEC", 1, "EN"},
+        {"Generic", 1, "EN"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.table) << row.table << row.count << row.library;
+}
+
+void TestSteelCatalogue::tableCounts()
+{
+    QFETCH(QString, table);
+    QFETCH(int, count);
+    QFETCH(QString, library);
+    int found = 0;
+    QSet<QString> tables;
+    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+        tables.insert(s->libraryTable());
+        if (s->libraryTable() == table) {
+            ++found;
+            QCOMPARE(s->libraryName(), library);
+        }
+    }
+    QCOMPARE(found, count);
+    QCOMPARE(tables.size(), 31);
+}
+
+void TestSteelCatalogue::namesThePlugInUses_data()
+{
+    QTest::addColumn<QString>("uniqueId");
+    QTest::addColumn<QString>("table");
+    const struct { const char *uniqueId; const char *table; } rows[] = {
+        {"HE 200 A", "HEA"}, {"HE 100 A", "HEA"}, {"HE 360 A", "HEA"}, {"IPN 160", "IPN"},
+        {"IPE 80", "IPE"}, {"IPE 300", "IPE"}, {"IPE A 80", "IPE"}, {"IPE A 200", "IPE"},
+        {"L 80 X 80 X 8", "LE"}, {"L 80 X 80 X 10", "LE"}, {"L 20 X 20 X 3", "LE"},
+        {"L 80 X 40 X 6", "LU"}, {"L 100 X 50 X 8", "LU"}, {"CARRE 22X2.3", "CARRE"},
+        {"CARRE 80X4", "CARRE"}, {"L 200x150x12", "UNA"}, {"L 100x100x10", "EQA"},
+        {"HD 260 x 54,1 ", "HD"}, {"HP 200 x 43", "HP"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.uniqueId) << row.uniqueId << row.table;
+}
+
+void TestSteelCatalogue::namesThePlugInUses()
+{
+    QFETCH(QString, uniqueId);
+    QFETCH(QString, table);
+    const auto it = std::find_if(m_catalogue.cbegin(), m_catalogue.cend(),
+                                 [&](const EskolSteelSection *s) { return s->uniqueId() == uniqueId; });
+    QVERIFY2(it != m_catalogue.cend(), qPrintable(uniqueId));
+    QCOMPARE((*it)->libraryTable(), table);
+}
+
+void TestSteelCatalogue::findSteelSection_data()
+{
+    QTest::addColumn<QString>("hostName");
+    QTest::addColumn<QString>("uniqueId"); // empty: no entry
+    QTest::newRow("HEA") << "HEA 200" << "HE 200 A";
+    QTest::newRow("HEB") << "HEB 300" << "HE 300 B";
+    QTest::newRow("HEM") << "HEM 1000" << "HE 1000 M";
+    QTest::newRow("IPE") << "IPE 300" << "IPE 300";
+    QTest::newRow("IPE heavy") << "IPE 750x137" << "IPE 750 x 137";
+    QTest::newRow("IPEA") << "IPEA 200" << "IPE A 200";
+    QTest::newRow("INP") << "INP 160" << "IPN 160";
+    QTest::newRow("UNP") << "UNP 200" << "UPN 200";
+    QTest::newRow("UPE") << "UPE 160" << "UPE 160";
+    QTest::newRow("QRO") << "QRO 80x4" << "CARRE 80X4";
+    QTest::newRow("QRO decimal") << "QRO 22x2.3" << "CARRE 22X2.3";
+    QTest::newRow("RO") << "RO 48.3x2.6" << "ROND 48.3X2.6";
+    QTest::newRow("LNP") << "LNP 80.8" << "L 80 X 80 X 8";
+    QTest::newRow("LNP lower") << "LNP 80.10" << "L 80 X 80 X 10";
+    QTest::newRow("LNPL") << "LNPL 80.40.6" << "L 80 X 40 X 6";
+    QTest::newRow("UKA one x") << "UKA 90x12" << "L 90x90x12";
+    // A British angle shares its key with the European angle of the same size, listed first.
+    QTest::newRow("UKA two x") << "UKA 200x150x12" << "L 200 X 150 X 12";
+    QTest::newRow("UKA one x, European first") << "UKA 100x10" << "L 100 X 100 X 10";
+    QTest::newRow("UKA two x, unknown") << "UKA 100x10x8" << "";
+    QTest::newRow("UKA no x") << "UKA 100" << "";
+    QTest::newRow("UKB") << "UKB 533x210x92" << "UB 533x210x92";
+    QTest::newRow("UKC") << "UKC 203x203x46" << "UC 203x203x46";
+    QTest::newRow("UKPFC") << "UKPFC 300x100x46" << "PFC 300x100x46";
+    QTest::newRow("RSJ") << "RSJ 254x203x82" << "J 254x203x82";
+    QTest::newRow("CHS") << "CHS 219.1x8" << "CHS 219.1x8";
+    QTest::newRow("SHS") << "SHS 100x100x5" << "SHS 100x100x5";
+    QTest::newRow("HD") << "HD 260x54.1" << "HD 260 x 54,1 ";
+    QTest::newRow("no blank") << "HEA200" << "";
+    QTest::newRow("blank first") << " HEA 200" << "";
+    QTest::newRow("half profile") << "1/2 HEB 300" << "";
+    QTest::newRow("not exported") << "T-Stahl 50" << "";
+    QTest::newRow("unknown family") << "XYZ 10" << "";
+    QTest::newRow("family case") << "Hea 200" << "";
+    QTest::newRow("unknown size") << "HEA 210" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestSteelCatalogue::findSteelSection()
+{
+    QFETCH(QString, hostName);
+    QFETCH(QString, uniqueId);
+    const EskolSteelSection *section = ::findSteelSection(m_catalogue, hostName);
+    QCOMPARE(section ? section->uniqueId() : QString(), uniqueId);
+}
+
+void TestSteelCatalogue::unknownFamiliesJoinTheMap()
+{
+    QVERIFY(loadSteelSectionMap());
+    QVERIFY(!steelFamilyMap().contains(QStringLiteral("XYZ")));
+    QVERIFY(!::findSteelSection(m_catalogue, QStringLiteral("XYZ 10")));
+    QVERIFY(!::findSteelSection(m_catalogue, QStringLiteral("1/2 HEB 300")));
+    const SteelFamilyRule added = steelFamilyMap().value(QStringLiteral("XYZ"));
+    QVERIFY(steelFamilyMap().contains(QStringLiteral("XYZ")));
+    QVERIFY(steelFamilyMap().contains(QStringLiteral("1/2")));
+    QVERIFY(!added.exported);
+    QCOMPARE(added.type, QStringLiteral("EN"));
+    QCOMPARE(added.table, QString());
+    QCOMPARE(added.prefixe, QString());
+    QCOMPARE(steelFamilyMap().size(), 42);
+    // Reloading forgets them.
+    QVERIFY(loadSteelSectionMap());
+    QCOMPARE(steelFamilyMap().size(), 40);
+}
+
+void TestSteelCatalogue::hostProfileName_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("uniqueId");
+    QTest::addColumn<QString>("hostName");
+    QTest::newRow("HD with comma") << 0 << "HD 260 x 54,1 " << "HD 260x54,1";
+    QTest::newRow("HD whole") << 0 << "HD 400 x 1086 " << "HD 400x1086";
+    QTest::newRow("HEA") << 2 << "HE 200 A" << "HEA 200 ";
+    QTest::newRow("HEB") << 4 << "HE 300 B" << "HEB 300 ";
+    QTest::newRow("HEM") << 6 << "HE 1000 M" << "HEM 1000 ";
+    QTest::newRow("IPE A") << 9 << "IPE A 80" << "IPEA 80";
+    QTest::newRow("IPE O") << 9 << "IPE O 400" << "IPE 400";
+    QTest::newRow("IPE heavy") << 9 << "IPE 750 X 137" << "IPE 750 x 137";
+    QTest::newRow("LE") << 11 << "L 80 X 80 X 8" << "LNP 80.8";
+    QTest::newRow("LE 10") << 11 << "L 80 X 80 X 10" << "LNP 80.10";
+    QTest::newRow("LU") << 12 << "L 80 X 40 X 6" << "LNPL 80.40.6";
+    QTest::newRow("LU reversed legs") << 12 << "L 100 X 50 X 8" << "LNPL 100.50.8";
+    QTest::newRow("LE not three parts") << 11 << "L 80X80X8" << "L 80X80X8";
+    QTest::newRow("HP unchanged") << 8 << "HP 200 x 43" << "HP 200 x 43";
+    QTest::newRow("code 13") << 13 << "HE 200 A" << "HE 200 A";
+    QTest::newRow("no blank") << 2 << "HE200A" << "HE200A";
+    QTest::newRow("blank first") << 2 << " HE 200 A" << " HE 200 A";
+}
+
+void TestSteelCatalogue::hostProfileName()
+{
+    QFETCH(int, family);
+    QFETCH(QString, uniqueId);
+    QFETCH(QString, hostName);
+    QCOMPARE(::hostProfileName(family, uniqueId), hostName);
+}
+
+void TestSteelCatalogue::hostNamesFindTheirProfile()
+{
+    // The host spelling of a catalogue profile leads back to that profile.
+    const QMap<QString, int> families = {{QStringLiteral("HEA"), 2}, {QStringLiteral("HEB"), 4},
+                                         {QStringLiteral("HEM"), 6}, {QStringLiteral("LE"), 11},
+                                         {QStringLiteral("LU"), 12}};
+    int checked = 0;
+    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+        const int family = families.value(s->libraryTable(), -1);
+        if (family < 0 || s->uniqueId().contains(QLatin1Char('.')))
+            continue;
+        const QString host = ::hostProfileName(family, s->uniqueId());
+        QCOMPARE(::findSteelSection(m_catalogue, host), s);
+        ++checked;
+    }
+    QVERIFY(checked > 250);
+}
+
+void TestSteelCatalogue::loadingTwiceDoublesEntries()
+{
+    SteelSectionList twice;
+    QVERIFY(loadSteelSections(twice));
+    QVERIFY(loadSteelSections(twice));
+    QCOMPARE(twice.size(), 2660);
+    const EskolSteelSection *found = ::findSteelSection(twice, QStringLiteral("HEA 200"));
+    QVERIFY(found);
+    QCOMPARE(found->uniqueId(), QStringLiteral("HE 200 A"));
+    QVERIFY(twice.indexOf(const_cast<EskolSteelSection *>(found)) < 1330);
+    clearSteelSections(twice);
+    QVERIFY(twice.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSteelCatalogue)
+#include "tst_steelcatalogue.moc"
