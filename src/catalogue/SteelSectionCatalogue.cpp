@@ -93,11 +93,11 @@ void clearSteelSections(SteelSectionList &catalogue)
     catalogue.clear();
 }
 
-EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName)
+std::optional<QString> steelSectionKey(const QString &profileName)
 {
     const int blank = profileName.indexOf(QLatin1Char(' '));
     if (blank <= 0)
-        return nullptr;
+        return std::nullopt;
     QString family = profileName.left(blank);
     const int xCount = profileName.count(QLatin1Char('x'), Qt::CaseInsensitive);
     int firstX = profileName.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive);
@@ -113,7 +113,7 @@ EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QSt
         found = map.insert(family, SteelFamilyRule());
     const SteelFamilyRule rule = found.value();
     if (!rule.exported)
-        return nullptr;
+        return std::nullopt;
 
     QString t = profileName.toUpper();
     const bool angle = family == QLatin1String("LNPL") || family == QLatin1String("LNP");
@@ -136,9 +136,16 @@ EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QSt
     t += rule.sufixe;
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char('x'), QLatin1Char('X'));
+    return t;
+}
 
+EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName)
+{
+    const std::optional<QString> key = steelSectionKey(profileName);
+    if (!key)
+        return nullptr;
     for (EskolSteelSection *section : catalogue) {
-        if (section->key() == t)
+        if (section->key() == *key)
             return section;
     }
     return nullptr;

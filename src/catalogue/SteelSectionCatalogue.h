@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class EskolSteelSection;
 
 // The catalogue of the analysis program's steel profiles. It owns its entries:
@@ -34,9 +36,13 @@ bool loadSteelSections(SteelSectionList &catalogue);
 // Deletes every entry and empties the catalogue.
 void clearSteelSections(SteelSectionList &catalogue);
 
-// The catalogue entry that a host profile name stands for ("HEA 200" -> "HE 200 A"), or null
-// for a name without a blank after its first character, a family that is not exported, or no
-// match. A family missing from the map is added to it as not exported.
+// The key of the catalogue entry that a host profile name stands for ("HEA 200" -> "HE200A"),
+// or none for a name without a blank after its first character or a family that is not
+// exported. A family missing from the map is added to it as not exported.
+std::optional<QString> steelSectionKey(const QString &profileName);
+
+// The first catalogue entry whose key is steelSectionKey of the name, or null, found by walking
+// the catalogue; a caller that looks up many names asks a SteelSectionIndex instead.
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName);
 
 // The host spelling of a catalogue profile of the given profile family code

@@ -8,6 +8,7 @@
 #include "model/Edge.h"
 #include "model/ModelTrace.h"
 #include "model/StudyScope.h"
+#include "model/VertexIndex.h"
 
 #include <QDebug>
 #include <QVector3D>
@@ -327,17 +328,43 @@ void Envelop::trimToAdjacentPlanes()
         m_facet = m_referenceFacet;
 }
 
+QHash<const Vertex *, Vertex *> Envelop::knownFeet(const VertexList &nodes, double z,
+                                                   const VertexIndex &studyIndex) const
+{
+    VertexList asked;
+    QVector<HostXYZ> points;
+    for (Vertex *node : nodes) {
+        if (!isWithinTolerance(node->z(), z, Tolerance::singleEpsilon)) {
+            asked.append(node);
+            points.append(HostXYZ{node->x(), node->y(), z});
+        }
+    }
+    const QVector<Vertex *> found = studyIndex.findNear(points, nodeReach);
+    QHash<const Vertex *, Vertex *> feet;
+    for (int i = 0; i < asked.size(); ++i) {
+        if (found.at(i))
+            feet.insert(asked.at(i), found.at(i));
+    }
+    return feet;
+}
+
 // The node at (x, y, z) under or over the given one: a study node within 1 mm
 // or a new one appended to the study's nodes; the node itself when it is at z.
-Vertex *Envelop::footAt(Vertex *node, double z, VertexList &studyNodes) const
+// A foot known beforehand stays the first study node within reach: nodes made
+// since come later in the list.
+Vertex *Envelop::footAt(Vertex *node, double z, const QHash<const Vertex *, Vertex *> &known,
+                        VertexList &studyNodes, VertexIndex &studyIndex) const
 {
     if (isWithinTolerance(node->z(), z, Tolerance::singleEpsilon))
         return node;
+    if (Vertex *foot = known.value(node, nullptr))
+        return foot;
     const HostXYZ position{node->x(), node->y(), z};
-    if (Vertex *existing = findVertexNear(studyNodes, position, nodeReach))
+    if (Vertex *existing = studyIndex.findNear(position, nodeReach))
         return existing;
     auto *foot = new Vertex(position);
     studyNodes.append(foot);
+    studyIndex.append(foot);
     return foot;
 }
 
@@ -371,6 +398,14 @@ void Envelop::supportOutlineNodeAt(const Vertex *node, SupportTable *restraint,
 void Envelop::addBaseSupports(VertexList &studyNodes, double lowestZ, SupportTable *restraint,
                               SupportTable *nodalTable)
 {
+    VertexIndex studyIndex;
+    studyIndex.rebuild(studyNodes);
+    addBaseSupports(studyNodes, studyIndex, lowestZ, restraint, nodalTable);
+}
+
+void Envelop::addBaseSupports(VertexList &studyNodes, VertexIndex &studyIndex, double lowestZ,
+                              SupportTable *restraint, SupportTable *nodalTable)
+{
     const double base = minOutlineZ();
     int atBase = 0;
     for (const Vertex *node : qAsConst(m_outline)) {
@@ -380,8 +415,12 @@ void Envelop::addBaseSupports(VertexList &studyNodes, double lowestZ, SupportTab
     if (atBase < 2)
         return;
     const bool onLowestLevel = base < lowestZ + lowestLevelReach;
+    VertexList walked = m_outline;
+    for (const VertexList &hole : qAsConst(m_holes))
+        walked += hole;
+    const QHash<const Vertex *, Vertex *> baseFeet = knownFeet(walked, base, studyIndex);
     auto carryDown = [&](Vertex *node) {
-        Vertex *foot = footAt(node, base, studyNodes);
+        Vertex *foot = footAt(node, base, baseFeet, studyNodes, studyIndex);
         insertOnOutlineIfMissing(foot);
         if (onLowestLevel)
             supportOutlineNodeAt(foot, restraint, nodalTable);
@@ -395,10 +434,12 @@ void Envelop::addBaseSupports(VertexList &studyNodes, double lowestZ, SupportTab
             carryDown(node);
     }
     const double top = maxOutlineZ();
-    for (const VertexList &hole : holes) {
-        for (Vertex *node : hole)
-            insertOnOutlineIfMissing(footAt(node, top, studyNodes));
-    }
+    VertexList holeNodes;
+    for (const VertexList &hole : holes)
+        holeNodes += hole;
+    const QHash<const Vertex *, Vertex *> topFeet = knownFeet(holeNodes, top, studyIndex);
+    for (Vertex *node : qAsConst(holeNodes))
+        insertOnOutlineIfMissing(footAt(node, top, topFeet, studyNodes, studyIndex));
 }
 
 // A host surface through the points, or 0 when the host does not report success.

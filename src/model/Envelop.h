@@ -14,12 +14,14 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVector>
 
 class Envelop;
 class SupportTable;
+class VertexIndex;
 
 using EnvelopList = QList<Envelop *>;
 
@@ -83,6 +85,10 @@ public:
     // New nodes are appended to the study's nodes.
     void addBaseSupports(VertexList &studyNodes, double lowestZ, SupportTable *restraint,
                          SupportTable *nodalTable);
+    // The same with the index of the study's nodes that the study keeps over
+    // all its envelopes; new nodes are appended to the nodes and to the index.
+    void addBaseSupports(VertexList &studyNodes, VertexIndex &studyIndex, double lowestZ,
+                         SupportTable *restraint, SupportTable *nodalTable);
     // Draws the envelope into the host as a surface with its openings, copying
     // colour, name, material, group, subgroup and user attributes; the new
     // surface is appended to `created`. A refused outline makes the envelope
@@ -99,7 +105,11 @@ private:
     bool axisTarget(const VLPoint3D &corner, const Envelop &other, VLPoint3D &target) const;
     void trimCornerAcross(VLPoint3D *corner, const Envelop &other) const;
     double contactReach(const Envelop &other) const;
-    Vertex *footAt(Vertex *node, double z, VertexList &studyNodes) const;
+    // The feet of the nodes at z, looked up together; a node missing has no foot yet.
+    QHash<const Vertex *, Vertex *> knownFeet(const VertexList &nodes, double z,
+                                              const VertexIndex &studyIndex) const;
+    Vertex *footAt(Vertex *node, double z, const QHash<const Vertex *, Vertex *> &known,
+                   VertexList &studyNodes, VertexIndex &studyIndex) const;
     void insertOnOutlineIfMissing(Vertex *node);
     void supportOutlineNodeAt(const Vertex *node, SupportTable *restraint,
                               SupportTable *nodalTable);

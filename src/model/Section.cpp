@@ -1,7 +1,7 @@
 #include "model/Section.h"
 
 #include "catalogue/EskolSteelSection.h"
-#include "catalogue/SteelSectionCatalogue.h"
+#include "catalogue/SteelSectionIndex.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
 #include "foundation/host/HostText.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
@@ -150,7 +150,7 @@ bool Section::writeReference(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Section::resolveLibraryProfile(const QVector<EskolSteelSection *> &catalogue)
+bool Section::resolveLibraryProfile(const SteelSectionIndex &catalogue)
 {
     if (EskolSteelSection *entry = findSteelSection(catalogue, m_name)) {
         m_libraryProfile = entry;

@@ -2,7 +2,7 @@
 // names and their reverse spelling.
 
 #include "catalogue/EskolSteelSection.h"
-#include "catalogue/SteelSectionCatalogue.h"
+#include "catalogue/SteelSectionIndex.h"
 
 #include <QtTest>
 
@@ -21,20 +21,30 @@ private slots:
     void namesThePlugInUses();
     void findSteelSection_data();
     void findSteelSection();
+    void unknownFamiliesJoinTheMap_data();
     void unknownFamiliesJoinTheMap();
+    void indexAnswersAsTheScan();
     void hostProfileName_data();
     void hostProfileName();
     void hostNamesFindTheirProfile();
     void loadingTwiceDoublesEntries();
 
 private:
+    // A look-up by the scan of the catalogue or by its index.
+    const EskolSteelSection *lookUp(bool indexed, const QString &name) const
+    {
+        return indexed ? ::findSteelSection(m_index, name) : ::findSteelSection(m_catalogue, name);
+    }
+
     SteelSectionList m_catalogue;
+    SteelSectionIndex m_index;
 };
 
 void TestSteelCatalogue::initTestCase()
 {
     QVERIFY(loadSteelSectionMap());
     QVERIFY(loadSteelSections(m_catalogue));
+    m_index = SteelSectionIndex(m_catalogue);
 }
 
 void TestSteelCatalogue::cleanupTestCase()
@@ -198,14 +208,23 @@ void TestSteelCatalogue::findSteelSection()
     QFETCH(QString, uniqueId);
     const EskolSteelSection *section = ::findSteelSection(m_catalogue, hostName);
     QCOMPARE(section ? section->uniqueId() : QString(), uniqueId);
+    QCOMPARE(::findSteelSection(m_index, hostName), section);
+}
+
+void TestSteelCatalogue::unknownFamiliesJoinTheMap_data()
+{
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("scan") << false;
+    QTest::newRow("index") << true;
 }
 
 void TestSteelCatalogue::unknownFamiliesJoinTheMap()
 {
+    QFETCH(bool, indexed);
     QVERIFY(loadSteelSectionMap());
     QVERIFY(!steelFamilyMap().contains(QStringLiteral("XYZ")));
-    QVERIFY(!::findSteelSection(m_catalogue, QStringLiteral("XYZ 10")));
-    QVERIFY(!::findSteelSection(m_catalogue, QStringLiteral("1/2 HEB 300")));
+    QVERIFY(!lookUp(indexed, QStringLiteral("XYZ 10")));
+    QVERIFY(!lookUp(indexed, QStringLiteral("1/2 HEB 300")));
     const SteelFamilyRule added = steelFamilyMap().value(QStringLiteral("XYZ"));
     QVERIFY(steelFamilyMap().contains(QStringLiteral("XYZ")));
     QVERIFY(steelFamilyMap().contains(QStringLiteral("1/2")));
@@ -217,6 +236,35 @@ void TestSteelCatalogue::unknownFamiliesJoinTheMap()
     // Reloading forgets them.
     QVERIFY(loadSteelSectionMap());
     QCOMPARE(steelFamilyMap().size(), 40);
+}
+
+void TestSteelCatalogue::indexAnswersAsTheScan()
+{
+    // Every catalogue name as it is spelled, as the host would spell it under every family
+    // code, and with its family text taken for a host family.
+    QStringList names;
+    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+        names << s->uniqueId() << s->key() << s->libraryTable() + QLatin1Char(' ') + s->uniqueId();
+        for (int family = 0; family <= 13; ++family)
+            names << ::hostProfileName(family, s->uniqueId());
+    }
+    QVERIFY(loadSteelSectionMap());
+    QVector<const EskolSteelSection *> indexed;
+    for (const QString &name : qAsConst(names))
+        indexed.append(::findSteelSection(m_index, name));
+    const QStringList familiesByIndex = steelFamilyMap().keys();
+    QVERIFY(loadSteelSectionMap());
+    int found = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const EskolSteelSection *scanned = ::findSteelSection(m_catalogue, names.at(i));
+        QCOMPARE(indexed.at(i), scanned);
+        found += scanned ? 1 : 0;
+    }
+    QVERIFY(found > 1000);
+    // Both look-ups add the families the map does not know, and the same ones.
+    QCOMPARE(familiesByIndex, steelFamilyMap().keys());
+    QVERIFY(familiesByIndex.size() > 40);
+    QVERIFY(loadSteelSectionMap());
 }
 
 void TestSteelCatalogue::hostProfileName_data()
@@ -279,6 +327,7 @@ void TestSteelCatalogue::loadingTwiceDoublesEntries()
     QVERIFY(found);
     QCOMPARE(found->uniqueId(), QStringLiteral("HE 200 A"));
     QVERIFY(twice.indexOf(const_cast<EskolSteelSection *>(found)) < 1330);
+    QCOMPARE(::findSteelSection(SteelSectionIndex(twice), QStringLiteral("HEA 200")), found);
     clearSteelSections(twice);
     QVERIFY(twice.isEmpty());
 }

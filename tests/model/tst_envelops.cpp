@@ -9,6 +9,7 @@
 #include "model/Restrain.h"
 #include "model/StudyScope.h"
 #include "model/Vertex.h"
+#include "model/VertexIndex.h"
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 
@@ -472,6 +473,52 @@ private slots:
         }
         if (supported)
             QCOMPARE(result[1]->getSupports(), (QList<SupportTable *>{&restraint, &frame}));
+    }
+
+    // Two openings one above the other share their feet on the base and top
+    // lines, and a study node within 1 mm of a foot stands for it; the index a
+    // study keeps over its nodes takes the new ones.
+    void baseSupportsShareFeet_data()
+    {
+        QTest::addColumn<bool>("studyIndex");
+        QTest::newRow("nodes only") << false;
+        QTest::newRow("nodes and their index") << true;
+    }
+    void baseSupportsShareFeet()
+    {
+        QFETCH(bool, studyIndex);
+        SceneBuilder s = scene();
+        Nodes n;
+        Envelop envelop(s.factory(), nullptr, nullptr, 9, 0, 200);
+        n.outline(envelop, rectangleXZ(0, 5000, 0, 2500));
+        envelop.addHole(n.addAll(rectangleXZ(1000, 2000, 500, 1000)));
+        envelop.addHole(n.addAll(rectangleXZ(1000, 2000, 1500, 2000)));
+        Vertex *near = n.add(2000.4, 0, 0);
+        Restrain restraint(s.factory(), StudyTypeNumber::frame3D, QStringLiteral("3DMembers"));
+        restraint.setDefault();
+        const int before = n.study.size();
+        VertexIndex index;
+        index.rebuild(n.study);
+
+        if (studyIndex)
+            envelop.addBaseSupports(n.study, index, 0.0, &restraint, nullptr);
+        else
+            envelop.addBaseSupports(n.study, 0.0, &restraint, nullptr);
+
+        QCOMPARE(n.study.size(), before + 3);
+        const VertexList result = envelop.getOutline();
+        QStringList texts;
+        for (const Vertex *node : result)
+            texts << QStringLiteral("%1 %2").arg(node->x()).arg(node->z());
+        QCOMPARE(texts.join(", "),
+                 QStringLiteral("0 0, 1000 0, 2000.4 0, 5000 0, 5000 2500, 2000 2500, 1000 2500, 0 2500"));
+        QCOMPARE(result.at(2), near);
+        QVERIFY(near->isLocked());
+        if (studyIndex) {
+            QCOMPARE(index.count(), n.study.size());
+            for (int i = before; i < n.study.size(); ++i)
+                QCOMPARE(index.findNear(n.study.at(i)->point(), 0.01), n.study.at(i));
+        }
     }
 
     void baseSupportsNeedTwoLowestNodes()

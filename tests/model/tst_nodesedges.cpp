@@ -4,8 +4,9 @@
 #include "model/Edge.h"
 #include "model/StudyScope.h"
 #include "model/Vertex.h"
-#include "support/DomText.h"
 #include "model/VertexIndex.h"
+#include "support/DomText.h"
+#include "support/FrameNodes.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -126,32 +127,113 @@ private slots:
         QCOMPARE(index.findNear(point, 0.01), findVertexNear(list, point, 0.01));
     }
 
+    // Random nodes and points, near the origin and far from it, indexed at
+    // once or node by node: every answer, one by one and batched, is the scan's.
+    void indexAgreesWithScan_data()
+    {
+        QTest::addColumn<double>("cellSize");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("rebuilt") << 1.0 << 0.0 << false;
+        QTest::newRow("appended") << 1.0 << 0.0 << true;
+        QTest::newRow("coarse cells") << 7.0 << 0.0 << false;
+        QTest::newRow("far from the origin") << 1.0 << 1.0e9 << false;
+        QTest::newRow("far, appended") << 1.0 << -3.0e8 << true;
+    }
     void indexAgreesWithScan()
     {
+        QFETCH(double, cellSize);
+        QFETCH(double, offset);
+        QFETCH(bool, appended);
         QRandomGenerator random(20261215);
         std::vector<std::unique_ptr<Vertex>> owned;
         VertexList list;
+        VertexIndex index(cellSize);
         for (int i = 0; i < 3000; ++i) {
             // Coarse positions so that duplicates and near neighbours occur.
-            auto node = std::make_unique<Vertex>(random.bounded(40) * 0.5, random.bounded(40) * 0.5,
+            auto node = std::make_unique<Vertex>(offset + random.bounded(40) * 0.5, random.bounded(40) * 0.5,
                                                  random.bounded(10) * 0.5 - 2.0);
             if (i % 97 == 0)
                 node->setSize(random.bounded(60)); // some nodes reach beyond a cell
+            else if (i % 89 == 0)
+                node->setSize(random.bounded(10) * 0.1); // some within one
             list.append(node.get());
+            if (appended)
+                index.append(node.get());
             owned.push_back(std::move(node));
         }
-        VertexIndex index(1.0);
-        index.rebuild(list);
-        for (int q = 0; q < 5000; ++q) {
-            const HostXYZ point{random.generateDouble() * 20.0, random.generateDouble() * 20.0,
-                                random.generateDouble() * 5.0 - 2.0};
-            const double tol = q % 5 == 0 ? 0.3 : 0.01;
-            QCOMPARE(index.findNear(point, tol), findVertexNear(list, point, tol));
+        if (!appended)
+            index.rebuild(list);
+        QCOMPARE(index.count(), list.size());
+        QVector<HostXYZ> points;
+        for (int q = 0; q < 5000; ++q)
+            points.append(HostXYZ{offset + random.generateDouble() * 20.0, random.generateDouble() * 20.0,
+                                  random.generateDouble() * 5.0 - 2.0});
+        for (const double tol : {0.01, 0.3}) {
+            const QVector<Vertex *> batch = index.findNear(points, tol);
+            QCOMPARE(batch.size(), points.size());
+            int found = 0;
+            for (int q = 0; q < points.size(); ++q) {
+                Vertex *scanned = findVertexNear(list, points.at(q), tol);
+                QCOMPARE(index.findNear(points.at(q), tol), scanned);
+                QCOMPARE(batch.at(q), scanned);
+                found += scanned ? 1 : 0;
+            }
+            QVERIFY(found > 100);
         }
         // A wide tolerance falls back to the scan and still agrees.
-        QCOMPARE(index.findNear(HostXYZ{3, 3, 0}, 50.0), findVertexNear(list, HostXYZ{3, 3, 0}, 50.0));
+        const HostXYZ centre{offset + 3, 3, 0};
+        QCOMPARE(index.findNear(centre, 50.0), findVertexNear(list, centre, 50.0));
         VertexIndex empty;
         QCOMPARE(empty.findNear(HostXYZ{0, 0, 0}, 1.0), nullptr);
+        QCOMPARE(empty.findNear(QVector<HostXYZ>{{0, 0, 0}}, 1.0), QVector<Vertex *>{nullptr});
+    }
+
+    // A study creates the nodes of a frame member by member, taking the node
+    // already there where members meet: with the index it makes the same nodes
+    // as with the scan, and answers every point of the frame as the scan does.
+    void indexAgreesOnAFrame()
+    {
+        const QVector<HostXYZ> points = framePoints(FrameShape{3, 2, 4});
+        std::vector<std::unique_ptr<Vertex>> owned;
+        VertexList scanned;
+        VertexList indexed;
+        VertexIndex index;
+        int reused = 0;
+        for (const HostXYZ &p : points) {
+            if (!findVertexNear(scanned, p, 0.01)) {
+                owned.push_back(std::make_unique<Vertex>(p));
+                scanned.append(owned.back().get());
+            }
+            Vertex *node = index.findNear(p, 0.01);
+            reused += node ? 1 : 0;
+            if (!node) {
+                owned.push_back(std::make_unique<Vertex>(p));
+                node = owned.back().get();
+                indexed.append(node);
+                index.append(node);
+            }
+            QCOMPARE(node, findVertexNear(indexed, p, 0.01));
+        }
+        QCOMPARE(indexed.size(), scanned.size());
+        QCOMPARE(indexed.size(), frameNodeCount(FrameShape{3, 2, 4}));
+        QVERIFY(reused > 0);
+        const auto coordinates = [](const Vertex *v) { return QVector<double>{v->x(), v->y(), v->z()}; };
+        for (int i = 0; i < indexed.size(); ++i)
+            QCOMPARE(coordinates(indexed.at(i)), coordinates(scanned.at(i)));
+
+        // Points of the frame and points a little off them, as a study meets them.
+        QVector<HostXYZ> queries = points;
+        for (const HostXYZ &p : points)
+            queries.append(HostXYZ{p.x + 0.006, p.y - 0.009, p.z + 0.004});
+        VertexIndex rebuilt;
+        rebuilt.rebuild(indexed);
+        const QVector<Vertex *> batch = rebuilt.findNear(queries, 0.01);
+        for (int q = 0; q < queries.size(); ++q) {
+            Vertex *expected = findVertexNear(indexed, queries.at(q), 0.01);
+            QCOMPARE(batch.at(q), expected);
+            QCOMPARE(index.findNear(queries.at(q), 0.01), expected);
+        }
     }
 
     void verticesOnEdge()

@@ -2,7 +2,7 @@
 // library profiles, XML, and the merging of segments at exported nodes.
 
 #include "catalogue/EskolSteelSection.h"
-#include "catalogue/SteelSectionCatalogue.h"
+#include "catalogue/SteelSectionIndex.h"
 #include "model/Edge.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"
@@ -62,6 +62,7 @@ private slots:
     {
         QVERIFY(loadSteelSectionMap());
         QVERIFY(loadSteelSections(m_catalogue));
+        m_index = SteelSectionIndex(m_catalogue);
     }
     void cleanupTestCase() { clearSteelSections(m_catalogue); }
     void init() { StudyScope::resetCounters(); }
@@ -119,7 +120,7 @@ private slots:
         // Before the catalogue look-up the profile is written as the rectangle measured.
         QCOMPARE(tableText(*known), sectionXml(0, "HEA 200", "Manual",
                                               iProp("SectionType", 3) + dProp("b", "0.2") + dProp("h", "0.19")));
-        QVERIFY(known->resolveLibraryProfile(m_catalogue));
+        QVERIFY(known->resolveLibraryProfile(m_index));
         QVERIFY(known->libraryProfile());
         QVERIFY(!known->isManual());
         QCOMPARE(tableText(*known),
@@ -130,21 +131,21 @@ private slots:
         // Hollow families the catalogue lacks keep their dimensions, round or rectangular.
         auto hollowRound = readSection(s.profile(QStringLiteral("RS 168.3x8")).from(0, 1000, 0)
                                            .to(3000, 1000, 0).section(168.3, 168.3), 0);
-        QVERIFY(hollowRound->resolveLibraryProfile(m_catalogue));
+        QVERIFY(hollowRound->resolveLibraryProfile(m_index));
         QCOMPARE(hollowRound->sectionType(), int(Section::Circular));
         QVERIFY(hollowRound->isManual());
         QCOMPARE(tableText(*hollowRound), sectionXml(1, "RS 168.3x8", "Manual",
                                                     iProp("SectionType", 2) + dProp("d", "0.1683")));
         auto hollowBox = readSection(s.profile(QStringLiteral("VKS 100x100x5")).from(0, 2000, 0)
                                          .to(3000, 2000, 0).section(100, 100), 0);
-        QVERIFY(hollowBox->resolveLibraryProfile(m_catalogue));
+        QVERIFY(hollowBox->resolveLibraryProfile(m_index));
         QCOMPARE(hollowBox->sectionType(), int(Section::Rectangular));
 
         // Any other unknown name: false, and the section stays as it was.
         auto unknown = readSection(s.profile(QStringLiteral("XYZ 10")).from(0, 3000, 0)
                                        .to(3000, 3000, 0).section(50, 60), 0);
         const QString before = tableText(*unknown);
-        QVERIFY(!unknown->resolveLibraryProfile(m_catalogue));
+        QVERIFY(!unknown->resolveLibraryProfile(m_index));
         QCOMPARE(unknown->sectionType(), int(Section::LibraryProfile));
         QVERIFY(!unknown->libraryProfile());
         QCOMPARE(tableText(*unknown), before);
@@ -336,6 +337,7 @@ private:
     }
 
     SteelSectionList m_catalogue;
+    SteelSectionIndex m_index;
 };
 
 QTEST_GUILESS_MAIN(TestSections)
