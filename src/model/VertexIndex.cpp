@@ -62,6 +62,7 @@ void VertexIndex::clear()
     m_gridded = 0;
     m_apart.clear();
     m_reaches.clear();
+    m_keepsReaches = false;
     m_maxReach = 0.0;
 }
 
@@ -105,10 +106,14 @@ bool VertexIndex::isNear(const Entry &entry, const HostXYZ &point, double tol) c
 
 void VertexIndex::noteReach(int position, double reach)
 {
-    if (m_reaches.isEmpty() && reach != 0.0)
+    // Until a node has a reach, no reach is kept.
+    if (!m_keepsReaches && reach == 0.0)
+        return;
+    if (!m_keepsReaches) {
         m_reaches = QVector<double>(position, 0.0);
-    if (!m_reaches.isEmpty())
-        m_reaches.append(reach);
+        m_keepsReaches = true;
+    }
+    m_reaches.append(reach);
 }
 
 bool VertexIndex::takeNode(Vertex *vertex, Entry &entry)

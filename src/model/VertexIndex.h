@@ -90,5 +90,6 @@ private:
     QVector<Apart> m_apart;
     // The reach of every node by position, once a grid node has one.
     QVector<double> m_reaches;
+    bool m_keepsReaches = false;
     double m_maxReach = 0.0;
 };

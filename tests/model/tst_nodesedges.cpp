@@ -107,18 +107,23 @@ private slots:
 
     void findNearBoundary_data()
     {
+        QTest::addColumn<double>("size");
         QTest::addColumn<double>("distance");
         QTest::addColumn<bool>("found");
-        QTest::newRow("inside") << 100.005 << true;
-        QTest::newRow("at the reach") << 100.01 << false;
-        QTest::newRow("outside") << 100.02 << false;
+        QTest::newRow("inside") << 200.0 << 100.005 << true;
+        QTest::newRow("at the reach") << 200.0 << 100.01 << false;
+        QTest::newRow("outside") << 200.0 << 100.02 << false;
+        // A reach within one cell of the index.
+        QTest::newRow("small, inside") << 16.0 << 8.005 << true;
+        QTest::newRow("small, at the reach") << 16.0 << 8.01 << false;
     }
     void findNearBoundary()
     {
+        QFETCH(double, size);
         QFETCH(double, distance);
         QFETCH(bool, found);
         Vertex sized(0, 0, 0);
-        sized.setSize(200);
+        sized.setSize(size);
         const VertexList list{&sized};
         const HostXYZ point{distance, 0, 0};
         QCOMPARE(findVertexNear(list, point, 0.01) != nullptr, found);
