@@ -96,22 +96,13 @@ Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &re
 
 } // namespace
 
-QString materialSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
-                             const QString &legacyFolder, const QString &fileName, bool force)
-{
-    if (!path.isEmpty())
-        return path;
-    const QString legacyPath = legacyFolder.isEmpty() ? QString() : joinPath(legacyFolder, fileName);
-    return provisionUserFile(userFolder, baseName, legacyPath, force);
-}
-
 bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                          bool siaMode, bool forceTemplate, const QString &defaultGrade,
                          const QString &path)
 {
     writeLog(kLogLine + userFolder);
-    const QString file = materialSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
-                                              materialLibraryFileName, forceTemplate);
+    const QString file = userSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
+                                          materialLibraryFileName, forceTemplate);
     QDomDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {

@@ -1,12 +1,12 @@
 #include "model/MaterialLinkFile.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
-#include "model/MaterialLibrary.h"
 
 #include <QDebug>
 
@@ -71,8 +71,8 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
     std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
         return a->uniqueId() < b->uniqueId();
     });
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
+                                          materialLinkFileName, false);
     writeLog(kLogLine + file);
     QDomDocument document;
     QString error;
@@ -92,8 +92,8 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
 
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, const QString &path)
 {
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, QString(),
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, QString(),
+                                          materialLinkFileName, false);
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
     QDomElement root = document.createElement(xmlMaterial);

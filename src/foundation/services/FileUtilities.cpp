@@ -121,3 +121,12 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
         qDebug() << "File ERROR :" << userFile << "does not exist";
     return userFile;
 }
+
+QString userSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
+                         const QString &legacyFolder, const QString &fileName, bool force)
+{
+    if (!path.isEmpty())
+        return path;
+    const QString legacyPath = legacyFolder.isEmpty() ? QString() : joinPath(legacyFolder, fileName);
+    return provisionUserFile(userFolder, baseName, legacyPath, force);
+}
