@@ -4,6 +4,7 @@
 #include "foundation/host/HostText.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 
@@ -134,14 +135,11 @@ void Material::readFromHost(ISyAPI3DControllerFactory *factory, SyElementId elem
 
 PropTable *Material::findEqual(QVector<PropTable *> tables)
 {
-    for (PropTable *table : tables) {
-        const auto *other = dynamic_cast<const Material *>(table);
-        if (other && other->m_uniqueId == m_uniqueId && other->m_userName == m_userName
-            && other->m_manual == m_manual && other->m_materialType == m_materialType
-            && other->m_libraryTable == m_libraryTable)
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Material>(tables, [this](const Material &other) {
+        return other.m_uniqueId == m_uniqueId && other.m_userName == m_userName
+            && other.m_manual == m_manual && other.m_materialType == m_materialType
+            && other.m_libraryTable == m_libraryTable;
+    });
 }
 
 void Material::copyLibraryValues(const Material &from)
