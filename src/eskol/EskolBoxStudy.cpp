@@ -17,7 +17,19 @@
 #include "model/Vertex.h"
 
 namespace {
+
 ISyAPI3DControllerFactory *sessionHostFactory = nullptr;
+
+// The kept table of equal content, else the new table, which the list then holds.
+template <typename Table>
+Table *keepTable(std::unique_ptr<Table> table, QVector<Table *> &kept)
+{
+    if (Table *equal = table->findEqual(kept))
+        return equal;
+    kept.append(table.release());
+    return kept.constLast();
+}
+
 } // namespace
 
 ISyAPI3DControllerFactory *EskolBoxStudy::s_hostFactory = nullptr;
@@ -97,45 +109,26 @@ void EskolBoxStudy::cacheControllers()
         s_standardElements = s_hostFactory->getStandardElementController();
 }
 
-PropTable *EskolBoxStudy::addPropTable(PropTable *table, SyElementId element)
+PropTable *EskolBoxStudy::addPropTable(std::unique_ptr<PropTable> table, SyElementId element)
 {
     table->readFromHost(s_hostFactory, element);
-    if (PropTable *kept = table->findEqual(m_propTables)) {
-        delete table;
-        return kept;
-    }
-    m_propTables.append(table);
-    return table;
+    return keepTable(std::move(table), m_propTables);
 }
 
-AttributeTable *EskolBoxStudy::addAttributeTable(AttributeTable *table)
+AttributeTable *EskolBoxStudy::addAttributeTable(std::unique_ptr<AttributeTable> table)
 {
-    if (AttributeTable *kept = table->findEqual(m_attributeTables)) {
-        delete table;
-        return kept;
-    }
-    m_attributeTables.append(table);
-    return table;
+    return keepTable(std::move(table), m_attributeTables);
 }
 
-SupportTable *EskolBoxStudy::keepSupportTable(SupportTable *table)
-{
-    if (SupportTable *kept = table->findEqual(m_supportTables)) {
-        delete table;
-        return kept;
-    }
-    m_supportTables.append(table);
-    return table;
-}
-
-SupportTable *EskolBoxStudy::addSupportTableFromHost(SupportTable *table, SyElementId element)
+SupportTable *EskolBoxStudy::addSupportTableFromHost(std::unique_ptr<SupportTable> table,
+                                                     SyElementId element)
 {
     table->readFromHost(element);
-    return keepSupportTable(table);
+    return keepTable(std::move(table), m_supportTables);
 }
 
-SupportTable *EskolBoxStudy::addDefaultSupportTable(SupportTable *table)
+SupportTable *EskolBoxStudy::addDefaultSupportTable(std::unique_ptr<SupportTable> table)
 {
     table->setDefault();
-    return keepSupportTable(table);
+    return keepTable(std::move(table), m_supportTables);
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
@@ -45,13 +47,13 @@ public:
     QString layoutId() const { return m_layoutId; }
     EskolBoxProject *project() const { return m_project; }
 
-    // Registries: a new table that equals a kept one is deleted and the kept one
-    // returned; otherwise the new table is kept and returned. Callers always go on
-    // with the returned pointer.
-    PropTable *addPropTable(PropTable *table, SyElementId element);
-    AttributeTable *addAttributeTable(AttributeTable *table);
-    SupportTable *addSupportTableFromHost(SupportTable *table, SyElementId element);
-    SupportTable *addDefaultSupportTable(SupportTable *table);
+    // Registries: the study takes the new table and answers the table it keeps, a kept one
+    // of equal content (the new one is then dropped) or else the new one. Callers go on with
+    // the answer.
+    PropTable *addPropTable(std::unique_ptr<PropTable> table, SyElementId element);
+    AttributeTable *addAttributeTable(std::unique_ptr<AttributeTable> table);
+    SupportTable *addSupportTableFromHost(std::unique_ptr<SupportTable> table, SyElementId element);
+    SupportTable *addDefaultSupportTable(std::unique_ptr<SupportTable> table);
 
     const QList<Member *> &members() const { return m_members; }
     const QList<Vertex *> &vertices() const { return m_vertices; }
@@ -110,5 +112,4 @@ protected:
 
 private:
     static void cacheControllers();
-    SupportTable *keepSupportTable(SupportTable *table);
 };
