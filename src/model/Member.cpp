@@ -159,11 +159,7 @@ HostXYZ Member::axisDirection() const
 {
     if (m_nodes.size() < 2)
         return {0.0, 0.0, 0.0};
-    const HostXYZ d = m_nodes.last()->point() - m_nodes.first()->point();
-    const double length = vectorLength(d);
-    if (length <= 0.0)
-        return {0.0, 0.0, 0.0};
-    return d / length;
+    return unitVector(m_nodes.last()->point() - m_nodes.first()->point());
 }
 
 void Member::addEdge(Edge *edge, bool sense)

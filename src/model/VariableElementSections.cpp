@@ -37,16 +37,6 @@ struct LocalFrame
     HostXYZ toGlobal(const HostXYZ &q) const { return q.x * x + q.y * y + q.z * z; }
 };
 
-HostXYZ crossProduct(const HostXYZ &a, const HostXYZ &b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-HostXYZ unit(const HostXYZ &v)
-{
-    return v / vectorLength(v);
-}
-
 // A depth measured from an outline point: its length and its middle (local frame).
 struct Depth
 {
@@ -132,7 +122,7 @@ private:
     {
         const HostXYZ &start = m_points.at(i);
         const HostXYZ &end = m_points.at(next(i));
-        const HostXYZ m = unit(crossProduct(end - start, outlineNormal));
+        const HostXYZ m = unitVector(crossProduct(end - start, outlineNormal));
         const Depth atStart = depthFrom(start, m, i);
         recordDepthAt(i, atStart);
         const Depth atEnd = depthFrom(end, m, i);
