@@ -7,6 +7,7 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
+#include "model/ReferenceElements.h"
 
 #include <QDebug>
 
@@ -15,18 +16,6 @@
 namespace {
 
 const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
-
-const QString &idObject()
-{
-    static const QString name = xmlId + xmlObject;
-    return name;
-}
-
-const QString &idTable()
-{
-    static const QString name = xmlId + xmlTable;
-    return name;
-}
 
 const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
 {
@@ -41,10 +30,10 @@ Material *readEntry(const QDomElement &map, const MaterialList &list, const QStr
 {
     auto *entry = new Material(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
-    const QDomElement object = map.firstChildElement(idObject());
+    const QDomElement object = map.firstChildElement(idTag(xmlObject));
     entry->setUserName(object.text());
     entry->setExported(object.attribute(xmlExport, trueText) == trueText);
-    entry->setUniqueId(map.firstChildElement(idTable()).text());
+    entry->setUniqueId(map.firstChildElement(idTag(xmlTable)).text());
     if (const Material *grade = findUnboundGrade(list, entry->uniqueId()))
         entry->copyLibraryValues(*grade);
     return entry;
@@ -106,11 +95,11 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
         if (!isWrittenToMap(entry))
             continue;
         QDomElement map = document.createElement(xmlMap);
-        QDomElement object = document.createElement(idObject());
+        QDomElement object = document.createElement(idTag(xmlObject));
         object.setAttribute(xmlType, xmlSylvor);
         object.setAttribute(xmlExport, boolToText(entry->isExported()));
         appendTextElement(document, map, object, entry->userName());
-        appendTextElement(document, map, document.createElement(idTable()), entry->uniqueId());
+        appendTextElement(document, map, document.createElement(idTag(xmlTable)), entry->uniqueId());
         set.appendChild(map);
     }
     if (!saveLatin1XmlFile(file, document)) {

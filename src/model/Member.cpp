@@ -9,6 +9,7 @@
 #include "model/Edge.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
+#include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
 
 #include <QDebug>
@@ -35,10 +36,7 @@ QDomElement appendMemberMap(QDomDocument &document, QDomElement &parent, SyEleme
 {
     QDomElement map = document.createElement(xmlMap);
     parent.appendChild(map);
-    QDomElement object = document.createElement(xmlId + xmlObject);
-    object.setAttribute(xmlType, xmlMember);
-    object.appendChild(document.createTextNode(QString::number(elementId)));
-    map.appendChild(object);
+    appendIdElement(document, map, xmlObject, elementId).setAttribute(xmlType, xmlMember);
     return map;
 }
 
@@ -212,10 +210,8 @@ bool Member::writeXml(QDomDocument &document, QDomElement &parent) const
     for (const EdgeRef &ref : m_edges) {
         if (!ref.edge || !ref.edge->isExported())
             continue;
-        QDomElement idEdge = document.createElement(xmlId + xmlEdge);
-        idEdge.setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
-        idEdge.appendChild(document.createTextNode(QString::number(ref.edge->getId())));
-        element.appendChild(idEdge);
+        appendIdElement(document, element, xmlEdge, ref.edge->getId())
+            .setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
     }
     parent.appendChild(element);
     return true;
