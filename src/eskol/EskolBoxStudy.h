@@ -35,9 +35,9 @@ public:
                   const QString &version, const QString &uId, const QString &layoutId);
     ~EskolBoxStudy() override;
 
-    // The host factory a study takes when it is constructed; the session hands it over.
+    // The host factory a study takes when it is constructed (model/HostControllers.h); the
+    // session hands it over.
     static void setSessionHostFactory(ISyAPI3DControllerFactory *factory);
-    static ISyAPI3DControllerFactory *hostFactory() { return s_hostFactory; }
 
     int type() const { return m_type; }
     quint64 id() const { return m_id; }
@@ -68,17 +68,6 @@ public:
     const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
-    // Controllers shared by all studies, filled once from the host factory.
-    static ISyAPI3DControllerFactory *s_hostFactory;
-    static ISyAPI3DGeometryController *s_geometry;
-    static ISyAPI3DElementController *s_elements;
-    static ISyAPI3DVisualizationController *s_visualization;
-    static ISyAPI3DContainerController *s_containers;
-    static ISyAPI3DAttributeController *s_attributes;
-    static ISyAPI3DUtilityController *s_utility;
-    static ISyAPI3DMaterialController *s_materials;
-    static ISyAPI3DStandardElementController *s_standardElements;
-
     EskolBoxProject *m_project;
     int m_type;
     QString m_label;
@@ -109,7 +98,4 @@ protected:
     QList<Face *> m_faces;
     QList<Envelop *> m_envelops;
     QList<VLFacet3D *> m_envelopFacets;
-
-private:
-    static void cacheControllers();
 };

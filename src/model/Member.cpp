@@ -7,6 +7,7 @@
 #include "geometry/Tolerance.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/HostControllers.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
 #include "model/ReferenceElements.h"
@@ -87,7 +88,7 @@ void Member::initialise()
 void Member::readUserAttributes()
 {
     m_userAttributeTexts.clear();
-    if (!s_attributes || !m_configuration) {
+    if (!hostControllers().attributes || !m_configuration) {
         for (int i = 0; i < userAttributeTextCount; ++i)
             m_userAttributeTexts.append(QString());
         return;
@@ -95,7 +96,7 @@ void Member::readUserAttributes()
     const Configuration &c = *m_configuration;
     for (const int number : {c.phAttribute(0), c.pvAttribute(0), c.pvAttribute(1),
                              c.ptAttribute(0), c.ptAttribute(1)})
-        m_userAttributeTexts.append(hostText(s_attributes->getUserAttribute(m_elementId, number)));
+        m_userAttributeTexts.append(hostText(hostControllers().attributes->getUserAttribute(m_elementId, number)));
 }
 
 bool Member::needsStraightening() const
@@ -243,9 +244,9 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
 {
     if (m_nodes.size() < 2)
         return false;
-    if (!s_factory || !s_elements)
+    if (!hostControllers().factory || !hostControllers().elements)
         return true;
-    ISyAPI3DElementIDList *created = s_factory->createElementIdList();
+    ISyAPI3DElementIDList *created = hostControllers().factory->createElementIdList();
     if (!created)
         return true;
     for (int i = 0; i + 1 < m_nodes.size(); ++i) {
@@ -255,7 +256,7 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
             continue;
         if (isEqualWithin(from->point(), to->point(), Tolerance::singleEpsilon))
             continue;
-        const SyElementId line = s_elements->createLine(from->point(), to->point());
+        const SyElementId line = hostControllers().elements->createLine(from->point(), to->point());
         if (line != 0)
             created->append(line);
     }
@@ -267,22 +268,22 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
         lineColor = bentAxisColor;
     else if (hasUnresolvedConnection())
         lineColor = unresolvedAxisColor;
-    if (s_visualization)
-        s_visualization->setColor(created, lineColor);
+    if (hostControllers().visualization)
+        hostControllers().visualization->setColor(created, lineColor);
     if ((lineColor == bentAxisColor || lineColor == unresolvedAxisColor) && flagged)
         flagged->append(m_elementId);
 
     const ISyAPI3DElementIDList *drawn = created;
     if (created->count() > 1) {
-        const ISyAPI3DElementIDList *joined = s_elements->joinElements(created);
+        const ISyAPI3DElementIDList *joined = hostControllers().elements->joinElements(created);
         if (joined && joined->count() > 0)
             drawn = joined;
     }
     if (lines)
         lines->appendList(drawn);
-    if (s_attributes && m_configuration) {
+    if (hostControllers().attributes && m_configuration) {
         const QString id = QString::number(m_elementId);
-        s_attributes->setUserAttribute(drawn, m_configuration->id3DAttribute(), hostChars(id));
+        hostControllers().attributes->setUserAttribute(drawn, m_configuration->id3DAttribute(), hostChars(id));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "geometry/HostXYZOperators.h"
 #include "geometry/PolygonTools.h"
 #include "geometry/VLVector3D.h"
+#include "model/HostControllers.h"
 #include "model/Member.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"
@@ -45,7 +46,7 @@ QString pairText(const Member *a, const Member *b)
 
 ISyAPI3DElementController *hostElements()
 {
-    ISyAPI3DControllerFactory *factory = CEskolObject::hostFactory();
+    ISyAPI3DControllerFactory *factory = hostControllers().factory;
     return factory ? factory->getElementController() : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
-#include "model/CEskolObject.h"
+#include "model/HostControllers.h"
 #include "model/Section.h"
 
 #include <QMap>
@@ -228,8 +228,8 @@ QList<Section *> crossSectionsAlongElement(ISyAPI3DControllerFactory *factory, S
 {
     if (!factory)
         return {};
-    if (!CEskolObject::hostFactory())
-        CEskolObject::cacheHostInterfaces(factory);
+    if (!hostControllers().factory)
+        useHostFactory(factory);
     ISyAPI3DGeometryController *geometry = factory->getGeometryController();
     LocalFrame frame;
     geometry->getXAxis(element, &frame.x);
