@@ -82,15 +82,9 @@ bool loadSteelSections(SteelSectionList &catalogue)
         const QString library = e.attribute(xmlLibraryName);
         if (table.isEmpty() || uniqueId.isEmpty() || material.isEmpty() || library.isEmpty())
             continue;
-        catalogue.append(new EskolSteelSection(table, uniqueId, material, library));
+        catalogue.push_back(std::make_unique<EskolSteelSection>(table, uniqueId, material, library));
     }
     return true;
-}
-
-void clearSteelSections(SteelSectionList &catalogue)
-{
-    qDeleteAll(catalogue);
-    catalogue.clear();
 }
 
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName)
@@ -137,9 +131,9 @@ EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QSt
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char('x'), QLatin1Char('X'));
 
-    for (EskolSteelSection *section : catalogue) {
+    for (const auto &section : catalogue) {
         if (section->key() == t)
-            return section;
+            return section.get();
     }
     return nullptr;
 }

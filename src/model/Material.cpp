@@ -17,18 +17,18 @@ const QString kDefaultLibrary = QStringLiteral("Praxon_Wood");
 
 const Material *findByUserName(const MaterialList &entries, const QString &name)
 {
-    for (const Material *entry : entries) {
-        if (entry && entry->userName() == name)
-            return entry;
+    for (const auto &entry : entries) {
+        if (entry->userName() == name)
+            return entry.get();
     }
     return nullptr;
 }
 
 const Material *findByGrade(const MaterialList &entries, const QString &grade)
 {
-    for (const Material *entry : entries) {
-        if (entry && entry->uniqueId() == grade)
-            return entry;
+    for (const auto &entry : entries) {
+        if (entry->uniqueId() == grade)
+            return entry.get();
     }
     return nullptr;
 }
@@ -162,7 +162,7 @@ void Material::bindTo(const Material &entry, bool withGrade)
     m_bound = true;
 }
 
-void Material::bindToLibrary(MaterialList entries, int mode)
+void Material::bindToLibrary(const MaterialList &entries, int mode)
 {
     const bool byCode = mode == MaterialLinkMode::byCode || mode == MaterialLinkMode::byCodeThenMap;
     const bool byMap = mode == MaterialLinkMode::byMap || mode == MaterialLinkMode::byCodeThenMap;

@@ -17,9 +17,6 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
                          bool siaMode, bool forceTemplate, const QString &defaultGrade,
                          const QString &path = QString());
 
-// Deletes every entry and empties the list.
-void clearMaterialList(MaterialList &list);
-
 // The first entry of that Sylvor name, or null.
 Material *findMaterialByName(const MaterialList &list, const QString &name);
 

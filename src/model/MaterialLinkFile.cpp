@@ -19,16 +19,17 @@ const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
 
 const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
 {
-    for (const Material *entry : list) {
+    for (const auto &entry : list) {
         if (!entry->isBound() && entry->userName() == grade)
-            return entry;
+            return entry.get();
     }
     return nullptr;
 }
 
-Material *readEntry(const QDomElement &map, const MaterialList &list, const QString &defaultGrade)
+std::unique_ptr<Material> readEntry(const QDomElement &map, const MaterialList &list,
+                                    const QString &defaultGrade)
 {
-    auto *entry = new Material(QString(), QString(), defaultGrade, 0);
+    auto entry = std::make_unique<Material>(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
     const QDomElement object = map.firstChildElement(idTag(xmlObject));
     entry->setUserName(object.text());
@@ -57,7 +58,7 @@ void appendTextElement(QDomDocument &document, QDomElement &parent, QDomElement 
 bool readMaterialMap(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                      const QString &defaultGrade, const QString &path)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
         return a->uniqueId() < b->uniqueId();
     });
     const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
@@ -74,7 +75,7 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
          set = set.nextSiblingElement(xmlPropMapSet)) {
         for (QDomElement map = set.firstChildElement(xmlMap); !map.isNull();
              map = map.nextSiblingElement(xmlMap))
-            list.append(readEntry(map, list, defaultGrade));
+            list.push_back(readEntry(map, list, defaultGrade));
     }
     return true;
 }
@@ -91,8 +92,8 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
-    for (const Material *entry : list) {
-        if (!isWrittenToMap(entry))
+    for (const auto &entry : list) {
+        if (!isWrittenToMap(entry.get()))
             continue;
         QDomElement map = document.createElement(xmlMap);
         QDomElement object = document.createElement(idTag(xmlObject));

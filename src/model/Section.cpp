@@ -146,7 +146,7 @@ bool Section::writeReference(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Section::resolveLibraryProfile(const QVector<EskolSteelSection *> &catalogue)
+bool Section::resolveLibraryProfile(const SteelSectionList &catalogue)
 {
     if (EskolSteelSection *entry = findSteelSection(catalogue, m_name)) {
         m_libraryProfile = entry;
