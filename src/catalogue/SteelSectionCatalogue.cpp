@@ -1,10 +1,10 @@
 #include "catalogue/SteelSectionCatalogue.h"
 
+#include "catalogue/CatalogueLogging.h"
 #include "catalogue/EskolSteelSection.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 
@@ -17,13 +17,13 @@ bool readDocument(const QString &path, QDomDocument &document)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "loadSteelSections: cannot open" << path;
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections: cannot open" << path;
         return false;
     }
     QString error;
     int line = 0;
     if (!document.setContent(&file, &error, &line)) {
-        qDebug().noquote() << "loadSteelSections:" << path << "is not valid XML:" << error << "line" << line;
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << path << "is not valid XML:" << error << "line" << line;
         return false;
     }
     return true;

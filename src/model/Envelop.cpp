@@ -7,10 +7,10 @@
 #include "model/ContourTools.h"
 #include "model/Edge.h"
 #include "model/HostControllers.h"
+#include "model/ModelLogging.h"
 #include "model/ModelTrace.h"
 #include "model/StudyScope.h"
 
-#include <QDebug>
 #include <QVector3D>
 
 #include <cmath>
@@ -440,7 +440,7 @@ void Envelop::createSylvorEnvelop(ISyAPI3DElementIDList *created)
     const ISyAPI3DVertexList *outlinePoints = buildHostPolygon(hostControllers().factory, m_outline);
     if (!isValidHostPolygon(outlinePoints)) {
         setActive(false);
-        qDebug().noquote() << QString::number(m_elementId)
+        qCDebug(lcModel).noquote() << QString::number(m_elementId)
                                   + QStringLiteral(" createSylvorEnvelop is not a valid plan");
         return;
     }

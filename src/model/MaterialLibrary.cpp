@@ -8,9 +8,9 @@
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/services/VersionNumber.h"
 #include "model/MaterialLinkFile.h"
+#include "model/ModelLogging.h"
 #include "model/StudyScope.h"
 
-#include <QDebug>
 #include <QHash>
 
 namespace {
@@ -106,7 +106,7 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
     QDomDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
-        qDebug().noquote() << "readMaterialLibrary: library not read," << error;
+        qCDebug(lcModel).noquote() << "readMaterialLibrary: library not read," << error;
         return false;
     }
     QVector<LibraryRecord> records;

@@ -7,9 +7,8 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
+#include "model/ModelLogging.h"
 #include "model/ReferenceElements.h"
-
-#include <QDebug>
 
 #include <algorithm>
 
@@ -67,7 +66,7 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
     QDomDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
-        qDebug().noquote() << "readMaterialMap: material map not read," << error;
+        qCDebug(lcModel).noquote() << "readMaterialMap: material map not read," << error;
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -104,7 +103,7 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
         set.appendChild(map);
     }
     if (!saveLatin1XmlFile(file, document)) {
-        qDebug().noquote() << "saveMaterialLinkFile: cannot write" << file;
+        qCDebug(lcModel).noquote() << "saveMaterialLinkFile: cannot write" << file;
         return false;
     }
     return true;

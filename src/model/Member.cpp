@@ -8,12 +8,11 @@
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
 #include "model/HostControllers.h"
+#include "model/ModelLogging.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
 #include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
-
-#include <QDebug>
 
 #include <array>
 
@@ -112,7 +111,7 @@ int Member::color() const
         QString line = QString::number(m_elementId) + QLatin1String(" missConnection :");
         for (const SyElementId id : m_joinedElements)
             line += QString::number(id) + QLatin1String(" - ");
-        qDebug().noquote() << line;
+        qCDebug(lcModel).noquote() << line;
         return unresolvedMemberColor;
     }
     return CEskolObject::color();

@@ -7,12 +7,11 @@
 #include "geometry/VLVector3D.h"
 #include "model/HostControllers.h"
 #include "model/Member.h"
+#include "model/ModelLogging.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"
 #include "model/VariableSection.h"
 #include "model/Vertex.h"
-
-#include <QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -321,7 +320,7 @@ void Member::insertIntersection(Member *other, Vertex *vertex)
         return;
     if (std::fabs(vertex->x()) <= originReach && std::fabs(vertex->y()) <= originReach
         && std::fabs(vertex->z()) <= originReach)
-        qDebug() << " intersection" << m_elementId << other->getElementId() << vertex->point();
+        qCDebug(lcModel) << " intersection" << m_elementId << other->getElementId() << vertex->point();
     insertVertex(vertex);
     other->insertVertex(vertex);
     if (m_twin)
