@@ -10,6 +10,7 @@
 #include "model/StudyScope.h"
 #include "support/FileContent.h"
 #include "support/SceneBuilder.h"
+#include "support/TemporaryUserFolder.h"
 
 #include <QtTest>
 
@@ -70,11 +71,10 @@ class TestMaterialMap : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         StudyScope::resetCounters();
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_folder = std::make_unique<TemporaryUserFolder>();
         QVERIFY(m_folder->isValid());
     }
 
@@ -321,10 +321,10 @@ private slots:
     }
 
 private:
-    QString userFolder() const { return m_folder->path() + QLatin1Char('/'); }
+    QString userFolder() const { return m_folder->path(); }
     QString linkFile() const { return m_folder->filePath(QStringLiteral("Settings/LinkSEUser.xml")); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryUserFolder> m_folder;
 };
 
 QTEST_GUILESS_MAIN(TestMaterialMap)

@@ -10,6 +10,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 #include "support/TableText.h"
+#include "support/TemporaryUserFolder.h"
 
 #include <QtTest>
 
@@ -48,11 +49,10 @@ class TestMaterials : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         StudyScope::resetCounters();
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_folder = std::make_unique<TemporaryUserFolder>();
         QVERIFY(m_folder->isValid());
     }
 
@@ -390,9 +390,9 @@ private slots:
     }
 
 private:
-    QString userFolder() const { return m_folder->path() + QLatin1Char('/'); }
+    QString userFolder() const { return m_folder->path(); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryUserFolder> m_folder;
 };
 
 QTEST_GUILESS_MAIN(TestMaterials)

@@ -12,19 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
-{
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
-    document.appendChild(root);
-    write(document, root);
-    return canonicalChildrenXml(root);
-}
-
-} // namespace
-
 class TestPropertyTables : public QObject
 {
     Q_OBJECT
