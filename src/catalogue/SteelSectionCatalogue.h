@@ -1,16 +1,16 @@
 #pragma once
 
+#include "catalogue/EskolSteelSection.h"
+
 #include <QMap>
 #include <QString>
-#include <QVector>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
-class EskolSteelSection;
-
-// The catalogue of the analysis program's steel profiles. It owns its entries:
-// clearSteelSections deletes them; copies of the vector share the same pointers.
-using SteelSectionList = QVector<EskolSteelSection *>;
+// The catalogue of the analysis program's steel profiles; it owns its entries.
+using SteelSectionList = std::vector<std::unique_ptr<EskolSteelSection>>;
 
 // How the host program's profile family (the text before the first blank of its profile
 // name, "HEA" in "HEA 200") is spelled in the analysis program's library.
@@ -33,16 +33,9 @@ bool loadSteelSectionMap();
 // false when the resource cannot be opened or parsed (the catalogue is then unchanged).
 bool loadSteelSections(SteelSectionList &catalogue);
 
-// Deletes every entry and empties the catalogue.
-void clearSteelSections(SteelSectionList &catalogue);
-
-// The key of the catalogue entry that a host profile name stands for ("HEA 200" -> "HE200A"),
-// or none for a name without a blank after its first character or a family that is not
-// exported. A family missing from the map is added to it as not exported.
-std::optional<QString> steelSectionKey(const QString &profileName);
-
-// The first catalogue entry whose key is steelSectionKey of the name, or null, found by walking
-// the catalogue; a caller that looks up many names asks a SteelSectionIndex instead.
+#include <memory>
+#include <optional>
+#include <vector>
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName);
 
 // The host spelling of a catalogue profile of the given profile family code

@@ -4,10 +4,10 @@
 
 SteelSectionIndex::SteelSectionIndex(const SteelSectionList &catalogue)
 {
-    m_byKey.reserve(catalogue.size());
-    for (EskolSteelSection *section : catalogue) {
+    m_byKey.reserve(static_cast<int>(catalogue.size()));
+    for (const auto &section : catalogue) {
         if (!m_byKey.contains(section->key()))
-            m_byKey.insert(section->key(), section);
+            m_byKey.insert(section->key(), section.get());
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "catalogue/SteelSectionCatalogue.h"
 #include "model/PropTable.h"
 
 #include <QString>
 #include <QVector>
 
-class EskolSteelSection;
 class SteelSectionIndex;
 
 // A member's constant cross-section: a rectangle, square or circle measured on the host
@@ -42,7 +42,7 @@ public:
     // without an entry, the hollow round ("RS...") and rectangular ("VKS...", "FS...",
     // "BFS...") families are written with their dimensions. False, and nothing changed, for any
     // other name without entry.
-    bool resolveLibraryProfile(const SteelSectionIndex &catalogue);
+class SteelSectionIndex;
 
     int kind() const { return m_kind; }
     int sectionType() const { return m_sectionType; }

@@ -64,7 +64,6 @@ private slots:
         QVERIFY(loadSteelSections(m_catalogue));
         m_index = SteelSectionIndex(m_catalogue);
     }
-    void cleanupTestCase() { clearSteelSections(m_catalogue); }
     void init() { StudyScope::resetCounters(); }
 
     void namesAndTypes_data()
