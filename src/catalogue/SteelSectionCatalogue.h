@@ -33,9 +33,13 @@ bool loadSteelSectionMap();
 // false when the resource cannot be opened or parsed (the catalogue is then unchanged).
 bool loadSteelSections(SteelSectionList &catalogue);
 
-#include <memory>
-#include <optional>
-#include <vector>
+// The key of the catalogue entry that a host profile name stands for ("HEA 200" -> "HE200A"),
+// or none for a name without a blank after its first character or a family that is not
+// exported. A family missing from the map is added to it as not exported.
+std::optional<QString> steelSectionKey(const QString &profileName);
+
+// The first catalogue entry whose key is steelSectionKey of the name, or null, found by walking
+// the catalogue; a caller that looks up many names asks a SteelSectionIndex instead.
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName);
 
 // The host spelling of a catalogue profile of the given profile family code

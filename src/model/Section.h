@@ -42,7 +42,7 @@ public:
     // without an entry, the hollow round ("RS...") and rectangular ("VKS...", "FS...",
     // "BFS...") families are written with their dimensions. False, and nothing changed, for any
     // other name without entry.
-class SteelSectionIndex;
+    bool resolveLibraryProfile(const SteelSectionIndex &catalogue);
 
     int kind() const { return m_kind; }
     int sectionType() const { return m_sectionType; }
