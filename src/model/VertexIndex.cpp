@@ -12,17 +12,8 @@
 namespace {
 // Beyond this many cells a query scans the nodes instead.
 constexpr qint64 maxCellsPerQuery = 64;
-// Cell coordinates stay far inside the 64-bit range; nodes beyond are kept apart.
-constexpr double gridLimit = 1e15;
-// Home slots per grid node: at most 1 / 0.7 after a rebuild; the table grows
-// to 1 / 0.55 once appended nodes fill 0.8 of it.
-constexpr double rebuildLoad = 0.7;
-constexpr double growthLoad = 0.55;
-constexpr double maxLoad = 0.8;
-// Free slots kept after the last entry; a query never reads past them.
-constexpr size_t tailSlots = 64;
-// How many points ahead a batched look-up starts its reads.
-constexpr int prefetchDistance = 8;
+// Below this many slots (512 KiB) a batched look-up reads no slots ahead.
+constexpr int cachedSlots = 1 << 16;
 
 quint64 mix(quint64 h)
 {
@@ -32,11 +23,6 @@ quint64 mix(quint64 h)
     h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return h;
-}
-
-quint32 homeCountFor(size_t nodes, double load)
-{
-    return static_cast<quint32>(std::max<double>(64.0, std::ceil(static_cast<double>(nodes) / load)));
 }
 
 void prefetch(const void *address)
@@ -49,7 +35,6 @@ void prefetch(const void *address)
     Q_UNUSED(address);
 #endif
 }
-
 } // namespace
 
 VertexIndex::VertexIndex(double cellSize) : m_cellSize(cellSize > 0.0 ? cellSize : 10.0) {}
@@ -57,13 +42,20 @@ VertexIndex::VertexIndex(double cellSize) : m_cellSize(cellSize > 0.0 ? cellSize
 void VertexIndex::clear()
 {
     m_vertices.clear();
+    m_entries.clear();
     m_slots.clear();
-    m_homeCount = 0;
-    m_gridded = 0;
-    m_apart.clear();
-    m_reaches.clear();
-    m_keepsReaches = false;
+    m_usedSlots = 0;
+    m_wide.clear();
     m_maxReach = 0.0;
+}
+
+void VertexIndex::rebuild(const VertexList &vertices)
+{
+    clear();
+    m_vertices.reserve(vertices.size());
+    m_entries.reserve(vertices.size());
+    for (Vertex *vertex : vertices)
+        append(vertex);
 }
 
 // The grid is shifted off the round values at which model coordinates usually
@@ -73,218 +65,133 @@ qint64 VertexIndex::cellCoordinate(double value) const
     return static_cast<qint64>(std::floor(value / m_cellSize + 0.3713));
 }
 
-bool VertexIndex::inGrid(const HostXYZ &point) const
+VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
 {
-    const double limit = gridLimit * m_cellSize;
-    return std::fabs(point.x) < limit && std::fabs(point.y) < limit && std::fabs(point.z) < limit;
+    return Cell{cellCoordinate(point.x), cellCoordinate(point.y), cellCoordinate(point.z)};
 }
 
-// Range reduction by multiplication keeps the homes in the order of the hashes.
-quint32 VertexIndex::homeOf(qint64 x, qint64 y, qint64 z) const
+quint64 VertexIndex::hashOf(const Cell &cell)
 {
-    const quint64 hash = mix(static_cast<quint64>(x) * 0x9e3779b97f4a7c15ULL
-                             ^ mix(static_cast<quint64>(y) + 0x632be59bd9b4e019ULL)
-                             ^ (static_cast<quint64>(z) << 21));
-    return static_cast<quint32>(((hash >> 32) * m_homeCount) >> 32);
+    return mix(static_cast<quint64>(cell.x) * 0x9e3779b97f4a7c15ULL
+               ^ mix(static_cast<quint64>(cell.y) + 0x632be59bd9b4e019ULL)
+               ^ (static_cast<quint64>(cell.z) << 21));
 }
 
-quint32 VertexIndex::homeOfPoint(const HostXYZ &point) const
+// The slot of the cell, or the free slot where it would go; the table is never full.
+int VertexIndex::findSlot(const Cell &cell) const
 {
-    return homeOf(cellCoordinate(point.x), cellCoordinate(point.y), cellCoordinate(point.z));
+    return findSlot(cell, hashOf(cell));
 }
 
-double VertexIndex::reachOf(quint32 position) const
+int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
 {
-    return (position & sizedFlag) != 0 ? m_reaches.at(static_cast<int>(position & ~sizedFlag)) : 0.0;
-}
-
-bool VertexIndex::isNear(const Entry &entry, const HostXYZ &point, double tol) const
-{
-    return distanceBetweenPoints(HostXYZ{entry.x, entry.y, entry.z}, point)
-        < reachOf(entry.position) + tol;
-}
-
-void VertexIndex::noteReach(int position, double reach)
-{
-    // Until a node has a reach, no reach is kept.
-    if (!m_keepsReaches && reach == 0.0)
-        return;
-    if (!m_keepsReaches) {
-        m_reaches = QVector<double>(position, 0.0);
-        m_keepsReaches = true;
+    const int mask = m_slots.size() - 1;
+    const auto tag = static_cast<quint32>(hash >> 32);
+    int slot = static_cast<int>(hash & static_cast<quint64>(mask));
+    for (;;) {
+        const Slot &candidate = m_slots.at(slot);
+        if (candidate.head < 0
+            || (candidate.tag == tag && m_entries.at(candidate.head).cell == cell))
+            return slot;
+        slot = (slot + 1) & mask;
     }
-    m_reaches.append(reach);
 }
 
-bool VertexIndex::takeNode(Vertex *vertex, Entry &entry)
+void VertexIndex::growTable()
+{
+    const QVector<Slot> old = m_slots;
+    m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{-1, 0});
+    for (const Slot &slot : old) {
+        if (slot.head >= 0)
+            m_slots[findSlot(m_entries.at(slot.head).cell)] = slot;
+    }
+}
+
+void VertexIndex::append(Vertex *vertex)
 {
     const int position = m_vertices.size();
     m_vertices.append(vertex);
     const HostXYZ point = vertex->point();
     const double reach = vertex->size() * 0.5;
-    noteReach(position, reach);
-    if (!(reach <= m_cellSize) || !inGrid(point)) {
-        m_apart.append(Apart{point, reach, position});
-        return false;
+    const bool gridded = reach <= m_cellSize && std::isfinite(point.x) && std::isfinite(point.y)
+        && std::isfinite(point.z);
+    m_entries.append(Entry{point, reach, gridded ? cellOf(point) : Cell{0, 0, 0}, -1});
+    if (!gridded) {
+        m_wide.append(position);
+        return;
     }
     m_maxReach = std::max(m_maxReach, reach);
-    entry = Entry{point.x, point.y, point.z,
-                  static_cast<quint32>(position) | (reach != 0.0 ? sizedFlag : 0U), freeHome};
-    return true;
-}
-
-// Places the entries by a counting sort on their homes: the entries of a home
-// keep the order given, and each home's run starts at the home or right after
-// the run before it.
-void VertexIndex::placeAll(const std::vector<Entry> &entries, quint32 homeCount)
-{
-    m_homeCount = homeCount;
-    std::vector<quint32> homes(entries.size());
-    std::vector<quint32> start(homeCount, 0);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        homes[i] = homeOfPoint(HostXYZ{entries[i].x, entries[i].y, entries[i].z});
-        ++start[homes[i]];
+    if ((m_usedSlots + 1) * 2 > m_slots.size())
+        growTable();
+    const Cell cell = m_entries.at(position).cell;
+    Slot &slot = m_slots[findSlot(cell)];
+    if (slot.head < 0) {
+        ++m_usedSlots;
+        slot.tag = static_cast<quint32>(hashOf(cell) >> 32);
+    } else {
+        m_entries[position].next = slot.head;
     }
-    quint32 next = 0;
-    for (quint32 home = 0; home < homeCount; ++home) {
-        const quint32 runLength = start[home];
-        start[home] = std::max(next, home);
-        next = start[home] + runLength;
-    }
-    const Entry free{0.0, 0.0, 0.0, 0U, freeHome};
-    m_slots.assign(std::max(next, homeCount) + tailSlots, free);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry &slot = m_slots[start[homes[i]]++];
-        slot = entries[i];
-        slot.home = homes[i];
-    }
-    m_gridded = static_cast<int>(entries.size());
+    slot.head = position;
 }
 
-std::vector<VertexIndex::Entry> VertexIndex::gridEntries() const
+bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
 {
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(m_gridded));
-    for (const Entry &slot : m_slots) {
-        if (slot.home != freeHome)
-            entries.push_back(slot);
-    }
-    return entries;
-}
-
-void VertexIndex::ensureFreeTail(size_t slot)
-{
-    if (slot + 1 >= m_slots.size())
-        m_slots.resize(slot + 1 + tailSlots, Entry{0.0, 0.0, 0.0, 0U, freeHome});
-}
-
-// Goes after the entries of its home, moving the rest of the run one slot on.
-void VertexIndex::insertEntry(const Entry &entry)
-{
-    size_t slot = entry.home;
-    while (m_slots[slot].home <= entry.home)
-        ++slot;
-    size_t free = slot;
-    while (m_slots[free].home != freeHome)
-        ++free;
-    ensureFreeTail(free);
-    std::move_backward(m_slots.begin() + static_cast<std::ptrdiff_t>(slot),
-                       m_slots.begin() + static_cast<std::ptrdiff_t>(free),
-                       m_slots.begin() + static_cast<std::ptrdiff_t>(free + 1));
-    m_slots[slot] = entry;
-    ++m_gridded;
-}
-
-void VertexIndex::rebuild(const VertexList &vertices)
-{
-    clear();
-    m_vertices.reserve(vertices.size());
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(vertices.size()));
-    for (Vertex *vertex : vertices) {
-        Entry entry{};
-        if (takeNode(vertex, entry))
-            entries.push_back(entry);
-    }
-    placeAll(entries, homeCountFor(entries.size(), rebuildLoad));
-}
-
-void VertexIndex::append(Vertex *vertex)
-{
-    Entry entry{};
-    if (!takeNode(vertex, entry))
-        return;
-    if (m_gridded + 1 > maxLoad * m_homeCount)
-        placeAll(gridEntries(), homeCountFor(static_cast<size_t>(m_gridded) + 1, growthLoad));
-    entry.home = homeOfPoint(HostXYZ{entry.x, entry.y, entry.z});
-    insertEntry(entry);
-}
-
-VertexIndex::Box VertexIndex::boxAround(const HostXYZ &point, double tol) const
-{
-    // Every gridded node within reach of the point lies in the box of half-side
-    // r around it; the small pad covers rounding at cell borders.
-    const double r = m_maxReach + std::max(tol, 0.0);
-    const double pad = 1e-9 * (1.0 + r);
-    const auto low = [&](double v) { return cellCoordinate(v - r - pad); };
-    const auto high = [&](double v) { return cellCoordinate(v + r + pad); };
-    const double limit = gridLimit * m_cellSize * 0.5;
-    if (!(r < limit) || !(std::fabs(point.x) < limit) || !(std::fabs(point.y) < limit)
-        || !(std::fabs(point.z) < limit))
-        return Box{0, 0, 0, 0, 0, 0, false};
-    const Box box{low(point.x), high(point.x), low(point.y), high(point.y), low(point.z), high(point.z), true};
-    const qint64 cells = (box.x1 - box.x0 + 1) * (box.y1 - box.y0 + 1) * (box.z1 - box.z0 + 1);
-    return cells > maxCellsPerQuery ? Box{0, 0, 0, 0, 0, 0, false} : box;
-}
-
-int VertexIndex::firstNearInCell(quint32 home, const HostXYZ &point, double tol, int best) const
-{
-    // Entries of earlier homes may come first; the run ends at a later home or a free slot.
-    for (const Entry *entry = &m_slots[home]; entry->home <= home; ++entry) {
-        if (entry->home != home)
-            continue;
-        const int position = static_cast<int>(entry->position & ~sizedFlag);
-        if ((best < 0 || position < best) && isNear(*entry, point, tol))
-            best = position;
-    }
-    return best;
+    const Entry &entry = m_entries.at(position);
+    return distanceBetweenPoints(entry.point, point) < entry.reach + tol;
 }
 
 int VertexIndex::scanAll(const HostXYZ &point, double tol) const
 {
-    int best = -1;
-    for (const Entry &slot : m_slots) {
-        const int position = static_cast<int>(slot.position & ~sizedFlag);
-        if (slot.home != freeHome && (best < 0 || position < best) && isNear(slot, point, tol))
-            best = position;
+    for (int position = 0; position < m_entries.size(); ++position) {
+        if (isNear(position, point, tol))
+            return position;
     }
-    for (const Apart &apart : m_apart) {
-        if ((best < 0 || apart.position < best)
-            && distanceBetweenPoints(apart.point, point) < apart.reach + tol)
-            best = apart.position;
-    }
-    return best;
+    return -1;
 }
 
-int VertexIndex::firstNearPosition(const HostXYZ &point, double tol) const
+// known: the cell of the point and its hash, when the caller has them.
+int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const
 {
     if (m_vertices.isEmpty())
         return -1;
-    const Box box = boxAround(point, tol);
-    if (!box.gridded)
+    // Every gridded node within reach of the point lies in the box of half-side
+    // r around it; the small pad covers rounding at cell borders.
+    const double r = m_maxReach + std::max(tol, 0.0);
+    const double pad = 1e-9 * (1.0 + r);
+    const bool finite = std::isfinite(r) && std::isfinite(point.x) && std::isfinite(point.y)
+        && std::isfinite(point.z);
+    const qint64 x0 = finite ? cellCoordinate(point.x - r - pad) : 0;
+    const qint64 x1 = finite ? cellCoordinate(point.x + r + pad) : 0;
+    const qint64 y0 = finite ? cellCoordinate(point.y - r - pad) : 0;
+    const qint64 y1 = finite ? cellCoordinate(point.y + r + pad) : 0;
+    const qint64 z0 = finite ? cellCoordinate(point.z - r - pad) : 0;
+    const qint64 z1 = finite ? cellCoordinate(point.z + r + pad) : 0;
+    if (!finite || (x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > maxCellsPerQuery)
         return scanAll(point, tol);
+
     int best = -1;
-    for (const Apart &apart : m_apart) {
-        if ((best < 0 || apart.position < best)
-            && distanceBetweenPoints(apart.point, point) < apart.reach + tol)
-            best = apart.position;
+    for (const int position : m_wide) {
+        if ((best < 0 || position < best) && isNear(position, point, tol))
+            best = position;
     }
-    if (m_gridded == 0)
-        return best;
-    for (qint64 x = box.x0; x <= box.x1; ++x) {
-        for (qint64 y = box.y0; y <= box.y1; ++y) {
-            for (qint64 z = box.z0; z <= box.z1; ++z)
-                best = firstNearInCell(homeOf(x, y, z), point, tol, best);
+    if (known && !m_slots.isEmpty() && x0 == x1 && y0 == y1 && z0 == z1
+        && known->cell == Cell{x0, y0, z0}) {
+        for (int position = m_slots.at(findSlot(known->cell, known->hash)).head; position >= 0;
+             position = m_entries.at(position).next) {
+            if ((best < 0 || position < best) && isNear(position, point, tol))
+                best = position;
+        }
+    } else if (!m_slots.isEmpty()) {
+        for (qint64 x = x0; x <= x1; ++x) {
+            for (qint64 y = y0; y <= y1; ++y) {
+                for (qint64 z = z0; z <= z1; ++z) {
+                    for (int position = m_slots.at(findSlot(Cell{x, y, z})).head; position >= 0;
+                         position = m_entries.at(position).next) {
+                        if ((best < 0 || position < best) && isNear(position, point, tol))
+                            best = position;
+                    }
+                }
+            }
         }
     }
     return best;
@@ -292,37 +199,42 @@ int VertexIndex::firstNearPosition(const HostXYZ &point, double tol) const
 
 Vertex *VertexIndex::findNear(const HostXYZ &point, double tol) const
 {
-    const int position = firstNearPosition(point, tol);
+    const int position = firstNearPosition(point, tol, nullptr);
     return position < 0 ? nullptr : m_vertices.at(position);
 }
 
-void VertexIndex::prefetchHome(const HostXYZ &point) const
+// The cell of the point, its hash, and the read of its home slot started.
+VertexIndex::Homed VertexIndex::prefetchSlot(const HostXYZ &point) const
 {
-    if (m_gridded == 0 || !inGrid(point))
-        return;
-    const Entry *home = &m_slots[homeOfPoint(point)];
-    prefetch(home);
-    prefetch(home + 1);
+    if (m_slots.isEmpty() || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+        return Homed{Cell{0, 0, 0}, 0, false};
+    const Cell cell = cellOf(point);
+    const quint64 hash = hashOf(cell);
+    prefetch(m_slots.constData() + (hash & static_cast<quint64>(m_slots.size() - 1)));
+    return Homed{cell, hash, true};
 }
 
 QVector<Vertex *> VertexIndex::findNear(const QVector<HostXYZ> &points, double tol) const
 {
     const int count = points.size();
-    QVector<int> positions(count, -1);
-    for (int i = 0; i < std::min(prefetchDistance, count); ++i)
-        prefetchHome(points.at(i));
-    for (int i = 0; i < count; ++i) {
-        if (i + prefetchDistance < count)
-            prefetchHome(points.at(i + prefetchDistance));
-        positions[i] = firstNearPosition(points.at(i), tol);
-    }
     QVector<Vertex *> found(count, nullptr);
-    const Vertex *const *vertices = m_vertices.constData();
+    if (m_slots.size() < cachedSlots) {
+        // The table is at hand in the cache: reading ahead would only add work.
+        for (int i = 0; i < count; ++i)
+            found[i] = findNear(points.at(i), tol);
+        return found;
+    }
+    // The homes of the points ahead, by index modulo the distance.
+    Homed ahead[prefetchDistance] = {};
+    for (int i = 0; i < std::min(prefetchDistance, count); ++i)
+        ahead[i] = prefetchSlot(points.at(i));
     for (int i = 0; i < count; ++i) {
-        if (i + prefetchDistance < count && positions.at(i + prefetchDistance) >= 0)
-            prefetch(vertices + positions.at(i + prefetchDistance));
-        if (positions.at(i) >= 0)
-            found[i] = m_vertices.at(positions.at(i));
+        const Homed homed = ahead[i % prefetchDistance];
+        if (i + prefetchDistance < count)
+            ahead[i % prefetchDistance] = prefetchSlot(points.at(i + prefetchDistance));
+        const int position = firstNearPosition(points.at(i), tol, homed.valid ? &homed : nullptr);
+        if (position >= 0)
+            found[i] = m_vertices.at(position);
     }
     return found;
 }
@@ -331,7 +243,7 @@ qint64 VertexIndex::memoryBytes() const
 {
     return static_cast<qint64>(sizeof(*this))
         + static_cast<qint64>(m_vertices.capacity()) * static_cast<qint64>(sizeof(Vertex *))
-        + static_cast<qint64>(m_slots.capacity()) * static_cast<qint64>(sizeof(Entry))
-        + static_cast<qint64>(m_apart.capacity()) * static_cast<qint64>(sizeof(Apart))
-        + static_cast<qint64>(m_reaches.capacity()) * static_cast<qint64>(sizeof(double));
+        + static_cast<qint64>(m_entries.capacity()) * static_cast<qint64>(sizeof(Entry))
+        + static_cast<qint64>(m_slots.capacity()) * static_cast<qint64>(sizeof(Slot))
+        + static_cast<qint64>(m_wide.capacity()) * static_cast<qint64>(sizeof(int));
 }

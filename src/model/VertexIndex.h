@@ -9,8 +9,6 @@
 
 #include <QVector>
 
-#include <vector>
-
 class VertexIndex
 {
 public:
@@ -25,71 +23,68 @@ public:
 
     // The node findVertexNear (the indexed list, point, tol) returns.
     Vertex *findNear(const HostXYZ &point, double tol) const;
-    // findNear of every point, in order; the memory reads of the points a few
-    // places ahead are started early so that they overlap.
+    // findNear of every point, in order; the slot reads of the points a few
+    // places ahead are started early so that their misses overlap.
     QVector<Vertex *> findNear(const QVector<HostXYZ> &points, double tol) const;
 
     // The bytes the index holds, its node list included.
     qint64 memoryBytes() const;
 
 private:
-    // A grid node, 32 bytes: its point, its place in the node list and its
-    // home slot. The table keeps the entries ordered by home slot; an entry
-    // sits at its home or after it, with no free slot in between, so the
-    // nodes of a cell follow one another from the cell's home slot on.
-    struct alignas(32) Entry
+    struct Cell
     {
-        double x;
-        double y;
-        double z;
-        quint32 position; // with sizedFlag when the node's reach is not 0
-        quint32 home;     // freeHome for a free slot
+        qint64 x;
+        qint64 y;
+        qint64 z;
+        bool operator==(const Cell &other) const
+        {
+            return x == other.x && y == other.y && z == other.z;
+        }
     };
-    static_assert(sizeof(Entry) == 32, "an entry fills half a cache line");
-    // A node kept apart: too wide for a cell or outside the grid.
-    struct Apart
+    // What a query needs of a node, kept together for locality.
+    struct Entry
     {
         HostXYZ point;
         double reach;
-        int position;
+        Cell cell;
+        int next;
     };
-    struct Box
-    {
-        qint64 x0, x1, y0, y1, z0, z1;
-        bool gridded; // false: the box is too large and the query scans
-    };
-
-    static constexpr quint32 freeHome = 0xffffffffU;
-    static constexpr quint32 sizedFlag = 0x80000000U;
 
     qint64 cellCoordinate(double value) const;
-    bool inGrid(const HostXYZ &point) const;
-    quint32 homeOf(qint64 x, qint64 y, qint64 z) const;
-    quint32 homeOfPoint(const HostXYZ &point) const;
-    Box boxAround(const HostXYZ &point, double tol) const;
-    double reachOf(quint32 position) const;
-    bool isNear(const Entry &entry, const HostXYZ &point, double tol) const;
-    int firstNearInCell(quint32 home, const HostXYZ &point, double tol, int best) const;
-    int firstNearPosition(const HostXYZ &point, double tol) const;
+    Cell cellOf(const HostXYZ &point) const;
+    // A cell and its hash, worked out ahead of the look-up.
+    struct Homed
+    {
+        Cell cell;
+        quint64 hash;
+        bool valid;
+    };
+    // How many points ahead a batched look-up starts the read of a slot.
+    static constexpr int prefetchDistance = 8;
+
+    static quint64 hashOf(const Cell &cell);
+    int findSlot(const Cell &cell) const;
+    int findSlot(const Cell &cell, quint64 hash) const;
+    Homed prefetchSlot(const HostXYZ &point) const;
+    int firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const;
+    void growTable();
+    bool isNear(int position, const HostXYZ &point, double tol) const;
     int scanAll(const HostXYZ &point, double tol) const;
-    void prefetchHome(const HostXYZ &point) const;
-    void placeAll(const std::vector<Entry> &entries, quint32 homeCount);
-    void insertEntry(const Entry &entry);
-    void ensureFreeTail(size_t slot);
-    std::vector<Entry> gridEntries() const;
-    void noteReach(int position, double reach);
-    // Takes the node into the list; false when it is kept apart, else its entry.
-    bool takeNode(Vertex *vertex, Entry &entry);
 
     double m_cellSize;
     QVector<Vertex *> m_vertices;
-    // Over-aligned entries: a std::vector honours alignas, a QVector does not.
-    std::vector<Entry> m_slots;
-    quint32 m_homeCount = 0;
-    int m_gridded = 0;
-    QVector<Apart> m_apart;
-    // The reach of every node by position, once a grid node has one.
-    QVector<double> m_reaches;
-    bool m_keepsReaches = false;
+    QVector<Entry> m_entries;
+    // One slot of the open-addressing table of cells: the last node appended
+    // to the cell (whose entry holds the cell), or -1 for a free slot, and a
+    // fragment of the cell's hash so that a probe seldom reads a foreign entry.
+    struct Slot
+    {
+        int head;
+        quint32 tag;
+    };
+    QVector<Slot> m_slots;
+    int m_usedSlots = 0;
+    // Nodes whose reach exceeds a cell.
+    QVector<int> m_wide;
     double m_maxReach = 0.0;
 };

@@ -241,6 +241,40 @@ private slots:
         }
     }
 
+    // A study's worth of nodes, past the size where a batched look-up reads
+    // ahead: every answer is the one-by-one answer, and a sample is the scan's.
+    void batchAgreesOnALargeFrame()
+    {
+        const QVector<HostXYZ> points = framePoints(frameShapeFor(40000));
+        std::vector<std::unique_ptr<Vertex>> owned;
+        VertexList nodes;
+        VertexIndex index;
+        for (const HostXYZ &p : points) {
+            if (index.findNear(p, 0.01))
+                continue;
+            owned.push_back(std::make_unique<Vertex>(p));
+            nodes.append(owned.back().get());
+            index.append(owned.back().get());
+        }
+        QVERIFY(index.memoryBytes() > 2 * 1024 * 1024);
+        QVector<HostXYZ> queries = points;
+        for (const HostXYZ &p : points) {
+            queries.append(HostXYZ{p.x + 0.005, p.y - 0.004, p.z + 0.003}); // near
+            queries.append(HostXYZ{p.x + 0.02, p.y, p.z});                   // beyond reach
+            queries.append(HostXYZ{p.x + 4.9, p.y + 5.1, p.z - 0.1});       // in a neighbour cell
+        }
+        const QVector<Vertex *> batch = index.findNear(queries, 0.01);
+        QCOMPARE(batch.size(), queries.size());
+        int found = 0;
+        for (int q = 0; q < queries.size(); ++q) {
+            QCOMPARE(batch.at(q), index.findNear(queries.at(q), 0.01));
+            found += batch.at(q) ? 1 : 0;
+            if (q % 211 == 0)
+                QCOMPARE(batch.at(q), findVertexNear(nodes, queries.at(q), 0.01));
+        }
+        QCOMPARE(found, 2 * points.size());
+    }
+
     void verticesOnEdge()
     {
         Vertex a(0, 0, 0), b(1000, 0, 0);
