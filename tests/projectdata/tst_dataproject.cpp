@@ -5,6 +5,7 @@
 #include "projectdata/DataProject.h"
 #include "support/FileContent.h"
 #include "support/ProjectSandbox.h"
+#include "support/TestLanguage.h"
 #include "windows/RegistryStore.h"
 
 #include <QRegularExpression>
@@ -183,6 +184,8 @@ private slots:
     // shows gives back the same country.
     void countryNamesMeetUntranslated()
     {
+        TestLanguage english;
+        QVERIFY(english.install(QStringLiteral("en")));
         DataProject record(nullptr, nullptr, false, QString());
         for (const QString &name : {QStringLiteral("France"), QStringLiteral("Switzerland"), QString()}) {
             record.setProjectCountryName(name);
