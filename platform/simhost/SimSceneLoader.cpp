@@ -142,6 +142,7 @@ void parseProject(const QJsonValue &value, SimProject &project)
         textAt(p, QStringLiteral("installationDirectory"), place, project.installationDirectory);
     project.pluginDirectory = textAt(p, QStringLiteral("pluginDirectory"), place, project.pluginDirectory);
     project.language = textAt(p, QStringLiteral("language"), place, project.language);
+    project.clientNumber = textAt(p, QStringLiteral("clientNumber"), place, project.clientNumber);
     if (p.contains(QStringLiteral("userAttributeCount")))
         project.userAttributeCount =
             integerAt(p.value(QStringLiteral("userAttributeCount")), place + QStringLiteral(".userAttributeCount"));

@@ -52,6 +52,8 @@ void TestProcessUtilities::findsByNameWithoutCase()
     sandbox.writeProcessEntry(QStringLiteral("proc"), 100, QStringLiteral("DllHost.exe"), 11);
     sandbox.writeProcessEntry(QStringLiteral("proc"), 200, QStringLiteral("DLLHOST.EXE"), 22);
     sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("3D.exe"), 33);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 400, QStringLiteral("DllHost.exe"), 44);
+    sandbox.setProcessOwner(QStringLiteral("proc"), 400, ProcessTable::currentUserId() + 1);  // another user's
     RecordingTable table(root);
     TableScope scope(&table);
 
@@ -72,11 +74,14 @@ void TestProcessUtilities::terminatesOnlyRecordedProcesses()
     sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("DllHost.exe"), 33);  // recorded without start time
     sandbox.writeProcessEntry(QStringLiteral("proc"), 400, QStringLiteral("3D.exe"), 44);       // recorded, but another program now
     sandbox.writeProcessEntry(QStringLiteral("proc"), 500, QStringLiteral("DllHost.exe"), 55);  // not recorded
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 700, QStringLiteral("DllHost.exe"), 77);  // recorded, another user's
+    sandbox.setProcessOwner(QStringLiteral("proc"), 700, ProcessTable::currentUserId() + 1);
     RecordingTable table(root);
     TableScope scope(&table);
 
     const QStringList recorded{QStringLiteral("100:11"), QStringLiteral("200:22"), QStringLiteral("300"),
-                               QStringLiteral("400:44"), QStringLiteral(""), QStringLiteral("600:66")};
+                               QStringLiteral("400:44"), QStringLiteral(""), QStringLiteral("600:66"),
+                               QStringLiteral("700:77")};
     QCOMPARE(terminateProcesses(QStringLiteral("DLLHOST.exe"), recorded), 1);
     QCOMPARE(table.ended, QList<qint64>{100});
 }

@@ -40,6 +40,7 @@ void TestSimSceneLoader::loadsTimberFrame()
     QCOMPARE(int(host.elements().size()), 25);
     QCOMPARE(host.project().currentFilePath, QStringLiteral("/tmp/Sylvor/Projects/Charpente.3d"));
     QCOMPARE(host.project().data.value(QStringLiteral("VX_Project_Name")), QStringLiteral("Abri de jardin"));
+    QCOMPARE(host.project().clientNumber, QStringLiteral("40512"));
     QCOMPARE(host.containers().value(QStringLiteral("Toiture")).size(), 13);
 
     // A post stands on its support and carries its purlin: the example's geometry is sound.
