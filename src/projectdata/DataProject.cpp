@@ -2,6 +2,7 @@
 
 #include "foundation/host/HostText.h"
 #include "foundation/services/LogWriter.h"
+#include "projectdata/VLClient.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ DataProject::DataProject(ISyAPI3DControllerFactory *hostFactory, QObject *replyR
 DataProject::~DataProject()
 {
     writeLog(QStringLiteral("delete (DataProject) "), this);
+}
+
+bool DataProject::hasCompleteIdentity() const
+{
+    VLClient client(m_hostFactory);
+    return !client.getEmail().isEmpty() && !client.getUserName().isEmpty() && !client.getCompany().isEmpty();
 }
 
 void DataProject::setProjectCountryName(const QString &name)

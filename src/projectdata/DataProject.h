@@ -24,6 +24,10 @@ public:
     ISyAPI3DControllerFactory *getHostFactory() const { return m_hostFactory; }
     QString getVersion() const { return m_version; }
 
+    // True when the customer's e-mail, user name and company are all known, as the
+    // zoning service needs them (read afresh, in that order, up to the first empty one).
+    bool hasCompleteIdentity() const;
+
     // Site.
     double getAltitude() const { return m_altitude; }
     void setAltitude(double metres) { m_altitude = metres; }

@@ -15,6 +15,7 @@ extern const QString registryCurrentUserSoftware; // "HKEY_CURRENT_USER\Software
 extern const QString registryKeyMaker; // "HKEY_CURRENT_USER\Software\Vorlen"
 extern const QString registryKeySettings; // "HKEY_CURRENT_USER\Software\Vorlen\Vantrel\Settings"
 extern const QString registryKeyEcExport; // "HKEY_CURRENT_USER\Software\Vorlen\Vantrel\Settings\EC_Export"
+extern const QString registryKeyComSurrogate; // "HKEY_CURRENT_USER\Software\Vorlen\Vantrel\Com_Surrogate"
 
 // The analysis program's installations and user settings.
 extern const QString registryKeyEskolMachine; // "HKEY_LOCAL_MACHINE\SOFTWARE\Praxon\ESKOL"
@@ -28,6 +29,14 @@ extern const QString registryValueSylvorDir; // "SYLVOR.DIR"
 extern const QString registryValueSylvorExe; // "SYLVOR_EXE"
 extern const QString registryKeySylvorStart; // "HKEY_CURRENT_USER\Software\Sylvor\Sylvor start\6.0"
 extern const QString registryValueDefaultExeDir; // "Default_Exe_Dir"
+// The customer identity kept by the start program.
+extern const QString registryValueCustomerCompany; // "Kunden_Company"
+extern const QString registryValueCustomerUser; // "Kunden_User"
+extern const QString registryValueCustomerAddress; // "Kunden_Address"
+extern const QString registryValueCustomerCity; // "Kunden_City"
+extern const QString registryValueCustomerCountry; // "Kunden_Country"
+extern const QString registryValueCustomerTel; // "Kunden_Tel"
+extern const QString registryValueCustomerMail; // "Kunden_Mail"
 extern const QString clientNumberFileName; // "/CLIENT_NR.TXT"
 extern const QString sylvorImageName; // "3D.exe"
 extern const QString comSurrogateImageName; // "DllHost.exe"
