@@ -2,6 +2,7 @@
 // of what is typed, how stored values are shown, what OK writes and answers, the display
 // scaling, the form's translations and an offscreen picture in English and Italian.
 
+#include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/InterfaceLanguage.h"
 #include "foundation/vocabulary/RegistryPaths.h"
@@ -398,6 +399,24 @@ private slots:
         QCOMPARE(notice->maximumHeight(), noticeHeight);
         QCOMPARE(f.ok()->minimumSize(), okSize);
         QCOMPARE(f.ok()->maximumSize(), okSize);
+    }
+
+    // Building and destroying the dialog leave their lines in the log even with tracing off.
+    void traceLines()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString log = folder.filePath(QStringLiteral("log.txt"));
+        configureLog(true, false, log);
+        IdentityFixture{QString(), QString()};
+        configureLog(false, false, QString());
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QLatin1String(" : NEW (Vantrel User Identification - IHM) - 0x")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(QLatin1String(" : DELETE (Vantrel User Identification - IHM) - 0x")), qPrintable(lines.at(1)));
+        QCOMPARE(lines.at(0).section(QLatin1String(" - 0x"), 1), lines.at(1).section(QLatin1String(" - 0x"), 1));
     }
 
     // The notice: three paragraphs, the marked parts bold.
