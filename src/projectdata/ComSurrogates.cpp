@@ -2,6 +2,7 @@
 
 #include "foundation/services/ProcessUtilities.h"
 #include "foundation/vocabulary/RegistryPaths.h"
+#include "projectdata/ProjectDataLogging.h"
 #include "windows/RegistryStore.h"
 
 #include <QSet>
@@ -42,7 +43,8 @@ void cleanupComSurrogates()
     for (const QString &host : record.childKeys()) {
         if (host != own && running.contains(host))
             continue;
-        terminateProcesses(comSurrogateImageName, record.stringValue(host).split(idSeparator));
+        const int ended = terminateProcesses(comSurrogateImageName, record.stringValue(host).split(idSeparator));
+        qCDebug(lcProjectData) << "COM surrogates of host process" << host << "ended:" << ended;
         record.remove(host);
     }
     record.sync();

@@ -4,6 +4,7 @@
 #include "foundation/services/ProcessUtilities.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "projectdata/ComSurrogates.h"
+#include "support/RecordingProcessTable.h"
 #include "support/WindowsSandbox.h"
 #include "windows/ComSurrogate.h"
 #include "windows/ProcessTable.h"
@@ -12,20 +13,9 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-// Records terminations instead of signalling pids that belong to real processes.
-class RecordingTable : public ProcessTable
-{
-public:
-    using ProcessTable::ProcessTable;
-    bool terminate(qint64 pid) const override
-    {
-        ended.append(pid);
-        return true;
-    }
-    mutable QList<qint64> ended;
-};
+namespace {
 
 const QString proc = QStringLiteral("proc");
 const QString surrogate = QString::fromLatin1(comSurrogateExecutable);
@@ -41,14 +31,13 @@ QString token(qint64 pid, quint64 start)
 struct SessionFixture
 {
     WindowsSandbox sandbox;
-    RecordingTable table{sandbox.path(proc)};
+    std::unique_ptr<RecordingProcessTable> table;
 
     explicit SessionFixture(const QString &hostImage = QStringLiteral("3D.exe"))
     {
         sandbox.writeProcessEntry(proc, ownPid, hostImage, ownStart);
-        ProcessTable::setCurrent(&table);
+        table = std::make_unique<RecordingProcessTable>(sandbox.path(proc));
     }
-    ~SessionFixture() { ProcessTable::setCurrent(nullptr); }
 
     QString run(qint64 pid, const QString &image, quint64 start) const
     {
@@ -65,12 +54,7 @@ struct SessionFixture
         hosts.sort();
         return hosts;
     }
-    QList<qint64> ended() const
-    {
-        QList<qint64> pids = table.ended;
-        std::sort(pids.begin(), pids.end());
-        return pids;
-    }
+    QList<qint64> ended() const { return table->ended(); }
 };
 
 } // namespace

@@ -4,12 +4,12 @@
 
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "foundation/vocabulary/InterfaceLanguage.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/ApplicationFonts.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/VLClient.h"
 #include "support/SceneBuilder.h"
+#include "support/TestLanguage.h"
 #include "support/WindowsSandbox.h"
 #include "ui/projectdata/VantrelUserId.h"
 #include "windows/DisplayDpi.h"
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -84,29 +83,6 @@ struct IdentityFixture
         const QPixmap shown = child<QLabel>(label)->pixmap(Qt::ReturnByValue);
         return !shown.isNull() && shown.toImage() == QPixmap(image).toImage();
     }
-};
-
-// The interface language installed, and the catalogue built again in it, while it lives.
-class InstalledLanguage
-{
-public:
-    explicit InstalledLanguage(const QString &code)
-    {
-        m_loaded = installInterfaceLanguage(m_translator, code);
-        CTranslate::release();
-    }
-    ~InstalledLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        CTranslate::release();
-    }
-    InstalledLanguage(const InstalledLanguage &) = delete;
-    InstalledLanguage &operator=(const InstalledLanguage &) = delete;
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
 };
 
 // Source and translation of every message of a Linguist file, and how many are unfinished.
@@ -460,8 +436,8 @@ private slots:
         held.sort();
         QCOMPARE(held, sources);
 
-        InstalledLanguage installed(language);
-        QVERIFY(installed.loaded());
+        TestLanguage installed(language);
+        QVERIFY(installed.isLoaded());
         IdentityFixture f{QString(), QString()};
         const QMap<QString, QString> shown = formTexts(*f.dialog);
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
@@ -486,7 +462,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, companyLabel);
-        InstalledLanguage installed(language);
+        TestLanguage installed(language);
         IdentityFixture f{QStringLiteral("Anne Martin"), QString()};
         QTest::keyClicks(f.mailField(), QStringLiteral("anne@atelier"));
         QCOMPARE(f.child<QLabel>("lbinfo2")->text(), companyLabel);
