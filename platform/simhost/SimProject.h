@@ -13,6 +13,7 @@ struct SimProject
     QString installationDirectory = QStringLiteral("/tmp/Sylvor/Profile/");
     QString pluginDirectory = QStringLiteral("/tmp/Sylvor/Profile/API.x64/Vantrel/");
     QString language = QStringLiteral("fr_FR");
+    QString clientNumber;                      // the installation's customer number
     std::uintptr_t mainWindowHandle = 0;
     int saveCount = 0;
     // What saveCurrentFile answers (false: the disk refuses the save).
@@ -21,6 +22,19 @@ struct SimProject
 
     int userAttributeCount = 100;
     QMap<int, QString> userAttributeNames;     // attributes named so far (others: default name)
+
+    // The project's own fields; the site in degrees and the altitude in millimetres.
+    QString projectName;
+    QString projectClient;
+    QString projectComments;
+    QString projectGuid;
+    QString projectAddress;
+    QString projectZipCode;
+    QString projectCity;
+    QString projectCountry;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double altitude = 0.0;
 
     QMap<QString, QString> data;               // project data by key
     QMap<int, QString> attributeNames;         // project user attributes: names

@@ -293,6 +293,8 @@ public:
     // The native handle of Sylvor's main window (QWidget::find gives the widget).
     virtual std::uintptr_t getMainWindowHandle() = 0;
     virtual void resetHostText(const char16_t *text, int first, int second) = 0;
+    // The customer number of this Sylvor installation.
+    virtual ISyAPI3DString *getClientNumber() = 0;
 
     // Project data: texts stored in the project under a key (empty when the key is unset).
     virtual ISyAPI3DString *getProjectData(const char16_t *key) = 0;
@@ -303,6 +305,26 @@ public:
     virtual ISyAPI3DString *getProjectUserAttributeName(int number) = 0;
     virtual void setProjectUserAttributeName(int number, const char16_t *name) = 0;
     virtual void setProjectUserAttribute(int number, const char16_t *text) = 0;
+
+    // The project's own fields: identity, address and site. The site's latitude and longitude
+    // are in degrees, its altitude in millimetres.
+    virtual ISyAPI3DString *getProjectName() = 0;
+    virtual void setProjectName(const char16_t *name) = 0;
+    virtual ISyAPI3DString *getProjectClient() = 0;
+    virtual void setProjectClient(const char16_t *client) = 0;
+    virtual ISyAPI3DString *getProjectComments() = 0;
+    virtual void setProjectComments(const char16_t *comments) = 0;
+    virtual ISyAPI3DString *getProjectGuid() = 0;
+    virtual ISyAPI3DString *getProjectAddress() = 0;
+    virtual ISyAPI3DString *getProjectZipCode() = 0;
+    virtual ISyAPI3DString *getProjectCity() = 0;
+    virtual ISyAPI3DString *getProjectCountry() = 0;
+    virtual double getLatitude() = 0;
+    virtual void setLatitude(double degrees) = 0;
+    virtual double getLongitude() = 0;
+    virtual void setLongitude(double degrees) = 0;
+    virtual double getAltitude() = 0;
+    virtual void setAltitude(double millimetres) = 0;
 
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
