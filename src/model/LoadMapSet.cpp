@@ -107,21 +107,21 @@ LoadGeneral *LoadMapSet::firstLoadGeneral() const
     return nullptr;
 }
 
-bool LoadMapSet::writeXml(QDomDocument &document, QDomElement &parent)
+bool LoadMapSet::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement set = document.createElement(xmlLoadMapSet);
+    XmlElement set = document.createElement(xmlLoadMapSet);
     set.setAttribute(xmlId, m_id);
     set.setAttribute(xmlName, m_name);
     parent.appendChild(set);
 
-    QDomElement map = document.createElement(xmlMap);
+    XmlElement map = document.createElement(xmlMap);
     set.appendChild(map);
-    QDomElement object = document.createElement(xmlId + xmlObject);
+    XmlElement object = document.createElement(xmlId + xmlObject);
     object.setAttribute(xmlType, nullObjectType);
     object.appendChild(document.createTextNode(nullObjectId));
     map.appendChild(object);
     for (const LoadTable *table : m_tables) {
-        QDomElement reference = document.createElement(xmlId + xmlTable);
+        XmlElement reference = document.createElement(xmlId + xmlTable);
         reference.appendChild(document.createTextNode(QString::number(table->id())));
         map.appendChild(reference);
     }

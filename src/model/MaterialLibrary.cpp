@@ -34,16 +34,16 @@ struct LibraryRecord {
 };
 
 // The values of an entry's children, by their "Name" attribute.
-QHash<QString, QString> namedValues(const QDomElement &element)
+QHash<QString, QString> namedValues(const XmlElement &element)
 {
     QHash<QString, QString> values;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
+    for (XmlElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
         values.insert(child.attribute(xmlName), child.text());
     return values;
 }
 
-LibraryRecord readRecord(const QDomElement &element)
+LibraryRecord readRecord(const XmlElement &element)
 {
     const QHash<QString, QString> values = namedValues(element);
     LibraryRecord record;
@@ -74,7 +74,7 @@ const LibraryRecord *findRecord(const QVector<LibraryRecord> &records, int id)
 
 // The grade of a "Mat" element under the first record read before it that it names, or null
 // when it has no id or names no such record.
-Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &records,
+Material *readGrade(const XmlElement &element, const QVector<LibraryRecord> &records,
                     const QString &defaultGrade)
 {
     const QString grade = element.attribute(xmlId);
@@ -112,15 +112,15 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
     writeLog(kLogLine + userFolder);
     const QString file = materialSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
                                               materialLibraryFileName, forceTemplate);
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
         qDebug().noquote() << "readMaterialLibrary: library not read," << error;
         return false;
     }
     QVector<LibraryRecord> records;
-    const QDomElement root = document.documentElement();
-    for (QDomElement mat = root.firstChildElement(xmlMat); !mat.isNull();
+    const XmlElement root = document.documentElement();
+    for (XmlElement mat = root.firstChildElement(xmlMat); !mat.isNull();
          mat = mat.nextSiblingElement(xmlMat)) {
         const QString type = mat.attribute(xmlType);
         if (type == xmlBdd) {

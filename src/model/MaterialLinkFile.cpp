@@ -9,6 +9,7 @@
 #include "model/MaterialLibrary.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 
@@ -28,24 +29,28 @@ const QString &idTable()
     return name;
 }
 
-const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
+// The first unbound entry (a library grade) of each name: the entries read from the map are
+// bound, so the index stays true while they are appended, and each one is found at once.
+QHash<QString, const Material *> unboundGrades(const MaterialList &list)
 {
+    QHash<QString, const Material *> grades;
     for (const Material *entry : list) {
-        if (!entry->isBound() && entry->userName() == grade)
-            return entry;
+        if (!entry->isBound() && !grades.contains(entry->userName()))
+            grades.insert(entry->userName(), entry);
     }
-    return nullptr;
+    return grades;
 }
 
-Material *readEntry(const QDomElement &map, const MaterialList &list, const QString &defaultGrade)
+Material *readEntry(const XmlElement &map, const QHash<QString, const Material *> &grades,
+                    const QString &defaultGrade)
 {
     auto *entry = new Material(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
-    const QDomElement object = map.firstChildElement(idObject());
+    const XmlElement object = map.firstChildElement(idObject());
     entry->setUserName(object.text());
     entry->setExported(object.attribute(xmlExport, trueText) == trueText);
     entry->setUniqueId(map.firstChildElement(idTable()).text());
-    if (const Material *grade = findUnboundGrade(list, entry->uniqueId()))
+    if (const Material *grade = grades.value(entry->uniqueId()))
         entry->copyLibraryValues(*grade);
     return entry;
 }
@@ -56,7 +61,7 @@ bool isWrittenToMap(const Material *entry)
         && (!entry->uniqueId().isEmpty() || !entry->isExported());
 }
 
-void appendTextElement(QDomDocument &document, QDomElement &parent, QDomElement element,
+void appendTextElement(XmlDocument &document, XmlElement &parent, XmlElement element,
                        const QString &text)
 {
     element.appendChild(document.createTextNode(text));
@@ -74,18 +79,19 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
     const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
                                               materialLinkFileName, false);
     writeLog(kLogLine + file);
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
         qDebug().noquote() << "readMaterialMap: material map not read," << error;
         return false;
     }
-    const QDomElement root = document.documentElement();
-    for (QDomElement set = root.firstChildElement(xmlPropMapSet); !set.isNull();
+    const QHash<QString, const Material *> grades = unboundGrades(list);
+    const XmlElement root = document.documentElement();
+    for (XmlElement set = root.firstChildElement(xmlPropMapSet); !set.isNull();
          set = set.nextSiblingElement(xmlPropMapSet)) {
-        for (QDomElement map = set.firstChildElement(xmlMap); !map.isNull();
+        for (XmlElement map = set.firstChildElement(xmlMap); !map.isNull();
              map = map.nextSiblingElement(xmlMap))
-            list.append(readEntry(map, list, defaultGrade));
+            list.append(readEntry(map, grades, defaultGrade));
     }
     return true;
 }
@@ -94,27 +100,28 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
 {
     const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, QString(),
                                               materialLinkFileName, false);
-    QDomDocument document;
+    XmlDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
-    QDomElement root = document.createElement(xmlMaterial);
+    XmlElement root = document.createElement(xmlMaterial);
     document.appendChild(root);
-    QDomElement set = document.createElement(xmlPropMapSet);
+    XmlElement set = document.createElement(xmlPropMapSet);
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
     for (const Material *entry : list) {
         if (!isWrittenToMap(entry))
             continue;
-        QDomElement map = document.createElement(xmlMap);
-        QDomElement object = document.createElement(idObject());
+        XmlElement map = document.createElement(xmlMap);
+        XmlElement object = document.createElement(idObject());
         object.setAttribute(xmlType, xmlSylvor);
         object.setAttribute(xmlExport, boolToText(entry->isExported()));
         appendTextElement(document, map, object, entry->userName());
         appendTextElement(document, map, document.createElement(idTable()), entry->uniqueId());
         set.appendChild(map);
     }
-    if (!saveLatin1XmlFile(file, document)) {
-        qDebug().noquote() << "saveMaterialLinkFile: cannot write" << file;
+    QString error;
+    if (!saveLatin1XmlFile(file, document, 1, &error)) {
+        qDebug().noquote() << "saveMaterialLinkFile:" << error;
         return false;
     }
     return true;

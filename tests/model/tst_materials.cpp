@@ -74,8 +74,8 @@ private slots:
         material.setInitialHumidity(0.0);
         QCOMPARE(tableText(material),
                  materialXml(0, "Praxon_Wood", "GENERIC", "", "", "GENERIC", "GL24H", "Douglas"));
-        QDomDocument document;
-        QDomElement parent = document.createElement(QStringLiteral("m"));
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("m"));
         QVERIFY(material.writeReference(document, parent));
         QCOMPARE(canonicalChildrenXml(parent), QStringLiteral("<IdTable>0</IdTable>"));
     }

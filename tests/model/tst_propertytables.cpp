@@ -12,10 +12,10 @@
 
 namespace {
 
-QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
+QString xmlOf(const std::function<void(XmlDocument &, XmlElement &)> &write)
 {
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("root"));
     document.appendChild(root);
     write(document, root);
     return canonicalChildrenXml(root);
@@ -49,7 +49,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(doublePropText(value), text);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) {
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) {
             writeDoubleProp(d, p, QStringLiteral("K"), value);
         });
         QCOMPARE(xml, QStringLiteral("<dProp Name=\"K\">%1</dProp>").arg(text));
@@ -57,7 +57,7 @@ private slots:
 
     void otherWriters()
     {
-        const QString xml = xmlOf([](QDomDocument &d, QDomElement &p) {
+        const QString xml = xmlOf([](XmlDocument &d, XmlElement &p) {
             writeBoolProp(d, p, QStringLiteral("URigid"), true);
             writeBoolProp(d, p, QStringLiteral("B"), false);
             writeIntProp(d, p, QStringLiteral("I"), -42);
@@ -130,12 +130,12 @@ private slots:
     {
         Activity active(0);
         Activity inactive(1);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { active.writeXml(d, p); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { active.writeXml(d, p); }),
                  QStringLiteral("<PropTable Id=\"0\" Type=\"Activity\">"
                                 "<bProp Name=\"Activity\">True</bProp></PropTable>"));
         QString reference;
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QVERIFY(!active.writeReference(d, p));
         QVERIFY(p.firstChild().isNull());
         QVERIFY(inactive.writeReference(d, p));
@@ -178,9 +178,9 @@ private slots:
         QFETCH(QString, xml);
         QFETCH(bool, referenced);
         Relaxation release(end, mode, active);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { release.writeXml(d, p); }), xml);
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { release.writeXml(d, p); }), xml);
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QCOMPARE(release.writeReference(d, p), referenced);
         QCOMPARE(p.hasChildNodes(), referenced);
     }
@@ -203,7 +203,7 @@ private slots:
         AttributeTable beyond(HostXYZ{0.011, 1.0, 0.0});
         QCOMPARE(within.findEqual({nullptr, &a}), &a);
         QCOMPARE(beyond.findEqual({&a}), nullptr);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { within.writeXml(d, p); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { within.writeXml(d, p); }),
                  QStringLiteral("<AttributeTable Id=\"1\" Type=\"MemberY\">"
                                 "<sProp Name=\"DefinitionType\">Vector</sProp>"
                                 "<dProp Name=\"Vx\">0.01</dProp><dProp Name=\"Vy\">1</dProp>"

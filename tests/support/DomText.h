@@ -1,10 +1,11 @@
-// A stable text of a DOM element for comparisons in tests: Qt keeps attributes in a hash, so
-// their order in QDomElement::save changes from run to run. Here attributes come sorted by name.
+// A compact text of an element for comparisons in tests: tag, attributes in the order the
+// element holds them, then its text and child elements, on one line.
 #pragma once
 
-#include <QDomElement>
+#include "foundation/services/XmlElement.h"
+
 #include <QString>
 
-QString canonicalXml(const QDomElement &element);
+QString canonicalXml(const XmlElement &element);
 // The canonical text of every child element of the parent, in order.
-QString canonicalChildrenXml(const QDomElement &parent);
+QString canonicalChildrenXml(const XmlElement &parent);
