@@ -1,12 +1,10 @@
 #include "catalogue/SteelSectionCatalogue.h"
 
+#include "catalogue/CatalogueLogging.h"
 #include "catalogue/EskolSteelSection.h"
+#include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
-
-#include "foundation/services/Latin1XmlFile.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -17,7 +15,7 @@ bool readDocument(const QString &path, XmlDocument &document)
 {
     QString error;
     if (!readXmlFile(path, document, &error)) {
-        qDebug().noquote() << "loadSteelSections:" << error;
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << error;
         return false;
     }
     return true;
@@ -76,15 +74,9 @@ bool loadSteelSections(SteelSectionList &catalogue)
         const QString library = e.attribute(xmlLibraryName);
         if (table.isEmpty() || uniqueId.isEmpty() || material.isEmpty() || library.isEmpty())
             continue;
-        catalogue.append(new EskolSteelSection(table, uniqueId, material, library));
+        catalogue.push_back(std::make_unique<EskolSteelSection>(table, uniqueId, material, library));
     }
     return true;
-}
-
-void clearSteelSections(SteelSectionList &catalogue)
-{
-    qDeleteAll(catalogue);
-    catalogue.clear();
 }
 
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName)
@@ -131,9 +123,9 @@ EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QSt
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char('x'), QLatin1Char('X'));
 
-    for (EskolSteelSection *section : catalogue) {
+    for (const auto &section : catalogue) {
         if (section->key() == t)
-            return section;
+            return section.get();
     }
     return nullptr;
 }

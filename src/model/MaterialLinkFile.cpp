@@ -1,14 +1,15 @@
 #include "model/MaterialLinkFile.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
-#include "model/MaterialLibrary.h"
+#include "model/ModelLogging.h"
+#include "model/ReferenceElements.h"
 
-#include <QDebug>
 #include <QHash>
 
 #include <algorithm>
@@ -17,39 +18,28 @@ namespace {
 
 const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
 
-const QString &idObject()
-{
-    static const QString name = xmlId + xmlObject;
-    return name;
-}
-
-const QString &idTable()
-{
-    static const QString name = xmlId + xmlTable;
-    return name;
-}
-
 // The first unbound entry (a library grade) of each name: the entries read from the map are
 // bound, so the index stays true while they are appended, and each one is found at once.
 QHash<QString, const Material *> unboundGrades(const MaterialList &list)
 {
     QHash<QString, const Material *> grades;
-    for (const Material *entry : list) {
+    for (const auto &entry : list) {
         if (!entry->isBound() && !grades.contains(entry->userName()))
-            grades.insert(entry->userName(), entry);
+            grades.insert(entry->userName(), entry.get());
     }
     return grades;
 }
 
-Material *readEntry(const XmlElement &map, const QHash<QString, const Material *> &grades,
-                    const QString &defaultGrade)
+std::unique_ptr<Material> readEntry(const XmlElement &map,
+                                    const QHash<QString, const Material *> &grades,
+                                    const QString &defaultGrade)
 {
-    auto *entry = new Material(QString(), QString(), defaultGrade, 0);
+    auto entry = std::make_unique<Material>(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
-    const XmlElement object = map.firstChildElement(idObject());
+    const XmlElement object = map.firstChildElement(idTag(xmlObject));
     entry->setUserName(object.text());
     entry->setExported(object.attribute(xmlExport, trueText) == trueText);
-    entry->setUniqueId(map.firstChildElement(idTable()).text());
+    entry->setUniqueId(map.firstChildElement(idTag(xmlTable)).text());
     if (const Material *grade = grades.value(entry->uniqueId()))
         entry->copyLibraryValues(*grade);
     return entry;
@@ -73,16 +63,16 @@ void appendTextElement(XmlDocument &document, XmlElement &parent, XmlElement ele
 bool readMaterialMap(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                      const QString &defaultGrade, const QString &path)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
         return a->uniqueId() < b->uniqueId();
     });
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
+                                          materialLinkFileName, false);
     writeLog(kLogLine + file);
     XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
-        qDebug().noquote() << "readMaterialMap: material map not read," << error;
+        qCDebug(lcModel).noquote() << "readMaterialMap: material map not read," << error;
         return false;
     }
     const QHash<QString, const Material *> grades = unboundGrades(list);
@@ -91,15 +81,15 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
          set = set.nextSiblingElement(xmlPropMapSet)) {
         for (XmlElement map = set.firstChildElement(xmlMap); !map.isNull();
              map = map.nextSiblingElement(xmlMap))
-            list.append(readEntry(map, grades, defaultGrade));
+            list.push_back(readEntry(map, grades, defaultGrade));
     }
     return true;
 }
 
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, const QString &path)
 {
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, QString(),
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, QString(),
+                                          materialLinkFileName, false);
     XmlDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
     XmlElement root = document.createElement(xmlMaterial);
@@ -108,20 +98,20 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
-    for (const Material *entry : list) {
-        if (!isWrittenToMap(entry))
+    for (const auto &entry : list) {
+        if (!isWrittenToMap(entry.get()))
             continue;
         XmlElement map = document.createElement(xmlMap);
-        XmlElement object = document.createElement(idObject());
+        XmlElement object = document.createElement(idTag(xmlObject));
         object.setAttribute(xmlType, xmlSylvor);
         object.setAttribute(xmlExport, boolToText(entry->isExported()));
         appendTextElement(document, map, object, entry->userName());
-        appendTextElement(document, map, document.createElement(idTable()), entry->uniqueId());
+        appendTextElement(document, map, document.createElement(idTag(xmlTable)), entry->uniqueId());
         set.appendChild(map);
     }
     QString error;
     if (!saveLatin1XmlFile(file, document, 1, &error)) {
-        qDebug().noquote() << "saveMaterialLinkFile:" << error;
+        qCDebug(lcModel).noquote() << "saveMaterialLinkFile:" << error;
         return false;
     }
     return true;

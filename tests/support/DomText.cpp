@@ -27,3 +27,12 @@ QString canonicalChildrenXml(const XmlElement &parent)
         text += canonicalXml(e);
     return text;
 }
+
+QString xmlOf(const std::function<void(XmlDocument &, XmlElement &)> &write)
+{
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("root"));
+    document.appendChild(root);
+    write(document, root);
+    return canonicalChildrenXml(root);
+}

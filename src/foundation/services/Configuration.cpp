@@ -3,6 +3,7 @@
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/services/FileUtilities.h"
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/KeyElementWriters.h"
 #include "foundation/services/Latin1XmlFile.h"
@@ -16,7 +17,6 @@
 #include "windows/FileVersionResource.h"
 #include "windows/RegistryStore.h"
 
-#include <QDebug>
 #include <QDir>
 #include "foundation/services/XmlDocument.h"
 #include <QFile>
@@ -82,7 +82,7 @@ bool writeDocument(const QString &path, const XmlDocument &document)
     QString error;
     if (saveLatin1XmlFile(path, document, 1, &error))
         return true;
-    qDebug().noquote() << "Configuration::save: settings not written," << error;
+    qCDebug(lcFoundation).noquote() << "Configuration::save: settings not written," << error;
     return false;
 }
 
@@ -134,7 +134,7 @@ bool Configuration::load()
     XmlDocument document;
     QString error;
     if (!readXmlFile(m_settingsFilePath, document, &error)) {
-        qDebug().noquote() << "Configuration::load: settings not read," << error;
+        qCDebug(lcFoundation).noquote() << "Configuration::load: settings not read," << error;
         return false;
     }
     const XmlElement root = document.documentElement();
