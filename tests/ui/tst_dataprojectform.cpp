@@ -6,33 +6,17 @@
 #include "ui_VantrelDataProject.h"
 
 #include "foundation/vocabulary/CTranslate.h"
-#include "foundation/vocabulary/InterfaceLanguage.h"
 #include "foundation/vocabulary/WebAddresses.h"
+#include "support/TestLanguage.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-// The interface translation of one language, installed for as long as the object lives.
-class InstalledLanguage
-{
-public:
-    explicit InstalledLanguage(const QString &code) { m_loaded = installInterfaceLanguage(m_translator, code); }
-    ~InstalledLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    InstalledLanguage(const InstalledLanguage &) = delete;
-    InstalledLanguage &operator=(const InstalledLanguage &) = delete;
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 struct BuiltForm {
     BuiltForm() { ui.setupUi(&dialog); }
@@ -360,8 +344,8 @@ void TestDataProjectForm::textsPerLanguage()
     QFETCH(QString, object);
     QFETCH(QString, property);
     QFETCH(QString, text);
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     BuiltForm form;
     QCOMPARE(shown(form, object, property), text);
 }
@@ -384,8 +368,8 @@ void TestDataProjectForm::fixedTextsInEveryLanguage()
     BuiltForm english;
     QCOMPARE(english.ui.lbAsterix26->text(), QStringLiteral("*"));
     QCOMPARE(english.ui.cbSeism_Zone->itemText(0), QStringLiteral("1 - Très faible"));
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     BuiltForm form;
     QCOMPARE(form.dialog.windowTitle(), translatedTitle);
     QStringList changed;
@@ -475,8 +459,8 @@ void TestDataProjectForm::renders()
     };
     BuiltForm english;
     const QImage englishImage = render(english);
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     BuiltForm form;
     const QImage image = render(form);
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(690, 650));
