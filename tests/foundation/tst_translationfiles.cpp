@@ -231,6 +231,11 @@ void TestTranslationFiles::formCataloguesAreComplete_data()
         QTest::newRow(qPrintable(QStringLiteral("project data %1").arg(QLatin1String(code))))
             << QStringLiteral("projectdata/VantrelDataProject_%1.ts").arg(QLatin1String(code))
             << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/projectdata") << QStringLiteral("VantrelDataProjectClass");
+    for (const char *code : {"fr", "de", "it"})
+        QTest::newRow(qPrintable(QStringLiteral("settings %1").arg(QLatin1String(code))))
+            << QStringLiteral("dialogs/VantrelParametre_%1.ts").arg(QLatin1String(code))
+            << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/dialogs/VantrelParametre.ui")
+            << QStringLiteral("VantrelParameterClass");
 }
 
 // A form's own catalogue, brought up to date by lupdate from the form's folder: every text of the
