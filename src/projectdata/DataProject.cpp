@@ -2,6 +2,11 @@
 
 #include "foundation/host/HostText.h"
 #include "foundation/services/LogWriter.h"
+#include "projectdata/ProjectDataLogging.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslError>
 
 namespace {
 
@@ -25,6 +30,17 @@ DataProject::DataProject(ISyAPI3DControllerFactory *hostFactory, QObject *replyR
       m_hostFilePath(currentFilePath(hostFactory))
 {
     writeLog(QStringLiteral("new (DataProject) ") + m_hostFilePath, this);
+    m_networkManager = new QNetworkAccessManager(this);
+    connect(m_networkManager, &QNetworkAccessManager::finished, this, &DataProject::replyFinish);
+    // Certificate errors end the request; they are reported and never ignored.
+    connect(m_networkManager, &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                for (const QSslError &error : errors)
+                    qCWarning(lcProjectData) << "Refused certificate of" << reply->url().host() << ':'
+                                             << error.errorString();
+            });
+    if (!sendRequest(0, m_replyReceiver))
+        sendRequest(4, m_replyReceiver);
     m_version = version;
 }
 

@@ -1,0 +1,6 @@
+// Diagnostics of the foundation layer.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFoundation)
