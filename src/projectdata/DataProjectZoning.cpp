@@ -264,7 +264,9 @@ void DataProject::readAcceptedZoning(const ZoningReply &reply)
         takeHostAddress();
     readReplyTime(reply);
 
-    if (m_lastUpdate.isValid() && reply.type() == 4 && m_dateResult.addSecs(10) < m_lastUpdate) {
+    // Without a stored result there is nothing newer to ask for: the reply is stored.
+    if (m_lastUpdate.isValid() && m_dateResult.isValid() && reply.type() == 4
+        && m_dateResult.addSecs(10) < m_lastUpdate) {
         sendRequest(3, nullptr);
         return;
     }

@@ -104,7 +104,7 @@ QUrl LoopbackHttpServer::baseAddress() const
 
 void LoopbackHttpServer::answer(const QByteArray &method, const QByteArray &path, const HttpAnswer &answer)
 {
-    m_routes[method + ' ' + path].append(answer);
+    m_routes[method + ' ' + path].answers.append(answer);
 }
 
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) const
@@ -186,9 +186,11 @@ bool LoopbackHttpServer::takeRequest(QByteArray &buffer, RecordedHttpRequest &re
 HttpAnswer LoopbackHttpServer::answerFor(const RecordedHttpRequest &request)
 {
     auto route = m_routes.find(request.method + ' ' + request.path);
-    if (route == m_routes.end() || route->isEmpty())
+    if (route == m_routes.end() || route->answers.isEmpty())
         return HttpAnswer::reply(404, "no route");
-    return route->size() > 1 ? route->takeFirst() : route->first();
+    const int index = qMin(route->next, route->answers.size() - 1);
+    route->next = qMin(route->next + 1, route->answers.size());
+    return route->answers.at(index);
 }
 
 void LoopbackHttpServer::send(QTcpSocket *socket, const HttpAnswer &answer)

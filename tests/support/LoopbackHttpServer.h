@@ -68,8 +68,9 @@ public:
     // "http://127.0.0.1:<port>", or https when listening over TLS.
     QUrl baseAddress() const;
 
-    // Queues an answer for a method and path. Queued answers are used in order; the last one of
-    // a route answers every later request too. A request of no route gets 404.
+    // Queues an answer for a method and path. A route's answers are used in the order queued;
+    // once all are used, the last one answers every later request too, until another is queued.
+    // A request of no route gets 404.
     void answer(const QByteArray &method, const QByteArray &path, const HttpAnswer &answer);
 
     const QVector<RecordedHttpRequest> &requests() const { return m_requests; }
@@ -89,7 +90,12 @@ private:
     static void send(QTcpSocket *socket, const HttpAnswer &answer);
 
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QMap<QByteArray, QVector<HttpAnswer>> m_routes;
+    struct Route
+    {
+        QVector<HttpAnswer> answers;
+        int next = 0;
+    };
+    QMap<QByteArray, Route> m_routes;
     QVector<RecordedHttpRequest> m_requests;
     QSslCertificate m_certificate;
     QSslKey m_key;
