@@ -577,6 +577,8 @@ private slots:
                                     << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("error status with a zoning body") << HttpAnswer::json(json(frenchZoning(2)), 500)
                                                          << QStringList({"refreshProjectErrorCity(3)"}) << own;
+        QTest::newRow("redirect status with a zoning body") << HttpAnswer::json(json(frenchZoning(2)), 302)
+                                                            << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("body cut short") << HttpAnswer::cutShort(json(frenchZoning(2)), 40)
                                         << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("number given as text")
