@@ -1,5 +1,7 @@
-// Diagnostics of the foundation layer.
 #pragma once
+
+// The diagnostics category of the foundation (files, settings, XML, widgets): "vantrel.foundation". The product's own log file is
+// LogWriter's.
 
 #include <QLoggingCategory>
 
