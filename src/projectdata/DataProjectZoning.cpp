@@ -104,6 +104,11 @@ void connectByName(QObject *record, const char *signal, QObject *receiver, const
 
 } // namespace
 
+bool DataProject::sendLoginRequest(QObject *receiver)
+{
+    return sendRequest(loginType, receiver);
+}
+
 bool DataProject::sendRequest(int type, QObject *receiver)
 {
     if (!m_webEnabled)
@@ -196,14 +201,6 @@ QString DataProject::buildRequestJson(int type)
         .integer(QStringLiteral("type"), type)
         .endObject();
     return json.toString();
-}
-
-bool DataProject::hasValidLocation() const
-{
-    const double tol = Tolerance::singleEpsilon;
-    const bool origin = isWithinTolerance(m_hostLatitude, 0.0, tol) && isWithinTolerance(m_hostLongitude, 0.0, tol);
-    return !origin && isInRange(m_hostLatitude, -90.0, 90.0, true, true, tol)
-        && isInRange(m_hostLongitude, -180.0, 180.0, true, true, tol) && m_webEnabled;
 }
 
 bool DataProject::hasCompleteIdentity() const

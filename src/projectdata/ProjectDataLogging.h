@@ -1,7 +1,5 @@
+// Diagnostics of the project data: category "vantrel.projectdata".
 #pragma once
-
-// The diagnostics category of the project data and the zoning client: "vantrel.projectdata". The
-// product's own log file is LogWriter's.
 
 #include <QLoggingCategory>
 
