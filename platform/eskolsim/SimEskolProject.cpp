@@ -65,7 +65,8 @@ SimEskolProject::Open SimEskolProject::open(const QString &file)
              study = study.nextSiblingElement(kStudy))
             opened.m_studies.append(studyFromElement(study));
         opened.m_needsNewName = isOlderThan(root.attribute(QStringLiteral("Version")), formatVersion);
-        opened.m_readOnly = !info.isWritable();
+        // Read-only by its attribute, whoever runs the program.
+        opened.m_readOnly = !(info.permissions() & QFileDevice::WriteOwner);
     }
     *this = opened;
     if (m_readOnly)

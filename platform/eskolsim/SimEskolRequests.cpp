@@ -21,6 +21,7 @@ const CommandName kCommands[] = {
 bool parseStudyInfoRequests(const QString &text, QVector<SimEskolRequest> &requests)
 {
     requests.clear();
+    QVector<SimEskolRequest> parsed;
     int position = 0;
     while (position < text.size()) {
         if (text.at(position) != QLatin1Char('['))
@@ -47,7 +48,8 @@ bool parseStudyInfoRequests(const QString &text, QVector<SimEskolRequest> &reque
         }
         if (!known)
             return false;
-        requests.append(request);
+        parsed.append(request);
     }
+    requests = parsed;
     return true;
 }
