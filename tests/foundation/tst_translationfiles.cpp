@@ -225,25 +225,26 @@ void TestTranslationFiles::lupdateFindsNothingMissing()
 void TestTranslationFiles::formCataloguesAreComplete_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("forms");
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("context");
-    for (const char *code : {"fr", "de", "it"})
-        QTest::newRow(qPrintable(QStringLiteral("project data %1").arg(QLatin1String(code))))
-            << QStringLiteral("projectdata/VantrelDataProject_%1.ts").arg(QLatin1String(code))
-            << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/projectdata") << QStringLiteral("VantrelDataProjectClass");
-    for (const char *code : {"fr", "de", "it"})
-        QTest::newRow(qPrintable(QStringLiteral("settings %1").arg(QLatin1String(code))))
-            << QStringLiteral("dialogs/VantrelParametre_%1.ts").arg(QLatin1String(code))
-            << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/dialogs/VantrelParametre.ui")
-            << QStringLiteral("VantrelParameterClass");
+    const QVector<QStringList> forms{
+        {"project data", "projectdata/VantrelDataProject_%1.ts", "projectdata/VantrelDataProject.ui",
+         "VantrelDataProjectClass"},
+        {"settings", "dialogs/VantrelParametre_%1.ts", "dialogs/VantrelParametre.ui", "VantrelParameterClass"},
+    };
+    for (const QStringList &form : forms)
+        for (const char *code : {"fr", "de", "it"})
+            QTest::newRow(qPrintable(form.at(0) + QLatin1Char(' ') + QLatin1String(code)))
+                << form.at(1).arg(QLatin1String(code)) << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/") + form.at(2)
+                << form.at(3);
 }
 
-// A form's own catalogue, brought up to date by lupdate from the form's folder: every text of the
+// A form's own catalogue, brought up to date by lupdate from the form: every text of the
 // form is translated, none is left over, and the translations keep the markup of their sources.
 void TestTranslationFiles::formCataloguesAreComplete()
 {
     QFETCH(QString, file);
-    QFETCH(QString, forms);
+    QFETCH(QString, form);
     QFETCH(QString, context);
 
     const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
@@ -254,7 +255,7 @@ void TestTranslationFiles::formCataloguesAreComplete()
     const QString copy = dir.filePath(QStringLiteral("form.ts"));
     QVERIFY(QFile::copy(translationDir + QLatin1Char('/') + file, copy));
     QProcess process;
-    process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), forms,
+    process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), form,
                             QStringLiteral("-ts"), copy});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);

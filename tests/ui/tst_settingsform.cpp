@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -329,14 +330,15 @@ void TestSettingsForm::fontsDoNotDependOnThePlatformDefault()
 
     QCOMPARE(serif.keys(), mono.keys());
     QVERIFY(serif.size() > 150);
+    QStringList wrong;
     for (auto it = serif.cbegin(); it != serif.cend(); ++it) {
-        QCOMPARE(qMakePair(it.key(), mono.value(it.key())), qMakePair(it.key(), it.value()));
         QFont font;
         QVERIFY(font.fromString(it.value()));
         const int points = it.key() == QLatin1String("pbInitEskolFile") ? 8 : 10;
-        QCOMPARE(qMakePair(it.key(), font.family()), qMakePair(it.key(), QStringLiteral("Lato")));
-        QCOMPARE(qMakePair(it.key(), font.pointSize()), qMakePair(it.key(), points));
+        if (mono.value(it.key()) != it.value() || font.family() != QLatin1String("Lato") || font.pointSize() != points)
+            wrong << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" / ") + mono.value(it.key());
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestSettingsForm::renders_data()
