@@ -13,13 +13,13 @@ const QLatin1String kStringFileInfo("StringFileInfo");
 
 bool parseFixedVersion(const QString &text, quint32 &ms, quint32 &ls)
 {
-    const QStringList pieces = text.trimmed().split(QLatin1Char('.'));
-    if (pieces.size() != 4)
+    const QStringList fields = text.trimmed().split(QLatin1Char('.'));
+    if (fields.size() != 4)
         return false;
     quint32 numbers[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        const uint value = pieces.at(i).toUInt(&ok, 10);
+        const uint value = fields.at(i).toUInt(&ok, 10);
         if (!ok || value > 0xFFFF)
             return false;
         numbers[i] = value;

@@ -1,10 +1,10 @@
 #include "catalogue/SteelSectionCatalogue.h"
 
+#include "catalogue/CatalogueLogging.h"
 #include "catalogue/EskolSteelSection.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 
@@ -17,13 +17,13 @@ bool readDocument(const QString &path, QDomDocument &document)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "loadSteelSections: cannot open" << path;
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections: cannot open" << path;
         return false;
     }
     QString error;
     int line = 0;
     if (!document.setContent(&file, &error, &line)) {
-        qDebug().noquote() << "loadSteelSections:" << path << "is not valid XML:" << error << "line" << line;
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << path << "is not valid XML:" << error << "line" << line;
         return false;
     }
     return true;
@@ -82,15 +82,9 @@ bool loadSteelSections(SteelSectionList &catalogue)
         const QString library = e.attribute(xmlLibraryName);
         if (table.isEmpty() || uniqueId.isEmpty() || material.isEmpty() || library.isEmpty())
             continue;
-        catalogue.append(new EskolSteelSection(table, uniqueId, material, library));
+        catalogue.push_back(std::make_unique<EskolSteelSection>(table, uniqueId, material, library));
     }
     return true;
-}
-
-void clearSteelSections(SteelSectionList &catalogue)
-{
-    qDeleteAll(catalogue);
-    catalogue.clear();
 }
 
 EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QString &profileName)
@@ -137,9 +131,9 @@ EskolSteelSection *findSteelSection(const SteelSectionList &catalogue, const QSt
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char('x'), QLatin1Char('X'));
 
-    for (EskolSteelSection *section : catalogue) {
+    for (const auto &section : catalogue) {
         if (section->key() == t)
-            return section;
+            return section.get();
     }
     return nullptr;
 }

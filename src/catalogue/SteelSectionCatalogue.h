@@ -1,14 +1,15 @@
 #pragma once
 
+#include "catalogue/EskolSteelSection.h"
+
 #include <QMap>
 #include <QString>
-#include <QVector>
 
-class EskolSteelSection;
+#include <memory>
+#include <vector>
 
-// The catalogue of the analysis program's steel profiles. It owns its entries:
-// clearSteelSections deletes them; copies of the vector share the same pointers.
-using SteelSectionList = QVector<EskolSteelSection *>;
+// The catalogue of the analysis program's steel profiles; it owns its entries.
+using SteelSectionList = std::vector<std::unique_ptr<EskolSteelSection>>;
 
 // How the host program's profile family (the text before the first blank of its profile
 // name, "HEA" in "HEA 200") is spelled in the analysis program's library.
@@ -30,9 +31,6 @@ bool loadSteelSectionMap();
 // Appends the entries of ":/Main/SteelSection" (elements "sec" with all four attributes);
 // false when the resource cannot be opened or parsed (the catalogue is then unchanged).
 bool loadSteelSections(SteelSectionList &catalogue);
-
-// Deletes every entry and empties the catalogue.
-void clearSteelSections(SteelSectionList &catalogue);
 
 // The catalogue entry that a host profile name stands for ("HEA 200" -> "HE 200 A"), or null
 // for a name without a blank after its first character, a family that is not exported, or no

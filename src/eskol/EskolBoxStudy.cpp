@@ -7,6 +7,7 @@
 #include "model/Edge.h"
 #include "model/Envelop.h"
 #include "model/Face.h"
+#include "model/HostControllers.h"
 #include "model/LoadCase.h"
 #include "model/LoadMapSet.h"
 #include "model/LoadTable.h"
@@ -17,18 +18,20 @@
 #include "model/Vertex.h"
 
 namespace {
-ISyAPI3DControllerFactory *sessionHostFactory = nullptr;
-} // namespace
 
-ISyAPI3DControllerFactory *EskolBoxStudy::s_hostFactory = nullptr;
-ISyAPI3DGeometryController *EskolBoxStudy::s_geometry = nullptr;
-ISyAPI3DElementController *EskolBoxStudy::s_elements = nullptr;
-ISyAPI3DVisualizationController *EskolBoxStudy::s_visualization = nullptr;
-ISyAPI3DContainerController *EskolBoxStudy::s_containers = nullptr;
-ISyAPI3DAttributeController *EskolBoxStudy::s_attributes = nullptr;
-ISyAPI3DUtilityController *EskolBoxStudy::s_utility = nullptr;
-ISyAPI3DMaterialController *EskolBoxStudy::s_materials = nullptr;
-ISyAPI3DStandardElementController *EskolBoxStudy::s_standardElements = nullptr;
+ISyAPI3DControllerFactory *sessionHostFactory = nullptr;
+
+// The kept table of equal content, else the new table, which the list then holds.
+template <typename Table>
+Table *keepTable(std::unique_ptr<Table> table, QVector<Table *> &kept)
+{
+    if (Table *equal = table->findEqual(kept))
+        return equal;
+    kept.append(table.release());
+    return kept.constLast();
+}
+
+} // namespace
 
 void EskolBoxStudy::setSessionHostFactory(ISyAPI3DControllerFactory *factory)
 {
@@ -42,10 +45,10 @@ EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, con
 {
     StudyScope::resetCounters();
     clearContactCaches();
-    cacheControllers();
+    useHostFactory(sessionHostFactory);
     m_uId = studyTypeName(m_type) + QLatin1Char('_') + QString::number(m_id);
-    if (s_hostFactory)
-        m_studyElements = s_hostFactory->createElementIdList();
+    if (ISyAPI3DControllerFactory *factory = hostControllers().factory)
+        m_studyElements = factory->createElementIdList();
 }
 
 EskolBoxStudy::~EskolBoxStudy()
@@ -73,69 +76,26 @@ EskolBoxStudy::~EskolBoxStudy()
         delete *it;
 }
 
-void EskolBoxStudy::cacheControllers()
+PropTable *EskolBoxStudy::addPropTable(std::unique_ptr<PropTable> table, SyElementId element)
 {
-    if (!s_hostFactory)
-        s_hostFactory = sessionHostFactory;
-    if (!s_hostFactory)
-        return;
-    if (!s_geometry)
-        s_geometry = s_hostFactory->getGeometryController();
-    if (!s_elements)
-        s_elements = s_hostFactory->getElementController();
-    if (!s_visualization)
-        s_visualization = s_hostFactory->getVisualizationController();
-    if (!s_containers)
-        s_containers = s_hostFactory->getContainerController();
-    if (!s_attributes)
-        s_attributes = s_hostFactory->getAttributeController();
-    if (!s_utility)
-        s_utility = s_hostFactory->getUtilityController();
-    if (!s_materials)
-        s_materials = s_hostFactory->getMaterialController();
-    if (!s_standardElements)
-        s_standardElements = s_hostFactory->getStandardElementController();
+    table->readFromHost(hostControllers().factory, element);
+    return keepTable(std::move(table), m_propTables);
 }
 
-PropTable *EskolBoxStudy::addPropTable(PropTable *table, SyElementId element)
+AttributeTable *EskolBoxStudy::addAttributeTable(std::unique_ptr<AttributeTable> table)
 {
-    table->readFromHost(s_hostFactory, element);
-    if (PropTable *kept = table->findEqual(m_propTables)) {
-        delete table;
-        return kept;
-    }
-    m_propTables.append(table);
-    return table;
+    return keepTable(std::move(table), m_attributeTables);
 }
 
-AttributeTable *EskolBoxStudy::addAttributeTable(AttributeTable *table)
-{
-    if (AttributeTable *kept = table->findEqual(m_attributeTables)) {
-        delete table;
-        return kept;
-    }
-    m_attributeTables.append(table);
-    return table;
-}
-
-SupportTable *EskolBoxStudy::keepSupportTable(SupportTable *table)
-{
-    if (SupportTable *kept = table->findEqual(m_supportTables)) {
-        delete table;
-        return kept;
-    }
-    m_supportTables.append(table);
-    return table;
-}
-
-SupportTable *EskolBoxStudy::addSupportTableFromHost(SupportTable *table, SyElementId element)
+SupportTable *EskolBoxStudy::addSupportTableFromHost(std::unique_ptr<SupportTable> table,
+                                                     SyElementId element)
 {
     table->readFromHost(element);
-    return keepSupportTable(table);
+    return keepTable(std::move(table), m_supportTables);
 }
 
-SupportTable *EskolBoxStudy::addDefaultSupportTable(SupportTable *table)
+SupportTable *EskolBoxStudy::addDefaultSupportTable(std::unique_ptr<SupportTable> table)
 {
     table->setDefault();
-    return keepSupportTable(table);
+    return keepTable(std::move(table), m_supportTables);
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class AttributeTable;
 class Edge;
 class EskolBoxProject;
@@ -33,9 +35,9 @@ public:
                   const QString &version, const QString &uId, const QString &layoutId);
     ~EskolBoxStudy() override;
 
-    // The host factory a study takes when it is constructed; the session hands it over.
+    // The host factory a study takes when it is constructed (model/HostControllers.h); the
+    // session hands it over.
     static void setSessionHostFactory(ISyAPI3DControllerFactory *factory);
-    static ISyAPI3DControllerFactory *hostFactory() { return s_hostFactory; }
 
     int type() const { return m_type; }
     quint64 id() const { return m_id; }
@@ -45,13 +47,13 @@ public:
     QString layoutId() const { return m_layoutId; }
     EskolBoxProject *project() const { return m_project; }
 
-    // Registries: a new table that equals a kept one is deleted and the kept one
-    // returned; otherwise the new table is kept and returned. Callers always go on
-    // with the returned pointer.
-    PropTable *addPropTable(PropTable *table, SyElementId element);
-    AttributeTable *addAttributeTable(AttributeTable *table);
-    SupportTable *addSupportTableFromHost(SupportTable *table, SyElementId element);
-    SupportTable *addDefaultSupportTable(SupportTable *table);
+    // Registries: the study takes the new table and answers the table it keeps, a kept one
+    // of equal content (the new one is then dropped) or else the new one. Callers go on with
+    // the answer.
+    PropTable *addPropTable(std::unique_ptr<PropTable> table, SyElementId element);
+    AttributeTable *addAttributeTable(std::unique_ptr<AttributeTable> table);
+    SupportTable *addSupportTableFromHost(std::unique_ptr<SupportTable> table, SyElementId element);
+    SupportTable *addDefaultSupportTable(std::unique_ptr<SupportTable> table);
 
     const QList<Member *> &members() const { return m_members; }
     const QList<Vertex *> &vertices() const { return m_vertices; }
@@ -66,17 +68,6 @@ public:
     const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
-    // Controllers shared by all studies, filled once from the host factory.
-    static ISyAPI3DControllerFactory *s_hostFactory;
-    static ISyAPI3DGeometryController *s_geometry;
-    static ISyAPI3DElementController *s_elements;
-    static ISyAPI3DVisualizationController *s_visualization;
-    static ISyAPI3DContainerController *s_containers;
-    static ISyAPI3DAttributeController *s_attributes;
-    static ISyAPI3DUtilityController *s_utility;
-    static ISyAPI3DMaterialController *s_materials;
-    static ISyAPI3DStandardElementController *s_standardElements;
-
     EskolBoxProject *m_project;
     int m_type;
     QString m_label;
@@ -107,8 +98,4 @@ protected:
     QList<Face *> m_faces;
     QList<Envelop *> m_envelops;
     QList<VLFacet3D *> m_envelopFacets;
-
-private:
-    static void cacheControllers();
-    SupportTable *keepSupportTable(SupportTable *table);
 };

@@ -97,6 +97,19 @@ double vectorNorm(const HostXYZ &a)
     return vectorLength(a);
 }
 
+HostXYZ unitVector(const HostXYZ &a)
+{
+    const double length = vectorLength(a);
+    if (length <= 0.0)
+        return {0.0, 0.0, 0.0};
+    return a / length;
+}
+
+HostXYZ crossProduct(const HostXYZ &a, const HostXYZ &b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 HostXYZ transformByRows(const HostXYZ *rows, const HostXYZ &p)
 {
     return HostXYZ{dotProduct(rows[0], p), dotProduct(rows[1], p), dotProduct(rows[2], p)};

@@ -35,6 +35,9 @@ HostXYZ operator/(const HostXYZ &p, double s);
 double dotProduct(const HostXYZ &a, const HostXYZ &b);
 double vectorLength(const HostXYZ &a);
 double vectorNorm(const HostXYZ &a);
+// a over its length; the zero vector for a vector of no length.
+HostXYZ unitVector(const HostXYZ &a);
+HostXYZ crossProduct(const HostXYZ &a, const HostXYZ &b);
 // rows: three consecutive records, a 3x3 matrix by rows.
 HostXYZ transformByRows(const HostXYZ *rows, const HostXYZ &p);
 

@@ -1,6 +1,6 @@
 #include "geometry/Tolerance.h"
 
-#include <QDebug>
+#include "geometry/GeometryLogging.h"
 
 #include <cmath>
 
@@ -30,6 +30,6 @@ bool isInRange(double value, double lower, double upper, bool lowerInclusive,
 bool isWithinToleranceTraced(double a, double b, double tol, bool trace)
 {
     if (trace)
-        qDebug() << "isWithinToleranceTraced:" << std::fabs(a - b);
+        qCDebug(lcGeometry) << "isWithinToleranceTraced:" << std::fabs(a - b);
     return isWithinTolerance(a, b, tol);
 }

@@ -2,11 +2,11 @@
 
 #include "foundation/host/ElementKinds.h"
 #include "foundation/services/LogWriter.h"
+#include "geometry/GeometryLogging.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
 
-#include <QDebug>
 #include <QVector3D>
 
 #include <cmath>
@@ -182,7 +182,7 @@ void Transformation::transform(const HostXYZ &fromOrigin, const HostXYZ &fromX,
     if (!m_factory || !m_elements || m_elements->count() == 0)
         return;
     if (!framesAreUsable()) {
-        qDebug() << "Transformation::transform: no usable frame, the elements stay in place";
+        qCDebug(lcGeometry) << "Transformation::transform: no usable frame, the elements stay in place";
         return;
     }
     HostXYZ frames[6] = {fromOrigin, fromX, fromY, toOrigin, toX, toY};

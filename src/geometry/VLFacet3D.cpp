@@ -1,9 +1,9 @@
 #include "geometry/VLFacet3D.h"
 
+#include "geometry/GeometryLogging.h"
 #include "geometry/PolygonTools.h"
 #include "geometry/Tolerance.h"
 
-#include <QDebug>
 #include <QString>
 
 namespace {
@@ -65,7 +65,7 @@ bool VLFacet3D::pushVertex(double x, double y, double z)
     if (countVerticesAt(*p, QStringLiteral("VLFacet3D::pushVertex"), duplicateTolerance) >= 1)
         return false;
     if (isValid() && !isInPlan(*p, inPlanTolerance)) {
-        qDebug().nospace() << "VLFacet3D::pushVertex: vertex not in plan, distance is " << *p
+        qCDebug(lcGeometry).nospace() << "VLFacet3D::pushVertex: vertex not in plan, distance is " << *p
                            << " " << distance(*p);
         return false;
     }
@@ -89,7 +89,7 @@ void VLFacet3D::fillParentAttributes()
             continue;
         setV(w);
         if (normal().isNull())
-            qDebug() << "VLFacet3D::fillParentAttributes: error in fill parent attribute";
+            qCDebug(lcGeometry) << "VLFacet3D::fillParentAttributes: error in fill parent attribute";
         return;
     }
 }
@@ -102,14 +102,14 @@ int VLFacet3D::countVerticesAt(const VLPoint3D &point, const QString &callerName
             ++count;
     }
     if (count > 1)
-        qDebug().noquote() << callerName + QStringLiteral(" : vertex already in same position") << count;
+        qCDebug(lcGeometry).noquote() << callerName + QStringLiteral(" : vertex already in same position") << count;
     return count;
 }
 
 bool VLFacet3D::isAValidPlan(double tol, quint64 elementId) const
 {
     if (!isValid()) {
-        qDebug().noquote() << QString::number(elementId) + QStringLiteral(" is not a valid plan");
+        qCDebug(lcGeometry).noquote() << QString::number(elementId) + QStringLiteral(" is not a valid plan");
         return false;
     }
     for (const auto &vertex : m_vertices) {
@@ -128,14 +128,14 @@ bool VLFacet3D::moveVertex(VLPoint3D *vertex, const VLPoint3D &destination)
         return false;
     bool result = true;
     if (!isInPlan(destination, inPlanTolerance)) {
-        qDebug() << "VLFacet3D::moveVertex: destination is out of plan";
+        qCDebug(lcGeometry) << "VLFacet3D::moveVertex: destination is out of plan";
         result = false;
     }
     int duplicate = -1;
     for (int i = 0; i < vertexCount(); ++i) {
         const VLPoint3D *other = vertexAt(i);
         if (i != position && other->isEqualWithin(destination, moveDuplicateTolerance)) {
-            qDebug() << "VLFacet3D::moveVertex: This vertex already exists"
+            qCDebug(lcGeometry) << "VLFacet3D::moveVertex: This vertex already exists"
                      << (*other - destination).norm();
             duplicate = i;
             result = false;
@@ -145,7 +145,7 @@ bool VLFacet3D::moveVertex(VLPoint3D *vertex, const VLPoint3D &destination)
     *vertex = destination;
     if (duplicate >= 0) {
         m_vertices.erase(m_vertices.begin() + duplicate);
-        qDebug() << "VLFacet3D::moveVertex: we delete vertex at the same position";
+        qCDebug(lcGeometry) << "VLFacet3D::moveVertex: we delete vertex at the same position";
     }
     return result;
 }

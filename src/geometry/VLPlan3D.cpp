@@ -1,8 +1,7 @@
 #include "geometry/VLPlan3D.h"
 
+#include "geometry/GeometryLogging.h"
 #include "geometry/Tolerance.h"
-
-#include <QDebug>
 
 #include <cmath>
 
@@ -107,7 +106,7 @@ std::unique_ptr<VLPoint3D> VLPlan3D::projectInPlan(const VLPoint3D &point,
                                                    const VLVector3D &direction) const
 {
     if (direction.isNull()) {
-        qDebug() << "VL3DPlan::projectInPlan: cannot project along a null vector";
+        qCDebug(lcGeometry) << "VL3DPlan::projectInPlan: cannot project along a null vector";
         return nullptr;
     }
     if (isDirectionInPlan(direction))

@@ -1,6 +1,7 @@
 #include "model/Activity.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 
@@ -33,10 +34,7 @@ void Activity::readFromHost(ISyAPI3DControllerFactory *, SyElementId) {}
 
 PropTable *Activity::findEqual(QVector<PropTable *> tables)
 {
-    for (PropTable *table : tables) {
-        const auto *other = dynamic_cast<const Activity *>(table);
-        if (other && other->m_inactive == m_inactive)
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Activity>(tables, [this](const Activity &other) {
+        return other.m_inactive == m_inactive;
+    });
 }

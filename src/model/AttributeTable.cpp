@@ -2,6 +2,7 @@
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/Tolerance.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 #include "model/StudyScope.h"
@@ -31,11 +32,9 @@ bool AttributeTable::writeXml(QDomDocument &document, QDomElement &parent)
 
 AttributeTable *AttributeTable::findEqual(QVector<AttributeTable *> tables)
 {
-    for (AttributeTable *table : tables) {
-        if (table && isWithinTolerance(table->m_vx, m_vx, Tolerance::ordering)
-            && isWithinTolerance(table->m_vy, m_vy, Tolerance::ordering)
-            && isWithinTolerance(table->m_vz, m_vz, Tolerance::ordering))
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<AttributeTable>(tables, [this](const AttributeTable &other) {
+        return isWithinTolerance(other.m_vx, m_vx, Tolerance::ordering)
+            && isWithinTolerance(other.m_vy, m_vy, Tolerance::ordering)
+            && isWithinTolerance(other.m_vz, m_vz, Tolerance::ordering);
+    });
 }

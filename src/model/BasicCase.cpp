@@ -8,6 +8,7 @@
 #include "model/LoadMapSet.h"
 #include "model/LoadNatures.h"
 #include "model/ModelTrace.h"
+#include "model/ReferenceElements.h"
 
 namespace {
 const char traceName[] = "BasicCase";
@@ -43,9 +44,9 @@ bool BasicCase::writeXml(QDomDocument &document, QDomElement &parent)
     element.setAttribute(xmlShortcut, shortcut());
     element.setAttribute(xmlNature, m_nature);
     parent.appendChild(element);
-    appendNumber(document, element, xmlId + xmlPropMapSet, idPropMapSet());
-    appendNumber(document, element, xmlId + xmlBCMapSet, idBCMapSet());
-    appendNumber(document, element, xmlId + xmlLoadMapSet, m_idLoadMapSet);
+    appendIdElement(document, element, xmlPropMapSet, idPropMapSet());
+    appendIdElement(document, element, xmlBCMapSet, idBCMapSet());
+    appendIdElement(document, element, xmlLoadMapSet, m_idLoadMapSet);
     return true;
 }
 

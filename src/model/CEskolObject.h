@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of members, faces and envelopes: activity, colour and number, and
-// the host controllers that the derived classes use.
+// The base of members, faces and envelopes: activity, colour and number. Constructing one makes
+// its factory's controllers the ones in use (model/HostControllers.h).
 
 #include "syapi3d/SyAPI3D.h"
 
@@ -23,22 +23,10 @@ public:
     virtual void setActive(bool active);
     virtual bool isActive() const;
 
-    // Takes the class-wide factory and controllers again.
-    static void cacheHostInterfaces(ISyAPI3DControllerFactory *factory);
-    // The factory cached last; null before the first model object or cache.
-    static ISyAPI3DControllerFactory *hostFactory() { return s_factory; }
-
     // The colour of an object numbered n: the palette at n, taken as unsigned, modulo 36.
     static int paletteColor(int number);
 
 protected:
-    static ISyAPI3DControllerFactory *s_factory;
-    static ISyAPI3DGeometryController *s_geometry;
-    static ISyAPI3DElementController *s_elements;
-    static ISyAPI3DVisualizationController *s_visualization;
-    static ISyAPI3DAttributeController *s_attributes;
-    static ISyAPI3DMaterialController *s_materials;
-
     bool m_active = true;
     int m_color;
     int m_number;

@@ -2,6 +2,7 @@
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "model/Edge.h"
+#include "model/ReferenceElements.h"
 
 #include <cmath>
 
@@ -48,10 +49,8 @@ void appendEdgeReferences(QDomDocument &document, QDomElement &face,
             continue;
         if (holeIndex >= 0 && ref.edge->holeIndex() != holeIndex)
             continue;
-        QDomElement element = document.createElement(xmlId + xmlEdge);
-        element.setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
-        element.appendChild(document.createTextNode(QString::number(ref.edge->getId())));
-        face.appendChild(element);
+        appendIdElement(document, face, xmlEdge, ref.edge->getId())
+            .setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
     }
 }
 

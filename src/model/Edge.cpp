@@ -5,6 +5,7 @@
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
 #include "model/ModelTrace.h"
+#include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
 
 #include <algorithm>
@@ -93,9 +94,7 @@ void Edge::writeXml(QDomDocument &document, QDomElement &parent) const
     for (const Vertex *vertex : {m_vertex1, m_vertex2, m_vertex3}) {
         if (!vertex)
             continue;
-        QDomElement reference = document.createElement(xmlId + xmlVertex);
-        reference.appendChild(document.createTextNode(QString::number(vertex->getId())));
-        edge.appendChild(reference);
+        appendIdElement(document, edge, xmlVertex, vertex->getId());
     }
     parent.appendChild(edge);
 }

@@ -6,10 +6,11 @@
 #include "geometry/Tools3D.h"
 #include "model/ContourTools.h"
 #include "model/Edge.h"
+#include "model/HostControllers.h"
+#include "model/ModelLogging.h"
 #include "model/ModelTrace.h"
 #include "model/StudyScope.h"
 
-#include <QDebug>
 #include <QVector3D>
 
 #include <cmath>
@@ -77,11 +78,11 @@ Envelop::Envelop(ISyAPI3DControllerFactory *factory, VLFacet3D *facet, VLFacet3D
       m_facet(facet), m_referenceFacet(referenceFacet)
 {
     traceCreated("Envelop", static_cast<qint64>(m_elementId), this);
-    if (s_attributes)
-        m_name = hostText(s_attributes->getName(m_elementId));
-    m_xAxis = elementAxis(s_geometry, m_elementId, &ISyAPI3DGeometryController::getXAxis);
-    m_yAxis = elementAxis(s_geometry, m_elementId, &ISyAPI3DGeometryController::getYAxis);
-    m_zAxis = elementAxis(s_geometry, m_elementId, &ISyAPI3DGeometryController::getZAxis);
+    if (hostControllers().attributes)
+        m_name = hostText(hostControllers().attributes->getName(m_elementId));
+    m_xAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getXAxis);
+    m_yAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getYAxis);
+    m_zAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getZAxis);
 }
 
 Envelop::~Envelop()
@@ -404,55 +405,55 @@ void Envelop::addBaseSupports(VertexList &studyNodes, double lowestZ, SupportTab
 // A host surface through the points, or 0 when the host does not report success.
 SyElementId Envelop::createHostSurface(const ISyAPI3DVertexList *points) const
 {
-    const SyElementId surface = s_elements->createSurface(points);
+    const SyElementId surface = hostControllers().elements->createSurface(points);
     int code = 0;
-    s_elements->getLastStatus(&code);
+    hostControllers().elements->getLastStatus(&code);
     return code == -1 ? surface : 0;
 }
 
 void Envelop::copyAttributesTo(const ISyAPI3DElementIDList *surface) const
 {
-    s_visualization->setColor(surface, number());
-    s_attributes->setName(surface, hostChars(m_name));
-    const QString material = hostText(s_attributes->getMaterialName(m_elementId));
+    hostControllers().visualization->setColor(surface, number());
+    hostControllers().attributes->setName(surface, hostChars(m_name));
+    const QString material = hostText(hostControllers().attributes->getMaterialName(m_elementId));
     if (!material.isEmpty())
-        s_attributes->setMaterial(surface, s_materials->getMaterialId(hostChars(material)));
-    const QString group = hostText(s_attributes->getGroup(m_elementId));
+        hostControllers().attributes->setMaterial(surface, hostControllers().materials->getMaterialId(hostChars(material)));
+    const QString group = hostText(hostControllers().attributes->getGroup(m_elementId));
     if (!group.isEmpty())
-        s_attributes->setGroup(surface, hostChars(group));
-    const QString subgroup = hostText(s_attributes->getSubgroup(m_elementId));
+        hostControllers().attributes->setGroup(surface, hostChars(group));
+    const QString subgroup = hostText(hostControllers().attributes->getSubgroup(m_elementId));
     if (!subgroup.isEmpty())
-        s_attributes->setSubgroup(surface, hostChars(subgroup));
-    const int count = s_attributes->getUserAttributeCount();
+        hostControllers().attributes->setSubgroup(surface, hostChars(subgroup));
+    const int count = hostControllers().attributes->getUserAttributeCount();
     for (int i = 0; i < count; ++i) {
-        const QString text = hostText(s_attributes->getUserAttribute(m_elementId, i));
+        const QString text = hostText(hostControllers().attributes->getUserAttribute(m_elementId, i));
         if (!text.isEmpty())
-            s_attributes->setUserAttribute(surface, i, hostChars(text));
+            hostControllers().attributes->setUserAttribute(surface, i, hostChars(text));
     }
 }
 
 void Envelop::createSylvorEnvelop(ISyAPI3DElementIDList *created)
 {
-    if (!s_factory || !s_elements)
+    if (!hostControllers().factory || !hostControllers().elements)
         return;
     alignToAxisPlane();
-    const ISyAPI3DVertexList *outlinePoints = buildHostPolygon(s_factory, m_outline);
+    const ISyAPI3DVertexList *outlinePoints = buildHostPolygon(hostControllers().factory, m_outline);
     if (!isValidHostPolygon(outlinePoints)) {
         setActive(false);
-        qDebug().noquote() << QString::number(m_elementId)
+        qCDebug(lcModel).noquote() << QString::number(m_elementId)
                                   + QStringLiteral(" createSylvorEnvelop is not a valid plan");
         return;
     }
     const SyElementId surface = createHostSurface(outlinePoints);
     if (surface == 0)
         return;
-    ISyAPI3DElementIDList *surfaceList = s_factory->createElementIdList();
+    ISyAPI3DElementIDList *surfaceList = hostControllers().factory->createElementIdList();
     surfaceList->append(surface);
-    ISyAPI3DElementIDList *openings = s_factory->createElementIdList();
+    ISyAPI3DElementIDList *openings = hostControllers().factory->createElementIdList();
     for (const VertexList &hole : qAsConst(m_holes)) {
         // A hole that gives no valid polygon, or that the host refuses, is
         // left out of the surface.
-        const ISyAPI3DVertexList *holePoints = buildHostPolygon(s_factory, hole);
+        const ISyAPI3DVertexList *holePoints = buildHostPolygon(hostControllers().factory, hole);
         if (!isValidHostPolygon(holePoints))
             continue;
         if (const SyElementId opening = createHostSurface(holePoints))
@@ -460,8 +461,8 @@ void Envelop::createSylvorEnvelop(ISyAPI3DElementIDList *created)
     }
     copyAttributesTo(surfaceList);
     if (openings->count() > 0) {
-        s_elements->subtractElements(openings, surfaceList);
-        s_elements->deleteElements(openings);
+        hostControllers().elements->subtractElements(openings, surfaceList);
+        hostControllers().elements->deleteElements(openings);
     }
     if (created)
         created->appendList(surfaceList);

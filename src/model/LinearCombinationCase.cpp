@@ -9,6 +9,7 @@
 #include "model/CombinationPairs.h"
 #include "model/LoadNatures.h"
 #include "model/ModelTrace.h"
+#include "model/ReferenceElements.h"
 
 #include <cmath>
 
@@ -178,10 +179,10 @@ bool LinearCombinationCase::writeXml(QDomDocument &document, QDomElement &parent
     appendText(document, set, xmlCombinationType, combinationTypeText(m_combinationType));
     appendText(document, set, xmlCombinationMethod,
                combinationMethod(m_combinationType, m_eurocode));
-    appendNumber(document, set, xmlId + xmlPropMapSet, idPropMapSet());
-    appendNumber(document, set, xmlId + xmlBCMapSet, idBCMapSet());
-    appendNumber(document, set, xmlId + xmlGPhase1, m_idGPhase1);
-    appendNumber(document, set, xmlId + xmlUFIN, m_idUFIN);
+    appendIdElement(document, set, xmlPropMapSet, idPropMapSet());
+    appendIdElement(document, set, xmlBCMapSet, idBCMapSet());
+    appendIdElement(document, set, xmlGPhase1, m_idGPhase1);
+    appendIdElement(document, set, xmlUFIN, m_idUFIN);
     appendText(document, set, xmlIsAutoUpdateLCs, boolToText(m_autoUpdate));
     appendText(document, set, xmlAutoFire, boolToText(m_autoFire));
     if (m_autoUpdate)

@@ -7,6 +7,7 @@
 #include "model/LoadNatures.h"
 #include "model/LoadTable.h"
 #include "model/ModelTrace.h"
+#include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
 
 namespace {
@@ -116,14 +117,8 @@ bool LoadMapSet::writeXml(QDomDocument &document, QDomElement &parent)
 
     QDomElement map = document.createElement(xmlMap);
     set.appendChild(map);
-    QDomElement object = document.createElement(xmlId + xmlObject);
-    object.setAttribute(xmlType, nullObjectType);
-    object.appendChild(document.createTextNode(nullObjectId));
-    map.appendChild(object);
-    for (const LoadTable *table : m_tables) {
-        QDomElement reference = document.createElement(xmlId + xmlTable);
-        reference.appendChild(document.createTextNode(QString::number(table->id())));
-        map.appendChild(reference);
-    }
+    appendIdElement(document, map, xmlObject, nullObjectId).setAttribute(xmlType, nullObjectType);
+    for (const LoadTable *table : m_tables)
+        appendIdElement(document, map, xmlTable, table->id());
     return true;
 }

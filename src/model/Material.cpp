@@ -4,6 +4,7 @@
 #include "foundation/host/HostText.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 
@@ -16,18 +17,18 @@ const QString kDefaultLibrary = QStringLiteral("Praxon_Wood");
 
 const Material *findByUserName(const MaterialList &entries, const QString &name)
 {
-    for (const Material *entry : entries) {
-        if (entry && entry->userName() == name)
-            return entry;
+    for (const auto &entry : entries) {
+        if (entry->userName() == name)
+            return entry.get();
     }
     return nullptr;
 }
 
 const Material *findByGrade(const MaterialList &entries, const QString &grade)
 {
-    for (const Material *entry : entries) {
-        if (entry && entry->uniqueId() == grade)
-            return entry;
+    for (const auto &entry : entries) {
+        if (entry->uniqueId() == grade)
+            return entry.get();
     }
     return nullptr;
 }
@@ -134,14 +135,11 @@ void Material::readFromHost(ISyAPI3DControllerFactory *factory, SyElementId elem
 
 PropTable *Material::findEqual(QVector<PropTable *> tables)
 {
-    for (PropTable *table : tables) {
-        const auto *other = dynamic_cast<const Material *>(table);
-        if (other && other->m_uniqueId == m_uniqueId && other->m_userName == m_userName
-            && other->m_manual == m_manual && other->m_materialType == m_materialType
-            && other->m_libraryTable == m_libraryTable)
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Material>(tables, [this](const Material &other) {
+        return other.m_uniqueId == m_uniqueId && other.m_userName == m_userName
+            && other.m_manual == m_manual && other.m_materialType == m_materialType
+            && other.m_libraryTable == m_libraryTable;
+    });
 }
 
 void Material::copyLibraryValues(const Material &from)
@@ -164,7 +162,7 @@ void Material::bindTo(const Material &entry, bool withGrade)
     m_bound = true;
 }
 
-void Material::bindToLibrary(MaterialList entries, int mode)
+void Material::bindToLibrary(const MaterialList &entries, int mode)
 {
     const bool byCode = mode == MaterialLinkMode::byCode || mode == MaterialLinkMode::byCodeThenMap;
     const bool byMap = mode == MaterialLinkMode::byMap || mode == MaterialLinkMode::byCodeThenMap;

@@ -3,13 +3,14 @@
 #include "model/PropTable.h"
 
 #include <QString>
-#include <QVector>
+
+#include <memory>
+#include <vector>
 
 class Material;
 
-// A list of materials. The list that loads or builds the entries owns them (clearMaterialList
-// deletes them); copies handed to the binding operations share the pointers.
-using MaterialList = QVector<Material *>;
+// A list of materials that owns its entries.
+using MaterialList = std::vector<std::unique_ptr<Material>>;
 
 // How a study material finds its library grade: by the host's material code, by the
 // Sylvor-to-Eskol map, or by the code and then the map.
@@ -41,7 +42,7 @@ public:
 
     // Takes the library values of the entry that the link mode finds (by grade, by name, else
     // the default grade); a material that finds none keeps its own.
-    void bindToLibrary(MaterialList entries, int mode);
+    void bindToLibrary(const MaterialList &entries, int mode);
 
     // The library values of another entry: library, table, definition, type, service class and
     // humidity.

@@ -8,9 +8,9 @@
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/services/VersionNumber.h"
 #include "model/MaterialLinkFile.h"
+#include "model/ModelLogging.h"
 #include "model/StudyScope.h"
 
-#include <QDebug>
 #include <QHash>
 
 namespace {
@@ -74,8 +74,8 @@ const LibraryRecord *findRecord(const QVector<LibraryRecord> &records, int id)
 
 // The grade of a "Mat" element under the first record read before it that it names, or null
 // when it has no id or names no such record.
-Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &records,
-                    const QString &defaultGrade)
+std::unique_ptr<Material> readGrade(const QDomElement &element,
+                                    const QVector<LibraryRecord> &records, const QString &defaultGrade)
 {
     const QString grade = element.attribute(xmlId);
     const QHash<QString, QString> values = namedValues(element);
@@ -84,7 +84,7 @@ Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &re
     const LibraryRecord *record = findRecord(records, values.value(xmlBdd).toInt());
     if (!record)
         return nullptr;
-    auto *material = new Material(grade, grade, defaultGrade, 0);
+    auto material = std::make_unique<Material>(grade, grade, defaultGrade, 0);
     material->setServiceClass(values.value(xmlServiceClass).toInt());
     material->setInitialHumidity(values.value(xmlInitialHumidity).toDouble());
     material->setLibraryTable(libraryTableCode(record->libraryTable));
@@ -96,26 +96,17 @@ Material *readGrade(const QDomElement &element, const QVector<LibraryRecord> &re
 
 } // namespace
 
-QString materialSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
-                             const QString &legacyFolder, const QString &fileName, bool force)
-{
-    if (!path.isEmpty())
-        return path;
-    const QString legacyPath = legacyFolder.isEmpty() ? QString() : joinPath(legacyFolder, fileName);
-    return provisionUserFile(userFolder, baseName, legacyPath, force);
-}
-
 bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                          bool siaMode, bool forceTemplate, const QString &defaultGrade,
                          const QString &path)
 {
     writeLog(kLogLine + userFolder);
-    const QString file = materialSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
-                                              materialLibraryFileName, forceTemplate);
+    const QString file = userSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
+                                          materialLibraryFileName, forceTemplate);
     QDomDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
-        qDebug().noquote() << "readMaterialLibrary: library not read," << error;
+        qCDebug(lcModel).noquote() << "readMaterialLibrary: library not read," << error;
         return false;
     }
     QVector<LibraryRecord> records;
@@ -128,24 +119,18 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
             if (admits(record, siaMode))
                 records.append(record);
         } else if (type == xmlEskol) {
-            if (Material *grade = readGrade(mat, records, defaultGrade))
-                list.append(grade);
+            if (std::unique_ptr<Material> grade = readGrade(mat, records, defaultGrade))
+                list.push_back(std::move(grade));
         }
     }
     return readMaterialMap(list, userFolder, legacyFolder, defaultGrade);
 }
 
-void clearMaterialList(MaterialList &list)
-{
-    qDeleteAll(list);
-    list.clear();
-}
-
 Material *findMaterialByName(const MaterialList &list, const QString &name)
 {
-    for (Material *entry : list) {
+    for (const auto &entry : list) {
         if (entry->userName() == name)
-            return entry;
+            return entry.get();
     }
     return nullptr;
 }
@@ -154,7 +139,7 @@ void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const 
                            bool swissProject, const VersionNumber &installedVersion,
                            const VersionNumber &storedMaterialVersion)
 {
-    clearMaterialList(list);
+    list.clear();
     StudyScope::propTableCount.reset();
     const VersionNumber siaVersion = VersionNumber::parse(kSiaVersion);
     const bool siaMode = swissProject && installedVersion > siaVersion;

@@ -17,9 +17,6 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
                          bool siaMode, bool forceTemplate, const QString &defaultGrade,
                          const QString &path = QString());
 
-// Deletes every entry and empties the list.
-void clearMaterialList(MaterialList &list);
-
 // The first entry of that Sylvor name, or null.
 Material *findMaterialByName(const MaterialList &list, const QString &name);
 
@@ -31,8 +28,3 @@ Material *findMaterialByName(const MaterialList &list, const QString &name);
 void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                            bool swissProject, const VersionNumber &installedVersion,
                            const VersionNumber &storedMaterialVersion);
-
-// The path of a user settings file: the given path, or else the provisioned user copy of the
-// template `baseName` (moved from `legacyFolder` + `fileName` when only that exists).
-QString materialSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
-                             const QString &legacyFolder, const QString &fileName, bool force);

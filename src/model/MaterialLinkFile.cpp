@@ -1,14 +1,14 @@
 #include "model/MaterialLinkFile.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
-#include "model/MaterialLibrary.h"
-
-#include <QDebug>
+#include "model/ModelLogging.h"
+#include "model/ReferenceElements.h"
 
 #include <algorithm>
 
@@ -16,35 +16,24 @@ namespace {
 
 const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
 
-const QString &idObject()
-{
-    static const QString name = xmlId + xmlObject;
-    return name;
-}
-
-const QString &idTable()
-{
-    static const QString name = xmlId + xmlTable;
-    return name;
-}
-
 const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
 {
-    for (const Material *entry : list) {
+    for (const auto &entry : list) {
         if (!entry->isBound() && entry->userName() == grade)
-            return entry;
+            return entry.get();
     }
     return nullptr;
 }
 
-Material *readEntry(const QDomElement &map, const MaterialList &list, const QString &defaultGrade)
+std::unique_ptr<Material> readEntry(const QDomElement &map, const MaterialList &list,
+                                    const QString &defaultGrade)
 {
-    auto *entry = new Material(QString(), QString(), defaultGrade, 0);
+    auto entry = std::make_unique<Material>(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
-    const QDomElement object = map.firstChildElement(idObject());
+    const QDomElement object = map.firstChildElement(idTag(xmlObject));
     entry->setUserName(object.text());
     entry->setExported(object.attribute(xmlExport, trueText) == trueText);
-    entry->setUniqueId(map.firstChildElement(idTable()).text());
+    entry->setUniqueId(map.firstChildElement(idTag(xmlTable)).text());
     if (const Material *grade = findUnboundGrade(list, entry->uniqueId()))
         entry->copyLibraryValues(*grade);
     return entry;
@@ -68,16 +57,16 @@ void appendTextElement(QDomDocument &document, QDomElement &parent, QDomElement 
 bool readMaterialMap(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                      const QString &defaultGrade, const QString &path)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
         return a->uniqueId() < b->uniqueId();
     });
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
+                                          materialLinkFileName, false);
     writeLog(kLogLine + file);
     QDomDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
-        qDebug().noquote() << "readMaterialMap: material map not read," << error;
+        qCDebug(lcModel).noquote() << "readMaterialMap: material map not read," << error;
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -85,15 +74,15 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
          set = set.nextSiblingElement(xmlPropMapSet)) {
         for (QDomElement map = set.firstChildElement(xmlMap); !map.isNull();
              map = map.nextSiblingElement(xmlMap))
-            list.append(readEntry(map, list, defaultGrade));
+            list.push_back(readEntry(map, list, defaultGrade));
     }
     return true;
 }
 
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, const QString &path)
 {
-    const QString file = materialSettingsPath(path, userFolder, materialLinkBaseName, QString(),
-                                              materialLinkFileName, false);
+    const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, QString(),
+                                          materialLinkFileName, false);
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
     QDomElement root = document.createElement(xmlMaterial);
@@ -102,19 +91,19 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
-    for (const Material *entry : list) {
-        if (!isWrittenToMap(entry))
+    for (const auto &entry : list) {
+        if (!isWrittenToMap(entry.get()))
             continue;
         QDomElement map = document.createElement(xmlMap);
-        QDomElement object = document.createElement(idObject());
+        QDomElement object = document.createElement(idTag(xmlObject));
         object.setAttribute(xmlType, xmlSylvor);
         object.setAttribute(xmlExport, boolToText(entry->isExported()));
         appendTextElement(document, map, object, entry->userName());
-        appendTextElement(document, map, document.createElement(idTable()), entry->uniqueId());
+        appendTextElement(document, map, document.createElement(idTag(xmlTable)), entry->uniqueId());
         set.appendChild(map);
     }
     if (!saveLatin1XmlFile(file, document)) {
-        qDebug().noquote() << "saveMaterialLinkFile: cannot write" << file;
+        qCDebug(lcModel).noquote() << "saveMaterialLinkFile: cannot write" << file;
         return false;
     }
     return true;

@@ -15,7 +15,7 @@ void appendName(MaterialList &list, QSet<QString> &seen, const QString &name)
     if (name.isEmpty() || seen.contains(name))
         return;
     seen.insert(name);
-    list.append(new Material(name, QString(), QString(), 0));
+    list.push_back(std::make_unique<Material>(name, QString(), QString(), 0));
 }
 
 void appendModelMaterials(MaterialList &list, ISyAPI3DControllerFactory *factory, bool withSurfaces,
@@ -45,33 +45,33 @@ void appendHostMaterials(MaterialList &list, ISyAPI3DControllerFactory *factory)
 void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory *factory,
                         bool withSurfaces, bool withEnvelopes)
 {
-    clearMaterialList(list);
+    list.clear();
     if (mode == MaterialMapMode::modelMaterials)
         appendModelMaterials(list, factory, withSurfaces, withEnvelopes);
     else if (mode != MaterialMapMode::nothing)
         appendHostMaterials(list, factory);
-    std::stable_sort(list.begin(), list.end(), [](const Material *a, const Material *b) {
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
         return a->userName() < b->userName();
     });
 }
 
 void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source)
 {
-    for (Material *entry : list)
+    for (const auto &entry : list)
         entry->bindToLibrary(source, MaterialLinkMode::byMap);
 }
 
 void mergeMaterialMap(const MaterialList &source, MaterialList &target)
 {
-    for (const Material *entry : source) {
+    for (const auto &entry : source) {
         if (Material *existing = findMaterialByName(target, entry->userName())) {
             existing->setUniqueId(entry->uniqueId());
             existing->setExported(entry->isExported());
         } else if (!entry->uniqueId().isEmpty() || !entry->isExported()) {
-            auto *added = new Material(entry->userName(), entry->uniqueId(), QString(), 0);
+            auto added = std::make_unique<Material>(entry->userName(), entry->uniqueId(), QString(), 0);
             added->setExported(entry->isExported());
             added->setBound(true);
-            target.append(added);
+            target.push_back(std::move(added));
         }
     }
 }

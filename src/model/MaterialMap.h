@@ -14,7 +14,7 @@ constexpr int nothing = 1;
 // any other mode: every material of the host
 } // namespace MaterialMapMode
 
-// Empties the list (deleting its entries) and fills it with one material per distinct, non-empty
+// Empties the list and fills it with one material per distinct, non-empty
 // name, sorted by name. withSurfaces and withEnvelopes are the analysis options that also export
 // surfaces and walls.
 void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory *factory,

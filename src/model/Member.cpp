@@ -7,11 +7,12 @@
 #include "geometry/Tolerance.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
+#include "model/HostControllers.h"
+#include "model/ModelLogging.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
+#include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
-
-#include <QDebug>
 
 #include <array>
 
@@ -35,10 +36,7 @@ QDomElement appendMemberMap(QDomDocument &document, QDomElement &parent, SyEleme
 {
     QDomElement map = document.createElement(xmlMap);
     parent.appendChild(map);
-    QDomElement object = document.createElement(xmlId + xmlObject);
-    object.setAttribute(xmlType, xmlMember);
-    object.appendChild(document.createTextNode(QString::number(elementId)));
-    map.appendChild(object);
+    appendIdElement(document, map, xmlObject, elementId).setAttribute(xmlType, xmlMember);
     return map;
 }
 
@@ -89,7 +87,7 @@ void Member::initialise()
 void Member::readUserAttributes()
 {
     m_userAttributeTexts.clear();
-    if (!s_attributes || !m_configuration) {
+    if (!hostControllers().attributes || !m_configuration) {
         for (int i = 0; i < userAttributeTextCount; ++i)
             m_userAttributeTexts.append(QString());
         return;
@@ -97,7 +95,7 @@ void Member::readUserAttributes()
     const Configuration &c = *m_configuration;
     for (const int number : {c.phAttribute(0), c.pvAttribute(0), c.pvAttribute(1),
                              c.ptAttribute(0), c.ptAttribute(1)})
-        m_userAttributeTexts.append(hostText(s_attributes->getUserAttribute(m_elementId, number)));
+        m_userAttributeTexts.append(hostText(hostControllers().attributes->getUserAttribute(m_elementId, number)));
 }
 
 bool Member::needsStraightening() const
@@ -113,7 +111,7 @@ int Member::color() const
         QString line = QString::number(m_elementId) + QLatin1String(" missConnection :");
         for (const SyElementId id : m_joinedElements)
             line += QString::number(id) + QLatin1String(" - ");
-        qDebug().noquote() << line;
+        qCDebug(lcModel).noquote() << line;
         return unresolvedMemberColor;
     }
     return CEskolObject::color();
@@ -159,11 +157,7 @@ HostXYZ Member::axisDirection() const
 {
     if (m_nodes.size() < 2)
         return {0.0, 0.0, 0.0};
-    const HostXYZ d = m_nodes.last()->point() - m_nodes.first()->point();
-    const double length = vectorLength(d);
-    if (length <= 0.0)
-        return {0.0, 0.0, 0.0};
-    return d / length;
+    return unitVector(m_nodes.last()->point() - m_nodes.first()->point());
 }
 
 void Member::addEdge(Edge *edge, bool sense)
@@ -216,10 +210,8 @@ bool Member::writeXml(QDomDocument &document, QDomElement &parent) const
     for (const EdgeRef &ref : m_edges) {
         if (!ref.edge || !ref.edge->isExported())
             continue;
-        QDomElement idEdge = document.createElement(xmlId + xmlEdge);
-        idEdge.setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
-        idEdge.appendChild(document.createTextNode(QString::number(ref.edge->getId())));
-        element.appendChild(idEdge);
+        appendIdElement(document, element, xmlEdge, ref.edge->getId())
+            .setAttribute(xmlSense, ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
     }
     parent.appendChild(element);
     return true;
@@ -251,9 +243,9 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
 {
     if (m_nodes.size() < 2)
         return false;
-    if (!s_factory || !s_elements)
+    if (!hostControllers().factory || !hostControllers().elements)
         return true;
-    ISyAPI3DElementIDList *created = s_factory->createElementIdList();
+    ISyAPI3DElementIDList *created = hostControllers().factory->createElementIdList();
     if (!created)
         return true;
     for (int i = 0; i + 1 < m_nodes.size(); ++i) {
@@ -263,7 +255,7 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
             continue;
         if (isEqualWithin(from->point(), to->point(), Tolerance::singleEpsilon))
             continue;
-        const SyElementId line = s_elements->createLine(from->point(), to->point());
+        const SyElementId line = hostControllers().elements->createLine(from->point(), to->point());
         if (line != 0)
             created->append(line);
     }
@@ -275,22 +267,22 @@ bool Member::createHostAxis(ISyAPI3DElementIDList *lines, ISyAPI3DElementIDList 
         lineColor = bentAxisColor;
     else if (hasUnresolvedConnection())
         lineColor = unresolvedAxisColor;
-    if (s_visualization)
-        s_visualization->setColor(created, lineColor);
+    if (hostControllers().visualization)
+        hostControllers().visualization->setColor(created, lineColor);
     if ((lineColor == bentAxisColor || lineColor == unresolvedAxisColor) && flagged)
         flagged->append(m_elementId);
 
     const ISyAPI3DElementIDList *drawn = created;
     if (created->count() > 1) {
-        const ISyAPI3DElementIDList *joined = s_elements->joinElements(created);
+        const ISyAPI3DElementIDList *joined = hostControllers().elements->joinElements(created);
         if (joined && joined->count() > 0)
             drawn = joined;
     }
     if (lines)
         lines->appendList(drawn);
-    if (s_attributes && m_configuration) {
+    if (hostControllers().attributes && m_configuration) {
         const QString id = QString::number(m_elementId);
-        s_attributes->setUserAttribute(drawn, m_configuration->id3DAttribute(), hostChars(id));
+        hostControllers().attributes->setUserAttribute(drawn, m_configuration->id3DAttribute(), hostChars(id));
     }
     return true;
 }

@@ -5,13 +5,13 @@
 #include "geometry/HostXYZOperators.h"
 #include "geometry/PolygonTools.h"
 #include "geometry/VLVector3D.h"
+#include "model/HostControllers.h"
 #include "model/Member.h"
+#include "model/ModelLogging.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"
 #include "model/VariableSection.h"
 #include "model/Vertex.h"
-
-#include <QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ QString pairText(const Member *a, const Member *b)
 
 ISyAPI3DElementController *hostElements()
 {
-    ISyAPI3DControllerFactory *factory = CEskolObject::hostFactory();
+    ISyAPI3DControllerFactory *factory = hostControllers().factory;
     return factory ? factory->getElementController() : nullptr;
 }
 
@@ -320,7 +320,7 @@ void Member::insertIntersection(Member *other, Vertex *vertex)
         return;
     if (std::fabs(vertex->x()) <= originReach && std::fabs(vertex->y()) <= originReach
         && std::fabs(vertex->z()) <= originReach)
-        qDebug() << " intersection" << m_elementId << other->getElementId() << vertex->point();
+        qCDebug(lcModel) << " intersection" << m_elementId << other->getElementId() << vertex->point();
     insertVertex(vertex);
     other->insertVertex(vertex);
     if (m_twin)

@@ -9,6 +9,7 @@
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
 #include "model/Edge.h"
+#include "model/MemberShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,6 @@ namespace {
 
 // A node within this distance of a point stands for it (plus half its size).
 constexpr double nodeMergeTolerance = 0.01;
-
-HostXYZ unitVectorFromTo(const Vertex *a, const Vertex *b)
-{
-    const HostXYZ d = b->point() - a->point();
-    const double length = vectorLength(d);
-    if (length <= 0.0)
-        return {0.0, 0.0, 0.0};
-    return d / length;
-}
 
 } // namespace
 
@@ -194,7 +186,7 @@ Vertex *Member::dropShortEndSegment(bool atEnd, int minLength)
     bool kink = false;
     if (count >= 3) {
         const Vertex *inner = atEnd ? m_nodes.at(count - 3) : m_nodes.at(2);
-        kink = unitVectorFromTo(end, neighbour) != unitVectorFromTo(neighbour, inner)
+        kink = unitVectorBetween(end, neighbour) != unitVectorBetween(neighbour, inner)
             && length < sectionHeight();
     }
     if (minLength > length || std::fabs(minLength - length) <= Tolerance::singleEpsilon

@@ -242,11 +242,7 @@ HostXYZ unitVectorBetween(const Vertex *a, const Vertex *b)
 {
     if (!a || !b)
         return {0.0, 0.0, 0.0};
-    const HostXYZ d = b->point() - a->point();
-    const double length = vectorLength(d);
-    if (length <= 0.0)
-        return {0.0, 0.0, 0.0};
-    return d / length;
+    return unitVector(b->point() - a->point());
 }
 
 // --- Two members ------------------------------------------------------------

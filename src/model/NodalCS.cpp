@@ -5,6 +5,7 @@
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
 #include "model/PropertyWriters.h"
@@ -73,13 +74,10 @@ bool NodalCS::writeReference(QDomDocument &document, QDomElement &parent)
 
 SupportTable *NodalCS::findEqual(QVector<SupportTable *> tables)
 {
-    for (SupportTable *table : tables) {
-        const auto *other = dynamic_cast<const NodalCS *>(table);
-        if (other && isEqualWithin(other->m_xAxis, m_xAxis, Tolerance::singleEpsilon)
-            && isEqualWithin(other->m_yAxis, m_yAxis, Tolerance::singleEpsilon))
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<NodalCS>(tables, [this](const NodalCS &other) {
+        return isEqualWithin(other.m_xAxis, m_xAxis, Tolerance::singleEpsilon)
+            && isEqualWithin(other.m_yAxis, m_yAxis, Tolerance::singleEpsilon);
+    });
 }
 
 void NodalCS::readFromHost(SyElementId) {}

@@ -1,6 +1,7 @@
 #include "model/PropTable.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "model/ReferenceElements.h"
 #include "model/StudyScope.h"
 #include "model/TableElement.h"
 
@@ -24,7 +25,5 @@ void PropTable::appendIdTable(QDomDocument &document, QDomElement &parent) const
 
 void appendIdTableElement(QDomDocument &document, QDomElement &parent, qint64 id)
 {
-    QDomElement reference = document.createElement(xmlId + xmlTable);
-    reference.appendChild(document.createTextNode(QString::number(id)));
-    parent.appendChild(reference);
+    appendIdElement(document, parent, xmlTable, id);
 }

@@ -1,6 +1,7 @@
 #include "model/Relaxation.h"
 
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 
@@ -60,10 +61,7 @@ bool Relaxation::sameFlags(const Relaxation &other) const
 
 PropTable *Relaxation::findEqual(QVector<PropTable *> tables)
 {
-    for (PropTable *table : tables) {
-        const auto *other = dynamic_cast<const Relaxation *>(table);
-        if (other && other->m_end == m_end && sameFlags(*other))
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Relaxation>(tables, [this](const Relaxation &other) {
+        return other.m_end == m_end && sameFlags(other);
+    });
 }

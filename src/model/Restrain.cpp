@@ -4,6 +4,7 @@
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "foundation/vocabulary/StudyTypes.h"
 #include "foundation/vocabulary/SupportNames.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropTable.h"
 #include "model/PropertyWriters.h"
@@ -94,12 +95,9 @@ bool Restrain::writeReference(QDomDocument &document, QDomElement &parent)
 
 SupportTable *Restrain::findEqual(QVector<SupportTable *> tables)
 {
-    for (SupportTable *table : tables) {
-        const auto *other = dynamic_cast<const Restrain *>(table);
-        if (other && other->m_kind == m_kind && other->m_isU == m_isU && other->m_isV == m_isV
-            && other->m_isW == m_isW && other->m_isTx == m_isTx && other->m_isTy == m_isTy
-            && other->m_isTz == m_isTz)
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Restrain>(tables, [this](const Restrain &other) {
+        return other.m_kind == m_kind && other.m_isU == m_isU && other.m_isV == m_isV
+            && other.m_isW == m_isW && other.m_isTx == m_isTx && other.m_isTy == m_isTy
+            && other.m_isTz == m_isTz;
+    });
 }

@@ -7,6 +7,7 @@
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
+#include "model/EqualTable.h"
 #include "model/ModelTrace.h"
 #include "model/PropertyWriters.h"
 
@@ -110,18 +111,13 @@ void Section::readFromHost(ISyAPI3DControllerFactory *factory, SyElementId eleme
 
 PropTable *Section::findEqual(QVector<PropTable *> tables)
 {
-    for (PropTable *table : tables) {
-        const auto *other = dynamic_cast<const Section *>(table);
-        if (!other || other->m_manual != m_manual || other->m_sectionType != m_sectionType)
-            continue;
-        if (m_sectionType == LibraryProfile && other->m_name != m_name)
-            continue;
-        if (isWithinTolerance(other->m_h, m_h, Tolerance::onLine)
-            && isWithinTolerance(other->m_b, m_b, Tolerance::onLine)
-            && isWithinTolerance(other->m_e, m_e, Tolerance::onLine))
-            return table;
-    }
-    return nullptr;
+    return findEqualTable<Section>(tables, [this](const Section &other) {
+        return other.m_manual == m_manual && other.m_sectionType == m_sectionType
+            && (m_sectionType != LibraryProfile || other.m_name == m_name)
+            && isWithinTolerance(other.m_h, m_h, Tolerance::onLine)
+            && isWithinTolerance(other.m_b, m_b, Tolerance::onLine)
+            && isWithinTolerance(other.m_e, m_e, Tolerance::onLine);
+    });
 }
 
 bool Section::writeXml(QDomDocument &document, QDomElement &parent)
@@ -150,7 +146,7 @@ bool Section::writeReference(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Section::resolveLibraryProfile(const QVector<EskolSteelSection *> &catalogue)
+bool Section::resolveLibraryProfile(const SteelSectionList &catalogue)
 {
     if (EskolSteelSection *entry = findSteelSection(catalogue, m_name)) {
         m_libraryProfile = entry;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "catalogue/SteelSectionCatalogue.h"
 #include "model/PropTable.h"
 
 #include <QString>
 #include <QVector>
 
-class EskolSteelSection;
 
 // A member's constant cross-section: a rectangle, square or circle measured on the host
 // element, a steel profile of the analysis program's library known by its name, or a section
@@ -41,7 +41,7 @@ public:
     // without an entry, the hollow round ("RS...") and rectangular ("VKS...", "FS...",
     // "BFS...") families are written with their dimensions. False, and nothing changed, for any
     // other name without entry.
-    bool resolveLibraryProfile(const QVector<EskolSteelSection *> &catalogue);
+    bool resolveLibraryProfile(const SteelSectionList &catalogue);
 
     int kind() const { return m_kind; }
     int sectionType() const { return m_sectionType; }

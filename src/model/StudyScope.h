@@ -51,7 +51,7 @@ public:
     static TableIdCounter loadCaseCount;
     static TableIdCounter loadMapSetCount;
 
-    // The next id of a member the study makes of its own (a piece split off a member).
+    // The next id of a member the study makes of its own (a length split off a member).
     static int nextMemberId;
     // The number of the next face.
     static int nextFaceNumber;

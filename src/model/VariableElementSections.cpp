@@ -3,7 +3,7 @@
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
-#include "model/CEskolObject.h"
+#include "model/HostControllers.h"
 #include "model/Section.h"
 
 #include <QMap>
@@ -36,16 +36,6 @@ struct LocalFrame
     HostXYZ toLocal(const HostXYZ &p) const { return {dotProduct(x, p), dotProduct(y, p), dotProduct(z, p)}; }
     HostXYZ toGlobal(const HostXYZ &q) const { return q.x * x + q.y * y + q.z * z; }
 };
-
-HostXYZ crossProduct(const HostXYZ &a, const HostXYZ &b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-HostXYZ unit(const HostXYZ &v)
-{
-    return v / vectorLength(v);
-}
 
 // A depth measured from an outline point: its length and its middle (local frame).
 struct Depth
@@ -132,7 +122,7 @@ private:
     {
         const HostXYZ &start = m_points.at(i);
         const HostXYZ &end = m_points.at(next(i));
-        const HostXYZ m = unit(crossProduct(end - start, outlineNormal));
+        const HostXYZ m = unitVector(crossProduct(end - start, outlineNormal));
         const Depth atStart = depthFrom(start, m, i);
         recordDepthAt(i, atStart);
         const Depth atEnd = depthFrom(end, m, i);
@@ -238,8 +228,8 @@ QList<Section *> crossSectionsAlongElement(ISyAPI3DControllerFactory *factory, S
 {
     if (!factory)
         return {};
-    if (!CEskolObject::hostFactory())
-        CEskolObject::cacheHostInterfaces(factory);
+    if (!hostControllers().factory)
+        useHostFactory(factory);
     ISyAPI3DGeometryController *geometry = factory->getGeometryController();
     LocalFrame frame;
     geometry->getXAxis(element, &frame.x);

@@ -5,6 +5,7 @@
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
 #include "model/ModelTrace.h"
+#include "model/ReferenceElements.h"
 #include "model/Restrain.h"
 #include "model/StudyScope.h"
 
@@ -100,10 +101,7 @@ bool Vertex::writeSupportMapXml(QDomDocument &document, QDomElement &parent) con
     if (m_supports.isEmpty())
         return false;
     QDomElement map = document.createElement(xmlMap);
-    QDomElement object = document.createElement(xmlId + xmlObject);
-    object.setAttribute(xmlType, xmlVertex);
-    object.appendChild(document.createTextNode(QString::number(m_id)));
-    map.appendChild(object);
+    appendIdElement(document, map, xmlObject, m_id).setAttribute(xmlType, xmlVertex);
     for (SupportTable *table : m_supports)
         table->writeReference(document, map);
     parent.appendChild(map);

@@ -39,8 +39,7 @@ void TestSteelCatalogue::initTestCase()
 
 void TestSteelCatalogue::cleanupTestCase()
 {
-    clearSteelSections(m_catalogue);
-    QVERIFY(m_catalogue.isEmpty());
+    m_catalogue.clear();
 }
 
 void TestSteelCatalogue::familyMap()
@@ -76,10 +75,10 @@ void TestSteelCatalogue::familyMap()
 
 void TestSteelCatalogue::catalogueCounts()
 {
-    QCOMPARE(m_catalogue.size(), 1330);
+    QCOMPARE(int(m_catalogue.size()), 1330);
     int en = 0, bs = 0;
     QSet<QString> names;
-    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+    for (const auto &s : m_catalogue) {
         QCOMPARE(s->sectionMaterial(), QStringLiteral("Steel"));
         en += s->libraryName() == QLatin1String("EN") ? 1 : 0;
         bs += s->libraryName() == QLatin1String("BS") ? 1 : 0;
@@ -87,7 +86,7 @@ void TestSteelCatalogue::catalogueCounts()
     }
     QCOMPARE(en, 585);
     QCOMPARE(bs, 745);
-    QCOMPARE(names.size(), m_catalogue.size());
+    QCOMPARE(names.size(), int(m_catalogue.size()));
 }
 
 void TestSteelCatalogue::tableCounts_data()
@@ -114,7 +113,7 @@ void TestSteelCatalogue::tableCounts()
     QFETCH(QString, library);
     int found = 0;
     QSet<QString> tables;
-    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+    for (const auto &s : m_catalogue) {
         tables.insert(s->libraryTable());
         if (s->libraryTable() == table) {
             ++found;
@@ -145,7 +144,7 @@ void TestSteelCatalogue::namesThePlugInUses()
     QFETCH(QString, uniqueId);
     QFETCH(QString, table);
     const auto it = std::find_if(m_catalogue.cbegin(), m_catalogue.cend(),
-                                 [&](const EskolSteelSection *s) { return s->uniqueId() == uniqueId; });
+                                 [&](const auto &s) { return s->uniqueId() == uniqueId; });
     QVERIFY2(it != m_catalogue.cend(), qPrintable(uniqueId));
     QCOMPARE((*it)->libraryTable(), table);
 }
@@ -258,12 +257,12 @@ void TestSteelCatalogue::hostNamesFindTheirProfile()
                                          {QStringLiteral("HEM"), 6}, {QStringLiteral("LE"), 11},
                                          {QStringLiteral("LU"), 12}};
     int checked = 0;
-    for (const EskolSteelSection *s : qAsConst(m_catalogue)) {
+    for (const auto &s : m_catalogue) {
         const int family = families.value(s->libraryTable(), -1);
         if (family < 0 || s->uniqueId().contains(QLatin1Char('.')))
             continue;
         const QString host = ::hostProfileName(family, s->uniqueId());
-        QCOMPARE(::findSteelSection(m_catalogue, host), s);
+        QCOMPARE(::findSteelSection(m_catalogue, host), s.get());
         ++checked;
     }
     QVERIFY(checked > 250);
@@ -274,13 +273,13 @@ void TestSteelCatalogue::loadingTwiceDoublesEntries()
     SteelSectionList twice;
     QVERIFY(loadSteelSections(twice));
     QVERIFY(loadSteelSections(twice));
-    QCOMPARE(twice.size(), 2660);
+    QCOMPARE(int(twice.size()), 2660);
     const EskolSteelSection *found = ::findSteelSection(twice, QStringLiteral("HEA 200"));
     QVERIFY(found);
     QCOMPARE(found->uniqueId(), QStringLiteral("HE 200 A"));
-    QVERIFY(twice.indexOf(const_cast<EskolSteelSection *>(found)) < 1330);
-    clearSteelSections(twice);
-    QVERIFY(twice.isEmpty());
+    const auto first = std::find_if(twice.cbegin(), twice.cend(),
+                                    [found](const auto &s) { return s.get() == found; });
+    QVERIFY(first - twice.cbegin() < 1330);
 }
 
 QTEST_GUILESS_MAIN(TestSteelCatalogue)

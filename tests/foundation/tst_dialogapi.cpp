@@ -7,6 +7,7 @@
 #include "foundation/vocabulary/InterfaceLanguage.h"
 #include "foundation/widgets/QDialogApi.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "support/TestLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -135,7 +135,7 @@ private slots:
     void rendersStyledDialog();
 
 private:
-    QTranslator translator;
+    TestLanguage m_language;
 };
 
 void TestDialogApi::initTestCase()
@@ -145,8 +145,7 @@ void TestDialogApi::initTestCase()
 
 void TestDialogApi::cleanup()
 {
-    CTranslate::release();
-    QCoreApplication::removeTranslator(&translator);
+    m_language.remove();
 }
 
 void TestDialogApi::windowFlags_data()
@@ -197,15 +196,13 @@ void TestDialogApi::showRefetchesTheCatalogue()
 
 void TestDialogApi::showAfterLanguageChangeReadsTheNewTexts()
 {
-    QVERIFY(installInterfaceLanguage(translator, QStringLiteral("en")));
-    CTranslate::release();
+    QVERIFY(m_language.install(QStringLiteral("en")));
     QDialogApi dialog;
     dialog.show();
     const QString english = dialog.catalogue()->loadInProgress;
     dialog.hide();
 
-    QVERIFY(installInterfaceLanguage(translator, QStringLiteral("fr")));
-    CTranslate::release();
+    QVERIFY(m_language.install(QStringLiteral("fr")));
     const QString french = CTranslate::instance()->loadInProgress;
     QVERIFY2(french != english, qPrintable(french));
 

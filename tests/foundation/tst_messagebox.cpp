@@ -3,6 +3,7 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "support/MessageBoxAnswers.h"
+#include "support/TestLanguage.h"
 
 #include <QMessageBox>
 #include <QTextBlock>
@@ -55,7 +56,7 @@ private slots:
 private:
     QTemporaryDir dir;
     QString logPath;
-    QTranslator translator;
+    TestLanguage m_language;
 };
 
 void TestMessageBox::init()
@@ -69,8 +70,7 @@ void TestMessageBox::init()
 void TestMessageBox::cleanup()
 {
     configureLog(false, false, logPath);
-    QCoreApplication::removeTranslator(&translator);
-    CTranslate::release();
+    m_language.remove();
 }
 
 void TestMessageBox::statusPlaceholders_data()
@@ -181,8 +181,7 @@ void TestMessageBox::captionsFollowTheLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
 
-    installInterfaceLanguage(translator, language);
-    CTranslate::release();
+    m_language.install(language);
     const QList<int> bits = {QMessageBox::Ok, QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Yes,
                              QMessageBox::No, QMessageBox::YesToAll, QMessageBox::NoToAll};
     int all = 0;

@@ -31,7 +31,7 @@ void TestVersionNumber::parse_data()
     QTest::newRow("four dots") << "6.0.7.0.1" << 0 << 0 << 0 << 0 << "0.0.0" << 0;
     QTest::newRow("empty") << "" << 0 << 0 << 0 << 0 << "0.0.0" << 0;
     QTest::newRow("not a number") << "6.x.7.1" << 6 << 0 << 7 << 1 << "6.0.7.1" << 6071;
-    QTest::newRow("empty piece") << "6..7.1" << 6 << 0 << 7 << 1 << "6.0.7.1" << 6071;
+    QTest::newRow("empty field") << "6..7.1" << 6 << 0 << 7 << 1 << "6.0.7.1" << 6071;
     QTest::newRow("last digit only in code") << "10.2.0.0" << 10 << 2 << 0 << 0 << "10.2.0" << 200;
     QTest::newRow("negative keeps its sign") << "-1.2.3.4" << -1 << 2 << 3 << 4 << "-1.2.3.4" << -1000 + 234;
 }

@@ -49,7 +49,7 @@ QByteArray nested(int depth)
 // One random edit of a document: flip a byte, insert markup, delete or duplicate a range.
 QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
 {
-    static const QByteArray pieces[] = {"<", ">", "</", "/>", "&", "&amp;", "\"", "'", "=", "<!--", "-->",
+    static const QByteArray fragments[] = {"<", ">", "</", "/>", "&", "&amp;", "\"", "'", "=", "<!--", "-->",
                                         "<![CDATA[", "]]>", "<?", "?>", "&#0;", "&#x110000;", "\xff", "\0"};
     const int edits = 1 + random.bounded(4);
     for (int i = 0; i < edits && !bytes.isEmpty(); ++i) {
@@ -59,8 +59,8 @@ QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
             bytes[at] = char(random.bounded(256));
             break;
         case 1: {
-            const QByteArray &piece = pieces[random.bounded(int(std::size(pieces)))];
-            bytes.insert(at, piece.isEmpty() ? QByteArray(1, '\0') : piece);
+            const QByteArray &fragment = fragments[random.bounded(int(std::size(fragments)))];
+            bytes.insert(at, fragment.isEmpty() ? QByteArray(1, '\0') : fragment);
             break;
         }
         case 2:

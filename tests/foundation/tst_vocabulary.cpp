@@ -225,13 +225,16 @@ void TestVocabulary::contactCachesShareOneEntryPerPair()
     const SyElementId big = 0xffffffffffffff00ULL;
     QCOMPARE(elementPair(big, 3), elementPair(3, big));
     QCOMPARE(elementPair(big, 3).first, SyElementId(3));
-    collisionCache.insert(elementPair(9, 4), true);
-    contactCache.insert(elementPair(4, 9), false);
-    QVERIFY(collisionCache.contains(elementPair(4, 9)));
-    QVERIFY(contactCache.contains(elementPair(9, 4)));
+    keepContactAnswer(ContactQuestion::Collision, 9, 4, true);
+    keepContactAnswer(ContactQuestion::Contact, 4, 9, false);
+    QCOMPARE(cachedContactAnswer(ContactQuestion::Collision, 4, 9), std::optional<bool>(true));
+    QCOMPARE(cachedContactAnswer(ContactQuestion::Contact, 9, 4), std::optional<bool>(false));
+    // Each question keeps its own answers.
+    keepContactAnswer(ContactQuestion::Collision, 1, 2, true);
+    QVERIFY(!cachedContactAnswer(ContactQuestion::Contact, 2, 1));
     clearContactCaches();
-    QVERIFY(collisionCache.isEmpty());
-    QVERIFY(contactCache.isEmpty());
+    QVERIFY(!cachedContactAnswer(ContactQuestion::Collision, 4, 9));
+    QVERIFY(!cachedContactAnswer(ContactQuestion::Contact, 4, 9));
 }
 
 QTEST_GUILESS_MAIN(TestVocabulary)

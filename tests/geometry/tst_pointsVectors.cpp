@@ -230,6 +230,15 @@ void TestPointsVectors::hostArithmetic()
     QCOMPARE(dotProduct(a, b), 4.0 - 10.0 + 18.0);
     QCOMPARE(vectorLength(xyz(3, 4, 12)), 13.0);
     QCOMPARE(vectorNorm(xyz(3, 4, 12)), 13.0);
+    const HostXYZ unit = unitVector(xyz(3, -4, 12));
+    QCOMPARE(unit.x, 3.0 / 13.0);
+    QCOMPARE(unit.y, -4.0 / 13.0);
+    QCOMPARE(unit.z, 12.0 / 13.0);
+    // No length, no direction: zero rather than a division by zero.
+    const HostXYZ none = unitVector(xyz(0, 0, 0));
+    QVERIFY(none.x == 0.0 && none.y == 0.0 && none.z == 0.0);
+    const HostXYZ normal = crossProduct(xyz(1, 0, 0), xyz(0, 1, 0));
+    QVERIFY(normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0);
     const HostXYZ rows[3] = {xyz(0, 1, 0), xyz(-1, 0, 0), xyz(0, 0, 2)};
     const HostXYZ t = transformByRows(rows, a);
     QCOMPARE(t.x, 2.0);

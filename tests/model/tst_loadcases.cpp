@@ -14,8 +14,8 @@
 #include "model/LoadVolume.h"
 #include "model/StudyScope.h"
 #include "support/DomText.h"
+#include "support/TestLanguage.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -128,11 +128,7 @@ class TestLoadCases : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { StudyScope::resetCounters(); }
-    void cleanup()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        CTranslate::release();
-    }
+    void cleanup() { m_language.remove(); }
 
     void basicCaseFromSet()
     {
@@ -531,8 +527,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, fundamental);
         QFETCH(QString, final);
-        QVERIFY(installInterfaceLanguage(m_translator, language));
-        CTranslate::release();
+        QVERIFY(m_language.install(language));
         QCOMPARE(LinearCombinationCase(0, {}, 3, false).name(), fundamental);
         QCOMPARE(LinearCombinationCase(5, {}, 3, false).name(), final);
         // The Swiss sets take the second series of names.
@@ -600,7 +595,7 @@ private slots:
     }
 
 private:
-    QTranslator m_translator;
+    TestLanguage m_language;
 };
 
 QTEST_MAIN(TestLoadCases)

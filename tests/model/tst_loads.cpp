@@ -9,8 +9,8 @@
 #include "model/LoadVolume.h"
 #include "model/StudyScope.h"
 #include "support/DomText.h"
+#include "support/TestLanguage.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -18,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
-{
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
-    document.appendChild(root);
-    write(document, root);
-    return canonicalChildrenXml(root);
-}
 
 QString propText(const QString &xml, const QString &name)
 {
@@ -47,11 +38,7 @@ class TestLoads : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { StudyScope::resetCounters(); }
-    void cleanup()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        CTranslate::release();
-    }
+    void cleanup() { m_language.remove(); }
 
     void builtInFactors_data()
     {
@@ -296,8 +283,7 @@ private slots:
 
     void setNamesInFrench()
     {
-        QVERIFY(installInterfaceLanguage(m_translator, QStringLiteral("fr")));
-        CTranslate::release();
+        QVERIFY(m_language.install(QStringLiteral("fr")));
         QCOMPARE(LoadMapSet(0, 0, QString(), 0).name(), QStringLiteral("Charges Permanentes"));
         QCOMPARE(LoadMapSet(1, 1, QString(), 0).name(),
             CTranslate::instance()->loadVariable + QStringLiteral(" (Plancher A)"));
@@ -353,7 +339,7 @@ private slots:
     }
 
 private:
-    QTranslator m_translator;
+    TestLanguage m_language;
 };
 
 QTEST_MAIN(TestLoads)

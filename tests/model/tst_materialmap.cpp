@@ -10,6 +10,7 @@
 #include "model/StudyScope.h"
 #include "support/FileContent.h"
 #include "support/SceneBuilder.h"
+#include "support/TemporaryUserFolder.h"
 
 #include <QtTest>
 
@@ -22,14 +23,23 @@ namespace {
 
 
 
-struct OwnedList {
-    MaterialList list;
-    ~OwnedList() { clearMaterialList(list); }
-};
-
-Material *mapEntry(const QString &name, const QString &grade, bool exported = true)
+// A list that owns the given entries, in order.
+template <typename... Entries>
+MaterialList listOf(Entries... entries)
 {
-    auto *entry = new Material(name, grade, QString(), 0);
+    MaterialList list;
+    (list.push_back(std::move(entries)), ...);
+    return list;
+}
+
+std::unique_ptr<Material> material(const QString &name, const QString &grade)
+{
+    return std::make_unique<Material>(name, grade, QString(), 0);
+}
+
+std::unique_ptr<Material> mapEntry(const QString &name, const QString &grade, bool exported = true)
+{
+    auto entry = material(name, grade);
     entry->setExported(exported);
     entry->setBound(true);
     return entry;
@@ -39,7 +49,7 @@ Material *mapEntry(const QString &name, const QString &grade, bool exported = tr
 QStringList describe(const MaterialList &list)
 {
     QStringList rows;
-    for (const Material *entry : list) {
+    for (const auto &entry : list) {
         rows << entry->userName() + QLatin1Char('|') + entry->uniqueId() + QLatin1Char('|')
                 + (entry->isExported() ? QLatin1String("1") : QLatin1String("0"));
     }
@@ -49,7 +59,7 @@ QStringList describe(const MaterialList &list)
 QStringList names(const MaterialList &list)
 {
     QStringList result;
-    for (const Material *entry : list)
+    for (const auto &entry : list)
         result << entry->userName();
     return result;
 }
@@ -61,11 +71,10 @@ class TestMaterialMap : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         StudyScope::resetCounters();
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_folder = std::make_unique<TemporaryUserFolder>();
         QVERIFY(m_folder->isValid());
     }
 
@@ -74,14 +83,14 @@ private slots:
         const QString accented = QStringLiteral("Mélèze");
         const QString polish = QStringLiteral("Żywica");
         const QString beyondBmp = QStringLiteral("木材 ") + QString::fromUcs4(U"\U0001D538");
-        OwnedList list;
-        list.list << mapEntry(accented, QStringLiteral("C22")) << mapEntry(polish, QStringLiteral("GL24H"))
-                  << mapEntry(beyondBmp, QStringLiteral("C24")) << mapEntry(QStringLiteral("Acier"), QString(), false)
-                  << mapEntry(QStringLiteral("Sans grade"), QString()) // exported, default grade: left out
-                  << mapEntry(QString(), QStringLiteral("C30"))         // no name: left out
-                  << new Material(QStringLiteral("C24"), QStringLiteral("C24"), QString(), 0); // a grade
+        const MaterialList list = listOf(
+            mapEntry(accented, QStringLiteral("C22")), mapEntry(polish, QStringLiteral("GL24H")),
+            mapEntry(beyondBmp, QStringLiteral("C24")), mapEntry(QStringLiteral("Acier"), QString(), false),
+            mapEntry(QStringLiteral("Sans grade"), QString()), // exported, default grade: left out
+            mapEntry(QString(), QStringLiteral("C30")),         // no name: left out
+            material(QStringLiteral("C24"), QStringLiteral("C24"))); // a grade
         const QString path = m_folder->filePath(QStringLiteral("link.xml"));
-        QVERIFY(saveMaterialLinkFile(list.list, userFolder(), path));
+        QVERIFY(saveMaterialLinkFile(list, userFolder(), path));
 
         const QByteArray bytes = readFileContent(path);
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<Material>\n <PropMapSet"));
@@ -92,11 +101,11 @@ private slots:
         QVERIFY(!bytes.contains("Sans grade"));
         QVERIFY(!bytes.contains("C30"));
 
-        OwnedList reread;
-        QVERIFY(readMaterialMap(reread.list, userFolder(), QString(), QStringLiteral("C18"), path));
-        QCOMPARE(describe(reread.list), (QStringList{accented + "|C22|1", polish + "|GL24H|1",
+        MaterialList reread;
+        QVERIFY(readMaterialMap(reread, userFolder(), QString(), QStringLiteral("C18"), path));
+        QCOMPARE(describe(reread), (QStringList{accented + "|C22|1", polish + "|GL24H|1",
                                                      beyondBmp + "|C24|1", "Acier||0"}));
-        for (const Material *entry : reread.list) {
+        for (const auto &entry : reread) {
             QVERIFY(entry->isBound());
             QCOMPARE(entry->defaultGrade(), QStringLiteral("C18"));
         }
@@ -115,42 +124,40 @@ private slots:
 
     void templateMapThroughTheUserFile()
     {
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18")));
-        const Material *steel = findMaterialByName(library.list, QStringLiteral("Acier"));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QStringLiteral("C18")));
+        const Material *steel = findMaterialByName(library, QStringLiteral("Acier"));
         QVERIFY(steel);
         QVERIFY(!steel->isExported());
         QVERIFY(steel->uniqueId().isEmpty());
         const QByteArray before = readFileContent(linkFile());
         // The user sets Douglas to the default grade (and keeps it exported), Pin to no export.
-        OwnedList choices;
-        choices.list << new Material(QStringLiteral("Douglas"), QString(), QString(), 0)
-                     << new Material(QStringLiteral("Pin"), QStringLiteral("C22"), QString(), 0);
-        choices.list.last()->setExported(false);
-        mergeMaterialMap(choices.list, library.list);
-        QVERIFY(saveMaterialLinkFile(library.list, userFolder()));
+        const MaterialList choices
+            = listOf(material(QStringLiteral("Douglas"), QString()), material(QStringLiteral("Pin"), QStringLiteral("C22")));
+        choices.back()->setExported(false);
+        mergeMaterialMap(choices, library);
+        QVERIFY(saveMaterialLinkFile(library, userFolder()));
         QVERIFY(readFileContent(linkFile()) != before);
 
-        OwnedList reread;
-        QVERIFY(readMaterialMap(reread.list, userFolder(), QString(), QString()));
-        const QStringList rows = describe(reread.list);
-        QVERIFY(!names(reread.list).contains(QStringLiteral("Douglas")));
+        MaterialList reread;
+        QVERIFY(readMaterialMap(reread, userFolder(), QString(), QString()));
+        const QStringList rows = describe(reread);
+        QVERIFY(!names(reread).contains(QStringLiteral("Douglas")));
         QVERIFY(rows.contains(QStringLiteral("Pin|C22|0")));
         QVERIFY(rows.contains(QStringLiteral("Acier||0")));
         QVERIFY(rows.contains(QStringLiteral("Chêne|D30|1")));
-        QCOMPARE(reread.list.size(), 9);
+        QCOMPARE(int(reread.size()), 9);
     }
 
     void mapEntriesTakeTheirGradeValues()
     {
-        OwnedList list;
-        auto *grade = new Material(QStringLiteral("GL24H"), QStringLiteral("GL24H"), QString(), 0);
+        auto grade = material(QStringLiteral("GL24H"), QStringLiteral("GL24H"));
         grade->setLibraryTable(4);
         grade->setServiceClass(1);
         grade->setInitialHumidity(0.15);
-        auto *boundGrade = mapEntry(QStringLiteral("GL24H"), QStringLiteral("X")); // bound: skipped
+        auto boundGrade = mapEntry(QStringLiteral("GL24H"), QStringLiteral("X")); // bound: skipped
         boundGrade->setLibraryTable(9);
-        list.list << boundGrade << grade;
+        MaterialList list = listOf(std::move(boundGrade), std::move(grade));
         const QString path = m_folder->filePath(QStringLiteral("m.xml"));
         QVERIFY(writeFileContent(path, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
                                 "<Material><PropMapSet><Map><IdTable>GL24H</IdTable>"
@@ -158,15 +165,15 @@ private slots:
                                 "<Map><IdObject Export=\"true\">Inconnu</IdObject><IdTable>ZZ</IdTable></Map>"
                                 "</PropMapSet><PropMapSet Name=\"another\"><Map><IdObject>Deux</IdObject>"
                                 "</Map></PropMapSet></Material>"));
-        QVERIFY(readMaterialMap(list.list, userFolder(), QString(), QStringLiteral("C18"), path));
+        QVERIFY(readMaterialMap(list, userFolder(), QString(), QStringLiteral("C18"), path));
         // Sorted by grade first ("GL24H" < "X"), then the entries in file order.
-        QCOMPARE(names(list.list), (QStringList{"GL24H", "GL24H", QStringLiteral("Lamellé"), "Inconnu", "Deux"}));
-        const Material *glulam = list.list.at(2);
+        QCOMPARE(names(list), (QStringList{"GL24H", "GL24H", QStringLiteral("Lamellé"), "Inconnu", "Deux"}));
+        const Material *glulam = list.at(2).get();
         QCOMPARE(glulam->libraryTable(), 4);
         QCOMPARE(glulam->serviceClass(), 1);
         QCOMPARE(glulam->initialHumidity(), 0.15);
         QVERIFY(glulam->isExported()); // no Export attribute reads as exported
-        const Material *unknown = list.list.at(3);
+        const Material *unknown = list.at(3).get();
         QVERIFY(!unknown->isExported()); // only "True" is true
         QCOMPARE(unknown->libraryTable(), 1);
         QCOMPARE(unknown->initialHumidity(), 0.12);
@@ -183,45 +190,43 @@ private slots:
         QFETCH(QByteArray, content);
         QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("Settings"))));
         QVERIFY(writeFileContent(linkFile(), content));
-        OwnedList list;
-        list.list << new Material(QStringLiteral("C24"), QStringLiteral("C24"), QString(), 0)
-                  << new Material(QStringLiteral("C16"), QStringLiteral("C16"), QString(), 0);
-        QVERIFY(!readMaterialMap(list.list, userFolder(), QString(), QString()));
-        QCOMPARE(names(list.list), (QStringList{"C16", "C24"}));
+        MaterialList list
+            = listOf(material(QStringLiteral("C24"), QStringLiteral("C24")), material(QStringLiteral("C16"), QStringLiteral("C16")));
+        QVERIFY(!readMaterialMap(list, userFolder(), QString(), QString()));
+        QCOMPARE(names(list), (QStringList{"C16", "C24"}));
         QCOMPARE(readFileContent(linkFile()), content);
         // Through the library: the library is read, the result is the map's.
-        OwnedList library;
-        QVERIFY(!readMaterialLibrary(library.list, userFolder(), QString(), false, false, QString()));
-        QCOMPARE(library.list.size(), 66);
+        MaterialList library;
+        QVERIFY(!readMaterialLibrary(library, userFolder(), QString(), false, false, QString()));
+        QCOMPARE(int(library.size()), 66);
         QCOMPARE(readFileContent(linkFile()), content);
     }
 
     void failedSaveKeepsTheFile()
     {
-        OwnedList list;
-        list.list << mapEntry(QStringLiteral("Pin"), QStringLiteral("C22"));
-        QVERIFY(!saveMaterialLinkFile(list.list, userFolder(), m_folder->filePath(QStringLiteral("no/such/folder/l.xml"))));
+        MaterialList list = listOf(mapEntry(QStringLiteral("Pin"), QStringLiteral("C22")));
+        QVERIFY(!saveMaterialLinkFile(list, userFolder(), m_folder->filePath(QStringLiteral("no/such/folder/l.xml"))));
         // A folder in the place of the file cannot be written over.
         const QString folderPath = m_folder->filePath(QStringLiteral("taken"));
         QVERIFY(QDir().mkpath(folderPath));
-        QVERIFY(!saveMaterialLinkFile(list.list, userFolder(), folderPath));
+        QVERIFY(!saveMaterialLinkFile(list, userFolder(), folderPath));
         QVERIFY(QFileInfo(folderPath).isDir());
-        QCOMPARE(describe(list.list), QStringList{"Pin|C22|1"});
+        QCOMPARE(describe(list), QStringList{"Pin|C22|1"});
 
         // A write cut short half-way leaves the previous file as it was, and no temporary file.
         const QString path = m_folder->filePath(QStringLiteral("kept/l.xml"));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(saveMaterialLinkFile(list.list, userFolder(), path));
+        QVERIFY(saveMaterialLinkFile(list, userFolder(), path));
         const QByteArray before = readFileContent(path);
         for (int i = 0; i < 200; ++i)
-            list.list << mapEntry(QStringLiteral("Essence %1").arg(i), QStringLiteral("C24"));
+            list.push_back(mapEntry(QStringLiteral("Essence %1").arg(i), QStringLiteral("C24")));
         rlimit previous{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = previous;
         small.rlim_cur = 2048;
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const bool saved = saveMaterialLinkFile(list.list, userFolder(), path);
+        const bool saved = saveMaterialLinkFile(list, userFolder(), path);
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(!saved);
@@ -241,43 +246,43 @@ private slots:
         s.wall().from(0, 2000, 0).to(3000, 2000, 0).section(200, 2500).material(QStringLiteral("Brique")).add();
         s.line().from(0, 3000, 0).to(3000, 3000, 0).material(QStringLiteral("Trait")).add();
 
-        OwnedList list;
-        list.list << new Material(QStringLiteral("stale"), QString(), QString(), 0);
-        rebuildMaterialMap(list.list, MaterialMapMode::modelMaterials, s.factory(), false, false);
-        QCOMPARE(names(list.list), (QStringList{"Douglas", "Pin"}));
-        rebuildMaterialMap(list.list, MaterialMapMode::modelMaterials, s.factory(), false, true);
-        QCOMPARE(names(list.list), (QStringList{"Brique", "Douglas", "Pin"}));
-        rebuildMaterialMap(list.list, MaterialMapMode::nothing, s.factory(), true, true);
-        QVERIFY(list.list.isEmpty());
-        rebuildMaterialMap(list.list, 2, s.factory(), false, false);
-        QVERIFY(names(list.list).contains(QStringLiteral("Unused")));
-        QVERIFY(names(list.list).contains(QStringLiteral("Caché")));
-        QStringList sorted = names(list.list);
+        MaterialList list = listOf(material(QStringLiteral("stale"), QString()));
+        rebuildMaterialMap(list, MaterialMapMode::modelMaterials, s.factory(), false, false);
+        QCOMPARE(names(list), (QStringList{"Douglas", "Pin"}));
+        rebuildMaterialMap(list, MaterialMapMode::modelMaterials, s.factory(), false, true);
+        QCOMPARE(names(list), (QStringList{"Brique", "Douglas", "Pin"}));
+        rebuildMaterialMap(list, MaterialMapMode::nothing, s.factory(), true, true);
+        QVERIFY(list.empty());
+        rebuildMaterialMap(list, 2, s.factory(), false, false);
+        QVERIFY(names(list).contains(QStringLiteral("Unused")));
+        QVERIFY(names(list).contains(QStringLiteral("Caché")));
+        QStringList sorted = names(list);
         std::sort(sorted.begin(), sorted.end());
-        QCOMPARE(names(list.list), sorted);
+        QCOMPARE(names(list), sorted);
 
         // Each row shows its grade by the map.
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QString()));
-        rebuildMaterialMap(list.list, MaterialMapMode::modelMaterials, s.factory(), false, false);
-        bindMaterialsToLibrary(list.list, library.list);
-        QCOMPARE(describe(list.list), (QStringList{"Douglas|C24|1", "Pin|C22|1"}));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QString()));
+        rebuildMaterialMap(list, MaterialMapMode::modelMaterials, s.factory(), false, false);
+        bindMaterialsToLibrary(list, library);
+        QCOMPARE(describe(list), (QStringList{"Douglas|C24|1", "Pin|C22|1"}));
     }
 
     void mergeChoices()
     {
-        OwnedList target;
-        target.list << mapEntry(QStringLiteral("Pin"), QStringLiteral("C22"));
-        OwnedList source;
-        source.list << new Material(QStringLiteral("Pin"), QStringLiteral("C30"), QStringLiteral("C18"), 0)
-                    << new Material(QStringLiteral("Épicéa"), QStringLiteral("C24"), QStringLiteral("C18"), 0)
-                    << new Material(QStringLiteral("Défaut"), QString(), QStringLiteral("C18"), 0)
-                    << new Material(QStringLiteral("Acier"), QString(), QStringLiteral("C18"), 0);
-        source.list.first()->setExported(false);
-        source.list.last()->setExported(false);
-        mergeMaterialMap(source.list, target.list);
-        QCOMPARE(describe(target.list), (QStringList{"Pin|C30|0", QStringLiteral("Épicéa|C24|1"), "Acier||0"}));
-        for (const Material *entry : target.list) {
+        MaterialList target = listOf(mapEntry(QStringLiteral("Pin"), QStringLiteral("C22")));
+        const auto choice = [](const QString &name, const QString &grade) {
+            return std::make_unique<Material>(name, grade, QStringLiteral("C18"), 0);
+        };
+        const MaterialList source = listOf(choice(QStringLiteral("Pin"), QStringLiteral("C30")),
+                                           choice(QStringLiteral("Épicéa"), QStringLiteral("C24")),
+                                           choice(QStringLiteral("Défaut"), QString()),
+                                           choice(QStringLiteral("Acier"), QString()));
+        source.front()->setExported(false);
+        source.back()->setExported(false);
+        mergeMaterialMap(source, target);
+        QCOMPARE(describe(target), (QStringList{"Pin|C30|0", QStringLiteral("Épicéa|C24|1"), "Acier||0"}));
+        for (const auto &entry : target) {
             QVERIFY(entry->isBound());
             QVERIFY(entry->defaultGrade().isEmpty());
         }
@@ -316,10 +321,10 @@ private slots:
     }
 
 private:
-    QString userFolder() const { return m_folder->path() + QLatin1Char('/'); }
+    QString userFolder() const { return m_folder->path(); }
     QString linkFile() const { return m_folder->filePath(QStringLiteral("Settings/LinkSEUser.xml")); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryUserFolder> m_folder;
 };
 
 QTEST_GUILESS_MAIN(TestMaterialMap)

@@ -10,6 +10,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 #include "support/TableText.h"
+#include "support/TemporaryUserFolder.h"
 
 #include <QtTest>
 
@@ -40,11 +41,6 @@ QString materialXml(int id, const QString &library, const QString &table, const 
 
 
 
-// Owns the entries of a list for the length of a test.
-struct OwnedList {
-    MaterialList list;
-    ~OwnedList() { clearMaterialList(list); }
-};
 
 } // namespace
 
@@ -53,11 +49,10 @@ class TestMaterials : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         StudyScope::resetCounters();
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_folder = std::make_unique<TemporaryUserFolder>();
         QVERIFY(m_folder->isValid());
     }
 
@@ -173,11 +168,11 @@ private slots:
         QFETCH(bool, sia);
         QFETCH(QString, grade);
         QFETCH(QString, table);
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), sia, false, QStringLiteral("C18")));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), sia, false, QStringLiteral("C18")));
         // 66 grades of either standard, then the ten entries of the map template.
-        QCOMPARE(library.list.size(), 76);
-        const Material *entry = findMaterialByName(library.list, grade);
+        QCOMPARE(int(library.size()), 76);
+        const Material *entry = findMaterialByName(library, grade);
         QVERIFY(entry);
         QCOMPARE(libraryTableName(entry->libraryTable()), table);
         QCOMPARE(entry->uniqueId(), grade);
@@ -187,20 +182,20 @@ private slots:
 
     void libraryOrderAndSteelGrades()
     {
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QString()));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QString()));
         // Grades sorted by id, map entries after them in file order.
         for (int i = 1; i < 66; ++i)
-            QVERIFY(library.list.at(i - 1)->uniqueId() <= library.list.at(i)->uniqueId());
-        QCOMPARE(library.list.at(66)->userName(), QStringLiteral("Chêne"));
-        QVERIFY(library.list.at(66)->isBound());
-        QCOMPARE(library.list.last()->userName(), QStringLiteral("Acier"));
-        Material *steel = findMaterialByName(library.list, QStringLiteral("S 355"));
+            QVERIFY(library.at(i - 1)->uniqueId() <= library.at(i)->uniqueId());
+        QCOMPARE(library.at(66)->userName(), QStringLiteral("Chêne"));
+        QVERIFY(library.at(66)->isBound());
+        QCOMPARE(library.back()->userName(), QStringLiteral("Acier"));
+        Material *steel = findMaterialByName(library, QStringLiteral("S 355"));
         QVERIFY(steel);
         QCOMPARE(tableText(*steel), materialXml(steel->id(), "Praxon_Steel", "STEEL_EN10025", "", "",
                                                "Steel", "S 355", "S 355"));
         // A map entry takes its grade's library values.
-        const Material *oak = library.list.at(66);
+        const Material *oak = library.at(66).get();
         QCOMPARE(oak->uniqueId(), QStringLiteral("D30"));
         QCOMPARE(libraryTableName(oak->libraryTable()), QStringLiteral("WOOD_EC5_BMD_EN338_2016"));
     }
@@ -227,10 +222,10 @@ private slots:
             "</Material>\n";
         const QString path = m_folder->filePath(QStringLiteral("library.xml"));
         QVERIFY(writeFileContent(path, content));
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18"), path));
-        QCOMPARE(library.list.size(), 1 + 10);
-        Material *grade = library.list.first();
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QStringLiteral("C18"), path));
+        QCOMPARE(int(library.size()), 1 + 10);
+        Material *grade = library.front().get();
         QCOMPARE(grade->uniqueId(), QStringLiteral("GT24"));
         QCOMPARE(libraryTableName(grade->libraryTable()), QStringLiteral("WOOD_EC5_BMR_EN14080_EN338_2016"));
         QVERIFY(grade->isManual());
@@ -255,19 +250,19 @@ private slots:
         QVERIFY(QDir().mkpath(settings));
         const QString libraryPath = settings + QStringLiteral("/MaterialEUser.xml");
         QVERIFY(writeFileContent(libraryPath, content));
-        OwnedList library;
-        QVERIFY(!readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18")));
-        QVERIFY(library.list.isEmpty());
+        MaterialList library;
+        QVERIFY(!readMaterialLibrary(library, userFolder(), QString(), false, false, QStringLiteral("C18")));
+        QVERIFY(library.empty());
         QCOMPARE(readFileContent(libraryPath), content);
         QVERIFY(!QFile::exists(settings + QStringLiteral("/LinkSEUser.xml")));
     }
 
     void missingLibraryFile()
     {
-        OwnedList library;
-        QVERIFY(!readMaterialLibrary(library.list, userFolder(), QString(), false, false, QString(),
+        MaterialList library;
+        QVERIFY(!readMaterialLibrary(library, userFolder(), QString(), false, false, QString(),
                                      m_folder->filePath(QStringLiteral("none.xml"))));
-        QVERIFY(library.list.isEmpty());
+        QVERIFY(library.empty());
     }
 
     void legacyLibraryIsMoved()
@@ -277,9 +272,9 @@ private slots:
             "<Material><Mat Type=\"Bdd\" Id=\"0\"><sProp Name=\"LibraryTable\">WOOD_EC5_LVLS</sProp></Mat>"
             "<Mat Type=\"Eskol\" Id=\"LVL\"><iProp Name=\"Bdd\">0</iProp></Mat></Material>";
         QVERIFY(writeFileContent(legacy.filePath(QStringLiteral("MaterialEUser.xml")), content));
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), legacy.path(), false, false, QString()));
-        QCOMPARE(library.list.first()->uniqueId(), QStringLiteral("LVL"));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), legacy.path(), false, false, QString()));
+        QCOMPARE(library.front()->uniqueId(), QStringLiteral("LVL"));
         QCOMPARE(readFileContent(m_folder->filePath(QStringLiteral("Settings/MaterialEUser.xml"))), content);
     }
 
@@ -326,10 +321,10 @@ private slots:
         QFETCH(QString, table);
         QFETCH(bool, bound);
         QFETCH(bool, exported);
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18")));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QStringLiteral("C18")));
         Material material(userName, code, defaultGrade, 0);
-        material.bindToLibrary(library.list, mode);
+        material.bindToLibrary(library, mode);
         QCOMPARE(material.uniqueId(), grade);
         QCOMPARE(libraryTableName(material.libraryTable()), table);
         QCOMPARE(material.isBound(), bound);
@@ -340,11 +335,11 @@ private slots:
 
     void steelBindingTakesSteelValues()
     {
-        OwnedList library;
-        QVERIFY(readMaterialLibrary(library.list, userFolder(), QString(), false, false, QStringLiteral("C18")));
+        MaterialList library;
+        QVERIFY(readMaterialLibrary(library, userFolder(), QString(), false, false, QStringLiteral("C18")));
         Material material(QStringLiteral("Acier S235"), QStringLiteral("S 235"), QStringLiteral("C18"), 0);
         material.setMaterialType(Material::Steel);
-        material.bindToLibrary(library.list, MaterialLinkMode::byCode);
+        material.bindToLibrary(library, MaterialLinkMode::byCode);
         QCOMPARE(tableText(material), materialXml(material.id(), "Praxon_Steel", "STEEL_EN10025", "", "",
                                                  "Steel", "S 235", "Acier S235"));
     }
@@ -374,30 +369,30 @@ private slots:
         const QString settings = m_folder->filePath(QStringLiteral("Settings"));
         QVERIFY(QDir().mkpath(settings));
         QVERIFY(writeFileContent(settings + QStringLiteral("/MaterialEUser.xml"), "<Material><broken></Material>"));
-        OwnedList library;
-        library.list.append(new Material(QStringLiteral("old"), QString(), QString(), 0));
+        MaterialList library;
+        library.push_back(std::make_unique<Material>(QStringLiteral("old"), QString(), QString(), 0));
         for (int i = 0; i < 5; ++i)
             StudyScope::propTableCount.take();
-        reloadMaterialLibrary(library.list, userFolder(), QString(), swiss, VersionNumber::parse(installed),
+        reloadMaterialLibrary(library, userFolder(), QString(), swiss, VersionNumber::parse(installed),
                               VersionNumber::parse(stored));
-        QVERIFY(!findMaterialByName(library.list, QStringLiteral("old")));
-        QCOMPARE(library.list.isEmpty(), !restored);
+        QVERIFY(!findMaterialByName(library, QStringLiteral("old")));
+        QCOMPARE(library.empty(), !restored);
         if (!restored)
             return;
         // The numbering restarted with the reload.
-        const auto lowest = std::min_element(library.list.cbegin(), library.list.cend(),
-                                             [](const Material *a, const Material *b) { return a->id() < b->id(); });
+        const auto lowest = std::min_element(library.cbegin(), library.cend(),
+                                             [](const auto &a, const auto &b) { return a->id() < b->id(); });
         QCOMPARE((*lowest)->id(), 0);
-        const Material *c14 = findMaterialByName(library.list, QStringLiteral("C14"));
+        const Material *c14 = findMaterialByName(library, QStringLiteral("C14"));
         QVERIFY(c14);
         QCOMPARE(libraryTableName(c14->libraryTable()), c14Table);
         QCOMPARE(c14->defaultGrade(), QStringLiteral("C18"));
     }
 
 private:
-    QString userFolder() const { return m_folder->path() + QLatin1Char('/'); }
+    QString userFolder() const { return m_folder->path(); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TemporaryUserFolder> m_folder;
 };
 
 QTEST_GUILESS_MAIN(TestMaterials)

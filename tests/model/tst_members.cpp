@@ -76,14 +76,6 @@ struct Fixture
     }
 };
 
-QString written(const std::function<void(QDomDocument &, QDomElement &)> &write)
-{
-    QDomDocument d;
-    QDomElement p = d.createElement(QStringLiteral("p"));
-    write(d, p);
-    return canonicalChildrenXml(p);
-}
-
 bool samePoints(const QVector<HostXYZ> &a, const QVector<HostXYZ> &b)
 {
     if (a.size() != b.size())
@@ -413,12 +405,12 @@ private slots:
             tables.push_back(std::make_unique<Activity>(1));
             m->addTable(tables.back().get());
         }
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeXml(d, p)); }),
+        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeXml(d, p)); }),
                  QStringLiteral("<Member Color=\"13\" Id=\"4711\" Name=\"Poutre é\">"
                                 "<IdEdge Sense=\"1\">5</IdEdge><IdEdge Sense=\"-1\">6</IdEdge></Member>"));
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeAttributeMapXml(d, p)); }),
+        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeAttributeMapXml(d, p)); }),
                  QStringLiteral("<Map><IdObject Type=\"Member\">4711</IdObject><IdTable>2</IdTable></Map>"));
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writePropMapXml(d, p)); }),
+        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writePropMapXml(d, p)); }),
                  QStringLiteral("<Map><IdObject Type=\"Member\">4711</IdObject><IdTable>7</IdTable>"
                                 "<IdTable>3</IdTable><IdTable>1</IdTable><IdTable>2</IdTable>"
                                 "<IdTable>9</IdTable></Map>"));
@@ -426,12 +418,12 @@ private slots:
         // An active member whose edges are not exported writes no IdEdge.
         e5.setExported(false);
         e6.setExported(false);
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { m->writeXml(d, p); }),
+        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { m->writeXml(d, p); }),
                  QStringLiteral("<Member Color=\"13\" Id=\"4711\" Name=\"Poutre é\"/>"));
         // An inactive member writes nothing at all.
         m->setActive(false);
         for (const auto &write : {&Member::writeXml, &Member::writeAttributeMapXml, &Member::writePropMapXml})
-            QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { QVERIFY((m.get()->*write)(d, p)); }),
+            QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY((m.get()->*write)(d, p)); }),
                      QString());
     }
 

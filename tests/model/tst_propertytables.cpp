@@ -10,18 +10,7 @@
 
 #include <QtTest>
 
-namespace {
-
-QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
-{
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
-    document.appendChild(root);
-    write(document, root);
-    return canonicalChildrenXml(root);
-}
-
-} // namespace
+#include <memory>
 
 class TestPropertyTables : public QObject
 {
@@ -76,9 +65,9 @@ private slots:
                             QString(), QStringLiteral("3DMembers"));
         QVector<PropTable *> used;
         for (int member = 0; member < 3; ++member) {
-            used << study.addPropTable(new Relaxation(0, 0, true), 0)
-                 << study.addPropTable(new Relaxation(1, 0, true), 0)
-                 << study.addPropTable(new Activity(0), 0);
+            used << study.addPropTable(std::make_unique<Relaxation>(0, 0, true), 0)
+                 << study.addPropTable(std::make_unique<Relaxation>(1, 0, true), 0)
+                 << study.addPropTable(std::make_unique<Activity>(0), 0);
         }
         QCOMPARE(study.propTables().size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -86,7 +75,7 @@ private slots:
         QCOMPARE(used.at(0), used.at(3));
         QCOMPARE(used.at(2), used.at(8));
         // The next table takes the next id: destroyed duplicates left no gap.
-        PropTable *inactive = study.addPropTable(new Activity(1), 0);
+        PropTable *inactive = study.addPropTable(std::make_unique<Activity>(1), 0);
         QCOMPARE(inactive->id(), 3);
     }
 

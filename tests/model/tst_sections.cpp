@@ -63,7 +63,6 @@ private slots:
         QVERIFY(loadSteelSectionMap());
         QVERIFY(loadSteelSections(m_catalogue));
     }
-    void cleanupTestCase() { clearSteelSections(m_catalogue); }
     void init() { StudyScope::resetCounters(); }
 
     void namesAndTypes_data()

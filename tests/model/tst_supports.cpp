@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -87,11 +88,10 @@ private slots:
         EskolBoxStudy::setSessionHostFactory(s.factory());
         EskolBoxStudy study(nullptr, 19, 1, QString(), QString(), QString(),
                             QStringLiteral("3DMembers"));
-        SupportTable *first =
-            study.addSupportTableFromHost(new Restrain(s.factory(), 19, QString()), s.ids().at(0));
-        SupportTable *second =
-            study.addSupportTableFromHost(new Restrain(s.factory(), 19, QString()), s.ids().at(1));
-        SupportTable *pinned = study.addDefaultSupportTable(new Restrain(s.factory(), 19, QString()));
+        const auto restrain = [&s] { return std::make_unique<Restrain>(s.factory(), 19, QString()); };
+        SupportTable *first = study.addSupportTableFromHost(restrain(), s.ids().at(0));
+        SupportTable *second = study.addSupportTableFromHost(restrain(), s.ids().at(1));
+        SupportTable *pinned = study.addDefaultSupportTable(restrain());
         QCOMPARE(first, second);
         QCOMPARE(first, pinned);
         QCOMPARE(study.supportTables().size(), 1);

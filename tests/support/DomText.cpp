@@ -49,3 +49,12 @@ QString canonicalChildrenXml(const QDomElement &parent)
         text += canonicalXml(e);
     return text;
 }
+
+QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("root"));
+    document.appendChild(root);
+    write(document, root);
+    return canonicalChildrenXml(root);
+}

@@ -932,8 +932,11 @@ void TestMainWindowForm::messageViewStartsEmpty()
     QCOMPARE(block.charFormat().fontPointSize(), 8.25);
     QCOMPARE(block.blockFormat().topMargin(), 0.0);
     QCOMPARE(block.blockFormat().textIndent(), 0.0);
-    QVERIFY(view->toHtml().contains(QLatin1String("MS Shell Dlg 2")));
-    QVERIFY(view->toHtml().contains(QLatin1String("font-size:12pt")));
+    // What the form's text sets: its paragraph in the form's family at 8.25 pt. The size of the
+    // document's default font (the body of toHtml) is the platform's, 12 pt offscreen and 9 pt
+    // under Xvfb, so it is not checked.
+    QCOMPARE(block.charFormat().fontFamily(), QStringLiteral("MS Shell Dlg 2"));
+    QVERIFY(view->toHtml().contains(QLatin1String("font-family:'MS Shell Dlg 2'; font-size:8.25pt;")));
 }
 
 void TestMainWindowForm::menus_data()

@@ -8,11 +8,11 @@
 #include "ui/mainwindow/HelpWebAddresses.h"
 #include "windows/RegistryStore.h"
 #include "foundation/vocabulary/RegistryPaths.h"
+#include "support/TestLanguage.h"
 
 #include <QDir>
 #include <QImage>
 #include <QKeySequence>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -178,21 +178,6 @@ QVector<SourceText> sourceTexts()
         texts.append({page, tabTextProperty, QString()});
     return texts;
 }
-
-// The interface translation of one language, installed for as long as the object lives.
-class InstalledLanguage
-{
-public:
-    explicit InstalledLanguage(const QString &code) { m_loaded = installInterfaceLanguage(m_translator, code); }
-    ~InstalledLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    InstalledLanguage(const InstalledLanguage &) = delete;
-    InstalledLanguage &operator=(const InstalledLanguage &) = delete;
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 struct BuiltForm {
     BuiltForm() { ui.setupUi(&window); }
@@ -417,8 +402,8 @@ void TestMainWindowTexts::translatedTexts()
     QFETCH(QString, property);
     QFETCH(QString, text);
     BuiltForm form;
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     QVERIFY(shown(form, object, property) != text || language == QLatin1String("en")
             || property == QLatin1String("shortcut"));
     form.ui.retranslateUi(&form.window);
@@ -448,8 +433,8 @@ void TestMainWindowTexts::untranslatedWhereTheCatalogueHasNoText()
     QFETCH(QString, container);
     QFETCH(QStringList, translated);
     BuiltForm english;
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     BuiltForm form;
     QObject *section = findObject(form, container);
     QVERIFY(section);
@@ -513,8 +498,8 @@ void TestMainWindowTexts::retranslateKeepsTheFixedTexts()
     ui.pbProjetEskol->setText(QStringLiteral("Eskol Project : Maison.eskol6"));
     ui.actionSylvor->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
 
-    InstalledLanguage installed(QStringLiteral("de"));
-    QVERIFY(installed.loaded());
+    TestLanguage installed(QStringLiteral("de"));
+    QVERIFY(installed.isLoaded());
     ui.retranslateUi(&form.window);
 
     QCOMPARE(ui.menuEskolProjet->title(), QStringLiteral("Projet : Maison"));
@@ -675,8 +660,8 @@ void TestMainWindowTexts::rendersTranslated()
     QVERIFY(englishTitle);
     const QImage englishImage = englishTitle->grab().toImage();
 
-    InstalledLanguage installed(language);
-    QVERIFY(installed.loaded());
+    TestLanguage installed(language);
+    QVERIFY(installed.isLoaded());
     BuiltForm form;
     openOnlySection(form, section);
     form.window.show();

@@ -14,17 +14,15 @@ int hostCallCount = 0;
 
 using HostTest = bool (ISyAPI3DElementController::*)(SyElementId, SyElementId);
 
-bool cachedTest(QMap<ElementPair, bool> &cache, ISyAPI3DElementController *elements, HostTest test,
+bool cachedTest(ContactQuestion question, ISyAPI3DElementController *elements, HostTest test,
                 SyElementId a, SyElementId b)
 {
     ++queryCount;
-    const ElementPair key = elementPair(a, b);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return found.value();
+    if (const std::optional<bool> kept = cachedContactAnswer(question, a, b))
+        return *kept;
     ++hostCallCount;
     const bool answer = (elements->*test)(a, b);
-    cache.insert(key, answer);
+    keepContactAnswer(question, a, b, answer);
     return answer;
 }
 
@@ -32,12 +30,12 @@ bool cachedTest(QMap<ElementPair, bool> &cache, ISyAPI3DElementController *eleme
 
 bool elementsCollideCached(ISyAPI3DElementController *elements, SyElementId a, SyElementId b)
 {
-    return cachedTest(collisionCache, elements, &ISyAPI3DElementController::checkCollision, a, b);
+    return cachedTest(ContactQuestion::Collision, elements, &ISyAPI3DElementController::checkCollision, a, b);
 }
 
 bool elementsInContactCached(ISyAPI3DElementController *elements, SyElementId a, SyElementId b)
 {
-    return cachedTest(contactCache, elements, &ISyAPI3DElementController::checkContact, a, b);
+    return cachedTest(ContactQuestion::Contact, elements, &ISyAPI3DElementController::checkContact, a, b);
 }
 
 int contactQueryCount()

@@ -1,9 +1,9 @@
 #include "foundation/services/FileUtilities.h"
 
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "windows/FileVersionResource.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +109,7 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
         } else if (QFileInfo::exists(templatePath)) {
             // Without a template the user's file stays as it is.
             if (replaceWithCopy(templatePath, userFile))
-                qDebug() << "Copy init in user file :" << userFile;
+                qCDebug(lcFoundation) << "Copy init in user file :" << userFile;
         }
         if (fileExists(userFile))
             QFile::setPermissions(userFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -118,6 +118,15 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
     if (hasLegacy && fileExists(legacyPath) && fileExists(userFile))
         QFile::remove(legacyPath);
     if (!fileExists(userFile))
-        qDebug() << "File ERROR :" << userFile << "does not exist";
+        qCDebug(lcFoundation) << "File ERROR :" << userFile << "does not exist";
     return userFile;
+}
+
+QString userSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
+                         const QString &legacyFolder, const QString &fileName, bool force)
+{
+    if (!path.isEmpty())
+        return path;
+    const QString legacyPath = legacyFolder.isEmpty() ? QString() : joinPath(legacyFolder, fileName);
+    return provisionUserFile(userFolder, baseName, legacyPath, force);
 }

@@ -37,3 +37,8 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
 // The same with the folder of the templates given (":/Settings/" above).
 QString provisionUserFile(const QString &userFolder, const QString &name, const QString &legacyPath,
                           bool force, const QString &templateFolder);
+
+// The path of a user settings file: the given path when there is one, else the provisioned user
+// copy of the template `baseName` (moved from `legacyFolder` + `fileName` when only that exists).
+QString userSettingsPath(const QString &path, const QString &userFolder, const QString &baseName,
+                         const QString &legacyFolder, const QString &fileName, bool force);

@@ -69,10 +69,10 @@ bool saveLatin1XmlFile(const QString &path, const QDomDocument &document, int in
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // Written in pieces, each checked: a write the file system cuts short must fail the save.
-    constexpr qint64 pieceSize = 512;
-    for (qint64 offset = 0; offset < content.size(); offset += pieceSize) {
-        const qint64 size = std::min(pieceSize, qint64(content.size()) - offset);
+    // Written in blocks, each checked: a write the file system cuts short must fail the save.
+    constexpr qint64 blockSize = 512;
+    for (qint64 offset = 0; offset < content.size(); offset += blockSize) {
+        const qint64 size = std::min(blockSize, qint64(content.size()) - offset);
         if (file.write(content.constData() + offset, size) != size || !file.flush()) {
             file.cancelWriting();
             return false;

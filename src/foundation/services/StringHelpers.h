@@ -1,4 +1,4 @@
-// Small text helpers shared by several subsystems.
+// Small text helpers shared across the plug-in: joining, list differences and file-name cleaning.
 #pragma once
 
 #include <QString>

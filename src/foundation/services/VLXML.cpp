@@ -1,8 +1,8 @@
 #include "foundation/services/VLXML.h"
 
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QMessageBox>
@@ -59,7 +59,7 @@ VLXMLNode VLXML::read() const
     if (!file.open(QIODevice::ReadOnly)) {
         askMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Fail to Import  ") + filePath, QMessageBox::Ok,
                       QMessageBox::Ok);
-        qDebug().noquote() << tr("Fail to Import ") + fileType;
+        qCDebug(lcFoundation).noquote() << tr("Fail to Import ") + fileType;
         return VLXMLNode();
     }
     const QByteArray content = file.readAll();

@@ -6,10 +6,10 @@
 
 namespace {
 
-qint32 toNumber(const QString &piece)
+qint32 toNumber(const QString &field)
 {
     bool ok = false;
-    const qint32 value = piece.toInt(&ok, 10);
+    const qint32 value = field.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
@@ -20,11 +20,11 @@ VersionNumber::VersionNumber(const QString &text)
     reset();
     if (text.count(QLatin1Char('.')) != 3)
         return;
-    const QStringList pieces = text.split(QLatin1Char('.'));
-    major = toNumber(pieces.at(0));
-    minor = toNumber(pieces.at(1));
-    patch = toNumber(pieces.at(2));
-    build = toNumber(pieces.at(3));
+    const QStringList fields = text.split(QLatin1Char('.'));
+    major = toNumber(fields.at(0));
+    minor = toNumber(fields.at(1));
+    patch = toNumber(fields.at(2));
+    build = toNumber(fields.at(3));
     updateText();
 }
 

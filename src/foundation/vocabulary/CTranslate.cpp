@@ -31,8 +31,8 @@ CTranslate::~CTranslate()
     writeLog(QStringLiteral("delete (CTranslate)"), this);
 }
 
-// Every translatable piece is looked up once, here; a composite joins its pieces in order and
-// takes its fixed pieces as they are.
+// Every translatable text is looked up once, here; a composite joins its texts in order and
+// takes its fixed texts as they are.
 CTranslate::CTranslate()
     : QObject(nullptr)
     , loadInProgress(tr("%1%3Load in progress...%4%2"))

@@ -1,5 +1,5 @@
 // File names, extensions, folders and file-dialog filters.
-// Path pieces use "/" as separator on every platform.
+// Path parts use "/" as separator on every platform.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "foundation/vocabulary/TextFormats.h"
 
-// Bold, colour and size pieces; the status line fills its placeholders %1..%4 with
+// Bold, colour and size fragments; the status line fills its placeholders %1..%4 with
 // htmlBoldOn, htmlBoldOff, a colour start and htmlFontEnd.
 const QString htmlBoldOn = QStringLiteral("<b>");
 const QString htmlBoldOff = QStringLiteral("</b>");

@@ -1,9 +1,9 @@
-// HTML pieces of the messages, date and time formats, and the boolean texts.
+// HTML fragments of the messages, date and time formats, and the boolean texts.
 #pragma once
 
 #include <QString>
 
-// Bold, colour and size pieces; the status line fills its placeholders %1..%4 with
+// Bold, colour and size fragments; the status line fills its placeholders %1..%4 with
 // htmlBoldOn, htmlBoldOff, a colour start and htmlFontEnd.
 extern const QString htmlBoldOn; // "<b>"
 extern const QString htmlBoldOff; // "</b>"

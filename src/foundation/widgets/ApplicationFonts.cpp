@@ -1,10 +1,10 @@
 #include "foundation/widgets/ApplicationFonts.h"
 
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/StyleConstants.h"
 #include "windows/RegistryStore.h"
 
-#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ QString loadApplicationFonts()
 {
     for (const char *face : kFaces) {
         if (QFontDatabase::addApplicationFont(kFontPrefix + QLatin1String(face)) < 0)
-            qDebug().noquote() << QStringLiteral("Font %1 not found").arg(QLatin1String(face));
+            qCDebug(lcFoundation).noquote() << QStringLiteral("Font %1 not found").arg(QLatin1String(face));
     }
     const QString family = RegistryStore(registryKeySettings).stringValue(registryValueFont, styleFontFamily);
     QFont font = QGuiApplication::font();

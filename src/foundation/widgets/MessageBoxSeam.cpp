@@ -1,5 +1,7 @@
 #include "foundation/widgets/MessageBoxSeam.h"
 
+#include "foundation/services/FoundationLogging.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -72,7 +74,7 @@ void applyAnswer(QMessageBox &box, const MessageBoxSeam::Answer &answer)
         if (QAbstractButton *button = findButton(box, answer.button))
             button->click();
         else
-            qDebug("MessageBoxSeam::exec: button 0x%x is not offered", unsigned(answer.button));
+            qCDebug(lcFoundation, "MessageBoxSeam::exec: button 0x%x is not offered", unsigned(answer.button));
         break;
     case MessageBoxSeam::Action::Escape:
         pressKey(box, Qt::Key_Escape);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small pieces shared by the style-sheet builders; not for other callers.
+// Small fragments shared by the style-sheet builders; not for other callers.
 
 #include <QString>
 

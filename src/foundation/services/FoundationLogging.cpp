@@ -1,0 +1,3 @@
+#include "foundation/services/FoundationLogging.h"
+
+Q_LOGGING_CATEGORY(lcFoundation, "vantrel.foundation")

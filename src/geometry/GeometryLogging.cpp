@@ -1,0 +1,3 @@
+#include "geometry/GeometryLogging.h"
+
+Q_LOGGING_CATEGORY(lcGeometry, "vantrel.geometry")
