@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The record of the building the plug-in works on: its site and the analysis options that steer
 // how studies are built. The main window creates one when it is first shown and deletes it when
@@ -23,6 +24,17 @@ public:
 
     ISyAPI3DControllerFactory *getHostFactory() const { return m_hostFactory; }
     QString getVersion() const { return m_version; }
+
+    // Analysis project: the folder (with its closing "/"), the base name and the file
+    // "<folder><name>.eskol6" of the path given last.
+    void setAnalysisProjectPath(const QString &path);
+    QString getAnalysisProjectFolder() const { return m_analysisProjectFolder; }
+    QString getAnalysisProjectName() const { return m_analysisProjectName; }
+    QString getAnalysisProjectFile() const { return m_analysisProjectFile; }
+
+    // The connector parts of the open project: the list kept under the key that the project's
+    // CONNECTION_LINK value names; empty for "_AUTO" (the default) or a list starting "NONE".
+    static QStringList readConnectionLinks(ISyAPI3DControllerFactory *hostFactory);
 
     // Site.
     double getAltitude() const { return m_altitude; }
@@ -96,6 +108,9 @@ private:
     QObject *m_replyReceiver;
     QString m_version;
     QString m_hostFilePath;
+    QString m_analysisProjectFolder;
+    QString m_analysisProjectName;
+    QString m_analysisProjectFile;
 
     double m_altitude = 0.0;
     int m_projectCountry = France;
