@@ -22,6 +22,19 @@ struct SimProject
     int userAttributeCount = 100;
     QMap<int, QString> userAttributeNames;     // attributes named so far (others: default name)
 
+    // The project's own fields; the site in degrees and the altitude in millimetres.
+    QString projectName;
+    QString projectClient;
+    QString projectComments;
+    QString projectGuid;
+    QString projectAddress;
+    QString projectZipCode;
+    QString projectCity;
+    QString projectCountry;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double altitude = 0.0;
+
     QMap<QString, QString> data;               // project data by key
     QMap<int, QString> attributeNames;         // project user attributes: names
     QMap<int, QString> attributeValues;        // project user attributes: values

@@ -142,6 +142,20 @@ void parseProject(const QJsonValue &value, SimProject &project)
         textAt(p, QStringLiteral("installationDirectory"), place, project.installationDirectory);
     project.pluginDirectory = textAt(p, QStringLiteral("pluginDirectory"), place, project.pluginDirectory);
     project.language = textAt(p, QStringLiteral("language"), place, project.language);
+    const QVector<QPair<QString, QString *>> fields = {
+        {QStringLiteral("name"), &project.projectName},       {QStringLiteral("client"), &project.projectClient},
+        {QStringLiteral("comments"), &project.projectComments}, {QStringLiteral("guid"), &project.projectGuid},
+        {QStringLiteral("address"), &project.projectAddress},   {QStringLiteral("zipCode"), &project.projectZipCode},
+        {QStringLiteral("city"), &project.projectCity},         {QStringLiteral("country"), &project.projectCountry}};
+    for (const auto &field : fields)
+        *field.second = textAt(p, field.first, place, *field.second);
+    const QVector<QPair<QString, double *>> site = {{QStringLiteral("latitude"), &project.latitude},
+                                                    {QStringLiteral("longitude"), &project.longitude},
+                                                    {QStringLiteral("altitude"), &project.altitude}};
+    for (const auto &field : site) {
+        if (p.contains(field.first))
+            *field.second = numberAt(p.value(field.first), place + QLatin1Char('.') + field.first);
+    }
     if (p.contains(QStringLiteral("userAttributeCount")))
         project.userAttributeCount =
             integerAt(p.value(QStringLiteral("userAttributeCount")), place + QStringLiteral(".userAttributeCount"));

@@ -89,3 +89,112 @@ void SimUtilityController::setProjectUserAttribute(int number, const char16_t *t
     m_host.record(controller, "setProjectUserAttribute", join(number, text));
     m_host.project().attributeValues[number] = fromHostText(text);
 }
+
+ISyAPI3DString *SimUtilityController::text(const char *operation, const QString &value)
+{
+    m_host.record(controller, operation);
+    return m_host.newString(value);
+}
+
+void SimUtilityController::setText(const char *operation, const char16_t *value, QString &field)
+{
+    m_host.record(controller, operation, join(value));
+    field = fromHostText(value);
+}
+
+double SimUtilityController::number(const char *operation, double value)
+{
+    m_host.record(controller, operation);
+    return value;
+}
+
+void SimUtilityController::setNumber(const char *operation, double value, double &field)
+{
+    m_host.record(controller, operation, join(value));
+    field = value;
+}
+
+ISyAPI3DString *SimUtilityController::getProjectName()
+{
+    return text("getProjectName", m_host.project().projectName);
+}
+
+void SimUtilityController::setProjectName(const char16_t *name)
+{
+    setText("setProjectName", name, m_host.project().projectName);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectClient()
+{
+    return text("getProjectClient", m_host.project().projectClient);
+}
+
+void SimUtilityController::setProjectClient(const char16_t *client)
+{
+    setText("setProjectClient", client, m_host.project().projectClient);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectComments()
+{
+    return text("getProjectComments", m_host.project().projectComments);
+}
+
+void SimUtilityController::setProjectComments(const char16_t *comments)
+{
+    setText("setProjectComments", comments, m_host.project().projectComments);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectGuid()
+{
+    return text("getProjectGuid", m_host.project().projectGuid);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectAddress()
+{
+    return text("getProjectAddress", m_host.project().projectAddress);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectZipCode()
+{
+    return text("getProjectZipCode", m_host.project().projectZipCode);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectCity()
+{
+    return text("getProjectCity", m_host.project().projectCity);
+}
+
+ISyAPI3DString *SimUtilityController::getProjectCountry()
+{
+    return text("getProjectCountry", m_host.project().projectCountry);
+}
+
+double SimUtilityController::getLatitude()
+{
+    return number("getLatitude", m_host.project().latitude);
+}
+
+void SimUtilityController::setLatitude(double degrees)
+{
+    setNumber("setLatitude", degrees, m_host.project().latitude);
+}
+
+double SimUtilityController::getLongitude()
+{
+    return number("getLongitude", m_host.project().longitude);
+}
+
+void SimUtilityController::setLongitude(double degrees)
+{
+    setNumber("setLongitude", degrees, m_host.project().longitude);
+}
+
+double SimUtilityController::getAltitude()
+{
+    return number("getAltitude", m_host.project().altitude);
+}
+
+void SimUtilityController::setAltitude(double millimetres)
+{
+    setNumber("setAltitude", millimetres, m_host.project().altitude);
+}

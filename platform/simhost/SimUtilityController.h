@@ -4,6 +4,8 @@
 
 #include "syapi3d/SyAPI3D.h"
 
+#include <QString>
+
 class SimHost;
 
 class SimUtilityController : public ISyAPI3DUtilityController
@@ -29,6 +31,29 @@ public:
     void setProjectUserAttributeName(int number, const char16_t *name) override;
     void setProjectUserAttribute(int number, const char16_t *text) override;
 
+    ISyAPI3DString *getProjectName() override;
+    void setProjectName(const char16_t *name) override;
+    ISyAPI3DString *getProjectClient() override;
+    void setProjectClient(const char16_t *client) override;
+    ISyAPI3DString *getProjectComments() override;
+    void setProjectComments(const char16_t *comments) override;
+    ISyAPI3DString *getProjectGuid() override;
+    ISyAPI3DString *getProjectAddress() override;
+    ISyAPI3DString *getProjectZipCode() override;
+    ISyAPI3DString *getProjectCity() override;
+    ISyAPI3DString *getProjectCountry() override;
+    double getLatitude() override;
+    void setLatitude(double degrees) override;
+    double getLongitude() override;
+    void setLongitude(double degrees) override;
+    double getAltitude() override;
+    void setAltitude(double millimetres) override;
+
 private:
+    ISyAPI3DString *text(const char *operation, const QString &value);
+    void setText(const char *operation, const char16_t *value, QString &field);
+    double number(const char *operation, double value);
+    void setNumber(const char *operation, double value, double &field);
+
     SimHost &m_host;
 };

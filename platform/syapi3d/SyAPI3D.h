@@ -304,6 +304,26 @@ public:
     virtual void setProjectUserAttributeName(int number, const char16_t *name) = 0;
     virtual void setProjectUserAttribute(int number, const char16_t *text) = 0;
 
+    // The project's own fields: identity, address and site. The site's latitude and longitude
+    // are in degrees, its altitude in millimetres.
+    virtual ISyAPI3DString *getProjectName() = 0;
+    virtual void setProjectName(const char16_t *name) = 0;
+    virtual ISyAPI3DString *getProjectClient() = 0;
+    virtual void setProjectClient(const char16_t *client) = 0;
+    virtual ISyAPI3DString *getProjectComments() = 0;
+    virtual void setProjectComments(const char16_t *comments) = 0;
+    virtual ISyAPI3DString *getProjectGuid() = 0;
+    virtual ISyAPI3DString *getProjectAddress() = 0;
+    virtual ISyAPI3DString *getProjectZipCode() = 0;
+    virtual ISyAPI3DString *getProjectCity() = 0;
+    virtual ISyAPI3DString *getProjectCountry() = 0;
+    virtual double getLatitude() = 0;
+    virtual void setLatitude(double degrees) = 0;
+    virtual double getLongitude() = 0;
+    virtual void setLongitude(double degrees) = 0;
+    virtual double getAltitude() = 0;
+    virtual void setAltitude(double millimetres) = 0;
+
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
 };

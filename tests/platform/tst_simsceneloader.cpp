@@ -40,6 +40,9 @@ void TestSimSceneLoader::loadsTimberFrame()
     QCOMPARE(int(host.elements().size()), 25);
     QCOMPARE(host.project().currentFilePath, QStringLiteral("/tmp/Sylvor/Projects/Charpente.3d"));
     QCOMPARE(host.project().data.value(QStringLiteral("VX_Project_Name")), QStringLiteral("Abri de jardin"));
+    QCOMPARE(host.project().projectCity, QStringLiteral("Annecy"));
+    QCOMPARE(host.project().latitude, 45.899);
+    QCOMPARE(host.project().altitude, 448000.0);
     QCOMPARE(host.containers().value(QStringLiteral("Toiture")).size(), 13);
 
     // A post stands on its support and carries its purlin: the example's geometry is sound.
@@ -78,6 +81,8 @@ void TestSimSceneLoader::refusesFaultyScene_data()
 
     QTest::newRow("bad json") << QByteArray("{\n  \"elements\": [\n    {\"id\": 1,,}\n  ]\n}")
                               << QStringLiteral("scene.json: line 3, column 15: ");
+    QTest::newRow("latitude not a number") << QByteArray(R"({"project": {"latitude": "45.9"}, "elements": []})")
+                                           << QStringLiteral("scene.json: project.latitude: must be a number");
     QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringLiteral("scene.json: scene: must be an object");
     QTest::newRow("no elements") << QByteArray("{\"materials\": []}") << QStringLiteral("scene.json: scene: missing \"elements\"");
     QTest::newRow("unknown top key") << QByteArray("{\"elements\": [], \"elemnts\": []}")

@@ -118,3 +118,17 @@ bool isElementListEmpty(const ISyAPI3DElementIDList *list)
 {
     return list->count() == 0;
 }
+
+QStringList selectedElementNames(ISyAPI3DControllerFactory *factory)
+{
+    QStringList names;
+    const ISyAPI3DElementIDList *active = factory->getElementController()->getActiveElementIds();
+    for (int i = 0; active && i < active->count(); ++i) {
+        const SyElementId id = active->at(i);
+        if (isExportableElement(factory, id, false, false) && !isSupportElement(factory, id, true))
+            names << elementName(factory, id);
+    }
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}

@@ -5,6 +5,7 @@
 #include "syapi3d/SyAPI3D.h"
 
 #include <QString>
+#include <QStringList>
 
 // Folders: the host's profile folder, and the plug-in's install and user folders below it
 // ("API.x64/<name>/" and "Plugins/<name>/"); the plug-in folders end with a separator.
@@ -38,3 +39,7 @@ bool isBracingWallElement(ISyAPI3DControllerFactory *factory, SyElementId id);
 bool isBracingOpeningElement(ISyAPI3DControllerFactory *factory, SyElementId id);
 
 bool isElementListEmpty(const ISyAPI3DElementIDList *list);
+
+// The parts of the selection: the sorted, distinct names of the active elements that the model
+// export keeps (isExportableElement without surfaces and walls) and that are not supports.
+QStringList selectedElementNames(ISyAPI3DControllerFactory *factory);

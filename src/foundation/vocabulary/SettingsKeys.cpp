@@ -119,6 +119,19 @@ const QString partsConnectorFileName = QStringLiteral("PartsConnector.xml");
 const QString partsElement = QStringLiteral("Parts");
 const QString connectorsElement = QStringLiteral("Connectors");
 const QString legacyKeyCurrentEskolProject = QStringLiteral("CurrentEskolProject");
+const QString legacyDataFileSuffix = QStringLiteral("_Vantrel.xml");
+
+// Parts-connection rules kept in the host project: the keys, the two methods (and the
+// understood "_UNLINK") and the words of the lists.
+const QString partsKeyMethodLink = QStringLiteral("METHOD_LINK");
+const QString partsKeyPartList = QStringLiteral("PART_LIST");
+const QString partsKeyConnectionLink = QStringLiteral("CONNECTION_LINK");
+const QString partsMethodAuto = QStringLiteral("_AUTO");
+const QString partsMethodLink = QStringLiteral("_LINK");
+const QString partsMethodUnlink = QStringLiteral("_UNLINK");
+const QString partsListAll = QStringLiteral("ALL");
+const QString partsListNone = QStringLiteral("NONE");
+const QString partsListInit = QStringLiteral("INIT");
 
 const QVector<AnalysisOptionKey> &analysisOptionKeys()
 {

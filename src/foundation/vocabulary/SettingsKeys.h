@@ -124,6 +124,19 @@ extern const QString partsConnectorFileName; // "PartsConnector.xml"
 extern const QString partsElement; // "Parts"
 extern const QString connectorsElement; // "Connectors"
 extern const QString legacyKeyCurrentEskolProject; // "CurrentEskolProject"
+extern const QString legacyDataFileSuffix; // "_Vantrel.xml"
+
+// Parts-connection rules kept in the host project: the keys, the two methods (and the
+// understood "_UNLINK") and the words of the lists.
+extern const QString partsKeyMethodLink; // "METHOD_LINK"
+extern const QString partsKeyPartList; // "PART_LIST"
+extern const QString partsKeyConnectionLink; // "CONNECTION_LINK"
+extern const QString partsMethodAuto; // "_AUTO"
+extern const QString partsMethodLink; // "_LINK"
+extern const QString partsMethodUnlink; // "_UNLINK"
+extern const QString partsListAll; // "ALL"
+extern const QString partsListNone; // "NONE"
+extern const QString partsListInit; // "INIT"
 
 enum class AnalysisOptionType { Text, Bool, Int };
 

@@ -1,0 +1,136 @@
+// The parts-connection rules: which parts (element names) may connect with which, and which
+// parts are connectors; kept in the host project and, as the user's defaults, in
+// "PartsConnector.xml".
+
+#include "projectdata/DataProject.h"
+
+#include "foundation/host/ElementKinds.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/ProductNames.h"
+#include "foundation/vocabulary/SettingsKeys.h"
+#include "projectdata/HostAttributes.h"
+#include "projectdata/ProjectDataLogging.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QLatin1Char kSeparator(',');
+
+QStringList withoutEmptyItems(QStringList items)
+{
+    items.removeAll(QString());
+    return items;
+}
+
+} // namespace
+
+QString DataProject::partsConnectorFilePath(ISyAPI3DControllerFactory *hostFactory)
+{
+    if (!hostFactory)
+        return QString();
+    return joinPath(joinPath(userPluginFolder(hostFactory, productName), QStringLiteral("Settings")),
+                    partsConnectorFileName);
+}
+
+QStringList DataProject::readConnectionLinks(ISyAPI3DControllerFactory *hostFactory)
+{
+    const QString option = readHostAttribute(hostFactory, partsKeyConnectionLink, partsMethodAuto);
+    const QStringList items = readHostAttribute(hostFactory, option, partsListNone).split(kSeparator);
+    if (option == partsMethodAuto || items.first() == partsListNone)
+        return QStringList();
+    if (items.first() != partsListAll)
+        return withoutEmptyItems(items);
+    // Every part offered when the rules were saved is a connector.
+    const QStringList known = readHostAttribute(hostFactory, partsKeyPartList, partsListInit).split(kSeparator);
+    if (known.first() == partsListInit)
+        return QStringList();
+    return withoutEmptyItems(known);
+}
+
+QMap<QString, QStringList> DataProject::readPartLinkMap(ISyAPI3DControllerFactory *hostFactory)
+{
+    QMap<QString, QStringList> map;
+    if (!hostFactory)
+        return map;
+    const QStringList parts = selectedElementNames(hostFactory);
+    const QString method = readHostAttribute(hostFactory, partsKeyMethodLink, partsMethodAuto);
+    const QStringList knownList = readHostAttribute(hostFactory, partsKeyPartList, partsListInit).split(kSeparator);
+    const QSet<QString> known(knownList.cbegin(), knownList.cend());
+    QStringList newParts;
+    for (const QString &part : parts) {
+        if (!known.contains(part))
+            newParts << part;
+    }
+    const QString fallback = method == partsMethodUnlink ? partsListNone : partsListAll;
+    for (const QString &part : parts) {
+        const QStringList items = readHostAttribute(hostFactory, part + method, fallback).split(kSeparator);
+        if (method == partsMethodAuto || items.first() == partsListAll)
+            map.insert(part, parts);
+        else if (items.first() == partsListNone)
+            map.insert(part, QStringList());
+        else
+            map.insert(part, items + newParts);
+    }
+    return map;
+}
+
+void DataProject::loadPartsConnector(ISyAPI3DControllerFactory *hostFactory,
+                                     QMap<QString, QStringList> &partLinkMap, QStringList &connectorParts)
+{
+    const QString path = partsConnectorFilePath(hostFactory);
+    if (!fileExists(path))
+        return;
+    QDomDocument document;
+    QString error;
+    if (!readXmlFile(path, document, &error)) {
+        qCWarning(lcProjectData) << "parts-connection defaults not read:" << error;
+        return;
+    }
+    const QDomNode first = document.documentElement().firstChild();
+    if (!first.isElement() || first.toElement().tagName() != settingsSectionElement)
+        return;
+    for (QDomElement entry = first.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString text = entry.text();
+        if (entry.tagName() == partsElement) {
+            const QString name = entry.attribute(settingsNameAttribute);
+            if (!name.isEmpty() && !text.isEmpty())
+                partLinkMap.insert(name, text.split(kSeparator));
+        } else if (entry.tagName() == connectorsElement) {
+            connectorParts = withoutEmptyItems(text.split(kSeparator));
+        }
+    }
+}
+
+bool DataProject::savePartsConnector(ISyAPI3DControllerFactory *hostFactory,
+                                     const QMap<QString, QStringList> &partLinkMap,
+                                     const QStringList &connectorParts)
+{
+    const QString path = partsConnectorFilePath(hostFactory);
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QDomDocument document;
+    QDomElement root = document.createElement(settingsRootElement);
+    document.appendChild(root);
+    QDomElement section = document.createElement(settingsSectionElement);
+    root.appendChild(section);
+    for (auto it = partLinkMap.cbegin(); it != partLinkMap.cend(); ++it) {
+        QDomElement parts = document.createElement(partsElement);
+        parts.setAttribute(settingsNameAttribute, it.key());
+        parts.appendChild(document.createTextNode(it.value().join(kSeparator)));
+        section.appendChild(parts);
+    }
+    QDomElement connectors = document.createElement(connectorsElement);
+    connectors.appendChild(document.createTextNode(connectorParts.join(kSeparator)));
+    section.appendChild(connectors);
+    if (!saveLatin1XmlFile(path, document)) {
+        qCWarning(lcProjectData) << "parts-connection defaults not written:" << path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "projectdata/ProjectDataLogging.h"
+
+Q_LOGGING_CATEGORY(lcProjectData, "vantrel.projectdata")
