@@ -34,6 +34,13 @@ bool ComLocalServer::listen(const QString &endpoint)
     return m_server.listen(endpoint);
 }
 
+bool ComLocalServer::isIdle()
+{
+    m_server.waitForNewConnection(0);
+    acceptClients();
+    return m_buffers.isEmpty();
+}
+
 void ComLocalServer::acceptClients()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {

@@ -23,6 +23,9 @@ public:
     // socket left behind by a server that has ended is taken over.
     bool listen(const QString &endpoint);
     int clientCount() const { return m_buffers.size(); }
+    // True when no client is connected and none is waiting to be taken in (clients that reached
+    // the endpoint in the meantime are taken in first).
+    bool isIdle();
 
 signals:
     // The last connected client has gone.

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kIdleMilliseconds = 30000;
+constexpr int kGraceMilliseconds = 1000;
 
 int registerProgram(const QCommandLineParser &options)
 {
@@ -65,14 +66,16 @@ int serve(QCoreApplication &application, const QCommandLineParser &options)
         log.write(QStringLiteral("EXIT another server answers"));
         return 0;
     }
+    // The program ends once no client has been connected for a while: at first (nobody came),
+    // and after the last client has gone (unless another one came meanwhile).
     QTimer idle;
     idle.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, &application, [&] {
-        if (endpoint.clientCount() == 0)
+        if (endpoint.isIdle())
             application.quit();
     });
     idle.start(kIdleMilliseconds);
-    QObject::connect(&endpoint, &ComLocalServer::clientsGone, &application, &QCoreApplication::quit);
+    QObject::connect(&endpoint, &ComLocalServer::clientsGone, &application, [&] { idle.start(kGraceMilliseconds); });
     const int code = application.exec();
     log.write(QStringLiteral("EXIT"));
     return code;
