@@ -15,7 +15,6 @@
 #include "foundation/widgets/FileDialogSeam.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "model/MaterialLibrary.h"
-#include "model/StudyScope.h"
 #include "projectdata/DataProject.h"
 #include "windows/RegistryStore.h"
 
@@ -27,7 +26,6 @@ namespace {
 
 // The library was written for this version when the registry holds no other.
 const QString kDefaultMaterialVersion = QStringLiteral("6.2.0.0");
-const QString kLibraryDefaultGrade = QStringLiteral("C18");
 
 // The stored version of the material library, as text; the default when absent or blank.
 QString storedMaterialVersion()
@@ -160,20 +158,12 @@ bool EskolBoxProject::closeSession()
 
 bool EskolBoxProject::reloadLibraries()
 {
-    const int tableCounter = StudyScope::propTableCount.value();
-    StudyScope::propTableCount.reset(0);
     const VersionNumber stored = VersionNumber::parse(storedMaterialVersion());
-    const bool oldLibrary = stored < VersionNumber::parse(eskolLibraryVersion);
-    const bool swissAnnex = m_dataProject
-                            && m_dataProject->getProjectCountry() == DataProject::Switzerland
-                            && m_newerThan6300;
+    const bool swissProject = m_dataProject && m_dataProject->getProjectCountry() == DataProject::Switzerland;
     const QString userFolder = m_configuration ? m_configuration->userFolder() : QString();
     const QString legacyFolder = m_configuration ? m_configuration->legacyFolder() : QString();
-    MaterialList library;
-    if (!readMaterialLibrary(library, userFolder, legacyFolder, swissAnnex, oldLibrary,
-                             kLibraryDefaultGrade)) {
-        library.clear();
-        StudyScope::propTableCount.reset(tableCounter);
+    if (!reloadMaterialLibrary(m_materialLibrary, userFolder, legacyFolder, swissProject,
+                               m_installedVersion, stored)) {
         writeLog(QStringLiteral("ETUDE - LIBRAIRIE DES MATERIAUX ILLISIBLE, LIBRAIRIES CONSERVEES : ")
                      + userFolder,
                  this);
@@ -181,7 +171,6 @@ bool EskolBoxProject::reloadLibraries()
                                      << "- the libraries stay as they were";
         return false;
     }
-    m_materialLibrary = std::move(library);
     RegistryStore(registryKeySettings).setValue(registryValueMaterialVersion, m_installedVersion.text());
 
     loadSteelSectionMap();
