@@ -8,6 +8,7 @@
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/RegistrySettings.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/FileNames.h"
 #include "foundation/vocabulary/RegistryPaths.h"
@@ -16,7 +17,6 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "model/MaterialLibrary.h"
 #include "projectdata/DataProject.h"
-#include "windows/RegistryStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,9 +30,7 @@ const QString kDefaultMaterialVersion = QStringLiteral("6.2.0.0");
 // The stored version of the material library, as text; the default when absent or blank.
 QString storedMaterialVersion()
 {
-    const QString text =
-        RegistryStore(registryKeySettings).stringValue(registryValueMaterialVersion).simplified();
-    return text.isEmpty() ? kDefaultMaterialVersion : text;
+    return readSettingString(registryKeySettings, registryValueMaterialVersion, kDefaultMaterialVersion);
 }
 
 void pumpEvents()
@@ -171,7 +169,7 @@ bool EskolBoxProject::reloadLibraries()
                                      << "- the libraries stay as they were";
         return false;
     }
-    RegistryStore(registryKeySettings).setValue(registryValueMaterialVersion, m_installedVersion.text());
+    writeSetting(registryKeySettings, registryValueMaterialVersion, m_installedVersion.text());
 
     loadSteelSectionMap();
     SteelSectionList catalogue;
