@@ -54,6 +54,12 @@ void SimUtilityController::resetHostText(const char16_t *text, int first, int se
     m_host.project().hostText = fromHostText(text);
 }
 
+ISyAPI3DString *SimUtilityController::getClientNumber()
+{
+    m_host.record(controller, "getClientNumber");
+    return m_host.newString(m_host.project().clientNumber);
+}
+
 ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)
 {
     m_host.record(controller, "getProjectData", join(key));

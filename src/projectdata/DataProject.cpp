@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include "projectdata/VLClient.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ DataProject::~DataProject()
     delete m_networkManager;
     m_networkManager = nullptr;
     writeLog(QStringLiteral("delete (DataProject) "), this);
+}
+
+bool DataProject::hasCompleteIdentity() const
+{
+    VLClient client(m_hostFactory);
+    return !client.getEmail().isEmpty() && !client.getUserName().isEmpty() && !client.getCompany().isEmpty();
 }
 
 ISyAPI3DUtilityController *DataProject::utility() const

@@ -78,6 +78,10 @@ public:
     // ---- Site -----------------------------------------------------------------------------
     double getGpsLatitude() const { return m_gpsLatitude; }
     double getGpsLongitude() const { return m_gpsLongitude; }
+
+    // True when the customer's e-mail, user name and company are all known, as the
+    // zoning service needs them (read afresh, in that order, up to the first empty one).
+    bool hasCompleteIdentity() const;
     double getAltitude() const { return m_altitude; }
     void setAltitude(double metres) { m_altitude = metres; }
     QString getProjectAddress() const { return m_projectAddress; }
