@@ -7,13 +7,13 @@
 #include "foundation/host/HostText.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/RegistrySettings.h"
 #include "foundation/vocabulary/ProjectDataKeys.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/HostAttributes.h"
 #include "projectdata/ProjectDataLogging.h"
-#include "projectdata/SettingsStore.h"
 #include "projectdata/ZoneExportRows.h"
 
 #include <QDomDocument>

@@ -12,7 +12,7 @@
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
-#include "projectdata/SettingsStore.h"
+#include "foundation/services/RegistrySettings.h"
 #include "projectdata/ZoneExportRows.h"
 
 #include <QAction>
