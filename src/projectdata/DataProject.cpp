@@ -366,6 +366,27 @@ QString DataProject::valueWithUnitText(double value, const QString &unit)
     return QString::number(value, 'f', 2) + unit;
 }
 
+QStringList DataProject::zoneValueTexts() const
+{
+    const QString metres = QStringLiteral(" m");
+    return {m_snowRegion,
+            snowExpositionText(),
+            valueWithUnitText(m_snowCt, QString()),
+            m_windRegion,
+            valueWithUnitText(m_windUserQp0, QStringLiteral(" kN/m²")),
+            groundCategoryText(),
+            obstacleTypeText(),
+            valueWithUnitText(m_windLocalAltitude, metres),
+            valueWithUnitText(m_windOrographyH, metres),
+            valueWithUnitText(m_windOrographyLu, metres),
+            valueWithUnitText(m_windOrographyX, metres),
+            valueWithUnitText(m_windBuildingHmax, metres),
+            seismZoneText(),
+            seismImportanceText(),
+            soilClassCode(),
+            valueWithUnitText(m_seismQHorizontal, QString())};
+}
+
 // ---- Analysis project -------------------------------------------------------------------------
 
 void DataProject::setEskolPath(QString path)

@@ -186,6 +186,9 @@ public:
     QString countryName() const;
     // Two decimals and the unit, "---" for 0.
     static QString valueWithUnitText(double value, const QString &unit);
+    // The texts of the sixteen exported zone values, in the order of zoneExportRows() (qp0 in
+    // kN/m², lengths in metres).
+    QStringList zoneValueTexts() const;
 
     // ---- Analysis project -----------------------------------------------------------------
     QString getEskolPath() const { return m_eskolPath; }
