@@ -11,3 +11,7 @@ const QString nivaloReportRgpdPath = QStringLiteral("/vantrel/reportrgpd");
 const QString makerWebSite = QStringLiteral("https://www.vorlen.com");
 const QString downloadPagePath = QStringLiteral("/vantrel-ddl-soft/?lang=");
 const QString downloadPageAddress = makerWebSite + downloadPagePath;
+
+// The product's own page and the support address, shown by the About dialog.
+const QString productWebSite = QStringLiteral("https://vantrel.example.com");
+const QString supportEmailAddress = QStringLiteral("support@example.com");

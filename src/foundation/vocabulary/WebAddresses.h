@@ -15,3 +15,7 @@ extern const QString nivaloReportRgpdPath; // "/vantrel/reportrgpd"
 extern const QString makerWebSite; // "https://www.vorlen.com"
 extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
 extern const QString downloadPageAddress; // "https://www.vorlen.com/vantrel-ddl-soft/?lang="
+
+// The product's own page and the support address, shown by the About dialog.
+extern const QString productWebSite; // "https://vantrel.example.com"
+extern const QString supportEmailAddress; // "support@example.com"
