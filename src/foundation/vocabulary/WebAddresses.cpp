@@ -6,6 +6,7 @@ const QString nivaloZoningPath = QStringLiteral("/api_vantrel");
 const QString nivaloLoginPath = QStringLiteral("/vantrel/login");
 const QString nivaloReportPath = QStringLiteral("/vantrel/report");
 const QString nivaloReportRgpdPath = QStringLiteral("/vantrel/reportrgpd");
+const QString nivaloPublicAddress = QStringLiteral("nivalo.vorlen.com");
 
 // The maker's web site and its download page (followed by the interface language).
 const QString makerWebSite = QStringLiteral("https://www.vorlen.com");

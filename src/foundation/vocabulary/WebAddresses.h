@@ -11,6 +11,10 @@ extern const QString nivaloLoginPath; // "/vantrel/login"
 extern const QString nivaloReportPath; // "/vantrel/report"
 extern const QString nivaloReportRgpdPath; // "/vantrel/reportrgpd"
 
+// The zoning service's public web address as the product shows it to the user: the text of the
+// project-data dialog's web link buttons and the site the zoning messages name.
+extern const QString nivaloPublicAddress; // "nivalo.vorlen.com"
+
 // The maker's web site and its download page (followed by the interface language).
 extern const QString makerWebSite; // "https://www.vorlen.com"
 extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
