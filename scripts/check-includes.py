@@ -4,7 +4,8 @@
 Rules, each reported with the file and line that breaks it:
   layer      a file of src/<layer> includes only its own layer and the layers below it
              (foundation -> geometry -> catalogue -> model -> projectdata -> eskol ->
-             connections -> ui), the host API (syapi3d/) and the Windows stand-ins (windows/);
+             connections -> ui), the host API (syapi3d/), the Windows stand-ins (windows/) and
+             the software-manager library's interface (softwaremanager/);
   simhost    nothing in src/ includes the simulated host: it stands in for the host in tests
              and in the host program only; nor the simulated analysis program (eskolsim/);
   relative   no include climbs out of its folder with "../";
@@ -19,7 +20,7 @@ import re
 import sys
 
 LAYERS = ["foundation", "geometry", "catalogue", "model", "projectdata", "eskol", "connections", "ui"]
-PLATFORM = ["syapi3d", "windows", "simhost", "eskolapi", "eskolsim"]
+PLATFORM = ["syapi3d", "windows", "simhost", "eskolapi", "eskolsim", "softwaremanager"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE = (".h", ".cpp")
 

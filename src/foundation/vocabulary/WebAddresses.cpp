@@ -12,3 +12,7 @@ const QString nivaloPublicAddress = QStringLiteral("nivalo.vorlen.com");
 const QString makerWebSite = QStringLiteral("https://www.vorlen.com");
 const QString downloadPagePath = QStringLiteral("/vantrel-ddl-soft/?lang=");
 const QString downloadPageAddress = makerWebSite + downloadPagePath;
+
+// The product's own page and the support address, shown by the About dialog.
+const QString productWebSite = QStringLiteral("https://vantrel.example.com");
+const QString supportEmailAddress = QStringLiteral("support@example.com");

@@ -19,3 +19,7 @@ extern const QString nivaloPublicAddress; // "nivalo.vorlen.com"
 extern const QString makerWebSite; // "https://www.vorlen.com"
 extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
 extern const QString downloadPageAddress; // "https://www.vorlen.com/vantrel-ddl-soft/?lang="
+
+// The product's own page and the support address, shown by the About dialog.
+extern const QString productWebSite; // "https://vantrel.example.com"
+extern const QString supportEmailAddress; // "support@example.com"
