@@ -3,6 +3,7 @@
 // shown, the update offered, the links opened, the form's translations and an offscreen
 // picture in English and French.
 
+#include "support/TsFile.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/VLLib_SoftwareManager.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -132,41 +133,6 @@ struct AboutFixture
     QPushButton *version() const { return child<QPushButton>("pbnoVersion"); }
     QString label(const char *name) const { return child<QLabel>(name)->text(); }
 };
-
-struct TsFile
-{
-    QMap<QString, QString> translations;
-    int unfinished = 0;
-    QString error;
-};
-
-TsFile readTs(const QString &path)
-{
-    TsFile ts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ts.error = QStringLiteral("cannot open ") + path;
-        return ts;
-    }
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name") && xml.readElementText() != QLatin1String("VantrelAboutClass"))
-            ts.error = QStringLiteral("another context");
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            if (xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
-                ++ts.unfinished;
-            ts.translations.insert(source, xml.readElementText());
-        }
-    }
-    if (xml.hasError())
-        ts.error = xml.errorString();
-    return ts;
-}
 
 // Every translatable text of the form as the dialog shows it.
 QMap<QString, QString> formTexts(const VantrelAbout &dialog)
@@ -362,7 +328,7 @@ private slots:
     {
         QFETCH(QString, language);
         const TsFile ts = readTs(QStringLiteral(VANTREL_SOURCE_DIR "/src/resources/translations/dialogs/"
-                                                "VantrelAbout_%1.ts").arg(language));
+                                                "VantrelAbout_%1.ts").arg(language), QStringLiteral("VantrelAboutClass"));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
         QCOMPARE(ts.unfinished, 0);
         QMap<QString, QString> english;
