@@ -13,6 +13,7 @@ struct SimProject
     QString installationDirectory = QStringLiteral("/tmp/Sylvor/Profile/");
     QString pluginDirectory = QStringLiteral("/tmp/Sylvor/Profile/API.x64/Vantrel/");
     QString language = QStringLiteral("fr_FR");
+    QString clientNumber;                      // the installation's customer number
     std::uintptr_t mainWindowHandle = 0;
     int saveCount = 0;
     // What saveCurrentFile answers (false: the disk refuses the save).

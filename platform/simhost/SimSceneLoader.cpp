@@ -156,6 +156,7 @@ void parseProject(const QJsonValue &value, SimProject &project)
         if (p.contains(field.first))
             *field.second = numberAt(p.value(field.first), place + QLatin1Char('.') + field.first);
     }
+    project.clientNumber = textAt(p, QStringLiteral("clientNumber"), place, project.clientNumber);
     if (p.contains(QStringLiteral("userAttributeCount")))
         project.userAttributeCount =
             integerAt(p.value(QStringLiteral("userAttributeCount")), place + QStringLiteral(".userAttributeCount"));

@@ -42,6 +42,12 @@ ISyAPI3DString *SimUtilityController::getLanguage()
     return m_host.newString(m_host.project().language);
 }
 
+ISyAPI3DString *SimUtilityController::getClientNumber()
+{
+    m_host.record(controller, "getClientNumber");
+    return m_host.newString(m_host.project().clientNumber);
+}
+
 std::uintptr_t SimUtilityController::getMainWindowHandle()
 {
     m_host.record(controller, "getMainWindowHandle");

@@ -22,6 +22,7 @@ public:
     ISyAPI3DString *getLanguage() override;
     std::uintptr_t getMainWindowHandle() override;
     void resetHostText(const char16_t *text, int first, int second) override;
+    ISyAPI3DString *getClientNumber() override;
 
     ISyAPI3DString *getProjectData(const char16_t *key) override;
     void setProjectData(const char16_t *key, const char16_t *text) override;

@@ -293,6 +293,8 @@ public:
     // The native handle of Sylvor's main window (QWidget::find gives the widget).
     virtual std::uintptr_t getMainWindowHandle() = 0;
     virtual void resetHostText(const char16_t *text, int first, int second) = 0;
+    // The customer number of this Sylvor installation.
+    virtual ISyAPI3DString *getClientNumber() = 0;
 
     // Project data: texts stored in the project under a key (empty when the key is unset).
     virtual ISyAPI3DString *getProjectData(const char16_t *key) = 0;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +33,28 @@ bool readStartTime(const QString &statPath, quint64 &startTime)
     bool ok = false;
     startTime = fields.at(startTimeIndex).toULongLong(&ok);
     return ok;
+}
+
+// The real user id: the first number of the "Uid:" line of /proc/<pid>/status.
+bool readOwnerId(const QString &statusPath, quint32 &ownerId)
+{
+    QFile status(statusPath);
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    // Files under /proc report no size, so read until a line comes back empty.
+    constexpr int maxLines = 64;
+    for (int line = 0; line < maxLines; ++line) {
+        const QByteArray text = status.readLine(256);
+        if (text.isEmpty())
+            break;
+        if (!text.startsWith("Uid:"))
+            continue;
+        const QList<QByteArray> fields = text.mid(4).simplified().split(' ');
+        bool ok = false;
+        ownerId = fields.value(0).toUInt(&ok);
+        return ok;
+    }
+    return false;
 }
 
 } // namespace
@@ -61,11 +84,14 @@ bool ProcessTable::readEntry(qint64 pid, Entry &entry) const
     const QString folder = m_procRoot + QLatin1Char('/') + QString::number(pid);
     const QString image = QFileInfo(folder + QLatin1String("/exe")).symLinkTarget();
     quint64 startTime = 0;
-    if (image.isEmpty() || !readStartTime(folder + QLatin1String("/stat"), startTime))
+    quint32 ownerId = 0;
+    if (image.isEmpty() || !readStartTime(folder + QLatin1String("/stat"), startTime)
+        || !readOwnerId(folder + QLatin1String("/status"), ownerId))
         return false;
     entry.pid = pid;
     entry.imageName = QFileInfo(image).fileName();
     entry.startTime = startTime;
+    entry.ownerId = ownerId;
     return true;
 }
 
@@ -74,6 +100,11 @@ bool ProcessTable::terminate(qint64 pid) const
     if (pid <= 0)
         return false;
     return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+}
+
+quint32 ProcessTable::currentUserId()
+{
+    return static_cast<quint32>(::getuid());
 }
 
 const ProcessTable &ProcessTable::current()

@@ -18,6 +18,8 @@ public:
         // Start time in clock ticks after boot: with the pid, it tells a
         // process apart from a later one that reuses the pid.
         quint64 startTime = 0;
+        // The user the process runs for (its real user id).
+        quint32 ownerId = 0;
     };
 
     explicit ProcessTable(const QString &procRoot = QStringLiteral("/proc"));
@@ -32,6 +34,9 @@ public:
     bool readEntry(qint64 pid, Entry &entry) const;
     // Ends a process at once; false when it could not be signalled.
     virtual bool terminate(qint64 pid) const;
+
+    // The user this process runs for, as Entry::ownerId gives it.
+    static quint32 currentUserId();
 
     // The table the utilities use; setCurrent(nullptr) restores the real one.
     // The caller keeps ownership of a table it sets.

@@ -135,14 +135,21 @@ Material *findMaterialByName(const MaterialList &list, const QString &name)
     return nullptr;
 }
 
-void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+bool reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                            bool swissProject, const VersionNumber &installedVersion,
                            const VersionNumber &storedMaterialVersion)
 {
-    list.clear();
+    const int tableCounter = StudyScope::propTableCount.value();
     StudyScope::propTableCount.reset();
     const VersionNumber siaVersion = VersionNumber::parse(kSiaVersion);
     const bool siaMode = swissProject && installedVersion > siaVersion;
     const bool forceTemplate = storedMaterialVersion < siaVersion;
-    readMaterialLibrary(list, userFolder, legacyFolder, siaMode, forceTemplate, kReloadDefaultGrade);
+    MaterialList library;
+    if (!readMaterialLibrary(library, userFolder, legacyFolder, siaMode, forceTemplate, kReloadDefaultGrade)) {
+        library.clear();
+        StudyScope::propTableCount.reset(tableCounter);
+        return false;
+    }
+    list = std::move(library);
+    return true;
 }

@@ -1,5 +1,7 @@
-// Diagnostics of the project data: category "vantrel.projectdata".
 #pragma once
+
+// The diagnostics category of the project data, the customer identity and the record of helper
+// processes: "vantrel.projectdata". The product's own log file is LogWriter's.
 
 #include <QLoggingCategory>
 

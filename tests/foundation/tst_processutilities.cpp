@@ -1,4 +1,5 @@
 #include "foundation/services/ProcessUtilities.h"
+#include "support/RecordingProcessTable.h"
 #include "support/WindowsSandbox.h"
 #include "windows/ProcessTable.h"
 
@@ -9,30 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
-
-namespace {
-
-// A table over a fabricated /proc folder that records terminations instead of
-// signalling process ids that belong to real processes.
-class RecordingTable : public ProcessTable
-{
-public:
-    using ProcessTable::ProcessTable;
-    bool terminate(qint64 pid) const override
-    {
-        ended.append(pid);
-        return true;
-    }
-    mutable QList<qint64> ended;
-};
-
-struct TableScope
-{
-    explicit TableScope(const ProcessTable *table) { ProcessTable::setCurrent(table); }
-    ~TableScope() { ProcessTable::setCurrent(nullptr); }
-};
-
-} // namespace
 
 class TestProcessUtilities : public QObject
 {
@@ -52,8 +29,9 @@ void TestProcessUtilities::findsByNameWithoutCase()
     sandbox.writeProcessEntry(QStringLiteral("proc"), 100, QStringLiteral("DllHost.exe"), 11);
     sandbox.writeProcessEntry(QStringLiteral("proc"), 200, QStringLiteral("DLLHOST.EXE"), 22);
     sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("3D.exe"), 33);
-    RecordingTable table(root);
-    TableScope scope(&table);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 400, QStringLiteral("DllHost.exe"), 44);
+    sandbox.setProcessOwner(QStringLiteral("proc"), 400, ProcessTable::currentUserId() + 1);  // another user's
+    RecordingProcessTable table(root);
 
     QStringList ids{QStringLiteral("stale")};
     QCOMPARE(findProcessIds(QStringLiteral("dllhost.exe"), ids), 2);
@@ -72,24 +50,25 @@ void TestProcessUtilities::terminatesOnlyRecordedProcesses()
     sandbox.writeProcessEntry(QStringLiteral("proc"), 300, QStringLiteral("DllHost.exe"), 33);  // recorded without start time
     sandbox.writeProcessEntry(QStringLiteral("proc"), 400, QStringLiteral("3D.exe"), 44);       // recorded, but another program now
     sandbox.writeProcessEntry(QStringLiteral("proc"), 500, QStringLiteral("DllHost.exe"), 55);  // not recorded
-    RecordingTable table(root);
-    TableScope scope(&table);
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 700, QStringLiteral("DllHost.exe"), 77);  // recorded, another user's
+    sandbox.setProcessOwner(QStringLiteral("proc"), 700, ProcessTable::currentUserId() + 1);
+    RecordingProcessTable table(root);
 
     const QStringList recorded{QStringLiteral("100:11"), QStringLiteral("200:22"), QStringLiteral("300"),
-                               QStringLiteral("400:44"), QStringLiteral(""), QStringLiteral("600:66")};
+                               QStringLiteral("400:44"), QStringLiteral(""), QStringLiteral("600:66"),
+                               QStringLiteral("700:77")};
     QCOMPARE(terminateProcesses(QStringLiteral("DLLHOST.exe"), recorded), 1);
-    QCOMPARE(table.ended, QList<qint64>{100});
+    QCOMPARE(table.ended(), QList<qint64>{100});
 }
 
 void TestProcessUtilities::unreadableTable()
 {
     WindowsSandbox sandbox;
-    RecordingTable table(sandbox.path(QStringLiteral("missing")));
-    TableScope scope(&table);
+    RecordingProcessTable table(sandbox.path(QStringLiteral("missing")));
     QStringList ids;
     QCOMPARE(findProcessIds(QStringLiteral("DllHost.exe"), ids), 0);
     QCOMPARE(terminateProcesses(QStringLiteral("DllHost.exe"), {QStringLiteral("1:1")}), 0);
-    QVERIFY(table.ended.isEmpty());
+    QVERIFY(table.ended().isEmpty());
 }
 
 void TestProcessUtilities::endsRealHelperProcess()

@@ -2,7 +2,7 @@
 // attributes, accessors, colours, activation, the three exchange-file writers and
 // the axis lines drawn in the host.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
 #include "model/Activity.h"
@@ -88,10 +88,10 @@ bool samePoints(const QVector<HostXYZ> &a, const QVector<HostXYZ> &b)
 }
 
 // A study whose member list the test fills.
-class MemberStudy : public EskolBoxStudy
+class MemberStudy : public PlainStudy
 {
 public:
-    MemberStudy() : EskolBoxStudy(nullptr, StudyTypeNumber::frame3D, 1, {}, {}, {}, {}) {}
+    MemberStudy() : PlainStudy(nullptr, StudyTypeNumber::frame3D, 1) {}
     void adopt(Member *member) { m_members.append(member); }
     void adopt(Vertex *vertex) { m_vertices.append(vertex); }
     void adopt(Edge *edge) { m_edges.append(edge); }

@@ -1,6 +1,6 @@
 // Property writers and the member property tables: number formats, ids, sharing and XML.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "model/Activity.h"
 #include "model/AttributeTable.h"
 #include "model/PropertyWriters.h"
@@ -61,7 +61,7 @@ private slots:
     {
         // Three members of the same material and section keep five tables, ids 0 to 4;
         // here the releases and activity of three members.
-        EskolBoxStudy study(nullptr, 19, 3, QStringLiteral("S"), QStringLiteral("1"),
+        PlainStudy study(nullptr, 19, 3, QStringLiteral("S"), QStringLiteral("1"),
                             QString(), QStringLiteral("3DMembers"));
         QVector<PropTable *> used;
         for (int member = 0; member < 3; ++member) {
@@ -104,14 +104,14 @@ private slots:
         // A table left over from an earlier study: the study base resets the counter anyway.
         const auto leftOver = std::make_unique<Activity>(0);
         StudyScope::vertexCounter = 17;
-        EskolBoxStudy study(nullptr, 16, 1, QString(), QString(), QString(),
-                            QStringLiteral("2DGeneral"));
+        PlainStudy study(nullptr, 16, 1, QString(), QString(), QString(),
+                         QStringLiteral("2DGeneral"));
         QCOMPARE(StudyScope::propTableCount.value(), 0);
         QCOMPARE(StudyScope::vertexCounter, 0);
         QCOMPARE(StudyScope::loadMapSetCount.value(), 1);
         QCOMPARE(study.uId(), QStringLiteral("ETecto2D_1"));
-        EskolBoxStudy unknown(nullptr, 99, 7, QString(), QString(), QStringLiteral("ignored"),
-                              QString());
+        PlainStudy unknown(nullptr, 99, 7, QString(), QString(), QStringLiteral("ignored"),
+                           QString());
         QCOMPARE(unknown.uId(), QStringLiteral("UnKnown_7"));
     }
 

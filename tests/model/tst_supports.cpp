@@ -1,7 +1,7 @@
 // Support tables: kinds by support name, the 2D turn of the translations, nodal frames,
 // sharing and their XML; nodes locked by their restraints.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "model/NodalCS.h"
 #include "model/Restrain.h"
 #include "model/StudyScope.h"
@@ -86,7 +86,7 @@ private slots:
         SceneBuilder s = scene().support().name(QStringLiteral("Appui Articulé")).add()
                              .support().name(QStringLiteral("Appui Articulé")).add();
         EskolBoxStudy::setSessionHostFactory(s.factory());
-        EskolBoxStudy study(nullptr, 19, 1, QString(), QString(), QString(),
+        PlainStudy study(nullptr, 19, 1, QString(), QString(), QString(),
                             QStringLiteral("3DMembers"));
         const auto restrain = [&s] { return std::make_unique<Restrain>(s.factory(), 19, QString()); };
         SupportTable *first = study.addSupportTableFromHost(restrain(), s.ids().at(0));

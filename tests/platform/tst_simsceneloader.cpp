@@ -43,6 +43,7 @@ void TestSimSceneLoader::loadsTimberFrame()
     QCOMPARE(host.project().projectCity, QStringLiteral("Annecy"));
     QCOMPARE(host.project().latitude, 45.899);
     QCOMPARE(host.project().altitude, 448000.0);
+    QCOMPARE(host.project().clientNumber, QStringLiteral("40512"));
     QCOMPARE(host.containers().value(QStringLiteral("Toiture")).size(), 13);
 
     // A post stands on its support and carries its purlin: the example's geometry is sound.

@@ -172,7 +172,10 @@ void TestWindowsStandIns::processTableReadsFolder()
     WindowsSandbox sandbox;
     sandbox.writeProcessEntry(QStringLiteral("proc"), 41, QStringLiteral("DllHost.exe"), 5000, "weird) (name");
     const QString root = sandbox.writeProcessEntry(QStringLiteral("proc"), 42, QStringLiteral("3D.exe"), 6000);
+    sandbox.setProcessOwner(QStringLiteral("proc"), 42, 4711);
     QDir().mkpath(root + QStringLiteral("/43"));  // cannot be queried: no image
+    sandbox.writeProcessEntry(QStringLiteral("proc"), 44, QStringLiteral("DllHost.exe"), 7000);
+    QFile::remove(root + QStringLiteral("/44/status"));  // cannot be queried: no owner
     QDir().mkpath(root + QStringLiteral("/self"));
     const ProcessTable table(root);
     QList<ProcessTable::Entry> entries;
@@ -183,8 +186,15 @@ void TestWindowsStandIns::processTableReadsFolder()
     QCOMPARE(entries.at(0).pid, qint64(41));
     QCOMPARE(entries.at(0).imageName, QStringLiteral("DllHost.exe"));
     QCOMPARE(entries.at(0).startTime, quint64(5000));
+    QCOMPARE(entries.at(0).ownerId, ProcessTable::currentUserId());
     QCOMPARE(entries.at(1).imageName, QStringLiteral("3D.exe"));
     QCOMPARE(entries.at(1).startTime, quint64(6000));
+    QCOMPARE(entries.at(1).ownerId, quint32(4711));
+
+    // This process, read from the real table, runs for the current user.
+    ProcessTable::Entry self;
+    QVERIFY(ProcessTable().readEntry(QCoreApplication::applicationPid(), self));
+    QCOMPARE(self.ownerId, ProcessTable::currentUserId());
 
     const ProcessTable missing(sandbox.path(QStringLiteral("no-proc")));
     QVERIFY(!missing.enumerate(entries));

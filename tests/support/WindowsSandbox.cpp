@@ -1,6 +1,7 @@
 #include "WindowsSandbox.h"
 
 #include "windows/FileVersionResource.h"
+#include "windows/ProcessTable.h"
 #include "windows/RegistryStore.h"
 
 #include <QDir>
@@ -63,5 +64,13 @@ QString WindowsSandbox::writeProcessEntry(const QString &procRelative, qint64 pi
         line += ' ' + QByteArray::number(field);
     writeFile(procRelative + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/stat"),
               line + ' ' + QByteArray::number(startTime) + " 99 100\n");
+    setProcessOwner(procRelative, pid, ProcessTable::currentUserId());
     return root;
+}
+
+void WindowsSandbox::setProcessOwner(const QString &procRelative, qint64 pid, quint32 ownerId) const
+{
+    const QByteArray uid = QByteArray::number(ownerId);
+    writeFile(procRelative + QLatin1Char('/') + QString::number(pid) + QStringLiteral("/status"),
+              "Name:\tcmd\nState:\tS (sleeping)\nUid:\t" + uid + '\t' + uid + '\t' + uid + '\t' + uid + '\n');
 }

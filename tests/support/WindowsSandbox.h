@@ -28,11 +28,14 @@ public:
     QString writeFile(const QString &relative, const QByteArray &content = QByteArray()) const;
     // Creates a file with a version resource holding that version.
     QString writeVersionedFile(const QString &relative, const QString &version) const;
-    // Lays out "<proc>/<pid>/exe" (a link to an image of that name) and "<proc>/<pid>/stat"
-    // (the command in parentheses, the start time in field 22) for a fabricated process
-    // below the root; returns the proc folder.
+    // Lays out "<proc>/<pid>/exe" (a link to an image of that name), "<proc>/<pid>/stat"
+    // (the command in parentheses, the start time in field 22) and "<proc>/<pid>/status"
+    // (the current user as owner) for a fabricated process below the root; returns the
+    // proc folder.
     QString writeProcessEntry(const QString &procRelative, qint64 pid, const QString &image, quint64 startTime,
                               const QByteArray &command = QByteArrayLiteral("cmd")) const;
+    // Makes a fabricated process run for another user.
+    void setProcessOwner(const QString &procRelative, qint64 pid, quint32 ownerId) const;
 
 private:
     QTemporaryDir m_dir;

@@ -12,9 +12,11 @@ QString idText(const ProcessTable::Entry &entry)
     return QString::number(entry.pid) + QLatin1Char(':') + QString::number(entry.startTime);
 }
 
-bool hasName(const ProcessTable::Entry &entry, const QString &executableName)
+// A process of the current user running that executable.
+bool isOwnNamed(const ProcessTable::Entry &entry, const QString &executableName)
 {
-    return entry.imageName.compare(executableName, Qt::CaseInsensitive) == 0;
+    return entry.ownerId == ProcessTable::currentUserId()
+        && entry.imageName.compare(executableName, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -27,6 +29,14 @@ QString currentProcessIdText()
     return idText(entry);
 }
 
+QString currentProcessImageName()
+{
+    ProcessTable::Entry entry;
+    if (!ProcessTable::current().readEntry(QCoreApplication::applicationPid(), entry))
+        return QString();
+    return entry.imageName;
+}
+
 int findProcessIds(const QString &executableName, QStringList &ids)
 {
     ids.clear();
@@ -34,7 +44,7 @@ int findProcessIds(const QString &executableName, QStringList &ids)
     if (!ProcessTable::current().enumerate(entries))
         return 0;
     for (const ProcessTable::Entry &entry : qAsConst(entries)) {
-        if (hasName(entry, executableName))
+        if (isOwnNamed(entry, executableName))
             ids.append(idText(entry));
     }
     return ids.size();
@@ -49,7 +59,7 @@ int terminateProcesses(const QString &executableName, const QStringList &ids)
     const QSet<QString> recorded(ids.cbegin(), ids.cend());
     int ended = 0;
     for (const ProcessTable::Entry &entry : qAsConst(entries)) {
-        if (hasName(entry, executableName) && recorded.contains(idText(entry)) && table.terminate(entry.pid))
+        if (isOwnNamed(entry, executableName) && recorded.contains(idText(entry)) && table.terminate(entry.pid))
             ++ended;
     }
     return ended;

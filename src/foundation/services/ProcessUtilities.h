@@ -8,9 +8,14 @@
 // A process is recorded by its id text "<pid>:<start time>": the pid alone could
 // name a later, unrelated process once the first one has ended, so termination
 // checks the start time as well. Names are compared without regard to case.
+// Only the current user's processes are looked at: those of other users are
+// neither listed nor ended.
 
 // The id text of the current process, as findProcessIds would list it.
 QString currentProcessIdText();
+
+// The executable name of the current process; empty when it cannot be read.
+QString currentProcessImageName();
 
 // Empties the list and appends the id text of every running process whose
 // executable has that name; processes that cannot be queried are skipped.

@@ -1,10 +1,13 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 
+#include "windows/ComSurrogate.h"
+
 // The plug-in's own registry settings (group registryGroupSettings).
 const QString registryGroupSettings = QStringLiteral("Settings");
 const QString registryValueLanguage = QStringLiteral("Language");
 const QString registryValueMenuTest = QStringLiteral("MenuTest");
 const QString registryValueFont = QStringLiteral("Font");
+const QString registryValueMaterialVersion = QStringLiteral("Material_Version");
 const QString registryGroupComSurrogate = QStringLiteral("Com_Surrogate");
 const QString registryCurrentUserSoftware = QStringLiteral("HKEY_CURRENT_USER\\Software\\");
 const QString registryKeyMaker = registryCurrentUserSoftware + makerName;
@@ -27,6 +30,8 @@ const QString ecExportSeismZone = QStringLiteral("Seism_R");
 const QString ecExportSeismImportance = QStringLiteral("Seism_I");
 const QString ecExportSeismSoil = QStringLiteral("Seism_S");
 const QString ecExportSeismBehaviour = QStringLiteral("Seism_Q");
+const QString registryKeyComSurrogate =
+    registryKeyMaker + QLatin1Char('\\') + productName + QLatin1Char('\\') + registryGroupComSurrogate;
 
 // The analysis program's installations and user settings.
 const QString registryKeyEskolMachine = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL");
@@ -39,10 +44,14 @@ const QString registryKeySylvorEnv = QStringLiteral("HKEY_CURRENT_USER\\Software
 const QString registryValueSylvorDir = QStringLiteral("SYLVOR.DIR");
 const QString registryValueSylvorExe = QStringLiteral("SYLVOR_EXE");
 const QString registryKeySylvorStart = QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0");
-const QString registryValueCustomerMail = QStringLiteral("Kunden_Mail");
-const QString registryValueCustomerUser = QStringLiteral("Kunden_User");
-const QString registryValueCustomerCompany = QStringLiteral("Kunden_Company");
 const QString registryValueDefaultExeDir = QStringLiteral("Default_Exe_Dir");
+const QString registryValueCustomerCompany = QStringLiteral("Kunden_Company");
+const QString registryValueCustomerUser = QStringLiteral("Kunden_User");
+const QString registryValueCustomerAddress = QStringLiteral("Kunden_Address");
+const QString registryValueCustomerCity = QStringLiteral("Kunden_City");
+const QString registryValueCustomerCountry = QStringLiteral("Kunden_Country");
+const QString registryValueCustomerTel = QStringLiteral("Kunden_Tel");
+const QString registryValueCustomerMail = QStringLiteral("Kunden_Mail");
 const QString clientNumberFileName = QStringLiteral("/CLIENT_NR.TXT");
 const QString sylvorImageName = QStringLiteral("3D.exe");
-const QString comSurrogateImageName = QStringLiteral("DllHost.exe");
+const QString comSurrogateImageName = QString::fromLatin1(comSurrogateExecutable);
