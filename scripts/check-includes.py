@@ -4,9 +4,10 @@
 Rules, each reported with the file and line that breaks it:
   layer      a file of src/<layer> includes only its own layer and the layers below it
              (foundation -> geometry -> catalogue -> model -> projectdata -> eskol ->
-             connections -> ui), the host API (syapi3d/) and the Windows stand-ins (windows/);
+             connections -> ui), the host API (syapi3d/), the Windows stand-ins (windows/) and
+             the software-manager library's interface (softwaremanager/);
   simhost    nothing in src/ includes the simulated host: it stands in for the host in tests
-             and in the host program only;
+             and in the host program only; nor the simulated analysis program (eskolsim/);
   relative   no include climbs out of its folder with "../";
   platform   nothing in platform/ includes src/;
   cycle      no loop of includes joins files of different folders (a header and its source count
@@ -19,7 +20,7 @@ import re
 import sys
 
 LAYERS = ["foundation", "geometry", "catalogue", "model", "projectdata", "eskol", "connections", "ui"]
-PLATFORM = ["syapi3d", "windows", "simhost"]
+PLATFORM = ["syapi3d", "windows", "simhost", "eskolapi", "eskolsim", "softwaremanager"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE = (".h", ".cpp")
 
@@ -75,6 +76,8 @@ def check_file(root, path, faults, edges):
                 faults.append("%s: layer: %s may not include the higher layer %s" % (where, first, head))
             if head == "simhost":
                 faults.append("%s: simhost: the plug-in may not include the simulated host" % where)
+            if head == "eskolsim":
+                faults.append("%s: eskolsim: the plug-in may not include the simulated analysis program" % where)
         elif head in LAYERS:
             faults.append("%s: platform: platform/ may not include src/" % where)
         included = resolve(root, path, target)

@@ -11,6 +11,7 @@ packages=(
   qt5-image-formats-plugins
   xvfb xauth fonts-lato
   libgtest-dev libgmock-dev libbenchmark-dev
+  openssl
 )
 
 missing=()

@@ -42,6 +42,12 @@ ISyAPI3DString *SimUtilityController::getLanguage()
     return m_host.newString(m_host.project().language);
 }
 
+ISyAPI3DString *SimUtilityController::getClientNumber()
+{
+    m_host.record(controller, "getClientNumber");
+    return m_host.newString(m_host.project().clientNumber);
+}
+
 std::uintptr_t SimUtilityController::getMainWindowHandle()
 {
     m_host.record(controller, "getMainWindowHandle");
@@ -52,12 +58,6 @@ void SimUtilityController::resetHostText(const char16_t *text, int first, int se
 {
     m_host.record(controller, "resetHostText", join(text, first, second));
     m_host.project().hostText = fromHostText(text);
-}
-
-ISyAPI3DString *SimUtilityController::getClientNumber()
-{
-    m_host.record(controller, "getClientNumber");
-    return m_host.newString(m_host.project().clientNumber);
 }
 
 ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)

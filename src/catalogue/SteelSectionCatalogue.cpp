@@ -2,28 +2,20 @@
 
 #include "catalogue/CatalogueLogging.h"
 #include "catalogue/EskolSteelSection.h"
+#include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
-
-#include <QDomDocument>
-#include <QFile>
 
 namespace {
 
 const QString steelMapResource = QStringLiteral(":/Main/SteelMap");
 const QString steelSectionResource = QStringLiteral(":/Main/SteelSection");
 
-bool readDocument(const QString &path, QDomDocument &document)
+bool readDocument(const QString &path, XmlDocument &document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcCatalogue).noquote() << "loadSteelSections: cannot open" << path;
-        return false;
-    }
     QString error;
-    int line = 0;
-    if (!document.setContent(&file, &error, &line)) {
-        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << path << "is not valid XML:" << error << "line" << line;
+    if (!readXmlFile(path, document, &error)) {
+        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << error;
         return false;
     }
     return true;
@@ -50,11 +42,11 @@ bool loadSteelSectionMap()
     QMap<QString, SteelFamilyRule> &map = steelFamilyMap();
     map.clear();
     writeLog(QStringLiteral("Lecture Liste Map Steel Section "));
-    QDomDocument document;
+    XmlDocument document;
     if (!readDocument(steelMapResource, document))
         return false;
     const QString idObject = QStringLiteral("IdObject");
-    for (QDomElement e = document.documentElement().firstChildElement(idObject); !e.isNull();
+    for (XmlElement e = document.documentElement().firstChildElement(idObject); !e.isNull();
          e = e.nextSiblingElement(idObject)) {
         const QString family = e.text();
         SteelFamilyRule rule;
@@ -71,10 +63,10 @@ bool loadSteelSectionMap()
 bool loadSteelSections(SteelSectionList &catalogue)
 {
     writeLog(QStringLiteral("Lecture Liste Steel Section ESKOL "));
-    QDomDocument document;
+    XmlDocument document;
     if (!readDocument(steelSectionResource, document))
         return false;
-    for (QDomElement e = document.documentElement().firstChildElement(xmlSec); !e.isNull();
+    for (XmlElement e = document.documentElement().firstChildElement(xmlSec); !e.isNull();
          e = e.nextSiblingElement(xmlSec)) {
         const QString table = e.attribute(xmlLibraryTable);
         const QString uniqueId = e.attribute(xmlUniqueId);

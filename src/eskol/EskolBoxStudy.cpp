@@ -1,7 +1,14 @@
 #include "eskol/EskolBoxStudy.h"
 
+#include "catalogue/SteelSectionIndex.h"
+#include "eskol/EskolBoxProject.h"
 #include "foundation/host/ContactCaches.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/StringHelpers.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "geometry/VLFacet3D.h"
 #include "model/AttributeTable.h"
 #include "model/Edge.h"
@@ -13,6 +20,7 @@
 #include "model/LoadTable.h"
 #include "model/Member.h"
 #include "model/PropTable.h"
+#include "model/Section.h"
 #include "model/StudyScope.h"
 #include "model/SupportTable.h"
 #include "model/Vertex.h"
@@ -20,6 +28,24 @@
 namespace {
 
 ISyAPI3DControllerFactory *sessionHostFactory = nullptr;
+const QString kStoredDocumentSuffix = QStringLiteral("_File");
+
+int kindOfType(int type)
+{
+    return type >= 16 && type <= 19 ? EskolBoxStudy::FrameStudyKind : EskolBoxStudy::ElementStudyKind;
+}
+
+// The controllers serve every study of a session: they are taken again only for another host.
+void takeHostControllers(ISyAPI3DControllerFactory *factory)
+{
+    if (factory != hostControllers().factory)
+        useHostFactory(factory);
+}
+
+QString studyUId(int type, quint64 id)
+{
+    return studyTypeName(type) + QLatin1Char('_') + QString::number(id);
+}
 
 // The kept table of equal content, else the new table, which the list then holds.
 template <typename Table>
@@ -40,13 +66,13 @@ void EskolBoxStudy::setSessionHostFactory(ISyAPI3DControllerFactory *factory)
 
 EskolBoxStudy::EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, const QString &label,
                              const QString &version, const QString &uId, const QString &layoutId)
-    : m_project(project), m_type(type), m_label(label), m_version(version), m_id(id), m_uId(uId),
-      m_layoutId(layoutId)
+    : m_translate(CTranslate::instance()), m_project(project), m_type(type), m_label(label),
+      m_version(version), m_id(id), m_uId(uId), m_layoutId(layoutId), m_studyKind(kindOfType(type))
 {
     StudyScope::resetCounters();
     clearContactCaches();
-    useHostFactory(sessionHostFactory);
-    m_uId = studyTypeName(m_type) + QLatin1Char('_') + QString::number(m_id);
+    takeHostControllers(project ? project->hostFactory() : sessionHostFactory);
+    m_uId = studyUId(m_type, m_id);
     if (ISyAPI3DControllerFactory *factory = hostControllers().factory)
         m_studyElements = factory->createElementIdList();
 }
@@ -98,4 +124,218 @@ SupportTable *EskolBoxStudy::addDefaultSupportTable(std::unique_ptr<SupportTable
 {
     table->setDefault();
     return keepTable(std::move(table), m_supportTables);
+}
+
+// ---- Defaults of the study road --------------------------------------------------------------
+
+bool EskolBoxStudy::createLoadCases()
+{
+    return true;
+}
+
+bool EskolBoxStudy::importLoadCases(const QString &, double)
+{
+    return false;
+}
+
+bool EskolBoxStudy::restoreFromHost()
+{
+    return false;
+}
+
+bool EskolBoxStudy::updateHostModel()
+{
+    return true;
+}
+
+bool EskolBoxStudy::hasBrokenFibres()
+{
+    for (const Member *member : qAsConst(m_members)) {
+        if (member->isActive() && member->needsStraightening())
+            return true;
+    }
+    return false;
+}
+
+bool EskolBoxStudy::hasUnconnectedMembers()
+{
+    for (const Member *member : qAsConst(m_members)) {
+        if (member->isActive() && member->hasJoinedElements())
+            return true;
+    }
+    return false;
+}
+
+bool EskolBoxStudy::writeBodyConstructionStudy(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writePropTables(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeBCTables(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeLoadTables(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writePropMapSet(XmlDocument &, XmlNode &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeBCMapSet(XmlDocument &, XmlNode &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeLoadMapSets(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeAttributeMapSet(XmlDocument &, XmlNode &)
+{
+    return false;
+}
+
+bool EskolBoxStudy::writeLoadCases(XmlDocument &, XmlElement &)
+{
+    return false;
+}
+
+void EskolBoxStudy::buildStudyLabel(const ISyAPI3DElementIDList *elements)
+{
+    quint64 sum = 0;
+    const int count = elements ? elements->count() : 0;
+    ISyAPI3DAttributeController *attributes = hostControllers().attributes;
+    if (count > 0 && attributes) {
+        const QString group = hostText(attributes->getGroup(elements->at(0)));
+        const QString subgroup = hostText(attributes->getSubgroup(elements->at(0)));
+        bool sameGroup = true;
+        bool sameSubgroup = true;
+        for (int i = 0; i < count; ++i) {
+            const SyElementId element = elements->at(i);
+            sameGroup = sameGroup && hostText(attributes->getGroup(element)) == group;
+            sameSubgroup = sameSubgroup && hostText(attributes->getSubgroup(element)) == subgroup;
+            sum += element; // wraps on overflow
+        }
+        const QString total = QStringLiteral(" (") + QString::number(sum) + QLatin1Char(')');
+        if (sameSubgroup && !subgroup.isEmpty())
+            setLabel(subgroup + total);
+        else if (sameGroup && !group.isEmpty())
+            setLabel(group + total);
+        else
+            setLabel(m_label + total);
+    }
+    m_id = sum;
+    m_uId = studyUId(m_type, m_id);
+}
+
+int EskolBoxStudy::tagHostElements(const ISyAPI3DElementIDList *elements)
+{
+    const int count = elements ? elements->count() : 0;
+    const HostControllers &host = hostControllers();
+    const Configuration *settings = configuration();
+    if (count == 0 || !host.attributes || !settings)
+        return 0;
+    const int attribute = settings->exportIdAttribute();
+    for (int i = 0; i < count; ++i) {
+        const SyElementId element = elements->at(i);
+        QStringList studies = hostText(host.attributes->getUserAttribute(element, attribute))
+                                  .split(QLatin1Char(';'));
+        studies.removeAll(QString());
+        if (studies.contains(m_uId))
+            continue;
+        studies << m_uId;
+        host.attributes->setUserAttribute(host.factory->toElementIdList(element), attribute,
+                                          hostChars(studies.join(QLatin1Char(';'))));
+    }
+    return count;
+}
+
+HostXYZ EskolBoxStudy::toStudyPlane(HostXYZ &out, const HostXYZ &point, bool)
+{
+    out = point;
+    return out;
+}
+
+bool EskolBoxStudy::isSteelConnection() const
+{
+    return isSteelConnectionType(m_type);
+}
+
+// ---- Identity ---------------------------------------------------------------------------------
+
+QString EskolBoxStudy::typeName() const
+{
+    return studyTypeName(m_type);
+}
+
+Configuration *EskolBoxStudy::configuration() const
+{
+    return m_project ? m_project->configuration() : Configuration::instance();
+}
+
+void EskolBoxStudy::setLabel(const QString &label)
+{
+    m_label = sanitizeFileName(label);
+}
+
+void EskolBoxStudy::setIdSuffix(uint number)
+{
+    m_idSuffix = QLatin1Char('_') + QString::number(number);
+}
+
+int EskolBoxStudy::tagStudyElements()
+{
+    return tagHostElements(m_studyElements);
+}
+
+QString EskolBoxStudy::readStoredDocument() const
+{
+    ISyAPI3DUtilityController *utility = hostControllers().utility;
+    if (!utility || m_hostKey.isEmpty())
+        return QString();
+    return hostText(utility->getProjectData(hostChars(m_hostKey + kStoredDocumentSuffix)));
+}
+
+// ---- Libraries --------------------------------------------------------------------------------
+
+void EskolBoxStudy::showStudyStatus(const QString &text) const
+{
+    // A progress line needs a view: without one it would become a modal question.
+    if (m_logView)
+        showStatusMessage(text, m_logView, StatusPlain);
+}
+
+bool EskolBoxStudy::setMaterials(const MaterialList &library, int mode)
+{
+    showStudyStatus(m_translate->linkToMaterialLibraries);
+    for (PropTable *table : qAsConst(m_propTables)) {
+        if (auto *material = dynamic_cast<Material *>(table))
+            material->bindToLibrary(library, mode);
+    }
+    return true;
+}
+
+bool EskolBoxStudy::setSteelSections(const SteelSectionList &catalogue)
+{
+    showStudyStatus(m_translate->linkToMaterialLibraries);
+    const SteelSectionIndex index(catalogue);
+    for (PropTable *table : qAsConst(m_propTables)) {
+        auto *section = dynamic_cast<Section *>(table);
+        if (!section || section->sectionType() != Section::LibraryProfile)
+            continue;
+        if (!section->resolveLibraryProfile(index))
+            m_steelProfileUnknown = true;
+    }
+    return true;
 }

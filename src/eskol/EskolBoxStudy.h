@@ -1,8 +1,11 @@
 #pragma once
 
-// The base of every study handed to the analysis program. A study owns the
-// analysis model it builds from the host selection and numbers it afresh.
+// The base of every study handed to the analysis program. A study owns the analysis model it
+// builds from the host selection and numbers it afresh; its virtual operations are what the
+// study road calls, in a fixed order, for every kind of study.
 
+#include "catalogue/SteelSectionCatalogue.h"
+#include "model/Material.h"
 #include "syapi3d/SyAPI3D.h"
 
 #include <QList>
@@ -13,6 +16,8 @@
 #include <memory>
 
 class AttributeTable;
+class Configuration;
+class CTranslate;
 class Edge;
 class EskolBoxProject;
 class Envelop;
@@ -22,6 +27,11 @@ class LoadMapSet;
 class LoadTable;
 class Member;
 class PropTable;
+class XmlDocument;
+class XmlElement;
+class XmlNode;
+class QProgressBar;
+class QTextEdit;
 class SupportTable;
 class Vertex;
 class VLFacet3D;
@@ -31,22 +41,104 @@ class EskolBoxStudy : public QObject
     Q_OBJECT
 
 public:
+    // The study-kind numbers the connection studies read.
+    enum StudyKind { ElementStudyKind = 1, FrameStudyKind = 3 };
+
+    // The uId argument is replaced: a study's UId starts as its type name, "_" and the id.
+    // The project may be null (the host factory then comes from setSessionHostFactory).
     EskolBoxStudy(EskolBoxProject *project, int type, quint64 id, const QString &label,
                   const QString &version, const QString &uId, const QString &layoutId);
     ~EskolBoxStudy() override;
 
-    // The host factory a study takes when it is constructed (model/HostControllers.h); the
-    // session hands it over.
+    // The host factory a study without a project takes when it is constructed.
     static void setSessionHostFactory(ISyAPI3DControllerFactory *factory);
 
+    // ---- What the study road calls, in slot order ------------------------------------------
+    // Reads the selection and builds the model; false stops the road.
+    virtual bool updateStudy(bool *cancelled) = 0;
+    // The load-map sets of the built-in load scheme.
+    virtual bool createDefaultLoads() = 0;
+    // Basic cases and combinations from the load-map sets; the base makes none.
+    virtual bool createLoadCases();
+    // Load-map sets and load cases from a load-case init file; the base reads none and answers
+    // false, so that the road falls back on the built-in scheme.
+    virtual bool importLoadCases(const QString &file, double angle);
+    // A connection study's stored parts; the base has none (false).
+    virtual bool restoreFromHost();
+    // Applies a stored or returned connection document; may answer "REDO_ASS".
+    virtual QString applyConnectionDocument(XmlDocument &document, bool redo) = 0;
+    // The study properties the analysis program wrote.
+    virtual QString readStudyXProperties(const QString &file) = 0;
+    virtual void importBtl(const QString &file) = 0;
+    // Draws the model back into the host; the base does nothing (true).
+    virtual bool updateHostModel();
+    // True when an active member is bent.
+    virtual bool hasBrokenFibres();
+    // True when an active member holds elements it could not be connected to.
+    virtual bool hasUnconnectedMembers();
+    // The parts of the exchange file. The writers of the model's tables, maps and load cases
+    // come with the exchange file; until then the base writes nothing and answers false.
+    virtual bool writeExtraProps(XmlDocument &document, XmlElement &parent) = 0;
+    virtual bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent);
+    virtual bool writePropTables(XmlDocument &document, XmlElement &parent);
+    virtual bool writeBCTables(XmlDocument &document, XmlElement &parent);
+    virtual bool writeLoadTables(XmlDocument &document, XmlElement &parent);
+    virtual bool writeAttributeTables(XmlDocument &document, XmlElement &parent) = 0;
+    virtual bool writePropMapSet(XmlDocument &document, XmlNode &parent);
+    virtual bool writeBCMapSet(XmlDocument &document, XmlNode &parent);
+    virtual bool writeLoadMapSets(XmlDocument &document, XmlElement &parent);
+    virtual bool writeAttributeMapSet(XmlDocument &document, XmlNode &parent);
+    virtual bool writeLoadCases(XmlDocument &document, XmlElement &parent);
+    // Label, id and UId from the names, groups and ids of the study's host elements.
+    virtual void buildStudyLabel(const ISyAPI3DElementIDList *elements);
+    // Adds the UId to each element's study attribute; the number of elements of the list.
+    virtual int tagHostElements(const ISyAPI3DElementIDList *elements);
+    // A point of the model in the study's plane; the base copies it unchanged.
+    virtual HostXYZ toStudyPlane(HostXYZ &out, const HostXYZ &point, bool isDirection);
+    // The steel connection studies (types 28 to 34).
+    virtual bool isSteelConnection() const;
+
+    // ---- Identity -----------------------------------------------------------------------
     int type() const { return m_type; }
+    QString typeName() const;
     quint64 id() const { return m_id; }
+    QString idSuffix() const { return m_idSuffix; }
     QString label() const { return m_label; }
     QString version() const { return m_version; }
     QString uId() const { return m_uId; }
+    QString hostKey() const { return m_hostKey; }
     QString layoutId() const { return m_layoutId; }
+    int studyKind() const { return m_studyKind; }
+    bool steelProfileUnknown() const { return m_steelProfileUnknown; }
+    bool connectFlag() const { return m_connectFlag; }
     EskolBoxProject *project() const { return m_project; }
+    // The settings of the study's session (the settings singleton without a session).
+    Configuration *configuration() const;
 
+    // The label made file-name safe (each of < > " : / \ | ? * & becomes "_").
+    void setLabel(const QString &label);
+    void setUId(const QString &uId) { m_uId = uId; }
+    void setHostKey(const QString &key) { m_hostKey = key; }
+    // "_" and the number.
+    void setIdSuffix(uint number);
+    void setConnectFlag(bool redo) { m_connectFlag = redo; }
+
+    bool isSingleElementExpress() const { return m_type >= 2 && m_type <= 7; }
+    bool isTrussExpress() const { return m_type >= 8 && m_type <= 13; }
+    bool hasConnectionProperties() const { return m_type == 21 || m_type == 26 || m_type == 27; }
+
+    // tagHostElements with the study's own elements.
+    int tagStudyElements();
+    // The connection document kept in the host project under the host key + "_File".
+    QString readStoredDocument() const;
+
+    // Where the study's status texts and progress go; the session sets both.
+    void setLogView(QTextEdit *view) { m_logView = view; }
+    QTextEdit *logView() const { return m_logView; }
+    void setProgressBar(QProgressBar *bar) { m_progressBar = bar; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+
+    // ---- Tables ------------------------------------------------------------------------
     // Registries: the study takes the new table and answers the table it keeps, a kept one
     // of equal content (the new one is then dropped) or else the new one. Callers go on with
     // the answer.
@@ -55,6 +147,14 @@ public:
     SupportTable *addSupportTableFromHost(std::unique_ptr<SupportTable> table, SyElementId element);
     SupportTable *addDefaultSupportTable(std::unique_ptr<SupportTable> table);
 
+    // Binds every material table to the library with the link mode; true.
+    bool setMaterials(const MaterialList &library, int mode);
+    // Resolves every library-profile section against the catalogue; the first one that does not
+    // resolve marks the study (steelProfileUnknown). True.
+    bool setSteelSections(const SteelSectionList &catalogue);
+
+    ISyAPI3DElementIDList *studyElements() const { return m_studyElements; }
+    ISyAPI3DElementIDList *selection() const { return m_selection; }
     const QList<Member *> &members() const { return m_members; }
     const QList<Vertex *> &vertices() const { return m_vertices; }
     const QVector<Edge *> &edges() const { return m_edges; }
@@ -68,6 +168,12 @@ public:
     const QList<Envelop *> &envelops() const { return m_envelops; }
 
 protected:
+    void setStudyKind(int kind) { m_studyKind = kind; }
+    void showStudyStatus(const QString &text) const;
+
+    QTextEdit *m_logView = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    CTranslate *m_translate = nullptr;
     EskolBoxProject *m_project;
     int m_type;
     QString m_label;
@@ -79,6 +185,7 @@ protected:
     QString m_layoutId;
     bool m_steelProfileUnknown = false;
     bool m_connectFlag = false;
+    int m_studyKind;
     ISyAPI3DElementIDList *m_selection = nullptr;
 
     QList<Member *> m_members;

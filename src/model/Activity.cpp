@@ -15,14 +15,14 @@ Activity::~Activity()
     traceDeleted("Activity", id(), this);
 }
 
-bool Activity::writeXml(QDomDocument &document, QDomElement &parent)
+bool Activity::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlActivity);
+    XmlElement table = appendTableElement(document, parent, xmlActivity);
     writeBoolProp(document, table, xmlActivity, m_inactive == 0);
     return true;
 }
 
-bool Activity::writeReference(QDomDocument &document, QDomElement &parent)
+bool Activity::writeReference(XmlDocument &document, XmlElement &parent)
 {
     if (m_inactive == 0)
         return false;

@@ -10,9 +10,9 @@ public:
     explicit Activity(int inactive);
     ~Activity() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
     // An active member refers to no activity table.
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) override;
     PropTable *findEqual(QVector<PropTable *> tables) override;
 

@@ -20,9 +20,9 @@ AttributeTable::~AttributeTable()
     StudyScope::attributeTableCount.giveBack(m_id);
 }
 
-bool AttributeTable::writeXml(QDomDocument &document, QDomElement &parent)
+bool AttributeTable::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlAttributeTable, m_id, xmlMemberY);
+    XmlElement table = appendTableElement(document, parent, xmlAttributeTable, m_id, xmlMemberY);
     writeStringProp(document, table, xmlAxisDefinitionType, xmlVector);
     writeDoubleProp(document, table, xmlVx, m_vx);
     writeDoubleProp(document, table, xmlVy, m_vy);

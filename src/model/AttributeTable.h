@@ -4,8 +4,8 @@
 
 #include "syapi3d/SyAPI3D.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QVector>
 
 class AttributeTable
@@ -17,7 +17,7 @@ public:
     AttributeTable(const AttributeTable &) = delete;
     AttributeTable &operator=(const AttributeTable &) = delete;
 
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent);
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent);
     // The first non-null table whose axis components each lie within 0.01 of this one's.
     virtual AttributeTable *findEqual(QVector<AttributeTable *> tables);
 

@@ -36,9 +36,9 @@ BasicCase::~BasicCase()
     traceDeleted(traceName, getId(), this);
 }
 
-bool BasicCase::writeXml(QDomDocument &document, QDomElement &parent)
+bool BasicCase::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement element = document.createElement(xmlBasicCaseSet);
+    XmlElement element = document.createElement(xmlBasicCaseSet);
     element.setAttribute(xmlId, getId());
     element.setAttribute(xmlName, name());
     element.setAttribute(xmlShortcut, shortcut());
@@ -88,7 +88,7 @@ bool BasicCase::isPsiZero(int which) const
     return m_loadProperties && m_loadProperties->isPsiZero(which);
 }
 
-void BasicCase::writePair(QDomDocument &document, QDomElement &parent, double factor,
+void BasicCase::writePair(XmlDocument &document, XmlElement &parent, double factor,
                           int which) const
 {
     if (m_loadProperties)

@@ -19,7 +19,7 @@ public:
     BasicCase(const LoadMapSet *set, const LoadCaseDefinition &definition);
     ~BasicCase() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
 
     int getNature() const { return m_nature; }
     int idLoadMapSet() const { return m_idLoadMapSet; }
@@ -35,7 +35,7 @@ public:
     // a case without general table takes the factor itself.
     double termFactor(double factor, int which) const;
     bool isPsiZero(int which) const;
-    void writePair(QDomDocument &document, QDomElement &parent, double factor, int which) const;
+    void writePair(XmlDocument &document, XmlElement &parent, double factor, int which) const;
 
 private:
     bool isRoofExploitation() const;

@@ -7,9 +7,9 @@ QString combinationFactorText(double factor)
     return QString::number(factor, 'g', 6);
 }
 
-void appendCombinationPair(QDomDocument &document, QDomElement &parent, int caseId, double factor)
+void appendCombinationPair(XmlDocument &document, XmlElement &parent, int caseId, double factor)
 {
-    QDomElement pair = document.createElement(xmlPair);
+    XmlElement pair = document.createElement(xmlPair);
     pair.setAttribute(xmlCaseSetId, caseId);
     pair.appendChild(document.createTextNode(combinationFactorText(factor)));
     parent.appendChild(pair);

@@ -30,10 +30,10 @@ void insertNodesOnChain(VertexList &chain, const VertexList &nodes, bool closing
         chain.append(nodesOnSegment(chain.last(), chain.first(), nodes));
 }
 
-QDomElement appendFaceElement(QDomDocument &document, QDomElement &parent, qint64 id,
+XmlElement appendFaceElement(XmlDocument &document, XmlElement &parent, qint64 id,
                               const QString &name, int color)
 {
-    QDomElement face = document.createElement(xmlFace);
+    XmlElement face = document.createElement(xmlFace);
     face.setAttribute(xmlId, QString::number(id));
     face.setAttribute(xmlName, name);
     face.setAttribute(xmlColor, QString::number(color));
@@ -41,7 +41,7 @@ QDomElement appendFaceElement(QDomDocument &document, QDomElement &parent, qint6
     return face;
 }
 
-void appendEdgeReferences(QDomDocument &document, QDomElement &face,
+void appendEdgeReferences(XmlDocument &document, XmlElement &face,
                           const QVector<EdgeRef> &edges, int holeIndex)
 {
     for (const EdgeRef &ref : edges) {

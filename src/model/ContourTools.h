@@ -7,8 +7,8 @@
 #include "model/EdgeRef.h"
 #include "model/Vertex.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QVector>
 
 // Inserts into the chain the nodes of `nodes` that lie on its segments, each
@@ -19,12 +19,12 @@
 void insertNodesOnChain(VertexList &chain, const VertexList &nodes, bool closingSegment);
 
 // Appends to the parent <Face Id=".." Name=".." Color=".."/> and returns it.
-QDomElement appendFaceElement(QDomDocument &document, QDomElement &parent, qint64 id,
+XmlElement appendFaceElement(XmlDocument &document, XmlElement &parent, qint64 id,
                               const QString &name, int color);
 
 // Appends inside the face one <IdEdge Sense="1|-1">id</IdEdge> per exported
 // edge of the list; with holeIndex >= 0 only the edges of that hole.
-void appendEdgeReferences(QDomDocument &document, QDomElement &face,
+void appendEdgeReferences(XmlDocument &document, XmlElement &face,
                           const QVector<EdgeRef> &edges, int holeIndex = -1);
 
 // Whether every coordinate is a finite number.

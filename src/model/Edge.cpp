@@ -83,11 +83,11 @@ VertexList Edge::verticesOnEdge(const VertexList &list) const
     return result;
 }
 
-void Edge::writeXml(QDomDocument &document, QDomElement &parent) const
+void Edge::writeXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!m_exported)
         return;
-    QDomElement edge = document.createElement(xmlEdge);
+    XmlElement edge = document.createElement(xmlEdge);
     const QString type = m_type == Arc ? xmlArc : m_type == Spline ? xmlSpline : xmlLine;
     edge.setAttribute(xmlType, type);
     edge.setAttribute(xmlId, QString::number(m_id));

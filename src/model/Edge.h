@@ -40,7 +40,7 @@ public:
     // from vertex 1 (each gets that distance as its sort key).
     VertexList verticesOnEdge(const VertexList &list) const;
 
-    void writeXml(QDomDocument &document, QDomElement &parent) const;
+    void writeXml(XmlDocument &document, XmlElement &parent) const;
 
 private:
     quint64 m_id;

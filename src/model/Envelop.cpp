@@ -509,17 +509,17 @@ void Envelop::createSylvorEnvelop(ISyAPI3DElementIDList *created)
         created->appendList(surfaceList);
 }
 
-bool Envelop::writeXml(QDomDocument &document, QDomElement &parent) const
+bool Envelop::writeXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!isActive() || !m_facet || !isFiniteFacet(*m_facet)
         || !m_facet->isAValidPlan(validPlanTolerance, m_elementId))
         return false;
-    QDomElement face = appendFaceElement(document, parent, static_cast<qint64>(m_elementId), m_name,
+    XmlElement face = appendFaceElement(document, parent, static_cast<qint64>(m_elementId), m_name,
                                          color());
     appendEdgeReferences(document, face, m_edges);
     for (int i = 0; i < m_holes.size(); ++i) {
         const int holeFaceId = ++StudyScope::nextFaceNumber;
-        QDomElement holeFace = appendFaceElement(document, parent, holeFaceId, QString(),
+        XmlElement holeFace = appendFaceElement(document, parent, holeFaceId, QString(),
                                                  holeFaceColor);
         appendEdgeReferences(document, holeFace, m_edges, i);
     }

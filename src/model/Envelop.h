@@ -12,8 +12,8 @@
 #include "model/EdgeRef.h"
 #include "model/Vertex.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -97,7 +97,7 @@ public:
 
     // The outline face and one face per hole; false (nothing written) when
     // inactive or the facet is not a valid plane.
-    bool writeXml(QDomDocument &document, QDomElement &parent) const;
+    bool writeXml(XmlDocument &document, XmlElement &parent) const;
 
 private:
     Vertex *nearestVertexVertically(const Vertex *node, bool below) const;

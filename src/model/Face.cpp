@@ -156,13 +156,13 @@ void Face::translate(const HostXYZ &vector)
     }
 }
 
-bool Face::writeXml(QDomDocument &document, QDomElement &parent) const
+bool Face::writeXml(XmlDocument &document, XmlElement &parent) const
 {
     const VLFacet3D facet = facetFromVertices(m_contour, 0);
     if (!isActive() || !isFiniteFacet(facet)
         || !facet.isAValidPlan(validPlanTolerance, static_cast<quint64>(m_id)))
         return false;
-    QDomElement face = appendFaceElement(document, parent, m_id, m_name, color());
+    XmlElement face = appendFaceElement(document, parent, m_id, m_name, color());
     appendEdgeReferences(document, face, m_edges);
     return true;
 }

@@ -10,8 +10,8 @@
 #include "model/EdgeRef.h"
 #include "model/Vertex.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -53,7 +53,7 @@ public:
 
     // The Face element with its exported edges; false (nothing written) for an
     // inactive face or a contour that gives no valid plane.
-    bool writeXml(QDomDocument &document, QDomElement &parent) const;
+    bool writeXml(XmlDocument &document, XmlElement &parent) const;
 
 private:
     qint64 m_id;

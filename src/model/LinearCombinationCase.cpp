@@ -169,9 +169,9 @@ QString LinearCombinationCase::defaultShortcut(int combinationType, bool eurocod
     return combinationShortcuts.at((eurocode ? row.eurocodeShortcut : row.siaShortcut) - 1);
 }
 
-bool LinearCombinationCase::writeXml(QDomDocument &document, QDomElement &parent)
+bool LinearCombinationCase::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement set = document.createElement(xmlLinearCombinationCaseSet);
+    XmlElement set = document.createElement(xmlLinearCombinationCaseSet);
     set.setAttribute(xmlId, getId());
     set.setAttribute(xmlName, name());
     set.setAttribute(xmlShortcut, shortcut());
@@ -202,7 +202,7 @@ bool LinearCombinationCase::isAccompanyingDropped(const BasicCase *c) const
     return c && c->isPsiZero(m_accompanyingPsi);
 }
 
-bool LinearCombinationCase::writeCombination(QDomDocument &document, QDomElement &parent,
+bool LinearCombinationCase::writeCombination(XmlDocument &document, XmlElement &parent,
                                              double permanentFactor, const BasicCase *p,
                                              const BasicCase *q, const BasicCase *r,
                                              const BasicCase *s, const BasicCase *t)
@@ -212,7 +212,7 @@ bool LinearCombinationCase::writeCombination(QDomDocument &document, QDomElement
         return false;
     if (isAccompanyingDropped(r) || isAccompanyingDropped(s) || isAccompanyingDropped(t))
         return false;
-    QDomElement combination = document.createElement(xmlCombination);
+    XmlElement combination = document.createElement(xmlCombination);
     parent.appendChild(combination);
     if (!permanentZero)
         p->writePair(document, combination, permanentFactor, PsiChoice::none);
@@ -225,11 +225,11 @@ bool LinearCombinationCase::writeCombination(QDomDocument &document, QDomElement
     return true;
 }
 
-void LinearCombinationCase::writeCombinations(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCase::writeCombinations(XmlDocument &document, XmlElement &parent,
                                               const QVector<ExplicitCombination> &combinations)
 {
     for (const ExplicitCombination &terms : combinations) {
-        QDomElement combination = document.createElement(xmlCombination);
+        XmlElement combination = document.createElement(xmlCombination);
         parent.appendChild(combination);
         for (const CombinationTerm &term : terms)
             appendCombinationPair(document, combination, term.first, term.second);
@@ -246,7 +246,7 @@ QVector<const BasicCase *> LinearCombinationCase::basicCases() const
     return basic;
 }
 
-void LinearCombinationCase::generateAccompanying(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCase::generateAccompanying(XmlDocument &document, XmlElement &parent,
                                                  double permanentFactor,
                                                  const QVector<const BasicCase *> &basic,
                                                  const BasicCase *p, const BasicCase *q)
@@ -272,7 +272,7 @@ void LinearCombinationCase::generateAccompanying(QDomDocument &document, QDomEle
     }
 }
 
-void LinearCombinationCase::generate(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCase::generate(XmlDocument &document, XmlElement &parent,
                                      double permanentFactor)
 {
     const QVector<const BasicCase *> basic = basicCases();
@@ -289,7 +289,7 @@ void LinearCombinationCase::generate(QDomDocument &document, QDomElement &parent
     }
 }
 
-void LinearCombinationCase::generateWithLeadingNature(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCase::generateWithLeadingNature(XmlDocument &document, XmlElement &parent,
                                                       double permanentFactor, int leadingNature)
 {
     const QVector<const BasicCase *> basic = basicCases();

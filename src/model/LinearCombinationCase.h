@@ -27,17 +27,17 @@ public:
                           const QVector<LoadCase *> &cases, int nbVariable);
     ~LinearCombinationCase() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
     // One combination of the permanent case p, the leading case q and the
     // accompanying cases r, s, t (each may be null); false when nothing is written
     // because a term vanishes.
-    virtual bool writeCombination(QDomDocument &document, QDomElement &parent,
+    virtual bool writeCombination(XmlDocument &document, XmlElement &parent,
                                   double permanentFactor, const BasicCase *p, const BasicCase *q,
                                   const BasicCase *r, const BasicCase *s, const BasicCase *t);
-    virtual void writeCombinations(QDomDocument &document, QDomElement &parent,
+    virtual void writeCombinations(XmlDocument &document, XmlElement &parent,
                                    const QVector<ExplicitCombination> &combinations);
     // Every combination for one factor of the permanent cases.
-    virtual void generate(QDomDocument &document, QDomElement &parent, double permanentFactor);
+    virtual void generate(XmlDocument &document, XmlElement &parent, double permanentFactor);
 
     int combinationType() const { return m_combinationType; }
     bool isEurocode() const { return m_eurocode; }
@@ -65,12 +65,12 @@ protected:
     // The basic cases among the cases, in their order.
     QVector<const BasicCase *> basicCases() const;
     // Steps after (p, q): every accompanying case r, then s and t in increasing id order.
-    void generateAccompanying(QDomDocument &document, QDomElement &parent, double permanentFactor,
+    void generateAccompanying(XmlDocument &document, XmlElement &parent, double permanentFactor,
                               const QVector<const BasicCase *> &basic, const BasicCase *p,
                               const BasicCase *q);
     // For each permanent case, each case of the nature leads without a
     // compatibility test; no combination of a permanent case alone.
-    void generateWithLeadingNature(QDomDocument &document, QDomElement &parent,
+    void generateWithLeadingNature(XmlDocument &document, XmlElement &parent,
                                    double permanentFactor, int leadingNature);
 
 private:

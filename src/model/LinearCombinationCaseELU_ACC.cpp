@@ -9,7 +9,7 @@ LinearCombinationCaseELU_ACC::LinearCombinationCaseELU_ACC(const QVector<LoadCas
     setPsiChoices(PsiChoice::none, PsiChoice::psi2);
 }
 
-void LinearCombinationCaseELU_ACC::generate(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCaseELU_ACC::generate(XmlDocument &document, XmlElement &parent,
         double permanentFactor)
 {
     generateWithLeadingNature(document, parent, permanentFactor, LoadNature::accidental);

@@ -12,6 +12,6 @@ public:
     LinearCombinationCaseELU_ACC(const QVector<LoadCase *> &cases,
         int nbVariable, bool autoUpdate);
 
-    void generate(QDomDocument &document, QDomElement &parent,
+    void generate(XmlDocument &document, XmlElement &parent,
                   double permanentFactor) override;
 };

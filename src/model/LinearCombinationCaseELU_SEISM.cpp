@@ -9,7 +9,7 @@ LinearCombinationCaseELU_SEISM::LinearCombinationCaseELU_SEISM(const QVector<Loa
     setPsiChoices(PsiChoice::none, PsiChoice::psi2);
 }
 
-void LinearCombinationCaseELU_SEISM::generate(QDomDocument &document, QDomElement &parent,
+void LinearCombinationCaseELU_SEISM::generate(XmlDocument &document, XmlElement &parent,
         double permanentFactor)
 {
     generateWithLeadingNature(document, parent, permanentFactor, LoadNature::seismic);

@@ -23,15 +23,15 @@ void LoadCase::setNames(const QString &name, const QString &shortcut)
     m_shortcut = shortcut;
 }
 
-void LoadCase::appendText(QDomDocument &document, QDomElement &parent, const QString &tag,
+void LoadCase::appendText(XmlDocument &document, XmlElement &parent, const QString &tag,
                           const QString &text)
 {
-    QDomElement element = document.createElement(tag);
+    XmlElement element = document.createElement(tag);
     element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
 }
 
-void LoadCase::appendNumber(QDomDocument &document, QDomElement &parent, const QString &tag,
+void LoadCase::appendNumber(XmlDocument &document, XmlElement &parent, const QString &tag,
                             int number)
 {
     appendText(document, parent, tag, QString::number(number));

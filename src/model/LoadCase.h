@@ -4,8 +4,8 @@
 // cases, one per load map set, and the combination sets. Ids come from the
 // study's load-case counter.
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QString>
 
 class LoadCase
@@ -18,7 +18,7 @@ public:
     LoadCase &operator=(const LoadCase &) = delete;
 
     // Appends the case's element; true.
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent) = 0;
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent) = 0;
 
     int getId() const { return m_id; }
     int idPropMapSet() const { return m_idPropMapSet; }
@@ -33,9 +33,9 @@ protected:
     void setMapSetIds(int idPropMapSet, int idBCMapSet);
     void setNames(const QString &name, const QString &shortcut);
     // Appends <tag>number</tag> to the parent.
-    static void appendNumber(QDomDocument &document, QDomElement &parent, const QString &tag,
+    static void appendNumber(XmlDocument &document, XmlElement &parent, const QString &tag,
                              int number);
-    static void appendText(QDomDocument &document, QDomElement &parent, const QString &tag,
+    static void appendText(XmlDocument &document, XmlElement &parent, const QString &tag,
                            const QString &text);
 
 private:

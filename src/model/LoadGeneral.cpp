@@ -141,7 +141,7 @@ bool LoadGeneral::isTermZero(double factor, int which) const
     return isZero(termFactor(factor, which));
 }
 
-void LoadGeneral::writePair(QDomDocument &document, QDomElement &parent, int caseId,
+void LoadGeneral::writePair(XmlDocument &document, XmlElement &parent, int caseId,
                             double factor, int which) const
 {
     appendCombinationPair(document, parent, caseId, termFactor(factor, which));
@@ -176,9 +176,9 @@ QString LoadGeneral::durationText() const
     }
 }
 
-bool LoadGeneral::writeXml(QDomDocument &document, QDomElement &parent)
+bool LoadGeneral::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlLoadGeneralProperties);
+    XmlElement table = appendTableElement(document, parent, xmlLoadGeneralProperties);
     writeStringProp(document, table, ecPrefix + xmlCategory, categoryText());
     writeDoubleProp(document, table, ecPrefix + xmlPsi0, m_psi0);
     writeDoubleProp(document, table, ecPrefix + xmlPsi1, m_psi1);

@@ -18,7 +18,7 @@ public:
     explicit LoadGeneral(const LoadCaseDefinition &definition);
     ~LoadGeneral() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
 
     int getCategory() const { return m_category; }
     int getNature() const { return m_nature; }
@@ -38,7 +38,7 @@ public:
     double termFactor(double factor, int which) const;
     bool isTermZero(double factor, int which) const;
     // Appends <Pair CaseSetId="caseId"> with termFactor(factor, which).
-    void writePair(QDomDocument &document, QDomElement &parent, int caseId, double factor,
+    void writePair(XmlDocument &document, XmlElement &parent, int caseId, double factor,
                    int which) const;
 
     // The Swiss snow factor for a reference altitude (60, 250 or 1000 m): the

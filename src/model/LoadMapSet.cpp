@@ -108,14 +108,14 @@ LoadGeneral *LoadMapSet::firstLoadGeneral() const
     return nullptr;
 }
 
-bool LoadMapSet::writeXml(QDomDocument &document, QDomElement &parent)
+bool LoadMapSet::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement set = document.createElement(xmlLoadMapSet);
+    XmlElement set = document.createElement(xmlLoadMapSet);
     set.setAttribute(xmlId, m_id);
     set.setAttribute(xmlName, m_name);
     parent.appendChild(set);
 
-    QDomElement map = document.createElement(xmlMap);
+    XmlElement map = document.createElement(xmlMap);
     set.appendChild(map);
     appendIdElement(document, map, xmlObject, nullObjectId).setAttribute(xmlType, nullObjectType);
     for (const LoadTable *table : m_tables)

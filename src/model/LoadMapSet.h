@@ -3,8 +3,8 @@
 // One load case of a study as the analysis program sees it: a named set of
 // load tables applied together. Ids come from the study's load-map-set counter.
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QString>
 #include <QVector>
 
@@ -23,7 +23,7 @@ public:
     LoadMapSet(const LoadMapSet &) = delete;
     LoadMapSet &operator=(const LoadMapSet &) = delete;
 
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent);
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent);
 
     // The set does not own its tables; the study does.
     void addLoadTable(LoadTable *table);

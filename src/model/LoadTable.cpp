@@ -14,7 +14,7 @@ LoadTable::~LoadTable()
     StudyScope::loadTableCount.giveBack(m_id);
 }
 
-QDomElement LoadTable::appendTableElement(QDomDocument &document, QDomElement &parent,
+XmlElement LoadTable::appendTableElement(XmlDocument &document, XmlElement &parent,
                                           const QString &type) const
 {
     return ::appendTableElement(document, parent, xmlLoadTable, m_id, type);

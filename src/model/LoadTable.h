@@ -3,8 +3,8 @@
 // The base of the load tables of a study: the general properties of a load case
 // and its self weight. Ids come from the study's load-table counter.
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QString>
 
 class LoadTable
@@ -16,13 +16,13 @@ public:
     LoadTable(const LoadTable &) = delete;
     LoadTable &operator=(const LoadTable &) = delete;
 
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent) = 0;
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent) = 0;
 
     int id() const { return m_id; }
 
 protected:
     // Appends <LoadTable Id=".." Type="type"> to the parent and returns it.
-    QDomElement appendTableElement(QDomDocument &document, QDomElement &parent,
+    XmlElement appendTableElement(XmlDocument &document, XmlElement &parent,
                                    const QString &type) const;
 
 private:

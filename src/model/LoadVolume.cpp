@@ -38,9 +38,9 @@ LoadVolume::~LoadVolume()
     traceDeleted(traceName, id(), this);
 }
 
-bool LoadVolume::writeXml(QDomDocument &document, QDomElement &parent)
+bool LoadVolume::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlLoadVolume);
+    XmlElement table = appendTableElement(document, parent, xmlLoadVolume);
     writeBoolProp(document, table, xmlIsLoadVolume, m_isLoadVolume);
     writeDoubleProp(document, table, xmlGx, m_gx * gravity);
     writeDoubleProp(document, table, xmlGy, m_gy * gravity);

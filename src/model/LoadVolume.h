@@ -14,7 +14,7 @@ public:
     LoadVolume(int studyType, double angle, bool isLoadVolume);
     ~LoadVolume() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
 
     bool isLoadVolume() const { return m_isLoadVolume; }
     double gx() const { return m_gx; }

@@ -93,9 +93,9 @@ QString Material::writtenGrade() const
     return m_uniqueId.isEmpty() ? m_defaultGrade : m_uniqueId;
 }
 
-bool Material::writeXml(QDomDocument &document, QDomElement &parent)
+bool Material::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlMaterial);
+    XmlElement table = appendTableElement(document, parent, xmlMaterial);
     writeStringProp(document, table, xmlLibraryName, m_libraryName);
     writeStringProp(document, table, xmlLibraryTable, libraryTableName(m_libraryTable));
     if (m_serviceClass != 0)
@@ -110,7 +110,7 @@ bool Material::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Material::writeReference(QDomDocument &document, QDomElement &parent)
+bool Material::writeReference(XmlDocument &document, XmlElement &parent)
 {
     appendIdTable(document, parent);
     return true;

@@ -32,8 +32,8 @@ public:
     Material(const QString &userName, const QString &uniqueId, const QString &defaultGrade, int kind);
     ~Material() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     // The element's material name and the code the host keeps for it; a profile is steel in a
     // frame study, wood of the default grade in an express study.
     void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) override;

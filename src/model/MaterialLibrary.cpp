@@ -34,16 +34,16 @@ struct LibraryRecord {
 };
 
 // The values of an entry's children, by their "Name" attribute.
-QHash<QString, QString> namedValues(const QDomElement &element)
+QHash<QString, QString> namedValues(const XmlElement &element)
 {
     QHash<QString, QString> values;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
+    for (XmlElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
         values.insert(child.attribute(xmlName), child.text());
     return values;
 }
 
-LibraryRecord readRecord(const QDomElement &element)
+LibraryRecord readRecord(const XmlElement &element)
 {
     const QHash<QString, QString> values = namedValues(element);
     LibraryRecord record;
@@ -74,7 +74,7 @@ const LibraryRecord *findRecord(const QVector<LibraryRecord> &records, int id)
 
 // The grade of a "Mat" element under the first record read before it that it names, or null
 // when it has no id or names no such record.
-std::unique_ptr<Material> readGrade(const QDomElement &element,
+std::unique_ptr<Material> readGrade(const XmlElement &element,
                                     const QVector<LibraryRecord> &records, const QString &defaultGrade)
 {
     const QString grade = element.attribute(xmlId);
@@ -103,15 +103,15 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
     writeLog(kLogLine + userFolder);
     const QString file = userSettingsPath(path, userFolder, materialLibraryBaseName, legacyFolder,
                                           materialLibraryFileName, forceTemplate);
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
         qCDebug(lcModel).noquote() << "readMaterialLibrary: library not read," << error;
         return false;
     }
     QVector<LibraryRecord> records;
-    const QDomElement root = document.documentElement();
-    for (QDomElement mat = root.firstChildElement(xmlMat); !mat.isNull();
+    const XmlElement root = document.documentElement();
+    for (XmlElement mat = root.firstChildElement(xmlMat); !mat.isNull();
          mat = mat.nextSiblingElement(xmlMat)) {
         const QString type = mat.attribute(xmlType);
         if (type == xmlBdd) {
@@ -135,14 +135,21 @@ Material *findMaterialByName(const MaterialList &list, const QString &name)
     return nullptr;
 }
 
-void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+bool reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                            bool swissProject, const VersionNumber &installedVersion,
                            const VersionNumber &storedMaterialVersion)
 {
-    list.clear();
+    const int tableCounter = StudyScope::propTableCount.value();
     StudyScope::propTableCount.reset();
     const VersionNumber siaVersion = VersionNumber::parse(kSiaVersion);
     const bool siaMode = swissProject && installedVersion > siaVersion;
     const bool forceTemplate = storedMaterialVersion < siaVersion;
-    readMaterialLibrary(list, userFolder, legacyFolder, siaMode, forceTemplate, kReloadDefaultGrade);
+    MaterialList library;
+    if (!readMaterialLibrary(library, userFolder, legacyFolder, siaMode, forceTemplate, kReloadDefaultGrade)) {
+        library.clear();
+        StudyScope::propTableCount.reset(tableCounter);
+        return false;
+    }
+    list = std::move(library);
+    return true;
 }

@@ -20,11 +20,12 @@ bool readMaterialLibrary(MaterialList &list, const QString &userFolder, const QS
 // The first entry of that Sylvor name, or null.
 Material *findMaterialByName(const MaterialList &list, const QString &name);
 
-// The library reload that precedes every study: empties the list, restarts the property-table
-// numbering and reads the library with the default grade "C18", in SIA mode for a Swiss project
-// with an analysis program newer than 6.3.0.0, and from the template when the library was last
-// loaded for a version older than 6.3.0.0. Storing the installed version and reloading the steel
-// sections are the session's.
-void reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
+// The library reload that precedes every study: restarts the property-table numbering and reads
+// the library with the default grade "C18", in SIA mode for a Swiss project with an analysis
+// program newer than 6.3.0.0, and from the template when the library was last loaded for a
+// version older than 6.3.0.0; the list then holds what was read. A library that cannot be read
+// leaves the list and the numbering as they were: false. Storing the installed version and
+// reloading the steel sections are the session's.
+bool reloadMaterialLibrary(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                            bool swissProject, const VersionNumber &installedVersion,
                            const VersionNumber &storedMaterialVersion);

@@ -10,31 +10,37 @@
 #include "model/ModelLogging.h"
 #include "model/ReferenceElements.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
 
 const QString kLogLine = QStringLiteral("Lecture Map Materiaux SYLVOR-ESKOL ");
 
-const Material *findUnboundGrade(const MaterialList &list, const QString &grade)
+// The first unbound entry (a library grade) of each name: the entries read from the map are
+// bound, so the index stays true while they are appended, and each one is found at once.
+QHash<QString, const Material *> unboundGrades(const MaterialList &list)
 {
+    QHash<QString, const Material *> grades;
     for (const auto &entry : list) {
-        if (!entry->isBound() && entry->userName() == grade)
-            return entry.get();
+        if (!entry->isBound() && !grades.contains(entry->userName()))
+            grades.insert(entry->userName(), entry.get());
     }
-    return nullptr;
+    return grades;
 }
 
-std::unique_ptr<Material> readEntry(const QDomElement &map, const MaterialList &list,
+std::unique_ptr<Material> readEntry(const XmlElement &map,
+                                    const QHash<QString, const Material *> &grades,
                                     const QString &defaultGrade)
 {
     auto entry = std::make_unique<Material>(QString(), QString(), defaultGrade, 0);
     entry->setBound(true);
-    const QDomElement object = map.firstChildElement(idTag(xmlObject));
+    const XmlElement object = map.firstChildElement(idTag(xmlObject));
     entry->setUserName(object.text());
     entry->setExported(object.attribute(xmlExport, trueText) == trueText);
     entry->setUniqueId(map.firstChildElement(idTag(xmlTable)).text());
-    if (const Material *grade = findUnboundGrade(list, entry->uniqueId()))
+    if (const Material *grade = grades.value(entry->uniqueId()))
         entry->copyLibraryValues(*grade);
     return entry;
 }
@@ -45,7 +51,7 @@ bool isWrittenToMap(const Material *entry)
         && (!entry->uniqueId().isEmpty() || !entry->isExported());
 }
 
-void appendTextElement(QDomDocument &document, QDomElement &parent, QDomElement element,
+void appendTextElement(XmlDocument &document, XmlElement &parent, XmlElement element,
                        const QString &text)
 {
     element.appendChild(document.createTextNode(text));
@@ -63,18 +69,19 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
     const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, legacyFolder,
                                           materialLinkFileName, false);
     writeLog(kLogLine + file);
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
         qCDebug(lcModel).noquote() << "readMaterialMap: material map not read," << error;
         return false;
     }
-    const QDomElement root = document.documentElement();
-    for (QDomElement set = root.firstChildElement(xmlPropMapSet); !set.isNull();
+    const QHash<QString, const Material *> grades = unboundGrades(list);
+    const XmlElement root = document.documentElement();
+    for (XmlElement set = root.firstChildElement(xmlPropMapSet); !set.isNull();
          set = set.nextSiblingElement(xmlPropMapSet)) {
-        for (QDomElement map = set.firstChildElement(xmlMap); !map.isNull();
+        for (XmlElement map = set.firstChildElement(xmlMap); !map.isNull();
              map = map.nextSiblingElement(xmlMap))
-            list.push_back(readEntry(map, list, defaultGrade));
+            list.push_back(readEntry(map, grades, defaultGrade));
     }
     return true;
 }
@@ -83,27 +90,28 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
 {
     const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, QString(),
                                           materialLinkFileName, false);
-    QDomDocument document;
+    XmlDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
-    QDomElement root = document.createElement(xmlMaterial);
+    XmlElement root = document.createElement(xmlMaterial);
     document.appendChild(root);
-    QDomElement set = document.createElement(xmlPropMapSet);
+    XmlElement set = document.createElement(xmlPropMapSet);
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
     for (const auto &entry : list) {
         if (!isWrittenToMap(entry.get()))
             continue;
-        QDomElement map = document.createElement(xmlMap);
-        QDomElement object = document.createElement(idTag(xmlObject));
+        XmlElement map = document.createElement(xmlMap);
+        XmlElement object = document.createElement(idTag(xmlObject));
         object.setAttribute(xmlType, xmlSylvor);
         object.setAttribute(xmlExport, boolToText(entry->isExported()));
         appendTextElement(document, map, object, entry->userName());
         appendTextElement(document, map, document.createElement(idTag(xmlTable)), entry->uniqueId());
         set.appendChild(map);
     }
-    if (!saveLatin1XmlFile(file, document)) {
-        qCDebug(lcModel).noquote() << "saveMaterialLinkFile: cannot write" << file;
+    QString error;
+    if (!saveLatin1XmlFile(file, document, 1, &error)) {
+        qCDebug(lcModel).noquote() << "saveMaterialLinkFile:" << error;
         return false;
     }
     return true;

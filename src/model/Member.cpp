@@ -32,9 +32,9 @@ constexpr int bentMemberColor = 9;
 constexpr int unresolvedMemberColor = 10;
 
 // <Map><IdObject Type="Member">id</IdObject></Map> appended to the parent; the map.
-QDomElement appendMemberMap(QDomDocument &document, QDomElement &parent, SyElementId elementId)
+XmlElement appendMemberMap(XmlDocument &document, XmlElement &parent, SyElementId elementId)
 {
-    QDomElement map = document.createElement(xmlMap);
+    XmlElement map = document.createElement(xmlMap);
     parent.appendChild(map);
     appendIdElement(document, map, xmlObject, elementId).setAttribute(xmlType, xmlMember);
     return map;
@@ -199,11 +199,11 @@ QString Member::userAttribute(int i) const
     return m_userAttributeTexts.value(i);
 }
 
-bool Member::writeXml(QDomDocument &document, QDomElement &parent) const
+bool Member::writeXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!isActive())
         return true;
-    QDomElement element = document.createElement(xmlMember);
+    XmlElement element = document.createElement(xmlMember);
     element.setAttribute(xmlId, QString::number(m_elementId));
     element.setAttribute(xmlName, m_name);
     element.setAttribute(xmlColor, QString::number(color()));
@@ -217,21 +217,21 @@ bool Member::writeXml(QDomDocument &document, QDomElement &parent) const
     return true;
 }
 
-bool Member::writeAttributeMapXml(QDomDocument &document, QDomElement &parent) const
+bool Member::writeAttributeMapXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!isActive())
         return true;
-    QDomElement map = appendMemberMap(document, parent, m_elementId);
+    XmlElement map = appendMemberMap(document, parent, m_elementId);
     if (m_attributeTable)
         appendIdTableElement(document, map, m_attributeTable->id());
     return true;
 }
 
-bool Member::writePropMapXml(QDomDocument &document, QDomElement &parent) const
+bool Member::writePropMapXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!isActive())
         return true;
-    QDomElement map = appendMemberMap(document, parent, m_elementId);
+    XmlElement map = appendMemberMap(document, parent, m_elementId);
     for (PropTable *table : m_tables) {
         if (table)
             table->writeReference(document, map);

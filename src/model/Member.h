@@ -9,8 +9,8 @@
 #include "model/EdgeRef.h"
 #include "model/Vertex.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -128,11 +128,11 @@ public:
     // --- Exchange file ---------------------------------------------------
 
     // <Member Id Name Color> with its exported edges; nothing when inactive.
-    bool writeXml(QDomDocument &document, QDomElement &parent) const;
+    bool writeXml(XmlDocument &document, XmlElement &parent) const;
     // <Map><IdObject Type="Member">id</IdObject><IdTable>..</IdTable></Map>.
-    bool writeAttributeMapXml(QDomDocument &document, QDomElement &parent) const;
+    bool writeAttributeMapXml(XmlDocument &document, XmlElement &parent) const;
     // <Map><IdObject Type="Member">id</IdObject> and the references of the tables.
-    bool writePropMapXml(QDomDocument &document, QDomElement &parent) const;
+    bool writePropMapXml(XmlDocument &document, XmlElement &parent) const;
 
     // Draws the node polyline as host lines, appended to `lines`; a member
     // drawn in a warning colour is appended to `flagged`. False (nothing

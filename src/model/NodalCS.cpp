@@ -50,11 +50,11 @@ bool NodalCS::isStandardFrame() const
         && isEqualWithin(m_yAxis, HostXYZ{0.0, 1.0, 0.0}, Tolerance::singleEpsilon);
 }
 
-bool NodalCS::writeXml(QDomDocument &document, QDomElement &parent)
+bool NodalCS::writeXml(XmlDocument &document, XmlElement &parent)
 {
     if (isStandardFrame())
         return true;
-    QDomElement table = appendTableElement(document, parent, xmlNodalCS);
+    XmlElement table = appendTableElement(document, parent, xmlNodalCS);
     writeDoubleProp(document, table, xmlVxx, m_xAxis.x);
     writeDoubleProp(document, table, xmlVxy, m_xAxis.y);
     writeDoubleProp(document, table, xmlVxz, m_xAxis.z);
@@ -64,7 +64,7 @@ bool NodalCS::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool NodalCS::writeReference(QDomDocument &document, QDomElement &parent)
+bool NodalCS::writeReference(XmlDocument &document, XmlElement &parent)
 {
     if (isStandardFrame())
         return false;

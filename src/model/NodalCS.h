@@ -13,8 +13,8 @@ public:
     ~NodalCS() override;
 
     // Nothing for the standard frame (x along x, y along y).
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     // Same x and y axes within the single-precision 1e-5; z takes no part.
     SupportTable *findEqual(QVector<SupportTable *> tables) override;
     void readFromHost(SyElementId element) override;

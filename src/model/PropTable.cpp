@@ -12,18 +12,18 @@ PropTable::~PropTable()
     StudyScope::propTableCount.giveBack(m_id);
 }
 
-QDomElement PropTable::appendTableElement(QDomDocument &document, QDomElement &parent,
+XmlElement PropTable::appendTableElement(XmlDocument &document, XmlElement &parent,
                                           const QString &type) const
 {
     return ::appendTableElement(document, parent, xmlPropTable, m_id, type);
 }
 
-void PropTable::appendIdTable(QDomDocument &document, QDomElement &parent) const
+void PropTable::appendIdTable(XmlDocument &document, XmlElement &parent) const
 {
     appendIdTableElement(document, parent, m_id);
 }
 
-void appendIdTableElement(QDomDocument &document, QDomElement &parent, qint64 id)
+void appendIdTableElement(XmlDocument &document, XmlElement &parent, qint64 id)
 {
     appendIdElement(document, parent, xmlTable, id);
 }

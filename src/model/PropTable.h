@@ -7,8 +7,8 @@
 
 #include "syapi3d/SyAPI3D.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QVector>
 
 class PropTable
@@ -21,9 +21,9 @@ public:
     PropTable &operator=(const PropTable &) = delete;
 
     // Appends the table's own element; true when one was appended.
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent) = 0;
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent) = 0;
     // Appends the element by which a member refers to the table, or nothing.
-    virtual bool writeReference(QDomDocument &document, QDomElement &parent) = 0;
+    virtual bool writeReference(XmlDocument &document, XmlElement &parent) = 0;
     // Completes the table from a host element.
     virtual void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) = 0;
     // The first table of the list with the same content, or null.
@@ -33,14 +33,14 @@ public:
 
 protected:
     // Appends <PropTable Id=".." Type="type"> to the parent and returns it.
-    QDomElement appendTableElement(QDomDocument &document, QDomElement &parent,
+    XmlElement appendTableElement(XmlDocument &document, XmlElement &parent,
                                    const QString &type) const;
     // Appends <IdTable>id</IdTable> to the parent.
-    void appendIdTable(QDomDocument &document, QDomElement &parent) const;
+    void appendIdTable(XmlDocument &document, XmlElement &parent) const;
 
 private:
     const int m_id;
 };
 
 // <IdTable>id</IdTable>, the reference to a table of any family.
-void appendIdTableElement(QDomDocument &document, QDomElement &parent, qint64 id);
+void appendIdTableElement(XmlDocument &document, XmlElement &parent, qint64 id);

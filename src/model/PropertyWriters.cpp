@@ -8,10 +8,10 @@
 
 namespace {
 
-void appendProp(QDomDocument &document, QDomElement &parent, const QString &tag,
+void appendProp(XmlDocument &document, XmlElement &parent, const QString &tag,
                 const QString &key, const QString &text)
 {
-    QDomElement element = document.createElement(tag);
+    XmlElement element = document.createElement(tag);
     element.setAttribute(xmlName, key);
     element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
@@ -26,23 +26,23 @@ QString doublePropText(double value)
     return QString::number(value, 'g', 6);
 }
 
-void writeStringProp(QDomDocument &document, QDomElement &parent, const QString &key,
+void writeStringProp(XmlDocument &document, XmlElement &parent, const QString &key,
                      const QString &value)
 {
     appendProp(document, parent, xmlSProp, key, value);
 }
 
-void writeIntProp(QDomDocument &document, QDomElement &parent, const QString &key, int value)
+void writeIntProp(XmlDocument &document, XmlElement &parent, const QString &key, int value)
 {
     appendProp(document, parent, xmlIProp, key, QString::number(value));
 }
 
-void writeDoubleProp(QDomDocument &document, QDomElement &parent, const QString &key, double value)
+void writeDoubleProp(XmlDocument &document, XmlElement &parent, const QString &key, double value)
 {
     appendProp(document, parent, xmlDProp, key, doublePropText(value));
 }
 
-void writeBoolProp(QDomDocument &document, QDomElement &parent, const QString &key, bool value)
+void writeBoolProp(XmlDocument &document, XmlElement &parent, const QString &key, bool value)
 {
     appendProp(document, parent, xmlBProp, key, boolToText(value));
 }

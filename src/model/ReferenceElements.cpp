@@ -7,12 +7,11 @@ QString idTag(const QString &kind)
     return xmlId + kind;
 }
 
-QDomElement appendIdElement(QDomDocument &document, QDomElement &parent, const QString &kind,
-                            const QString &text)
+XmlElement appendIdElement(const XmlDocument &document, XmlElement &parent, const QString &kind,
+                           const QString &text)
 {
-    QDomElement element = document.createElement(idTag(kind));
+    XmlElement element = document.createElement(idTag(kind));
     element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
     return element;
 }
-

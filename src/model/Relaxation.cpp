@@ -22,9 +22,9 @@ Relaxation::~Relaxation()
     traceDeleted("Relaxation", id(), this);
 }
 
-bool Relaxation::writeXml(QDomDocument &document, QDomElement &parent)
+bool Relaxation::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table =
+    XmlElement table =
         appendTableElement(document, parent, m_end == 0 ? xmlMemberLinkOrigin : xmlMemberLinkEnd);
     const struct {
         bool rigid;
@@ -42,7 +42,7 @@ bool Relaxation::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Relaxation::writeReference(QDomDocument &document, QDomElement &parent)
+bool Relaxation::writeReference(XmlDocument &document, XmlElement &parent)
 {
     if (!m_active || allRotationsRigid())
         return false;

@@ -13,8 +13,8 @@ public:
     Relaxation(int end, int mode, bool active);
     ~Relaxation() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) override;
     // Same end and same six flags; the active flag takes no part.
     PropTable *findEqual(QVector<PropTable *> tables) override;

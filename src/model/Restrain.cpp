@@ -75,9 +75,9 @@ void Restrain::applyKind()
     }
 }
 
-bool Restrain::writeXml(QDomDocument &document, QDomElement &parent)
+bool Restrain::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlRestrain);
+    XmlElement table = appendTableElement(document, parent, xmlRestrain);
     writeBoolProp(document, table, xmlIsU, m_isU);
     writeBoolProp(document, table, xmlIsV, m_isV);
     writeBoolProp(document, table, xmlIsW, m_isW);
@@ -87,7 +87,7 @@ bool Restrain::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Restrain::writeReference(QDomDocument &document, QDomElement &parent)
+bool Restrain::writeReference(XmlDocument &document, XmlElement &parent)
 {
     appendIdTableElement(document, parent, id());
     return true;

@@ -14,8 +14,8 @@ public:
     Restrain(ISyAPI3DControllerFactory *hostFactory, int studyType, const QString &layoutId);
     ~Restrain() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     // Same kind and same six flags.
     SupportTable *findEqual(QVector<SupportTable *> tables) override;
     // The kind from the support element's name.

@@ -47,7 +47,7 @@ QString sixDigitText(double value)
     return QString::number(value, 'g', 6);
 }
 
-void writeSectionDimensions(QDomDocument &document, QDomElement &parent, int type, double width,
+void writeSectionDimensions(XmlDocument &document, XmlElement &parent, int type, double width,
                             double height, double thickness)
 {
     if (type == Section::Circular) {
@@ -120,9 +120,9 @@ PropTable *Section::findEqual(QVector<PropTable *> tables)
     });
 }
 
-bool Section::writeXml(QDomDocument &document, QDomElement &parent)
+bool Section::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlSection);
+    XmlElement table = appendTableElement(document, parent, xmlSection);
     writeIntProp(document, table, xmlVersionTable, kTableVersion);
     writeStringProp(document, table, xmlUserName, m_name);
     writeStringProp(document, table, xmlDefinitionType, m_manual != 0 ? definitionManual : definitionLibrary);
@@ -140,7 +140,7 @@ bool Section::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool Section::writeReference(QDomDocument &document, QDomElement &parent)
+bool Section::writeReference(XmlDocument &document, XmlElement &parent)
 {
     appendIdTable(document, parent);
     return true;

@@ -32,8 +32,8 @@ public:
     Section(const Section &source, int type, double value);
     ~Section() override;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     // Measures and names the section from the element; a section whose type is set stays.
     void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) override;
     PropTable *findEqual(QVector<PropTable *> tables) override;
@@ -83,7 +83,7 @@ bool sectionPositionLess(const Section *a, const Section *b);
 
 // The dimensions of a section or segment in metres: "d" for a circular one, else "b", "h"
 // unless square, and "e" (the thickness) for a wall-thickness one.
-void writeSectionDimensions(QDomDocument &document, QDomElement &parent, int type, double width,
+void writeSectionDimensions(XmlDocument &document, XmlElement &parent, int type, double width,
                             double height, double thickness);
 
 // A number as the section names and segment lengths write it: the shorter of fixed and exponent

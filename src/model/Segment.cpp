@@ -16,23 +16,23 @@ void Segment::setDimensionsFromSection(const Section &section, int index)
     m_sectionCount = index + 1;
 }
 
-bool Segment::writeXml(QDomDocument &document, QDomElement &parent, int sectionType,
+bool Segment::writeXml(XmlDocument &document, XmlElement &parent, int sectionType,
                        const QString &definition, double thickness) const
 {
     if (!m_active)
         return false;
-    QDomElement segment = document.createElement(xmlSegment);
+    XmlElement segment = document.createElement(xmlSegment);
     segment.setAttribute(xmlLengthType, QString::number(m_lengthType));
     segment.setAttribute(xmlLength, sixDigitText(m_length * 0.001));
     parent.appendChild(segment);
 
-    QDomElement properties = document.createElement(xmlStandardProperties);
+    XmlElement properties = document.createElement(xmlStandardProperties);
     writeIntProp(document, properties, xmlSectionType, sectionType);
     writeStringProp(document, properties, xmlDefinitionType, definition);
     segment.appendChild(properties);
 
     for (int set = 0; set < m_sectionCount && set < maxSections; ++set) {
-        QDomElement dimensions = document.createElement(xmlSection);
+        XmlElement dimensions = document.createElement(xmlSection);
         writeSectionDimensions(document, dimensions, sectionType, m_widths.at(set),
                                m_heights.at(set), thickness);
         segment.appendChild(dimensions);

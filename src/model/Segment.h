@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QString>
 
 #include <array>
@@ -28,7 +28,7 @@ public:
 
     // <Segment LengthType Length><StandardProperties/><Section/>...</Segment> in metres; an
     // inactive segment writes nothing and answers false.
-    bool writeXml(QDomDocument &document, QDomElement &parent, int sectionType,
+    bool writeXml(XmlDocument &document, XmlElement &parent, int sectionType,
                   const QString &definition, double thickness) const;
 
     int lengthType() const { return m_lengthType; }

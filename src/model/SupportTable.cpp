@@ -14,12 +14,12 @@ SupportTable::~SupportTable()
     StudyScope::supportTableCount.giveBack(m_id);
 }
 
-bool SupportTable::writeReference(QDomDocument &, QDomElement &)
+bool SupportTable::writeReference(XmlDocument &, XmlElement &)
 {
     return false;
 }
 
-QDomElement SupportTable::appendTableElement(QDomDocument &document, QDomElement &parent,
+XmlElement SupportTable::appendTableElement(XmlDocument &document, XmlElement &parent,
                                              const QString &type) const
 {
     return ::appendTableElement(document, parent, xmlBCTable, m_id, type);

@@ -5,8 +5,8 @@
 
 #include "syapi3d/SyAPI3D.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QVector>
 
 class SupportTable
@@ -18,9 +18,9 @@ public:
     SupportTable(const SupportTable &) = delete;
     SupportTable &operator=(const SupportTable &) = delete;
 
-    virtual bool writeXml(QDomDocument &document, QDomElement &parent) = 0;
+    virtual bool writeXml(XmlDocument &document, XmlElement &parent) = 0;
     // The element by which a node refers to the table; the base writes nothing.
-    virtual bool writeReference(QDomDocument &document, QDomElement &parent);
+    virtual bool writeReference(XmlDocument &document, XmlElement &parent);
     virtual SupportTable *findEqual(QVector<SupportTable *> tables) = 0;
     virtual void readFromHost(SyElementId element) = 0;
     virtual void setDefault() = 0;
@@ -30,7 +30,7 @@ public:
 protected:
     ISyAPI3DControllerFactory *hostFactory() const { return m_hostFactory; }
     // Appends <BCTable Id=".." Type="type"> to the parent and returns it.
-    QDomElement appendTableElement(QDomDocument &document, QDomElement &parent,
+    XmlElement appendTableElement(XmlDocument &document, XmlElement &parent,
                                    const QString &type) const;
 
 private:

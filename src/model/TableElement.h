@@ -3,9 +3,9 @@
 // The element that opens every table of the exchange file: <tag Id=".." Type="..">,
 // appended to the parent and returned so the table can write its values into it.
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QString>
 
-QDomElement appendTableElement(QDomDocument &document, QDomElement &parent, const QString &tag,
+XmlElement appendTableElement(XmlDocument &document, XmlElement &parent, const QString &tag,
                                qint64 id, const QString &type);

@@ -59,10 +59,10 @@ bool sameSegment(const Segment &a, const Segment &b)
 
 } // namespace
 
-bool VariableSection::writeXml(QDomDocument &document, QDomElement &parent)
+bool VariableSection::writeXml(XmlDocument &document, XmlElement &parent)
 {
-    QDomElement table = appendTableElement(document, parent, xmlVariableSection);
-    QDomElement general = document.createElement(xmlGeneralProperties);
+    XmlElement table = appendTableElement(document, parent, xmlVariableSection);
+    XmlElement general = document.createElement(xmlGeneralProperties);
     writeIntProp(document, general, xmlVersionTable, kTableVersion);
     writeStringProp(document, general, xmlUserName, kUserName);
     writeStringProp(document, general, xmlSectionMaterial, materialWood);
@@ -73,7 +73,7 @@ bool VariableSection::writeXml(QDomDocument &document, QDomElement &parent)
     return true;
 }
 
-bool VariableSection::writeReference(QDomDocument &document, QDomElement &parent)
+bool VariableSection::writeReference(XmlDocument &document, XmlElement &parent)
 {
     appendIdTable(document, parent);
     return true;

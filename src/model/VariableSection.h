@@ -14,8 +14,8 @@ public:
     VariableSection() = default;
     ~VariableSection() override = default;
 
-    bool writeXml(QDomDocument &document, QDomElement &parent) override;
-    bool writeReference(QDomDocument &document, QDomElement &parent) override;
+    bool writeXml(XmlDocument &document, XmlElement &parent) override;
+    bool writeReference(XmlDocument &document, XmlElement &parent) override;
     void readFromHost(ISyAPI3DControllerFactory *factory, SyElementId element) override;
     // Never shared: always null.
     PropTable *findEqual(QVector<PropTable *> tables) override;

@@ -74,21 +74,21 @@ QString metresText(double millimetres)
     return QString::number(millimetres * 0.001, 'g', 10);
 }
 
-void appendTextElement(QDomDocument &document, QDomElement &parent, const QString &tag,
+void appendTextElement(XmlDocument &document, XmlElement &parent, const QString &tag,
                        const QString &text)
 {
-    QDomElement element = document.createElement(tag);
+    XmlElement element = document.createElement(tag);
     element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
 }
 
 } // namespace
 
-void Vertex::writeXml(QDomDocument &document, QDomElement &parent) const
+void Vertex::writeXml(XmlDocument &document, XmlElement &parent) const
 {
     if (!m_exported)
         return;
-    QDomElement vertex = document.createElement(xmlVertex);
+    XmlElement vertex = document.createElement(xmlVertex);
     vertex.setAttribute(xmlId, m_id);
     appendTextElement(document, vertex, xmlX, metresText(m_x));
     appendTextElement(document, vertex, xmlY, metresText(m_y));
@@ -96,11 +96,11 @@ void Vertex::writeXml(QDomDocument &document, QDomElement &parent) const
     parent.appendChild(vertex);
 }
 
-bool Vertex::writeSupportMapXml(QDomDocument &document, QDomElement &parent) const
+bool Vertex::writeSupportMapXml(XmlDocument &document, XmlElement &parent) const
 {
     if (m_supports.isEmpty())
         return false;
-    QDomElement map = document.createElement(xmlMap);
+    XmlElement map = document.createElement(xmlMap);
     appendIdElement(document, map, xmlObject, m_id).setAttribute(xmlType, xmlVertex);
     for (SupportTable *table : m_supports)
         table->writeReference(document, map);

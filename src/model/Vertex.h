@@ -4,8 +4,8 @@
 
 #include "syapi3d/SyAPI3D.h"
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "foundation/services/XmlDocument.h"
+#include "foundation/services/XmlElement.h"
 #include <QList>
 
 class SupportTable;
@@ -66,9 +66,9 @@ public:
     QList<SupportTable *> getSupports() const { return m_supports; }
 
     // <Vertex Id=".."><x/><y/><z/></Vertex> in metres; nothing when not exported.
-    void writeXml(QDomDocument &document, QDomElement &parent) const;
+    void writeXml(XmlDocument &document, XmlElement &parent) const;
     // The node's support map; false (nothing written) without supports.
-    bool writeSupportMapXml(QDomDocument &document, QDomElement &parent) const;
+    bool writeSupportMapXml(XmlDocument &document, XmlElement &parent) const;
 
 private:
     int m_id;

@@ -1,4 +1,5 @@
 #include "projectdata/DataProject.h"
+#include "projectdata/ProjectDataLogging.h"
 
 #include "foundation/host/HostText.h"
 #include "foundation/services/FileUtilities.h"
@@ -16,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include "projectdata/VLClient.h"
+#include <QSslError>
 
 namespace {
 
@@ -69,6 +71,13 @@ DataProject::DataProject(ISyAPI3DControllerFactory *hostFactory, QObject *replyR
     }
     m_networkManager = new QNetworkAccessManager(this);
     connect(m_networkManager, &QNetworkAccessManager::finished, this, &DataProject::replyFinish);
+    // Certificate errors end the request; they are reported and never ignored.
+    connect(m_networkManager, &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                for (const QSslError &error : errors)
+                    qCWarning(lcProjectData) << "Refused certificate of" << reply->url().host() << ':'
+                                             << error.errorString();
+            });
     if (m_hostFactory) {
         if (m_eskolPath.isEmpty() || !fileExists(m_eskolPath))
             initAnalysisProjectPath();
@@ -87,12 +96,6 @@ DataProject::~DataProject()
     delete m_networkManager;
     m_networkManager = nullptr;
     writeLog(QStringLiteral("delete (DataProject) "), this);
-}
-
-bool DataProject::hasCompleteIdentity() const
-{
-    VLClient client(m_hostFactory);
-    return !client.getEmail().isEmpty() && !client.getUserName().isEmpty() && !client.getCompany().isEmpty();
 }
 
 ISyAPI3DUtilityController *DataProject::utility() const
@@ -361,6 +364,27 @@ QString DataProject::valueWithUnitText(double value, const QString &unit)
     if (value == 0.0)
         return QStringLiteral("---");
     return QString::number(value, 'f', 2) + unit;
+}
+
+QStringList DataProject::zoneValueTexts() const
+{
+    const QString metres = QStringLiteral(" m");
+    return {m_snowRegion,
+            snowExpositionText(),
+            valueWithUnitText(m_snowCt, QString()),
+            m_windRegion,
+            valueWithUnitText(m_windUserQp0, QStringLiteral(" kN/m²")),
+            groundCategoryText(),
+            obstacleTypeText(),
+            valueWithUnitText(m_windLocalAltitude, metres),
+            valueWithUnitText(m_windOrographyH, metres),
+            valueWithUnitText(m_windOrographyLu, metres),
+            valueWithUnitText(m_windOrographyX, metres),
+            valueWithUnitText(m_windBuildingHmax, metres),
+            seismZoneText(),
+            seismImportanceText(),
+            soilClassCode(),
+            valueWithUnitText(m_seismQHorizontal, QString())};
 }
 
 // ---- Analysis project -------------------------------------------------------------------------

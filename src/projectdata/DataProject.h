@@ -12,6 +12,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class ZoningReply;
 
 // The record of the building the plug-in works on: its identity, its site, its Eurocode zoning
 // and the analysis options that steer how studies are built, with the paths of the analysis
@@ -79,9 +80,6 @@ public:
     double getGpsLatitude() const { return m_gpsLatitude; }
     double getGpsLongitude() const { return m_gpsLongitude; }
 
-    // True when the customer's e-mail, user name and company are all known, as the
-    // zoning service needs them (read afresh, in that order, up to the first empty one).
-    bool hasCompleteIdentity() const;
     double getAltitude() const { return m_altitude; }
     void setAltitude(double metres) { m_altitude = metres; }
     QString getProjectAddress() const { return m_projectAddress; }
@@ -188,6 +186,9 @@ public:
     QString countryName() const;
     // Two decimals and the unit, "---" for 0.
     static QString valueWithUnitText(double value, const QString &unit);
+    // The texts of the sixteen exported zone values, in the order of zoneExportRows() (qp0 in
+    // kN/m², lengths in metres).
+    QStringList zoneValueTexts() const;
 
     // ---- Analysis project -----------------------------------------------------------------
     QString getEskolPath() const { return m_eskolPath; }
@@ -353,6 +354,19 @@ public:
     bool sendRequest(int aTypeOfRequest, QObject *receiver);
     QString buildRequestJson(int aTypeOfRequest);
     bool sendLoginRequest(QObject *receiver);
+    // The customer's e-mail, user name and company are all known.
+    bool hasCompleteIdentity() const;
+
+    // The site and stored values the requests compare, as the host reading and the import set
+    // them; set directly by the tests of the zoning client.
+    void setHostLocation(double latitude, double longitude);
+    void setHostGuid(const QString &guid) { m_hostGuid = guid; }
+    void setHostAddress(const QString &address, const QString &zipCode, const QString &city,
+                        const QString &country);
+    void setGuid(const QString &guid) { m_guid = guid; }
+    void setGpsPosition(double latitude, double longitude);
+    void setDateResult(const QDateTime &time) { m_dateResult = time; }
+    int getWindGroundCategory() const { return m_windGroundCategory; }
 
 signals:
     void replyNivaloKO(int anError);
@@ -362,6 +376,21 @@ private slots:
     void replyFinish(QNetworkReply *anReply);
 
 private:
+    // The zoning client (DataProjectZoning.cpp).
+    enum class Decision { Send, Unchanged, Withheld, UnknownType };
+    Decision decide(int type);
+    void connectReceiver(int type, QObject *receiver);
+    void postRequest(int type, const QByteArray &body);
+    void readLogin(const ZoningReply &reply);
+    void readAcceptedZoning(const ZoningReply &reply);
+    void readRefusedZoning(const ZoningReply &reply);
+    void readUnrecognisedReply(const ZoningReply &reply);
+    void applyAcceptedMembers(const ZoningReply &reply);
+    void applySwissZoning(const ZoningReply &reply);
+    void takeHostAddress();
+    void resetZoning();
+    void readReplyTime(const ZoningReply &reply);
+
     struct StoredField;
     struct OptionField;
     struct AnalysisImport;

@@ -12,7 +12,6 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/ProjectDataLogging.h"
 
-#include <QDomDocument>
 #include <QFile>
 
 namespace {
@@ -64,7 +63,7 @@ bool DataProject::importFromAnalysisXml(const QString &file)
 {
     if (!m_webEnabled)
         return false;
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(file, document, &error)) {
         qCWarning(lcProjectData) << "general hypotheses not imported:" << error;
@@ -75,9 +74,9 @@ bool DataProject::importFromAnalysisXml(const QString &file)
                           m_projectDepartment, m_gpsLatitude, m_gpsLongitude, m_snowRegion,
                           swiss ? windRegionSiaCode() : m_windRegion,
                           swiss ? seismZoneSiaCode() : QString::number(m_seismZone)};
-    for (QDomElement group = document.documentElement().firstChildElement(xmlInternalDimensions);
+    for (XmlElement group = document.documentElement().firstChildElement(xmlInternalDimensions);
          !group.isNull(); group = group.nextSiblingElement(xmlInternalDimensions)) {
-        for (QDomElement value = group.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+        for (XmlElement value = group.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
             if (value.hasAttribute(settingsNameAttribute))
                 applyAnalysisValue(value.attribute(settingsNameAttribute), value.text(), import);
         }
@@ -201,12 +200,12 @@ void DataProject::applySwissZones(const AnalysisImport &import)
 
 QString DataProject::readPropTableValue(const QString &file, const QString &key)
 {
-    QDomDocument document;
+    XmlDocument document;
     if (!readXmlFile(file, document))
         return QString();
-    for (QDomElement table = document.documentElement().firstChildElement(xmlPropTable); !table.isNull();
+    for (XmlElement table = document.documentElement().firstChildElement(xmlPropTable); !table.isNull();
          table = table.nextSiblingElement(xmlPropTable)) {
-        for (QDomElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+        for (XmlElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
             if (value.attribute(settingsNameAttribute) == key)
                 return value.text().isNull() ? QStringLiteral("") : value.text();
         }

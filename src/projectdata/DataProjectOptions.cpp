@@ -12,7 +12,6 @@
 #include "projectdata/ProjectDataLogging.h"
 
 #include <QDir>
-#include <QDomDocument>
 
 namespace {
 
@@ -21,11 +20,11 @@ const QString kTrue = QStringLiteral("True");
 
 // Calls visit(name, text) for every option element of a defaults document, in document order.
 template <class Visit>
-void forEachDefault(const QDomDocument &document, Visit visit)
+void forEachDefault(const XmlDocument &document, Visit visit)
 {
-    for (QDomElement section = document.documentElement().firstChildElement(settingsSectionElement);
+    for (XmlElement section = document.documentElement().firstChildElement(settingsSectionElement);
          !section.isNull(); section = section.nextSiblingElement(settingsSectionElement)) {
-        for (QDomElement entry = section.firstChildElement(); !entry.isNull();
+        for (XmlElement entry = section.firstChildElement(); !entry.isNull();
              entry = entry.nextSiblingElement()) {
             if (!visit(entry.attribute(settingsNameAttribute), entry.text()))
                 return;
@@ -146,7 +145,7 @@ void DataProject::setOptionFromText(const QString &name, const QString &text)
 
 void DataProject::loadUserDefaults()
 {
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(userDefaultsFilePath(), document, &error)) {
         qCWarning(lcProjectData) << "analysis defaults not read:" << error;
@@ -160,7 +159,7 @@ void DataProject::loadUserDefaults()
 
 QString DataProject::readUserDefault(const QString &name) const
 {
-    QDomDocument document;
+    XmlDocument document;
     if (!readXmlFile(userDefaultsFilePath(), document))
         return QString();
     QString found;
@@ -178,10 +177,10 @@ bool DataProject::saveUserDefaults() const
     const QString path = userDefaultsFilePath();
     if (path.isEmpty())
         return false;
-    QDomDocument document;
-    QDomElement root = document.createElement(settingsRootElement);
+    XmlDocument document;
+    XmlElement root = document.createElement(settingsRootElement);
     document.appendChild(root);
-    QDomElement section = document.createElement(settingsSectionElement);
+    XmlElement section = document.createElement(settingsSectionElement);
     root.appendChild(section);
     for (const AnalysisOptionKey &option : analysisOptionKeys()) {
         if (option.type == AnalysisOptionType::Text) {

@@ -13,7 +13,6 @@
 #include "projectdata/ProjectDataLogging.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QSet>
 
@@ -85,16 +84,17 @@ void DataProject::loadPartsConnector(ISyAPI3DControllerFactory *hostFactory,
     const QString path = partsConnectorFilePath(hostFactory);
     if (!fileExists(path))
         return;
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(path, document, &error)) {
         qCWarning(lcProjectData) << "parts-connection defaults not read:" << error;
         return;
     }
-    const QDomNode first = document.documentElement().firstChild();
-    if (!first.isElement() || first.toElement().tagName() != settingsSectionElement)
+    const XmlNode firstNode = document.documentElement().firstChild();
+    const XmlElement first = firstNode.toElement();
+    if (first.isNull() || first.tagName() != settingsSectionElement)
         return;
-    for (QDomElement entry = first.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+    for (XmlElement entry = first.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString text = entry.text();
         if (entry.tagName() == partsElement) {
             const QString name = entry.attribute(settingsNameAttribute);
@@ -114,18 +114,18 @@ bool DataProject::savePartsConnector(ISyAPI3DControllerFactory *hostFactory,
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QDomDocument document;
-    QDomElement root = document.createElement(settingsRootElement);
+    XmlDocument document;
+    XmlElement root = document.createElement(settingsRootElement);
     document.appendChild(root);
-    QDomElement section = document.createElement(settingsSectionElement);
+    XmlElement section = document.createElement(settingsSectionElement);
     root.appendChild(section);
     for (auto it = partLinkMap.cbegin(); it != partLinkMap.cend(); ++it) {
-        QDomElement parts = document.createElement(partsElement);
+        XmlElement parts = document.createElement(partsElement);
         parts.setAttribute(settingsNameAttribute, it.key());
         parts.appendChild(document.createTextNode(it.value().join(kSeparator)));
         section.appendChild(parts);
     }
-    QDomElement connectors = document.createElement(connectorsElement);
+    XmlElement connectors = document.createElement(connectorsElement);
     connectors.appendChild(document.createTextNode(connectorParts.join(kSeparator)));
     section.appendChild(connectors);
     if (!saveLatin1XmlFile(path, document)) {

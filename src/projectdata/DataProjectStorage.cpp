@@ -7,15 +7,15 @@
 #include "foundation/host/HostText.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/RegistrySettings.h"
 #include "foundation/vocabulary/ProjectDataKeys.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/HostAttributes.h"
 #include "projectdata/ProjectDataLogging.h"
-#include "windows/RegistryStore.h"
+#include "projectdata/ZoneExportRows.h"
 
-#include <QDomDocument>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -329,40 +329,15 @@ void DataProject::moveHostSiteToStoredSite()
 
 void DataProject::exportZoneValues() const
 {
-    const RegistryStore settings(registryKeyEcExport);
-    if (settings.stringValue(ecExportSwitch).toUpper() != QLatin1String("TRUE"))
+    if (!readSettingSwitch(registryKeyEcExport, ecExportSwitch))
         return;
-    struct ExportedValue
-    {
-        const QString &key;
-        int defaultAttribute;
-        QString text;
-    };
-    const QString metres = QStringLiteral(" m");
-    const QVector<ExportedValue> values = {
-        {ecExportSnowRegion, 1, m_snowRegion},
-        {ecExportSnowExposure, 2, snowExpositionText()},
-        {ecExportSnowThermal, 0, valueWithUnitText(m_snowCt, QString())},
-        {ecExportWindRegion, 3, m_windRegion},
-        {ecExportWindPressure, 0, valueWithUnitText(m_windUserQp0, QStringLiteral(" daN/m²"))},
-        {ecExportWindGround, 4, groundCategoryText()},
-        {ecExportWindOrography, 5, obstacleTypeText()},
-        {ecExportWindLocalAltitude, 0, valueWithUnitText(m_windLocalAltitude, metres)},
-        {ecExportWindObstacleHeight, 0, valueWithUnitText(m_windOrographyH, metres)},
-        {ecExportWindObstacleLength, 0, valueWithUnitText(m_windOrographyLu, metres)},
-        {ecExportWindObstacleDistance, 0, valueWithUnitText(m_windOrographyX, metres)},
-        {ecExportWindBuildingHeight, 6, valueWithUnitText(m_windBuildingHmax, metres)},
-        {ecExportSeismZone, 7, seismZoneText()},
-        {ecExportSeismImportance, 8, seismImportanceText()},
-        {ecExportSeismSoil, 9, soilClassCode()},
-        {ecExportSeismBehaviour, 10, valueWithUnitText(m_seismQHorizontal, QString())}};
-    QVector<int> attributes;
-    for (const ExportedValue &value : values)
-        attributes << settings.value(value.key, value.defaultAttribute).toInt();
+    const QVector<ZoneExportRow> &rows = zoneExportRows();
+    const QStringList texts = zoneValueTexts();
     ISyAPI3DUtilityController *host = utility();
-    for (int i = 0; host && i < values.size(); ++i) {
-        if (attributes.at(i) > 0)
-            host->setProjectUserAttribute(attributes.at(i), hostChars(values.at(i).text));
+    for (int i = 0; host && i < rows.size(); ++i) {
+        const int attribute = readSettingInt(registryKeyEcExport, rows.at(i).numberKey, rows.at(i).defaultNumber);
+        if (attribute > 0)
+            host->setProjectUserAttribute(attribute, hostChars(texts.at(i)));
     }
 }
 
@@ -380,15 +355,15 @@ bool DataProject::readLegacyDataFile()
 {
     if (!fileExists(m_legacyDataFilePath))
         return false;
-    QDomDocument document;
+    XmlDocument document;
     QString error;
     if (!readXmlFile(m_legacyDataFilePath, document, &error)) {
         qCDebug(lcProjectData) << "legacy data file not read:" << error;
         return false;
     }
-    for (QDomElement section = document.documentElement().firstChildElement(settingsSectionElement);
+    for (XmlElement section = document.documentElement().firstChildElement(settingsSectionElement);
          !section.isNull(); section = section.nextSiblingElement(settingsSectionElement)) {
-        for (QDomElement entry = section.firstChildElement(); !entry.isNull();
+        for (XmlElement entry = section.firstChildElement(); !entry.isNull();
              entry = entry.nextSiblingElement()) {
             if (entry.attribute(settingsNameAttribute) == legacyKeyCurrentEskolProject)
                 m_eskolPath = entry.text();

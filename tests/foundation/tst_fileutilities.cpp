@@ -1,10 +1,11 @@
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/KeyElementWriters.h"
+#include "foundation/services/XmlDocument.h"
+#include "support/DomText.h"
 #include "support/WindowsSandbox.h"
 #include "windows/FileVersionResource.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -216,14 +217,14 @@ void TestFileUtilities::joinPathSeparators()
 
 void TestFileUtilities::keyWriters()
 {
-    QDomDocument document;
-    QDomElement section = document.createElement(QStringLiteral("AppSettings"));
+    XmlDocument document;
+    XmlElement section = document.createElement(QStringLiteral("AppSettings"));
     document.appendChild(section);
     writeKeyString(document, section, QStringLiteral("Lang"), QStringLiteral("fr"));
     writeKeyInt(document, section, QStringLiteral("Left"), -1);
     writeKeyBool(document, section, QStringLiteral("Log"), true);
     writeKeyBool(document, section, QStringLiteral("3D"), false);
-    QCOMPARE(document.toString(-1),
+    QCOMPARE(canonicalXml(section),
              QStringLiteral("<AppSettings><Key Name=\"Lang\">fr</Key><Key Name=\"Left\">-1</Key>"
                             "<Key Name=\"Log\">True</Key><Key Name=\"3D\">False</Key></AppSettings>"));
 }

@@ -134,6 +134,8 @@ private slots:
     void translationsKeepTheirMarkup();
     void lupdateFindsNothingMissing_data();
     void lupdateFindsNothingMissing();
+    void formCataloguesAreComplete_data();
+    void formCataloguesAreComplete();
 };
 
 void TestTranslationFiles::translationsKeepTheirMarkup_data()
@@ -218,6 +220,57 @@ void TestTranslationFiles::lupdateFindsNothingMissing()
     } else {
         QCOMPARE(entriesOfType(after, ownContexts, QString()).size(), 9);
     }
+}
+
+void TestTranslationFiles::formCataloguesAreComplete_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("context");
+    const QVector<QStringList> forms{
+        {"project data", "projectdata/VantrelDataProject_%1.ts", "projectdata/VantrelDataProject.ui",
+         "VantrelDataProjectClass"},
+        {"settings", "dialogs/VantrelParametre_%1.ts", "dialogs/VantrelParametre.ui", "VantrelParameterClass"},
+    };
+    for (const QStringList &form : forms)
+        for (const char *code : {"fr", "de", "it"})
+            QTest::newRow(qPrintable(form.at(0) + QLatin1Char(' ') + QLatin1String(code)))
+                << form.at(1).arg(QLatin1String(code)) << QStringLiteral(VANTREL_SOURCE_DIR "/src/ui/") + form.at(2)
+                << form.at(3);
+}
+
+// A form's own catalogue, brought up to date by lupdate from the form: every text of the
+// form is translated, none is left over, and the translations keep the markup of their sources.
+void TestTranslationFiles::formCataloguesAreComplete()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, form);
+    QFETCH(QString, context);
+
+    const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        QSKIP("lupdate is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("form.ts"));
+    QVERIFY(QFile::copy(translationDir + QLatin1Char('/') + file, copy));
+    QProcess process;
+    process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), form,
+                            QStringLiteral("-ts"), copy});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+
+    const TsFile after = readTs(copy);
+    QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
+    QCOMPARE(after.contexts, QStringList{context});
+    QStringList problems;
+    for (const Message &message : after.messages) {
+        const QString problem = message.finished ? problemWith(message) : message.type;
+        if (!problem.isEmpty())
+            problems << problem + QStringLiteral(": ") + message.source;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(after.messages.size() > 10);
 }
 
 QTEST_APPLESS_MAIN(TestTranslationFiles)

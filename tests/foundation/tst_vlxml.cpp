@@ -1,9 +1,9 @@
 #include "foundation/services/VLXML.h"
 #include "support/MessageBoxAnswers.h"
 
-#include <QDomDocument>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -16,12 +16,11 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList sortedAttributes(const VLXMLNode &node)
+QStringList attributePairs(const VLXMLNode &node)
 {
     QStringList pairs;
     for (const VLXMLNode::Attribute &attribute : node.attributes)
         pairs << attribute.first + QLatin1Char('=') + attribute.second;
-    pairs.sort();
     return pairs;
 }
 
@@ -74,6 +73,18 @@ QByteArray mutate(QByteArray bytes, QRandomGenerator &random)
     return bytes;
 }
 
+// The stream reader's verdict: XML 1.0 well-formedness (prefixes are names like any other),
+// with a document element.
+bool isWellFormed(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    bool element = false;
+    while (!reader.atEnd())
+        element = reader.readNext() == QXmlStreamReader::StartElement || element;
+    return element && !reader.hasError();
+}
+
 } // namespace
 
 class TestVLXML : public QObject
@@ -92,6 +103,7 @@ private slots:
     void malformedFilesGiveEmptyTreeSilently();
     void everyTruncationGivesEmptyTree();
     void depthLimit();
+    void deepTextReadsInLinearTime();
     void readerCanBeRedirected();
     void fuzzedSamplesNeverCrash();
 
@@ -121,7 +133,7 @@ void TestVLXML::treeOfTheSample()
     const VLXMLNode root = VLXML(QStringLiteral("ixa"), dataDir + QStringLiteral("/sample.xml")).read();
 
     QCOMPARE(root.tag, QStringLiteral("Project"));
-    QCOMPARE(sortedAttributes(root), (QStringList{"Name=Hall", "Version=6.3", "xmlns:e=urn:eskol"}));
+    QCOMPARE(attributePairs(root), (QStringList{"Name=Hall", "Version=6.3", "xmlns:e=urn:eskol"}));
     // The comment and the processing instruction stay as empty children; the indentation does not.
     QCOMPARE(childTags(root), (QStringList{"", "Study", "Study", "e:Info", "Empty", ""}));
     QVERIFY(root.children.first().isEmpty());
@@ -186,7 +198,7 @@ void TestVLXML::smallDocuments()
 
     const VLXMLNode node = VLXML(QStringLiteral("ixa"), writeFile(content)).read();
     QCOMPARE(node.tag, tag);
-    QCOMPARE(sortedAttributes(node), attributes);
+    QCOMPARE(attributePairs(node), attributes);
     QCOMPARE(childTags(node), children);
     QCOMPARE(node.text, text);
 }
@@ -232,6 +244,14 @@ void TestVLXML::malformedFilesGiveEmptyTreeSilently_data()
     QTest::newRow("two roots") << QByteArray("<a/><b/>");
     QTest::newRow("bad attribute") << QByteArray("<a x=1/>");
     QTest::newRow("binary") << QByteArray("\x00\x01\x02<\xff\xfe>", 7);
+    QTest::newRow("control character") << QByteArray("<a>x\x01y</a>");
+    QTest::newRow("control character in attribute") << QByteArray("<a v=\"\x1b\"/>");
+    QTest::newRow("NUL") << QByteArray("<a>x\0y</a>", 10);
+    QTest::newRow("invalid UTF-8") << QByteArray("<a>\xc3\x28</a>");
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><a/>");
+    QTest::newRow("duplicate attribute") << QByteArray("<a x=\"1\" x=\"2\"/>");
+    QTest::newRow("no space between attributes") << QByteArray("<a x=\"1\"y=\"2\"/>");
+    QTest::newRow("unknown XML version") << QByteArray("<?xml version=\"2.0\"?><a/>");
     QDir regressions(dataDir + QStringLiteral("/regressions"));
     const QStringList files = regressions.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     for (const QString &name : files)
@@ -278,6 +298,22 @@ void TestVLXML::depthLimit()
     QVERIFY(VLXML(QStringLiteral("ixa"), writeFile(QByteArray("<a>").repeated(200000))).read().isEmpty());
 }
 
+// Each level's text is made from its child's once: a long text deep down is not copied again
+// per level (that took minutes for a file of a few hundred kilobytes).
+void TestVLXML::deepTextReadsInLinearTime()
+{
+    constexpr int depth = 1000;
+    const QByteArray text(300 * 1024, 'x');
+    const QString path = writeFile(QByteArray("<a>").repeated(depth) + text + QByteArray("</a>").repeated(depth));
+    QElapsedTimer timer;
+    timer.start();
+    const VLXMLNode root = VLXML(QStringLiteral("ixa"), path).read();
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(depthOf(root), depth);
+    QCOMPARE(root.text.size(), text.size());
+    QCOMPARE(root.children.first().children.first().text, root.text);
+}
+
 void TestVLXML::readerCanBeRedirected()
 {
     VLXML reader(QStringLiteral("ixa"), writeFile("<First/>"));
@@ -312,8 +348,7 @@ void TestVLXML::fuzzedSamplesNeverCrash()
         file.close();
 
         const VLXMLNode node = VLXML(QStringLiteral("ixa"), path).read();
-        QDomDocument reference;
-        const bool parses = reference.setContent(bytes, false);
+        const bool parses = isWellFormed(bytes);
         if (node.isEmpty() == parses)
             QFAIL(qPrintable(QStringLiteral("mutation %1: tree and parse disagree on %2").arg(i).arg(QString::fromLatin1(bytes.toBase64()))));
         wellFormed += parses ? 1 : 0;

@@ -167,8 +167,8 @@ private slots:
         edges[9]->setExported(false);
         StudyScope::nextFaceNumber = 36;
 
-        QDomDocument document;
-        QDomElement parent = document.createElement(QStringLiteral("Faces"));
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("Faces"));
         QVERIFY(envelop.writeXml(document, parent));
         const QString edge = QStringLiteral("<IdEdge Sense=\"%1\">%2</IdEdge>");
         QString outlineEdges;
@@ -176,16 +176,16 @@ private slots:
             outlineEdges += edge.arg(id == 6 ? "-1" : "1").arg(id);
         outlineEdges += edge.arg("-1").arg(1);
         QCOMPARE(canonicalXml(parent),
-                 "<Faces><Face Color=\"20\" Id=\"" + QString::number(wall) + "\" Name=\"Mur Nord\">"
+                 "<Faces><Face Id=\"" + QString::number(wall) + "\" Name=\"Mur Nord\" Color=\"20\">"
                      + outlineEdges + "</Face>"
-                     + "<Face Color=\"8\" Id=\"37\" Name=\"\">" + edge.arg(1).arg(5)
+                     + "<Face Id=\"37\" Name=\"\" Color=\"8\">" + edge.arg(1).arg(5)
                      + edge.arg(-1).arg(6) + edge.arg(1).arg(7) + edge.arg(1).arg(8) + "</Face>"
-                     + "<Face Color=\"8\" Id=\"38\" Name=\"\">" + edge.arg(1).arg(9)
+                     + "<Face Id=\"38\" Name=\"\" Color=\"8\">" + edge.arg(1).arg(9)
                      + edge.arg(1).arg(11) + edge.arg(1).arg(12) + "</Face></Faces>");
         QCOMPARE(StudyScope::nextFaceNumber, 38);
 
         // Left out of the file: inactive, or without a valid facet; no face number is used.
-        QDomElement none = document.createElement(QStringLiteral("Faces"));
+        XmlElement none = document.createElement(QStringLiteral("Faces"));
         envelop.setActive(false);
         QVERIFY(!envelop.writeXml(document, none));
         Envelop flat(s.factory(), nullptr, nullptr, wall, 1, 200);
@@ -428,8 +428,8 @@ private slots:
         // The corner at (0, 0, 2500) was within reach but is not moved after the refusal.
         QCOMPARE(::corners(*facetA),
                  QStringLiteral("-100 0 0, 5000 0 0, 5000 0 2500, 0 0 2500, -100 0 1000"));
-        QDomDocument document;
-        QDomElement parent = document.createElement(QStringLiteral("Faces"));
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("Faces"));
         QVERIFY(a.writeXml(document, parent));
     }
 

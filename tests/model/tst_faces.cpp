@@ -52,8 +52,8 @@ QList<int> ids(const VertexList &nodes)
 
 QString writtenFace(const Face &face, bool *result = nullptr)
 {
-    QDomDocument document;
-    QDomElement parent = document.createElement(QStringLiteral("Faces"));
+    XmlDocument document;
+    XmlElement parent = document.createElement(QStringLiteral("Faces"));
     const bool written = face.writeXml(document, parent);
     if (result)
         *result = written;
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(face.edgeCount(), 4);
         bool result = false;
         QCOMPARE(writtenFace(face, &result),
-                 QStringLiteral("<Faces><Face Color=\"7\" Id=\"812\" Name=\"\">"
+                 QStringLiteral("<Faces><Face Id=\"812\" Name=\"\" Color=\"7\">"
                                 "<IdEdge Sense=\"1\">12</IdEdge><IdEdge Sense=\"-1\">13</IdEdge>"
                                 "<IdEdge Sense=\"1\">14</IdEdge></Face></Faces>"));
         QVERIFY(result);
@@ -231,7 +231,7 @@ private slots:
         e12.setExported(false);
         e13.setExported(false);
         e14.setExported(false);
-        QCOMPARE(writtenFace(face), QStringLiteral("<Faces><Face Color=\"7\" Id=\"812\" Name=\"\"/></Faces>"));
+        QCOMPARE(writtenFace(face), QStringLiteral("<Faces><Face Id=\"812\" Name=\"\" Color=\"7\"/></Faces>"));
 
         face.setActive(false);
         QCOMPARE(writtenFace(face, &result), QStringLiteral("<Faces/>"));

@@ -66,9 +66,9 @@ void addSnowAndWind(LoadScheme &scheme)
     scheme.add(2, 0, 2);
 }
 
-QDomElement written(QDomDocument &document, LoadCase &c)
+XmlElement written(XmlDocument &document, LoadCase &c)
 {
-    QDomElement root = document.createElement(QStringLiteral("root"));
+    XmlElement root = document.createElement(QStringLiteral("root"));
     document.appendChild(root);
     c.writeXml(document, root);
     return root.firstChildElement();
@@ -77,13 +77,13 @@ QDomElement written(QDomDocument &document, LoadCase &c)
 // Each combination as "id:factor id:factor ...".
 QStringList combinationsOf(LoadCase &c)
 {
-    QDomDocument document;
-    const QDomElement set = written(document, c);
+    XmlDocument document;
+    const XmlElement set = written(document, c);
     QStringList list;
-    for (QDomElement comb = set.firstChildElement(QStringLiteral("Combination")); !comb.isNull();
+    for (XmlElement comb = set.firstChildElement(QStringLiteral("Combination")); !comb.isNull();
          comb = comb.nextSiblingElement(QStringLiteral("Combination"))) {
         QStringList pairs;
-        for (QDomElement pair = comb.firstChildElement(); !pair.isNull();
+        for (XmlElement pair = comb.firstChildElement(); !pair.isNull();
              pair = pair.nextSiblingElement())
             pairs << pair.attribute(QStringLiteral("CaseSetId")) + QLatin1Char(':') + pair.text();
         list << pairs.join(QLatin1Char(' '));
@@ -94,8 +94,8 @@ QStringList combinationsOf(LoadCase &c)
 // The header of a combination set, without its combinations.
 QString headerOf(LoadCase &c)
 {
-    QDomDocument document;
-    QDomElement set = written(document, c);
+    XmlDocument document;
+    XmlElement set = written(document, c);
     while (!set.lastChildElement(QStringLiteral("Combination")).isNull())
         set.removeChild(set.lastChildElement(QStringLiteral("Combination")));
     return canonicalXml(set);
@@ -137,10 +137,10 @@ private slots:
         BasicCase *wind = scheme.add(2, 0, 2);
         QCOMPARE(wind->getId(), 1);
         QCOMPARE(wind->getNature(), 2);
-        QDomDocument document;
+        XmlDocument document;
         QCOMPARE(canonicalXml(written(document, *wind)),
-            QStringLiteral("<BasicCaseSet Id=\"1\" Name=\"Normal wind 2\" Nature=\"2\" "
-                           "Shortcut=\"W2\"><IdPropMapSet>1</IdPropMapSet>"
+            QStringLiteral("<BasicCaseSet Id=\"1\" Name=\"Normal wind 2\" Shortcut=\"W2\" "
+                           "Nature=\"2\"><IdPropMapSet>1</IdPropMapSet>"
                            "<IdBCMapSet>1</IdBCMapSet><IdLoadMapSet>2</IdLoadMapSet>"
                            "</BasicCaseSet>"));
     }
@@ -534,12 +534,12 @@ private slots:
         const QString swissFinal = LinearCombinationCase(5, {}, 3, false, false).name();
         QCOMPARE(swissFinal, CTranslate::instance()->combination2SlsFinalRare);
         QVERIFY(swissFinal != final);
-        QDomDocument document;
+        XmlDocument document;
         LinearCombinationCase set(5, {}, 3, true);
         QCOMPARE(written(document, set).attribute(QStringLiteral("Name")), final);
         // The shortcut and the written type never follow the language.
         QCOMPARE(set.shortcut(), QStringLiteral("LC3"));
-        QDomDocument again;
+        XmlDocument again;
         QCOMPARE(written(again, set).firstChildElement().text(), QStringLiteral("ELS-UFIN"));
     }
 

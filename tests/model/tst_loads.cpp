@@ -85,7 +85,7 @@ private slots:
                      .arg(load.psiE()),
             factors);
         QCOMPARE(load.partLongTerm(), 1.0);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Duration")), duration);
         QCOMPARE(propText(xml, QStringLiteral("EC_Category")), categoryText);
         QCOMPARE(propText(xml, QStringLiteral("Nature")), natureText);
@@ -95,7 +95,7 @@ private slots:
     {
         LoadGeneral load(1, 3, true, 0.0);
         const QString xml
-            = xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(load.writeXml(d, p)); });
+            = xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY(load.writeXml(d, p)); });
         QCOMPARE(xml,
             QStringLiteral("<LoadTable Id=\"0\" Type=\"LoadGeneralProperties\">"
                            "<sProp Name=\"EC_Category\">CategoryC</sProp>"
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(
             QStringLiteral("%1 %2 %3").arg(load.psi0()).arg(load.psi1()).arg(load.psi2()), factors);
         QCOMPARE(load.psiE(), 0.0);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Duration")), duration);
         QVERIFY(load.psi0() <= 1.0 && load.psi1() <= 1.0 && load.psi2() <= 1.0);
     }
@@ -151,7 +151,7 @@ private slots:
         record.partLongTerm = 0.5;
         LoadGeneral load(record);
         QCOMPARE(load.psiE(), 0.15);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) { load.writeXml(d, p); });
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) { load.writeXml(d, p); });
         QCOMPARE(propText(xml, QStringLiteral("EC_Psi0")), QStringLiteral("0.65"));
         QCOMPARE(propText(xml, QStringLiteral("EC_Psi2")), QStringLiteral("0.15"));
         QCOMPARE(propText(xml, QStringLiteral("PsiE")), QStringLiteral("0.15"));
@@ -190,7 +190,7 @@ private slots:
         const LoadGeneral load(nature, category, true, 0.0);
         QCOMPARE(load.isTermZero(factor, which), termZero);
         const QString xml = xmlOf(
-            [&](QDomDocument &d, QDomElement &p) { load.writePair(d, p, 7, factor, which); });
+            [&](XmlDocument &d, XmlElement &p) { load.writePair(d, p, 7, factor, which); });
         QCOMPARE(xml, QStringLiteral("<Pair CaseSetId=\"7\">%1</Pair>").arg(pair));
     }
 
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, written);
         LoadVolume volume(studyType, angle, deadLoad);
         const QString xml
-            = xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(volume.writeXml(d, p)); });
+            = xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY(volume.writeXml(d, p)); });
         QVERIFY(xml.startsWith(QStringLiteral("<LoadTable Id=\"0\" Type=\"LoadVolume\">")));
         QCOMPARE(
             QStringList(
@@ -307,7 +307,7 @@ private slots:
         permanent.addLoadTable(&general);
         QCOMPARE(permanent.firstLoadGeneral(), &general);
         QCOMPARE(permanent.tables().size(), 2);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) {
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) {
             QVERIFY(permanent.writeXml(d, p));
             QVERIFY(wind.writeXml(d, p));
         });

@@ -2,6 +2,7 @@
 // Latin-1 survive as character references), what a save keeps, bad files, the settings dialog's
 // material list, merging its choices, and the part-name lists.
 
+#include "foundation/services/Latin1XmlFile.h"
 #include "model/Material.h"
 #include "model/MaterialLibrary.h"
 #include "model/MaterialLinkFile.h"
@@ -110,14 +111,12 @@ private slots:
             QCOMPARE(entry->defaultGrade(), QStringLiteral("C18"));
         }
         // The file says who the entries are for and which map set they belong to.
-        QDomDocument document;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(document.setContent(&file));
-        const QDomElement set = document.documentElement().firstChildElement(QStringLiteral("PropMapSet"));
+        XmlDocument document;
+        QVERIFY(readXmlFile(path, document));
+        const XmlElement set = document.documentElement().firstChildElement(QStringLiteral("PropMapSet"));
         QCOMPARE(set.attribute(QStringLiteral("Name")), QStringLiteral("Sylvor_Eskol"));
         QCOMPARE(set.attribute(QStringLiteral("Id")), QStringLiteral("0"));
-        const QDomElement object = set.firstChildElement(QStringLiteral("Map")).firstChildElement(QStringLiteral("IdObject"));
+        const XmlElement object = set.firstChildElement(QStringLiteral("Map")).firstChildElement(QStringLiteral("IdObject"));
         QCOMPARE(object.attribute(QStringLiteral("Type")), QStringLiteral("Sylvor"));
         QCOMPARE(object.attribute(QStringLiteral("Export")), QStringLiteral("True"));
     }

@@ -69,8 +69,8 @@ private slots:
         material.setInitialHumidity(0.0);
         QCOMPARE(tableText(material),
                  materialXml(0, "Praxon_Wood", "GENERIC", "", "", "GENERIC", "GL24H", "Douglas"));
-        QDomDocument document;
-        QDomElement parent = document.createElement(QStringLiteral("m"));
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("m"));
         QVERIFY(material.writeReference(document, parent));
         QCOMPARE(canonicalChildrenXml(parent), QStringLiteral("<IdTable>0</IdTable>"));
     }
@@ -353,7 +353,7 @@ private slots:
         QTest::addColumn<QString>("c14Table");
         QTest::newRow("old library: template restored") << false << "6.3.1.0" << "6.2.0.0" << true
                                                         << "WOOD_EC5_BMC_EN338_2016";
-        QTest::newRow("current library kept") << false << "6.3.1.0" << "6.3.0.0" << false << "";
+        QTest::newRow("current library, unreadable: list kept") << false << "6.3.1.0" << "6.3.0.0" << false << "";
         QTest::newRow("swiss, newer program: SIA") << true << "6.3.1.0" << "6.2.0.0" << true
                                                    << "WOOD_SIA265_BMC";
         QTest::newRow("swiss, 6.3.0.0: EC5") << true << "6.3.0.0" << "6.2.0.0" << true
@@ -373,12 +373,17 @@ private slots:
         library.push_back(std::make_unique<Material>(QStringLiteral("old"), QString(), QString(), 0));
         for (int i = 0; i < 5; ++i)
             StudyScope::propTableCount.take();
-        reloadMaterialLibrary(library, userFolder(), QString(), swiss, VersionNumber::parse(installed),
-                              VersionNumber::parse(stored));
-        QVERIFY(!findMaterialByName(library, QStringLiteral("old")));
-        QCOMPARE(library.empty(), !restored);
-        if (!restored)
+        const int counter = StudyScope::propTableCount.value();
+        const bool read = reloadMaterialLibrary(library, userFolder(), QString(), swiss,
+                                                VersionNumber::parse(installed), VersionNumber::parse(stored));
+        QCOMPARE(read, restored);
+        // A library that cannot be read leaves the list and its numbering as they were.
+        QCOMPARE(findMaterialByName(library, QStringLiteral("old")) != nullptr, !restored);
+        if (!restored) {
+            QCOMPARE(library.size(), size_t(1));
+            QCOMPARE(StudyScope::propTableCount.value(), counter);
             return;
+        }
         // The numbering restarted with the reload.
         const auto lowest = std::min_element(library.cbegin(), library.cend(),
                                              [](const auto &a, const auto &b) { return a->id() < b->id(); });

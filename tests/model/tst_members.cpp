@@ -2,7 +2,7 @@
 // attributes, accessors, colours, activation, the three exchange-file writers and
 // the axis lines drawn in the host.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
 #include "model/Activity.h"
@@ -88,10 +88,10 @@ bool samePoints(const QVector<HostXYZ> &a, const QVector<HostXYZ> &b)
 }
 
 // A study whose member list the test fills.
-class MemberStudy : public EskolBoxStudy
+class MemberStudy : public PlainStudy
 {
 public:
-    MemberStudy() : EskolBoxStudy(nullptr, StudyTypeNumber::frame3D, 1, {}, {}, {}, {}) {}
+    MemberStudy() : PlainStudy(nullptr, StudyTypeNumber::frame3D, 1) {}
     void adopt(Member *member) { m_members.append(member); }
     void adopt(Vertex *vertex) { m_vertices.append(vertex); }
     void adopt(Edge *edge) { m_edges.append(edge); }
@@ -405,12 +405,12 @@ private slots:
             tables.push_back(std::make_unique<Activity>(1));
             m->addTable(tables.back().get());
         }
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeXml(d, p)); }),
-                 QStringLiteral("<Member Color=\"13\" Id=\"4711\" Name=\"Poutre é\">"
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY(m->writeXml(d, p)); }),
+                 QStringLiteral("<Member Id=\"4711\" Name=\"Poutre é\" Color=\"13\">"
                                 "<IdEdge Sense=\"1\">5</IdEdge><IdEdge Sense=\"-1\">6</IdEdge></Member>"));
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writeAttributeMapXml(d, p)); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY(m->writeAttributeMapXml(d, p)); }),
                  QStringLiteral("<Map><IdObject Type=\"Member\">4711</IdObject><IdTable>2</IdTable></Map>"));
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY(m->writePropMapXml(d, p)); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY(m->writePropMapXml(d, p)); }),
                  QStringLiteral("<Map><IdObject Type=\"Member\">4711</IdObject><IdTable>7</IdTable>"
                                 "<IdTable>3</IdTable><IdTable>1</IdTable><IdTable>2</IdTable>"
                                 "<IdTable>9</IdTable></Map>"));
@@ -418,12 +418,12 @@ private slots:
         // An active member whose edges are not exported writes no IdEdge.
         e5.setExported(false);
         e6.setExported(false);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { m->writeXml(d, p); }),
-                 QStringLiteral("<Member Color=\"13\" Id=\"4711\" Name=\"Poutre é\"/>"));
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { m->writeXml(d, p); }),
+                 QStringLiteral("<Member Id=\"4711\" Name=\"Poutre é\" Color=\"13\"/>"));
         // An inactive member writes nothing at all.
         m->setActive(false);
         for (const auto &write : {&Member::writeXml, &Member::writeAttributeMapXml, &Member::writePropMapXml})
-            QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { QVERIFY((m.get()->*write)(d, p)); }),
+            QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { QVERIFY((m.get()->*write)(d, p)); }),
                      QString());
     }
 

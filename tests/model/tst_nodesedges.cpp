@@ -16,15 +16,15 @@
 
 namespace {
 
-QString saved(const QDomElement &element)
+QString saved(const XmlElement &element)
 {
     return canonicalXml(element);
 }
 
-QString written(const std::function<void(QDomDocument &, QDomElement &)> &write)
+QString written(const std::function<void(XmlDocument &, XmlElement &)> &write)
 {
-    QDomDocument d;
-    QDomElement p = d.createElement(QStringLiteral("p"));
+    XmlDocument d;
+    XmlElement p = d.createElement(QStringLiteral("p"));
     write(d, p);
     return p.hasChildNodes() ? saved(p.firstChildElement()) : QString();
 }
@@ -73,9 +73,9 @@ private slots:
         QFETCH(double, x);
         QFETCH(QString, xml);
         Vertex node(x, 0.000001, -600);
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { node.writeXml(d, p); }), xml);
+        QCOMPARE(written([&](XmlDocument &d, XmlElement &p) { node.writeXml(d, p); }), xml);
         node.setExported(false);
-        QVERIFY(written([&](QDomDocument &d, QDomElement &p) { node.writeXml(d, p); }).isEmpty());
+        QVERIFY(written([&](XmlDocument &d, XmlElement &p) { node.writeXml(d, p); }).isEmpty());
     }
 
     void edgeXml_data()
@@ -84,14 +84,14 @@ private slots:
         QTest::addColumn<bool>("withCentre");
         QTest::addColumn<QString>("xml");
         QTest::newRow("line") << 0 << false
-                              << "<Edge Id=\"1\" Type=\"Line\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+                              << "<Edge Type=\"Line\" Id=\"1\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
         QTest::newRow("arc") << 1 << true
-                             << "<Edge Id=\"1\" Type=\"Arc\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex>"
+                             << "<Edge Type=\"Arc\" Id=\"1\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex>"
                                 "<IdVertex>3</IdVertex></Edge>";
         QTest::newRow("spline") << 2 << false
-                                << "<Edge Id=\"1\" Type=\"Spline\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+                                << "<Edge Type=\"Spline\" Id=\"1\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
         QTest::newRow("unknown type") << 5 << false
-                                      << "<Edge Id=\"1\" Type=\"Line\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
+                                      << "<Edge Type=\"Line\" Id=\"1\"><IdVertex>1</IdVertex><IdVertex>2</IdVertex></Edge>";
     }
     void edgeXml()
     {
@@ -100,9 +100,9 @@ private slots:
         QFETCH(QString, xml);
         Vertex a(0, 0, 0), b(1000, 0, 0), c(0, 1000, 0);
         Edge edge(1, &a, &b, withCentre ? &c : nullptr, type);
-        QCOMPARE(written([&](QDomDocument &d, QDomElement &p) { edge.writeXml(d, p); }), xml);
+        QCOMPARE(written([&](XmlDocument &d, XmlElement &p) { edge.writeXml(d, p); }), xml);
         edge.setExported(false);
-        QVERIFY(written([&](QDomDocument &d, QDomElement &p) { edge.writeXml(d, p); }).isEmpty());
+        QVERIFY(written([&](XmlDocument &d, XmlElement &p) { edge.writeXml(d, p); }).isEmpty());
     }
 
     void findNearBoundary_data()

@@ -1,6 +1,6 @@
 // Property writers and the member property tables: number formats, ids, sharing and XML.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "model/Activity.h"
 #include "model/AttributeTable.h"
 #include "model/PropertyWriters.h"
@@ -38,7 +38,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(doublePropText(value), text);
-        const QString xml = xmlOf([&](QDomDocument &d, QDomElement &p) {
+        const QString xml = xmlOf([&](XmlDocument &d, XmlElement &p) {
             writeDoubleProp(d, p, QStringLiteral("K"), value);
         });
         QCOMPARE(xml, QStringLiteral("<dProp Name=\"K\">%1</dProp>").arg(text));
@@ -46,7 +46,7 @@ private slots:
 
     void otherWriters()
     {
-        const QString xml = xmlOf([](QDomDocument &d, QDomElement &p) {
+        const QString xml = xmlOf([](XmlDocument &d, XmlElement &p) {
             writeBoolProp(d, p, QStringLiteral("URigid"), true);
             writeBoolProp(d, p, QStringLiteral("B"), false);
             writeIntProp(d, p, QStringLiteral("I"), -42);
@@ -61,7 +61,7 @@ private slots:
     {
         // Three members of the same material and section keep five tables, ids 0 to 4;
         // here the releases and activity of three members.
-        EskolBoxStudy study(nullptr, 19, 3, QStringLiteral("S"), QStringLiteral("1"),
+        PlainStudy study(nullptr, 19, 3, QStringLiteral("S"), QStringLiteral("1"),
                             QString(), QStringLiteral("3DMembers"));
         QVector<PropTable *> used;
         for (int member = 0; member < 3; ++member) {
@@ -104,14 +104,14 @@ private slots:
         // A table left over from an earlier study: the study base resets the counter anyway.
         const auto leftOver = std::make_unique<Activity>(0);
         StudyScope::vertexCounter = 17;
-        EskolBoxStudy study(nullptr, 16, 1, QString(), QString(), QString(),
-                            QStringLiteral("2DGeneral"));
+        PlainStudy study(nullptr, 16, 1, QString(), QString(), QString(),
+                         QStringLiteral("2DGeneral"));
         QCOMPARE(StudyScope::propTableCount.value(), 0);
         QCOMPARE(StudyScope::vertexCounter, 0);
         QCOMPARE(StudyScope::loadMapSetCount.value(), 1);
         QCOMPARE(study.uId(), QStringLiteral("ETecto2D_1"));
-        EskolBoxStudy unknown(nullptr, 99, 7, QString(), QString(), QStringLiteral("ignored"),
-                              QString());
+        PlainStudy unknown(nullptr, 99, 7, QString(), QString(), QStringLiteral("ignored"),
+                           QString());
         QCOMPARE(unknown.uId(), QStringLiteral("UnKnown_7"));
     }
 
@@ -119,12 +119,12 @@ private slots:
     {
         Activity active(0);
         Activity inactive(1);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { active.writeXml(d, p); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { active.writeXml(d, p); }),
                  QStringLiteral("<PropTable Id=\"0\" Type=\"Activity\">"
                                 "<bProp Name=\"Activity\">True</bProp></PropTable>"));
         QString reference;
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QVERIFY(!active.writeReference(d, p));
         QVERIFY(p.firstChild().isNull());
         QVERIFY(inactive.writeReference(d, p));
@@ -167,9 +167,9 @@ private slots:
         QFETCH(QString, xml);
         QFETCH(bool, referenced);
         Relaxation release(end, mode, active);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { release.writeXml(d, p); }), xml);
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { release.writeXml(d, p); }), xml);
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QCOMPARE(release.writeReference(d, p), referenced);
         QCOMPARE(p.hasChildNodes(), referenced);
     }
@@ -192,7 +192,7 @@ private slots:
         AttributeTable beyond(HostXYZ{0.011, 1.0, 0.0});
         QCOMPARE(within.findEqual({nullptr, &a}), &a);
         QCOMPARE(beyond.findEqual({&a}), nullptr);
-        QCOMPARE(xmlOf([&](QDomDocument &d, QDomElement &p) { within.writeXml(d, p); }),
+        QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { within.writeXml(d, p); }),
                  QStringLiteral("<AttributeTable Id=\"1\" Type=\"MemberY\">"
                                 "<sProp Name=\"DefinitionType\">Vector</sProp>"
                                 "<dProp Name=\"Vx\">0.01</dProp><dProp Name=\"Vy\">1</dProp>"

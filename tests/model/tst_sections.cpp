@@ -267,7 +267,7 @@ private slots:
                  QStringLiteral("<PropTable Id=\"0\" Type=\"VariableSection\"><GeneralProperties>")
                      + iProp("VersionTable", 2) + sProp("UserName", "Section variable")
                      + sProp("SectionMaterial", "Wood") + QStringLiteral("</GeneralProperties>")
-                     + QStringLiteral("<Segment Length=\"4\" LengthType=\"1\"><StandardProperties>")
+                     + QStringLiteral("<Segment LengthType=\"1\" Length=\"4\"><StandardProperties>")
                      + iProp("SectionType", 3) + sProp("DefinitionType", "Manual")
                      + QStringLiteral("</StandardProperties><Section>") + dProp("b", "0.1")
                      + dProp("h", "0.3") + QStringLiteral("</Section><Section>") + dProp("b", "0.1")

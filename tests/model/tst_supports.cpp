@@ -1,7 +1,7 @@
 // Support tables: kinds by support name, the 2D turn of the translations, nodal frames,
 // sharing and their XML; nodes locked by their restraints.
 
-#include "eskol/EskolBoxStudy.h"
+#include "support/PlainStudy.h"
 #include "model/NodalCS.h"
 #include "model/Restrain.h"
 #include "model/StudyScope.h"
@@ -24,7 +24,7 @@ QString flags(const Restrain &r)
     return text;
 }
 
-QString saved(const QDomElement &element)
+QString saved(const XmlElement &element)
 {
     return canonicalXml(element);
 }
@@ -86,7 +86,7 @@ private slots:
         SceneBuilder s = scene().support().name(QStringLiteral("Appui Articulé")).add()
                              .support().name(QStringLiteral("Appui Articulé")).add();
         EskolBoxStudy::setSessionHostFactory(s.factory());
-        EskolBoxStudy study(nullptr, 19, 1, QString(), QString(), QString(),
+        PlainStudy study(nullptr, 19, 1, QString(), QString(), QString(),
                             QStringLiteral("3DMembers"));
         const auto restrain = [&s] { return std::make_unique<Restrain>(s.factory(), 19, QString()); };
         SupportTable *first = study.addSupportTableFromHost(restrain(), s.ids().at(0));
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(first, pinned);
         QCOMPARE(study.supportTables().size(), 1);
 
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QVERIFY(first->writeXml(d, p));
         QCOMPARE(saved(p.firstChildElement()),
                  QStringLiteral("<BCTable Id=\"0\" Type=\"Restrain\">"
@@ -113,8 +113,8 @@ private slots:
         // A support whose own y and z axes are x and y gets the standard frame: nothing written.
         NodalCS standard(nullptr, 19, QStringLiteral("3DMembers"), HostXYZ{1, 0, 0},
                          HostXYZ{0, 1, 0}, HostXYZ{0, 0, 1});
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QVERIFY(standard.writeXml(d, p));
         QVERIFY(!standard.writeReference(d, p));
         QVERIFY(!p.hasChildNodes());
@@ -170,8 +170,8 @@ private slots:
         restrain.setDefault();
         NodalCS standard(nullptr, 19, QString(), HostXYZ{1, 0, 0}, HostXYZ{0, 1, 0},
                          HostXYZ{0, 0, 1});
-        QDomDocument d;
-        QDomElement p = d.createElement(QStringLiteral("p"));
+        XmlDocument d;
+        XmlElement p = d.createElement(QStringLiteral("p"));
         QVERIFY(!node.writeSupportMapXml(d, p));
         node.addSupport(&restrain);
         node.addSupport(&standard);

@@ -662,7 +662,7 @@ private slots:
         QTest::newRow("switch missing") << "" << QVariantMap() << QVariantMap();
         QVariantMap moved = defaults;
         moved.remove("1");
-        moved.insert("12", "1.00 daN/m²");
+        moved.insert("12", "1.00 kN/m²");
         moved.insert("11", "---");
         QTest::newRow("numbers set, a zero value shown as ---")
             << "TRUE" << QVariantMap{{"Snow_R", 0}, {"Wind_QP", 12}, {"Wind_HS", 11}} << moved;

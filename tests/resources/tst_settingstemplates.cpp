@@ -1,7 +1,7 @@
 // The settings templates embedded in the plug-in: encoding, layout and the exact values
 // that a new user's settings files start from.
 
-#include <QDomDocument>
+#include "foundation/services/Latin1XmlFile.h"
 #include <QFile>
 #include <QResource>
 #include <QtTest>
@@ -10,7 +10,7 @@ namespace {
 
 struct Template {
     QByteArray raw;
-    QDomDocument document;
+    XmlDocument document;
 };
 
 Template loadTemplate(const QString &path)
@@ -21,18 +21,17 @@ Template loadTemplate(const QString &path)
         return result;
     result.raw = file.readAll();
     QString error;
-    int line = 0;
-    if (!result.document.setContent(result.raw, &error, &line))
-        qWarning("%s: %s at line %d", qPrintable(path), qPrintable(error), line);
+    if (!parseXml(result.raw, result.document, &error))
+        qWarning("%s: %s", qPrintable(path), qPrintable(error));
     return result;
 }
 
 // Name and text of every "Key" of the first "AppSettings" element, in file order.
-QList<QPair<QString, QString>> settingKeys(const QDomDocument &document)
+QList<QPair<QString, QString>> settingKeys(const XmlDocument &document)
 {
     QList<QPair<QString, QString>> keys;
-    const QDomElement settings = document.documentElement().firstChildElement(QStringLiteral("AppSettings"));
-    for (QDomElement key = settings.firstChildElement(); !key.isNull(); key = key.nextSiblingElement()) {
+    const XmlElement settings = document.documentElement().firstChildElement(QStringLiteral("AppSettings"));
+    for (XmlElement key = settings.firstChildElement(); !key.isNull(); key = key.nextSiblingElement()) {
         if (key.tagName() == QLatin1String("Key"))
             keys.append({key.attribute(QStringLiteral("Name")), key.text()});
     }
@@ -47,9 +46,9 @@ QList<QPair<QString, QString>> pairs(std::initializer_list<const char *> flat)
     return result;
 }
 
-QDomElement propertyNamed(const QDomElement &parent, const QString &name)
+XmlElement propertyNamed(const XmlElement &parent, const QString &name)
 {
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    for (XmlElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.attribute(QStringLiteral("Name")) == name)
             return e;
     }
@@ -147,13 +146,13 @@ void TestSettingsTemplates::analysisOptions()
 void TestSettingsTemplates::materialLibrary()
 {
     const Template t = loadTemplate(QStringLiteral(":/Settings/MaterialE"));
-    const QDomElement root = t.document.documentElement();
+    const XmlElement root = t.document.documentElement();
     QStringList recordTables;
     QStringList standards;
     QStringList gradeIds;
     QList<int> gradeRecords;
     bool recordsFirst = true;
-    for (QDomElement mat = root.firstChildElement(); !mat.isNull(); mat = mat.nextSiblingElement()) {
+    for (XmlElement mat = root.firstChildElement(); !mat.isNull(); mat = mat.nextSiblingElement()) {
         QCOMPARE(mat.tagName(), QStringLiteral("Mat"));
         const QString type = mat.attribute(QStringLiteral("Type"));
         if (type == QLatin1String("Bdd")) {
@@ -165,9 +164,9 @@ void TestSettingsTemplates::materialLibrary()
             continue;
         }
         QCOMPARE(type, QStringLiteral("Eskol"));
-        const QDomElement bdd = propertyNamed(mat, QStringLiteral("Bdd"));
-        const QDomElement serviceClass = propertyNamed(mat, QStringLiteral("ServiceClass"));
-        const QDomElement humidity = propertyNamed(mat, QStringLiteral("InitialHumidity"));
+        const XmlElement bdd = propertyNamed(mat, QStringLiteral("Bdd"));
+        const XmlElement serviceClass = propertyNamed(mat, QStringLiteral("ServiceClass"));
+        const XmlElement humidity = propertyNamed(mat, QStringLiteral("InitialHumidity"));
         QCOMPARE(bdd.tagName(), QStringLiteral("iProp"));
         QCOMPARE(serviceClass.tagName(), QStringLiteral("iProp"));
         QCOMPARE(humidity.tagName(), QStringLiteral("dProp"));
@@ -211,13 +210,13 @@ void TestSettingsTemplates::materialLibrary()
 void TestSettingsTemplates::materialMap()
 {
     const Template t = loadTemplate(QStringLiteral(":/Settings/LinkSE"));
-    const QDomElement set = t.document.documentElement().firstChildElement(QStringLiteral("PropMapSet"));
+    const XmlElement set = t.document.documentElement().firstChildElement(QStringLiteral("PropMapSet"));
     QCOMPARE(set.attribute(QStringLiteral("Id")), QStringLiteral("0"));
     QCOMPARE(set.attribute(QStringLiteral("Name")), QStringLiteral("Sylvor_Eskol"));
     QStringList rows;
-    for (QDomElement map = set.firstChildElement(QStringLiteral("Map")); !map.isNull();
+    for (XmlElement map = set.firstChildElement(QStringLiteral("Map")); !map.isNull();
          map = map.nextSiblingElement(QStringLiteral("Map"))) {
-        const QDomElement object = map.firstChildElement(QStringLiteral("IdObject"));
+        const XmlElement object = map.firstChildElement(QStringLiteral("IdObject"));
         QCOMPARE(object.attribute(QStringLiteral("Type")), QStringLiteral("Sylvor"));
         rows.append(object.text() + '|' + object.attribute(QStringLiteral("Export")) + '|'
                     + map.firstChildElement(QStringLiteral("IdTable")).text());
@@ -235,18 +234,18 @@ void TestSettingsTemplates::materialMap()
 void TestSettingsTemplates::defaultLocalisation()
 {
     const Template t = loadTemplate(QStringLiteral(":/Settings/Default_Localisation"));
-    const QDomElement root = t.document.documentElement();
+    const XmlElement root = t.document.documentElement();
     QCOMPARE(root.attribute(QStringLiteral("Version")), QStringLiteral("6.0"));
     QCOMPARE(root.attribute(QStringLiteral("Name")), QStringLiteral("Nouveau sylvor 3d"));
-    const QDomElement study = root.firstChildElement(QStringLiteral("VizarudAveRevir"));
+    const XmlElement study = root.firstChildElement(QStringLiteral("VizarudAveRevir"));
     QCOMPARE(study.attribute(QStringLiteral("Version")), QStringLiteral("6.0"));
     QCOMPARE(study.attribute(QStringLiteral("UId")), QStringLiteral("GHSnowWindSeism_1"));
     QCOMPARE(study.attribute(QStringLiteral("Type")), QStringLiteral("GHSnowWindSeism"));
     QCOMPARE(study.attribute(QStringLiteral("Id")), QStringLiteral("1"));
     QCOMPARE(study.attribute(QStringLiteral("Name")), QStringLiteral("GHSnowWindSeism_1"));
     QStringList rows;
-    const QDomElement dims = study.firstChildElement(QStringLiteral("InternalDimensions"));
-    for (QDomElement e = dims.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    const XmlElement dims = study.firstChildElement(QStringLiteral("InternalDimensions"));
+    for (XmlElement e = dims.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         rows.append(e.tagName() + ' ' + e.attribute(QStringLiteral("Name")) + '=' + e.text());
     QCOMPARE(rows.size(), 26);
     QCOMPARE(rows.first(), QStringLiteral("sProp Project_Name=-"));

@@ -1,59 +1,37 @@
 #include "support/DomText.h"
 
-#include <QDomNamedNodeMap>
-#include <QStringList>
-
-#include <algorithm>
-
-namespace {
-
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
-} // namespace
-
-QString canonicalXml(const QDomElement &element)
+QString canonicalXml(const XmlElement &element)
 {
     if (element.isNull())
         return QString();
-    QStringList attributes;
-    const QDomNamedNodeMap map = element.attributes();
-    for (int i = 0; i < map.count(); ++i) {
-        const QDomAttr attribute = map.item(i).toAttr();
-        attributes << attribute.name() + QStringLiteral("=\"") + escaped(attribute.value())
-                          + QLatin1Char('"');
-    }
-    std::sort(attributes.begin(), attributes.end());
     QString text = QLatin1Char('<') + element.tagName();
-    for (const QString &attribute : attributes)
-        text += QLatin1Char(' ') + attribute;
+    for (const XmlElement::Attribute &attribute : element.attributes())
+        text += QLatin1Char(' ') + attribute.first + QStringLiteral("=\"") + attribute.second.toHtmlEscaped()
+            + QLatin1Char('"');
     QString body;
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
             body += canonicalXml(child.toElement());
-        else if (child.isText() || child.isCDATASection())
-            body += escaped(child.nodeValue());
+        else if (child.isText())
+            body += child.nodeValue().toHtmlEscaped();
     }
     if (body.isEmpty())
         return text + QStringLiteral("/>");
-    return text + QLatin1Char('>') + body + QStringLiteral("</") + element.tagName()
-        + QLatin1Char('>');
+    return text + QLatin1Char('>') + body + QStringLiteral("</") + element.tagName() + QLatin1Char('>');
 }
 
-QString canonicalChildrenXml(const QDomElement &parent)
+QString canonicalChildrenXml(const XmlElement &parent)
 {
     QString text;
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    for (XmlElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         text += canonicalXml(e);
     return text;
 }
 
-QString xmlOf(const std::function<void(QDomDocument &, QDomElement &)> &write)
+QString xmlOf(const std::function<void(XmlDocument &, XmlElement &)> &write)
 {
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("root"));
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("root"));
     document.appendChild(root);
     write(document, root);
     return canonicalChildrenXml(root);

@@ -5,8 +5,8 @@
 
 QString tableText(PropTable &table)
 {
-    QDomDocument document;
-    QDomElement parent = document.createElement(QStringLiteral("p"));
+    XmlDocument document;
+    XmlElement parent = document.createElement(QStringLiteral("p"));
     table.writeXml(document, parent);
     return canonicalXml(parent.firstChildElement());
 }

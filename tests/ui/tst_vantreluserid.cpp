@@ -2,6 +2,7 @@
 // of what is typed, how stored values are shown, what OK writes and answers, the display
 // scaling, the form's translations and an offscreen picture in English and Italian.
 
+#include "support/TsFile.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
@@ -84,42 +85,6 @@ struct IdentityFixture
         return !shown.isNull() && shown.toImage() == QPixmap(image).toImage();
     }
 };
-
-// Source and translation of every message of a Linguist file, and how many are unfinished.
-struct TsFile
-{
-    QMap<QString, QString> translations;
-    int unfinished = 0;
-    QString error;
-};
-
-TsFile readTs(const QString &path)
-{
-    TsFile ts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ts.error = QStringLiteral("cannot open ") + path;
-        return ts;
-    }
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name") && xml.readElementText() != QLatin1String("VantrelUserIdClass"))
-            ts.error = QStringLiteral("another context");
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            if (xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
-                ++ts.unfinished;
-            ts.translations.insert(source, xml.readElementText());
-        }
-    }
-    if (xml.hasError())
-        ts.error = xml.errorString();
-    return ts;
-}
 
 // Every translatable text of the form as a dialog shows it.
 QMap<QString, QString> formTexts(const VantrelUserId &dialog)
@@ -426,7 +391,7 @@ private slots:
     {
         QFETCH(QString, language);
         const TsFile ts = readTs(QStringLiteral(VANTREL_SOURCE_DIR "/src/resources/translations/projectdata/"
-                                                "VantrelUserId_%1.ts").arg(language));
+                                                "VantrelUserId_%1.ts").arg(language), QStringLiteral("VantrelUserIdClass"));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
         QCOMPARE(ts.unfinished, 0);
         const QMap<QString, QString> english = formTexts(*IdentityFixture{QString(), QString()}.dialog);

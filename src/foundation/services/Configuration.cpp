@@ -3,6 +3,7 @@
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/services/FileUtilities.h"
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/KeyElementWriters.h"
 #include "foundation/services/Latin1XmlFile.h"
@@ -17,11 +18,9 @@
 #include "windows/RegistryStore.h"
 
 #include <QDir>
-#include <QDomDocument>
+#include "foundation/services/XmlDocument.h"
 #include <QFile>
-#include <QSaveFile>
 #include <QPair>
-#include <QTextStream>
 #include <QVector>
 
 namespace {
@@ -52,6 +51,13 @@ QString defaultAttributeName(int number, const QString &language)
     return (language == kFrench ? QStringLiteral("Utilisateur") : QStringLiteral("User")) + QString::number(number);
 }
 
+// A block may start at a number the plug-in may claim, its twenty numbers below the last
+// attribute number searched; anything else reads as no block chosen.
+bool isBlockStart(int number)
+{
+    return number >= kFirstFreeAttribute && number <= kLastAttributeNumber - Configuration::blockSize;
+}
+
 int toInt(const QString &text)
 {
     return text.trimmed().toInt();
@@ -71,9 +77,13 @@ QVector<QPair<int, QString>> blockNames()
             {16, userAttributePTPrefix + QLatin1Char('1')}};
 }
 
-bool writeDocument(const QString &path, const QDomDocument &document)
+bool writeDocument(const QString &path, const XmlDocument &document)
 {
-    return saveLatin1XmlFile(path, document);
+    QString error;
+    if (saveLatin1XmlFile(path, document, 1, &error))
+        return true;
+    qCDebug(lcFoundation).noquote() << "Configuration::save: settings not written," << error;
+    return false;
 }
 
 } // namespace
@@ -121,14 +131,16 @@ Configuration::~Configuration() = default;
 
 bool Configuration::load()
 {
-    QFile file(m_settingsFilePath);
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    XmlDocument document;
+    QString error;
+    if (!readXmlFile(m_settingsFilePath, document, &error)) {
+        qCDebug(lcFoundation).noquote() << "Configuration::load: settings not read," << error;
         return false;
-    const QDomElement root = document.documentElement();
-    for (QDomElement section = root.firstChildElement(settingsSectionElement); !section.isNull();
+    }
+    const XmlElement root = document.documentElement();
+    for (XmlElement section = root.firstChildElement(settingsSectionElement); !section.isNull();
          section = section.nextSiblingElement(settingsSectionElement)) {
-        for (QDomElement key = section.firstChildElement(settingsKeyElement); !key.isNull();
+        for (XmlElement key = section.firstChildElement(settingsKeyElement); !key.isNull();
              key = key.nextSiblingElement(settingsKeyElement))
             readKey(key.attribute(settingsNameAttribute), key.text());
     }
@@ -172,7 +184,7 @@ void Configuration::readKey(const QString &key, const QString &value)
     else if (key == keyScene)
         m_autoScene = textToBool(value);
     else if (key == keyAttribScene)
-        m_sceneAttribute = toInt(value);
+        m_sceneAttribute = isBlockStart(toInt(value)) ? toInt(value) : 0;
     else if (key == keyLog)
         m_logEnabled = textToBool(value);
     else if (key == keyAdvanced)
@@ -183,11 +195,11 @@ void Configuration::readKey(const QString &key, const QString &value)
 
 bool Configuration::save()
 {
-    QDomDocument document;
+    XmlDocument document;
     document.appendChild(document.createProcessingInstruction(xmlDeclarationTarget, xmlDeclarationData));
-    QDomElement root = document.createElement(settingsRootElement);
+    XmlElement root = document.createElement(settingsRootElement);
     document.appendChild(root);
-    QDomElement section = document.createElement(settingsSectionElement);
+    XmlElement section = document.createElement(settingsSectionElement);
     root.appendChild(section);
     writeKeyInt(document, section, keyLeft, m_windowLeft);
     writeKeyInt(document, section, keyTop, m_windowTop);

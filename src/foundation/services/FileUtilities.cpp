@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -32,7 +33,44 @@ bool replaceWithCopy(const QString &source, const QString &target)
     return output.commit();
 }
 
+// Follows a chain of symbolic links: "loops" when it comes back to a link seen before or
+// runs longer than the system would follow, "to nothing" when it ends at no file.
+QString brokenLinkReason(const QString &path)
+{
+    QSet<QString> seen;
+    QFileInfo link(path);
+    while (link.isSymLink()) {
+        const QString absolute = link.absoluteFilePath();
+        if (seen.contains(absolute) || seen.size() >= 40)
+            return QStringLiteral("is a symbolic link that loops");
+        seen.insert(absolute);
+        link = QFileInfo(link.symLinkTarget());
+    }
+    return link.exists() ? QString() : QStringLiteral("is a symbolic link to nothing");
+}
+
 } // namespace
+
+QString unusableFileReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return brokenLinkReason(path);
+    if (info.isDir())
+        return QStringLiteral("is a directory");
+    return QString();
+}
+
+QString unreadableFileReason(const QString &path)
+{
+    const QString problem = unusableFileReason(path);
+    if (!problem.isEmpty())
+        return problem;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("does not exist");
+    return info.isReadable() ? QString() : QStringLiteral("cannot be read");
+}
 
 bool fileExists(const QString &path)
 {
@@ -99,6 +137,13 @@ QString provisionUserFile(const QString &userFolder, const QString &name, const 
     const QString templatePath = joinPath(templateFolder, name);
     const QString settingsFolder = joinPath(userFolder, kSettingsFolder);
     const QString userFile = joinPath(settingsFolder, name + userFileSuffix);
+    // A folder or a broken link in the file's place is the user's to mend: it is reported and
+    // left as it is, never replaced.
+    const QString problem = unusableFileReason(userFile);
+    if (!problem.isEmpty()) {
+        qCDebug(lcFoundation).noquote() << "File ERROR :" << userFile << problem;
+        return userFile;
+    }
     const bool hasLegacy = !legacyPath.isEmpty() && fileExists(legacyPath);
 
     if (!fileExists(userFile) || force) {

@@ -21,6 +21,15 @@ VersionNumber readFileVersion(const QString &path);
 // that already exists at the destination counts as a failure.
 bool copyFolder(const QString &source, const QString &destination);
 
+// Why a file cannot be written at the path: "is a directory", "is a symbolic link that loops",
+// "is a symbolic link to nothing" (the link is then left alone, never replaced); empty when a
+// file may be written there (an existing file or nothing yet).
+QString unusableFileReason(const QString &path);
+
+// Why the path cannot be read as a file: the reasons above, "does not exist" or "cannot be
+// read"; empty when it names a readable file.
+QString unreadableFileReason(const QString &path);
+
 // Joins a folder and a name with exactly one "/" between them.
 QString joinPath(const QString &folder, const QString &name);
 

@@ -3,20 +3,20 @@
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/vocabulary/TextFormats.h"
 
-void writeKeyString(QDomDocument &document, QDomElement &parent, const QString &key, const QString &value)
+void writeKeyString(XmlDocument &document, XmlElement &parent, const QString &key, const QString &value)
 {
-    QDomElement element = document.createElement(settingsKeyElement);
+    XmlElement element = document.createElement(settingsKeyElement);
     element.setAttribute(settingsNameAttribute, key);
     element.appendChild(document.createTextNode(value));
     parent.appendChild(element);
 }
 
-void writeKeyInt(QDomDocument &document, QDomElement &parent, const QString &key, int value)
+void writeKeyInt(XmlDocument &document, XmlElement &parent, const QString &key, int value)
 {
     writeKeyString(document, parent, key, QString::number(value));
 }
 
-void writeKeyBool(QDomDocument &document, QDomElement &parent, const QString &key, bool value)
+void writeKeyBool(XmlDocument &document, XmlElement &parent, const QString &key, bool value)
 {
     writeKeyString(document, parent, key, boolToText(value));
 }

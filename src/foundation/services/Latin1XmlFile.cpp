@@ -1,105 +1,331 @@
 #include "foundation/services/Latin1XmlFile.h"
 
+#include "foundation/services/FileUtilities.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 
 namespace {
 
-void appendCharacterReference(QByteArray &out, uint codePoint)
+const QLatin1String kDeclarationTarget("xml");
+
+// Whether XML 1.0 can carry the code point.
+bool isXmlChar(uint c)
 {
-    out += "&#x";
-    out += QByteArray::number(codePoint, 16);
-    out += ';';
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Latin-1 bytes of the text; a code point above U+00FF becomes a character reference (a pair of
-// surrogates gives one reference, a lone surrogate the replacement character).
-QByteArray toLatin1WithReferences(const QString &text)
+class Serialiser
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() <= 0xFF) {
-            out += static_cast<char>(c.unicode());
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            appendCharacterReference(out, QChar::surrogateToUcs4(c, text.at(i + 1)));
-            ++i;
-        } else if (c.isSurrogate()) {
-            appendCharacterReference(out, QChar::ReplacementCharacter);
+public:
+    explicit Serialiser(int indent) : m_indent(qMax(0, indent)) {}
+
+    bool write(const XmlDocument &document)
+    {
+        m_out = QByteArray("<?") + kDeclarationTarget.latin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
+        for (XmlNode node = document.firstChild(); !node.isNull() && m_error.isEmpty(); node = node.nextSibling()) {
+            if (node.isProcessingInstruction() && node.nodeName().compare(kDeclarationTarget, Qt::CaseInsensitive) == 0)
+                continue;
+            if (!node.isText())
+                writeChild(node, 0, false);
+        }
+        return m_error.isEmpty();
+    }
+
+    QByteArray bytes() const { return m_error.isEmpty() ? m_out : QByteArray(); }
+    QString error() const { return m_error; }
+
+private:
+    void writeElement(const XmlElement &element, int depth, bool afterText)
+    {
+        if (!checkName(element.tagName(), QStringLiteral("element")))
+            return;
+        if (!afterText)
+            writeIndent(depth);
+        m_out += '<';
+        m_out += element.tagName().toLatin1();
+        for (const XmlElement::Attribute &attribute : element.attributes()) {
+            if (!checkName(attribute.first, QStringLiteral("attribute")))
+                return;
+            m_out += ' ';
+            m_out += attribute.first.toLatin1();
+            m_out += "=\"";
+            writeEscaped(attribute.second, true);
+            m_out += '"';
+        }
+        const int count = element.childCount();
+        if (count == 0) {
+            m_out += "/>";
         } else {
-            appendCharacterReference(out, c.unicode());
+            m_out += '>';
+            if (!element.firstChild().isText())
+                m_out += '\n';
+            XmlNode last;
+            for (int i = 0; i < count && m_error.isEmpty(); ++i) {
+                last = element.childAt(i);
+                writeChild(last, depth + 1, i > 0 && element.childAt(i - 1).isText());
+            }
+            if (!last.isText())
+                writeIndent(depth);
+            m_out += "</";
+            m_out += element.tagName().toLatin1();
+            m_out += '>';
+        }
+        if (!element.nextSibling().isText())
+            m_out += '\n';
+    }
+
+    void writeChild(const XmlNode &child, int depth, bool afterText)
+    {
+        switch (child.kind()) {
+        case XmlNode::Kind::Element:
+            writeElement(child.toElement(), depth, afterText);
+            break;
+        case XmlNode::Kind::Text:
+            writeEscaped(child.nodeValue(), false);
+            break;
+        case XmlNode::Kind::ProcessingInstruction:
+            writeMarkup(child, depth, afterText, "<?", "?>");
+            break;
+        case XmlNode::Kind::Comment:
+            writeMarkup(child, depth, afterText, "<!--", "-->");
+            break;
+        default:
+            break;
         }
     }
-    return out;
-}
 
-// The nodes of the document after its declaration, unescaped beyond XML's own rules: the
-// serialiser is given a codec that encodes everything, so that the references are ours.
-QString bodyText(const QDomDocument &document, int indent)
+    // A processing instruction (target and data) or a comment, written as it is.
+    void writeMarkup(const XmlNode &node, int depth, bool afterText, const char *open, const char *close)
+    {
+        const bool instruction = node.isProcessingInstruction();
+        const QString value = node.nodeValue();
+        if (instruction && !checkName(node.nodeName(), QStringLiteral("processing instruction")))
+            return;
+        const bool closes = instruction ? value.contains(QLatin1String("?>"))
+                                        : value.contains(QLatin1String("--")) || value.endsWith(QLatin1Char('-'));
+        if (closes || !isLatin1Xml(value)) {
+            m_error = (instruction ? QStringLiteral("the processing instruction ") + node.nodeName()
+                                   : QStringLiteral("a comment"))
+                + QStringLiteral(" cannot be written as it is");
+            return;
+        }
+        if (!afterText)
+            writeIndent(depth);
+        m_out += open;
+        if (instruction) {
+            m_out += node.nodeName().toLatin1();
+            if (!value.isEmpty())
+                m_out += ' ';
+        }
+        m_out += value.toLatin1();
+        m_out += close;
+        if (!node.nextSibling().isText())
+            m_out += '\n';
+    }
+
+    static bool isLatin1Xml(const QString &text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF && isXmlChar(c.unicode()); });
+    }
+
+    static bool isNameStart(QChar c)
+    {
+        return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+    }
+
+    static bool isNameChar(QChar c)
+    {
+        return isNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')
+            || c.unicode() == 0xB7;
+    }
+
+    bool checkName(const QString &name, const QString &what)
+    {
+        bool valid = !name.isEmpty() && isNameStart(name.at(0)) && name.at(0).unicode() <= 0xFF;
+        for (int i = 1; valid && i < name.size(); ++i)
+            valid = isNameChar(name.at(i)) && name.at(i).unicode() <= 0xFF;
+        if (!valid)
+            m_error = QStringLiteral("the %1 name \"%2\" cannot be written").arg(what, name);
+        return valid;
+    }
+
+    void writeIndent(int depth)
+    {
+        m_out += QByteArray(depth * m_indent, ' ');
+    }
+
+    void writeReference(uint codePoint)
+    {
+        m_out += "&#x";
+        m_out += QByteArray::number(codePoint, 16);
+        m_out += ';';
+    }
+
+    // Text or an attribute value: markup escaped, every character outside Latin-1 as a
+    // reference, every character XML cannot carry as U+FFFD.
+    void writeEscaped(const QString &text, bool attribute)
+    {
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            uint code = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, text.at(++i));
+            else if (!isXmlChar(code))
+                code = QChar::ReplacementCharacter;
+            switch (code) {
+            case '<':
+                m_out += "&lt;";
+                break;
+            case '&':
+                m_out += "&amp;";
+                break;
+            case '>':
+                m_out += "&gt;";
+                break;
+            case '"':
+                m_out += attribute ? "&quot;" : "\"";
+                break;
+            case '\t':
+            case '\n':
+                if (attribute)
+                    writeReference(code);
+                else
+                    m_out += char(code);
+                break;
+            case '\r':
+                writeReference(code);
+                break;
+            default:
+                if (code <= 0xFF)
+                    m_out += char(code);
+                else
+                    writeReference(code);
+                break;
+            }
+        }
+    }
+
+    const int m_indent;
+    QByteArray m_out;
+    QString m_error;
+};
+
+// Builds the tree from the reader's tokens, refusing what the reader refuses and nesting
+// deeper than the limit.
+bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
 {
-    QString text;
-    QTextStream stream(&text);
-    stream.setCodec("UTF-8");
-    document.save(stream, indent, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    // The serialiser starts with a declaration of its own, ended by "?>" and a line break.
-    const int end = text.indexOf(QLatin1String("?>\n"));
-    return end < 0 ? text : text.mid(end + 3);
+    reader.setNamespaceProcessing(false);
+    XmlNode current = document;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth > maximumXmlDepth) {
+                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maximumXmlDepth));
+                break;
+            }
+            XmlElement element = document.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            current = current.appendChild(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth > 0 && (reader.isCDATA() || !reader.isWhitespace()))
+                current.appendChild(document.createTextNode(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            current.appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                     reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::Comment:
+            current.appendChild(document.createComment(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (!reader.hasError() && document.documentElement().isNull())
+        reader.raiseError(QStringLiteral("no document element"));
+    if (!reader.hasError())
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
+    document = XmlDocument();
+    return false;
 }
 
 } // namespace
 
-QByteArray latin1XmlBytes(const QDomDocument &document, int indent)
+QByteArray latin1XmlBytes(const XmlDocument &document, int indent, QString *error)
 {
-    QByteArray out = "<?" + xmlDeclarationTarget.toLatin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
-    out += toLatin1WithReferences(bodyText(document, indent));
-    return out;
+    Serialiser serialiser(indent);
+    if (!serialiser.write(document) && error)
+        *error = serialiser.error();
+    return serialiser.bytes();
 }
 
-bool saveLatin1XmlFile(const QString &path, const QDomDocument &document, int indent)
+bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int indent, QString *error)
 {
-    const QByteArray content = latin1XmlBytes(document, indent);
+    const auto fail = [error, &path](const QString &reason) {
+        if (error)
+            *error = path + QLatin1Char(' ') + reason;
+        return false;
+    };
+    const QString problem = unusableFileReason(path);
+    if (!problem.isEmpty())
+        return fail(problem);
+    QString reason;
+    const QByteArray content = latin1XmlBytes(document, indent, &reason);
+    if (content.isEmpty())
+        return fail(QStringLiteral("is not written: ") + reason);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(QStringLiteral("cannot be written"));
     // Written in blocks, each checked: a write the file system cuts short must fail the save.
     constexpr qint64 blockSize = 512;
     for (qint64 offset = 0; offset < content.size(); offset += blockSize) {
         const qint64 size = std::min(blockSize, qint64(content.size()) - offset);
         if (file.write(content.constData() + offset, size) != size || !file.flush()) {
             file.cancelWriting();
-            return false;
+            return fail(QStringLiteral("cannot be written"));
         }
     }
-    return file.commit();
+    return file.commit() || fail(QStringLiteral("cannot be written"));
 }
 
-bool readXmlFile(const QString &path, QDomDocument &document, QString *error)
+bool parseXml(const QByteArray &content, XmlDocument &document, QString *error)
 {
-    document = QDomDocument();
+    document = XmlDocument();
+    QXmlStreamReader reader(content);
+    return buildTree(reader, document, error);
+}
+
+bool readXmlFile(const QString &path, XmlDocument &document, QString *error)
+{
+    document = XmlDocument();
+    const QString problem = path.isEmpty() ? QStringLiteral("names no file") : unreadableFileReason(path);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("cannot open ") + path;
+            *error = path + QLatin1Char(' ') + (problem.isEmpty() ? QStringLiteral("cannot be read") : problem);
         return false;
     }
-    // The stream reader decodes character references beyond U+FFFF, which the older DOM
-    // parser cuts to 16 bits.
     QXmlStreamReader reader(&file);
-    QString message;
-    int line = 0;
-    if (!document.setContent(&reader, false, &message, &line)) {
-        document = QDomDocument();
-        if (error)
-            *error = QStringLiteral("%1 at line %2 of %3").arg(message).arg(line).arg(path);
-        return false;
-    }
-    return true;
+    QString reason;
+    if (buildTree(reader, document, &reason))
+        return true;
+    if (error)
+        *error = reason + QStringLiteral(" of ") + path;
+    return false;
 }

@@ -1,19 +1,53 @@
-// Reading and writing the program's XML files: declared iso-8859-1 and encoded so, every character outside
-// Latin-1 written as a character reference, so that any text survives a save and a reload.
+// Reading and writing the program's XML files.
+//
+// Writing: every XML file the program writes goes through saveLatin1XmlFile (or latin1XmlBytes).
+// The file starts with the declaration of version "1.0" and encoding "iso-8859-1" and is
+// encoded so; a character outside Latin-1 is written as a character reference. Elements come
+// out in document order and attributes in the order in which they were set, so the same
+// document gives the same bytes in every run. The writer never writes what its reader refuses:
+// - a character XML 1.0 cannot carry (a control character other than tab, line feed and
+//   carriage return, U+FFFE, U+FFFF, a lone surrogate) in a text or an attribute value is
+//   written as U+FFFD;
+// - tab, line feed and carriage return in attribute values, and carriage return in text, are
+//   written as references, so that they read back as they were;
+// - a name that is not an XML name in Latin-1, a processing instruction holding "?>", a comment
+//   holding "--", or either holding a character that the encoding cannot carry, fails the write.
+// Processing instructions and comments are written as they are; a processing instruction of the
+// target "xml" (a declaration) is left out, since the writer writes its own.
+// Layout: one element per line, indented by `indent` spaces per level; an element with text
+// keeps its text and its end tag on its own line (<Key Name="Left">-1</Key>).
+//
+// Reading: readXmlFile and parseXml are strict and bounded. A document that is not well-formed
+// (XML 1.0 as the stream reader checks it: encoding, characters, attributes, structure) or whose
+// elements nest deeper than maximumXmlDepth is refused whole. Text made only of white space
+// between elements is dropped; namespace prefixes and declarations stay as written (tags and
+// attributes keep their qualified names), so that a document read and saved again keeps them.
+// Reading takes time linear in the file.
 #pragma once
 
+#include "foundation/services/XmlDocument.h"
+
 #include <QByteArray>
-#include <QDomDocument>
 #include <QString>
 
-// The document as file content: the declaration (version "1.0", encoding "iso-8859-1") and the
-// document's nodes after its own declaration, indented by `indent` spaces per level.
-QByteArray latin1XmlBytes(const QDomDocument &document, int indent = 1);
+// The deepest nesting of elements any reader of the program accepts.
+constexpr int maximumXmlDepth = 1000;
+
+// The document as file content; empty, with the reason in `error` when given, when the
+// document holds something that cannot be written (see above).
+QByteArray latin1XmlBytes(const XmlDocument &document, int indent = 1, QString *error = nullptr);
 
 // Writes latin1XmlBytes through a temporary file put in place only once complete, so that a
-// failed save leaves the previous file as it was. False when nothing was written.
-bool saveLatin1XmlFile(const QString &path, const QDomDocument &document, int indent = 1);
+// failed save leaves the previous file as it was. False, with the reason in `error`, when
+// nothing was written. A path that is a folder, or a symbolic link that loops or leads nowhere,
+// is refused and left as it is.
+bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int indent = 1,
+                       QString *error = nullptr);
 
-// Parses the file into the document; false, with the reason in `error` when given, when the file
-// cannot be opened or is not well-formed XML (the document is then left empty).
-bool readXmlFile(const QString &path, QDomDocument &document, QString *error = nullptr);
+// Parses the content into the document; false, with the reason in `error`, when it is refused
+// (the document is then left empty).
+bool parseXml(const QByteArray &content, XmlDocument &document, QString *error = nullptr);
+
+// Reads and parses the file; false, with the reason in `error` ("cannot be read", "is a
+// folder", the parse error with its line), when it cannot be read or is refused.
+bool readXmlFile(const QString &path, XmlDocument &document, QString *error = nullptr);

@@ -29,3 +29,8 @@ void writeSetting(const QString &path, const QString &key, const QVariant &value
     store.setValue(key, value);
     store.sync();
 }
+
+bool readSettingSwitch(const QString &path, const QString &key)
+{
+    return readSettingString(path, key, QString()).toUpper() == QLatin1String("TRUE");
+}

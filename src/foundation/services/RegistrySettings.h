@@ -17,3 +17,6 @@ int readSettingInt(const QString &path, const QString &key, int defaultValue);
 
 // Sets the value, creating the key when needed.
 void writeSetting(const QString &path, const QString &key, const QVariant &value);
+
+// True when the value's text, upper-cased, reads "TRUE" (a switch written as "true" or "false").
+bool readSettingSwitch(const QString &path, const QString &key);

@@ -3,36 +3,8 @@
 #include "foundation/services/FoundationLogging.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QMessageBox>
-#include <QXmlStreamReader>
-
-namespace {
-
-// True when no element of the document lies deeper than the limit. A document that is not
-// well-formed may pass; the DOM parser then refuses it.
-bool withinDepth(const QByteArray &content, int maximumDepth)
-{
-    QXmlStreamReader reader(content);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maximumDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 VLXML::VLXML(const QString &fileType, const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -66,26 +38,40 @@ VLXMLNode VLXML::read() const
     file.close();
 
     // A parse that fails half way leaves a partial document behind: it must not become a tree.
-    QDomDocument document;
-    if (!withinDepth(content, maximumDepth) || !document.setContent(content, false))
+    XmlDocument document;
+    if (!parseXml(content, document))
         return VLXMLNode();
     return toNode(document.documentElement());
 }
 
-VLXMLNode VLXML::toNode(const QDomElement &element)
+VLXMLNode VLXML::toNode(const XmlElement &element)
 {
     VLXMLNode node;
+    if (element.isNull())
+        return node;
     node.tag = element.tagName();
-    node.text = element.text();
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        node.attributes.append({attribute.name(), attribute.value()});
-    }
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isText())
+    node.attributes = element.attributes();
+    // The text is put together from the pieces of text and the texts of the child elements, each
+    // computed once: a single piece is shared, not copied.
+    QVector<QString> pieces;
+    for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText()) {
+            pieces.append(child.nodeValue());
             continue;
+        }
         node.children.append(toNode(child.toElement()));
+        if (child.isElement() && !node.children.constLast().text.isEmpty())
+            pieces.append(node.children.constLast().text);
+    }
+    if (pieces.size() == 1) {
+        node.text = pieces.constFirst();
+    } else {
+        int size = 0;
+        for (const QString &piece : pieces)
+            size += piece.size();
+        node.text.reserve(size);
+        for (const QString &piece : pieces)
+            node.text += piece;
     }
     return node;
 }

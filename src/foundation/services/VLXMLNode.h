@@ -11,7 +11,7 @@ public:
     using Attribute = QPair<QString, QString>;
 
     QString tag; // the tag name as written, namespace prefix included
-    QVector<Attribute> attributes; // name and value, in the order the DOM yields them
+    QVector<Attribute> attributes; // name and value, in document order
     QVector<VLXMLNode> children; // every child that is not text, in document order
     QString text; // the character data of the element and all its descendants
 

@@ -7,6 +7,7 @@ const QString registryGroupSettings = QStringLiteral("Settings");
 const QString registryValueLanguage = QStringLiteral("Language");
 const QString registryValueMenuTest = QStringLiteral("MenuTest");
 const QString registryValueFont = QStringLiteral("Font");
+const QString registryValueMaterialVersion = QStringLiteral("Material_Version");
 const QString registryGroupComSurrogate = QStringLiteral("Com_Surrogate");
 const QString registryCurrentUserSoftware = QStringLiteral("HKEY_CURRENT_USER\\Software\\");
 const QString registryKeyMaker = registryCurrentUserSoftware + makerName;

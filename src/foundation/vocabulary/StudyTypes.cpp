@@ -121,3 +121,20 @@ QString studyTypeName(int type)
         return studyTypeUnknown;
     }
 }
+
+int studyTypeFromName(const QString &name)
+{
+    // The wood connections (22 to 27) are never read back by name.
+    static const int readable[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                   16, 19, 20, 28, 29, 30, 31, 32, 33, 34};
+    for (int type : readable) {
+        if (studyTypeName(type) == name)
+            return type;
+    }
+    return 0;
+}
+
+bool isSteelConnectionType(int type)
+{
+    return type >= 28 && type <= 34;
+}

@@ -58,3 +58,11 @@ constexpr int lastStudyType = 34;
 
 // The type name of a study type number; studyTypeUnknown for a number without a name.
 QString studyTypeName(int type);
+
+// The type number of a name read back from the analysis program's project file: the first number
+// of each name (16 for "ETecto2D", 20 for "Connect"); 0 for any other text, the wood-connection
+// names included. Exact and case-sensitive.
+int studyTypeFromName(const QString &name);
+
+// The steel connection studies, 28 to 34.
+bool isSteelConnectionType(int type);

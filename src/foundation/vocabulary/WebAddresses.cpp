@@ -6,8 +6,13 @@ const QString nivaloZoningPath = QStringLiteral("/api_vantrel");
 const QString nivaloLoginPath = QStringLiteral("/vantrel/login");
 const QString nivaloReportPath = QStringLiteral("/vantrel/report");
 const QString nivaloReportRgpdPath = QStringLiteral("/vantrel/reportrgpd");
+const QString nivaloPublicAddress = QStringLiteral("nivalo.vorlen.com");
 
 // The maker's web site and its download page (followed by the interface language).
 const QString makerWebSite = QStringLiteral("https://www.vorlen.com");
 const QString downloadPagePath = QStringLiteral("/vantrel-ddl-soft/?lang=");
 const QString downloadPageAddress = makerWebSite + downloadPagePath;
+
+// The product's own page and the support address, shown by the About dialog.
+const QString productWebSite = QStringLiteral("https://vantrel.example.com");
+const QString supportEmailAddress = QStringLiteral("support@example.com");

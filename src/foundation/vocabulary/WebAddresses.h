@@ -11,7 +11,15 @@ extern const QString nivaloLoginPath; // "/vantrel/login"
 extern const QString nivaloReportPath; // "/vantrel/report"
 extern const QString nivaloReportRgpdPath; // "/vantrel/reportrgpd"
 
+// The zoning service's public web address as the product shows it to the user: the text of the
+// project-data dialog's web link buttons and the site the zoning messages name.
+extern const QString nivaloPublicAddress; // "nivalo.vorlen.com"
+
 // The maker's web site and its download page (followed by the interface language).
 extern const QString makerWebSite; // "https://www.vorlen.com"
 extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
 extern const QString downloadPageAddress; // "https://www.vorlen.com/vantrel-ddl-soft/?lang="
+
+// The product's own page and the support address, shown by the About dialog.
+extern const QString productWebSite; // "https://vantrel.example.com"
+extern const QString supportEmailAddress; // "support@example.com"

@@ -1,0 +1,185 @@
+#include "eskolsim/SimEskolCore.h"
+
+#include "eskolsim/SimEskolAnswerFiles.h"
+#include "eskolsim/SimEskolRequests.h"
+#include "windows/RegistryStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kApplication = QStringLiteral("ESKOL");
+const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL");
+const char *const kUserVersions[] = {"6.3.2", "6.3.1", "6.3.0"};
+
+QString text(const char16_t *value)
+{
+    return value ? QString::fromUtf16(value) : QString();
+}
+
+HResult answered(long *answer, long value)
+{
+    if (!answer)
+        return ComResult::invalidArgument;
+    *answer = value;
+    return ComResult::ok;
+}
+
+} // namespace
+
+SimEskolCore::SimEskolCore(const QString &session)
+    : m_session(session.isEmpty() ? QStringLiteral("Session_") + QString::number(QCoreApplication::applicationPid())
+                                  : session)
+{
+}
+
+QString SimEskolCore::userFolder()
+{
+    const RegistryStore settings(kUserKey);
+    for (const char *version : kUserVersions) {
+        const QString folder = settings.stringValue(QLatin1String(version) + QStringLiteral("/ClientUserTMPPath"));
+        if (!folder.isEmpty())
+            return QDir::fromNativeSeparators(folder);
+    }
+    return QString();
+}
+
+void SimEskolCore::projectChanged()
+{
+    m_workingCopy = m_project.writeWorkingCopy(userFolder(), m_session);
+}
+
+HResult SimEskolCore::Init(const char16_t *application, long mode, long *answer)
+{
+    if (text(application) != kApplication)
+        return answered(answer, 0);
+    m_sessionStarted = true;
+    m_mode = mode;
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::End(long *answer)
+{
+    if (!m_sessionStarted)
+        return answered(answer, 0);
+    if (!m_workingCopy.isEmpty())
+        QDir(QFileInfo(m_workingCopy).absolutePath()).removeRecursively();
+    m_workingCopy.clear();
+    m_sessionStarted = false;
+    m_shown = false;
+    m_currentStudy.clear();
+    m_project = SimEskolProject();
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::Show(long *answer)
+{
+    if (!m_sessionStarted)
+        return answered(answer, 0);
+    m_shown = true;
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::OpenProject(const char16_t *file, long *answer)
+{
+    const QString path = text(file);
+    if (!m_sessionStarted || !QDir::isAbsolutePath(path))
+        return answered(answer, 0);
+    const SimEskolProject::Open opened = m_project.open(path);
+    if (opened == SimEskolProject::Open::Refused)
+        return answered(answer, 0);
+    m_currentStudy.clear();
+    projectChanged();
+    switch (opened) {
+    case SimEskolProject::Open::ReadOnly:
+        return answered(answer, -10);
+    case SimEskolProject::Open::NeedsNewName:
+        return answered(answer, -1);
+    default:
+        return answered(answer, 1);
+    }
+}
+
+HResult SimEskolCore::SaveProject(const char16_t *file, long *answer)
+{
+    const QString path = text(file);
+    if (!m_sessionStarted || !QDir::isAbsolutePath(path) || m_project.isReadOnly()
+        || (m_project.needsNewName() && QFileInfo(path) == QFileInfo(m_project.file())))
+        return answered(answer, 0);
+    if (!m_project.save(path))
+        return answered(answer, 0);
+    projectChanged();
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file, long *answer)
+{
+    return answered(answer, createStudy(text(name), text(type), text(file)));
+}
+
+long SimEskolCore::createStudy(const QString &name, const QString &type, const QString &file)
+{
+    if (!m_sessionStarted || name.isEmpty() || type.isEmpty() || !QDir::isAbsolutePath(file))
+        return 0;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return 0;
+    SimEskolStudy study;
+    study.exchange = input.readAll();
+    QDomDocument document;
+    if (!document.setContent(study.exchange) || document.documentElement().tagName() != QLatin1String("ExpressBoxProject"))
+        return 0;
+    const QDomElement element = document.documentElement().firstChildElement(QStringLiteral("VizarudAveRevir"));
+    if (element.isNull())
+        return 0;
+    study.name = name;
+    study.type = type;
+    study.label = element.attribute(QStringLiteral("Name"));
+    study.id = element.attribute(QStringLiteral("Id"));
+    study.layoutId = element.attribute(QStringLiteral("LayoutId"));
+    m_project.putStudy(study);
+    projectChanged();
+    return 1;
+}
+
+HResult SimEskolCore::ChangeCurrentStudy(const char16_t *name, long *answer)
+{
+    const QString study = text(name);
+    if (!m_sessionStarted || !m_project.study(study))
+        return answered(answer, 0);
+    m_currentStudy = study;
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::RemoveStudy(const char16_t *name, long *answer)
+{
+    const QString study = text(name);
+    if (!m_sessionStarted || !m_project.removeStudy(study))
+        return answered(answer, 0);
+    if (m_currentStudy == study)
+        m_currentStudy.clear();
+    projectChanged();
+    return answered(answer, 1);
+}
+
+HResult SimEskolCore::GetStudyInfo(const char16_t *name, const char16_t *request, long *answer)
+{
+    return answered(answer, studyInfo(text(name), text(request)));
+}
+
+long SimEskolCore::studyInfo(const QString &name, const QString &request)
+{
+    const SimEskolStudy *study = m_sessionStarted ? m_project.study(name) : nullptr;
+    QVector<SimEskolRequest> requests;
+    if (!study || !parseStudyInfoRequests(request, requests))
+        return 0;
+    for (const SimEskolRequest &one : qAsConst(requests)) {
+        if (!writeStudyAnswer(*study, m_project.name(), one))
+            return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "eskolapi/IBoxServer.h"
+#include "eskolsim/SimEskolProject.h"
+
+#include <QString>
+
+// The simulated analysis program: one session, one open project with its studies, and the files
+// it writes on request. It answers as the real program does: 1 for success, -1 / -10 from
+// OpenProject for a project to be saved under a new name / a read-only project, 0 for anything it
+// refuses (no session, a relative path, an unknown study, a malformed exchange file or request).
+class SimEskolCore : public IBoxServer
+{
+public:
+    // The session names the sub-folder of the user folder that holds the working copies.
+    explicit SimEskolCore(const QString &session = QString());
+
+    HResult Init(const char16_t *application, long mode, long *answer) override;
+    HResult End(long *answer) override;
+    HResult Show(long *answer) override;
+    HResult OpenProject(const char16_t *file, long *answer) override;
+    HResult SaveProject(const char16_t *file, long *answer) override;
+    HResult CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file, long *answer) override;
+    HResult ChangeCurrentStudy(const char16_t *name, long *answer) override;
+    HResult RemoveStudy(const char16_t *name, long *answer) override;
+    HResult GetStudyInfo(const char16_t *name, const char16_t *request, long *answer) override;
+
+    bool isSessionStarted() const { return m_sessionStarted; }
+    long sessionMode() const { return m_mode; }
+    bool isShown() const { return m_shown; }
+    const QString &currentStudy() const { return m_currentStudy; }
+    SimEskolProject &project() { return m_project; }
+    const SimEskolProject &project() const { return m_project; }
+
+    // Eskol's folder of working copies, from the user's registry settings of the program.
+    static QString userFolder();
+    // The working copy of the open project; empty when none was written.
+    const QString &workingCopy() const { return m_workingCopy; }
+
+private:
+    long createStudy(const QString &name, const QString &type, const QString &file);
+    long studyInfo(const QString &name, const QString &request);
+    void projectChanged();
+
+    QString m_session;
+    SimEskolProject m_project;
+    QString m_currentStudy;
+    QString m_workingCopy;
+    long m_mode = 0;
+    bool m_sessionStarted = false;
+    bool m_shown = false;
+};

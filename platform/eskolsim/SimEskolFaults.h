@@ -1,0 +1,41 @@
+#pragma once
+
+#include "eskolapi/IBoxServer.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// Failures the simulated program is told to show, per operation: a fixed answer (the program does
+// nothing else), no answer at all, a dropped connection or a malformed answer. Each lasts a number
+// of calls, or every call.
+class SimEskolFaults
+{
+public:
+    enum class Kind { None, Answer, NoAnswer, Drop, Malformed };
+
+    struct Fault
+    {
+        Kind kind = Kind::None;
+        long answer = 0;
+        int times = -1; // calls left; -1 for every call
+    };
+
+    void set(BoxMethod method, const Fault &fault);
+    void clear();
+    // The fault for this call of the operation (Kind::None when there is none); uses one call up.
+    Fault take(BoxMethod method);
+
+    // The plan from a JSON file {"<operation>": {"answer": n} | {"fault": "noAnswer"|"drop"|
+    // "malformed"}, optional "times": n}; read again only when the file changed. A missing file
+    // means no faults; a malformed one is refused (false) and the plan stays as it was.
+    bool loadFile(const QString &path);
+
+    static Fault answer(long value, int times = -1) { return {Kind::Answer, value, times}; }
+    static Fault of(Kind kind, int times = -1) { return {kind, 0, times}; }
+
+private:
+    QHash<int, Fault> m_faults;
+    QByteArray m_fileContent;
+    bool m_fileRead = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "eskolsim/SimEskolFaults.h"
+#include "eskolsim/SimEskolLog.h"
+#include "windows/ComCallHandler.h"
+
+class SimEskolCore;
+
+// The simulated program's automation server: it takes each call off the wire, shows the fault
+// planned for it or hands it to the core (borrowed), and logs every call with what went back.
+class SimEskolServer : public ComCallHandler
+{
+public:
+    explicit SimEskolServer(SimEskolCore *core, const SimEskolLog &log = SimEskolLog());
+
+    Outcome handle(const ComRequest &request, ComReply &reply) override;
+
+    SimEskolFaults &faults() { return m_faults; }
+    // A file of planned faults read before each call (SimEskolFaults::loadFile).
+    void setFaultFile(const QString &path) { m_faultFile = path; }
+    const SimEskolLog &log() const { return m_log; }
+
+private:
+    // Runs the operation on the core; false when the arguments do not fit it.
+    bool dispatch(const ComRequest &request, long &answer);
+
+    SimEskolCore *m_core = nullptr;
+    SimEskolLog m_log;
+    SimEskolFaults m_faults;
+    QString m_faultFile;
+};

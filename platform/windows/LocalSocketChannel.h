@@ -1,0 +1,33 @@
+#pragma once
+
+#include "windows/ComChannel.h"
+
+#include <QByteArray>
+#include <QLocalSocket>
+
+#include <memory>
+
+// A channel to a local server over a local socket. It connects only to a server that runs as
+// the current user; each call waits for its reply at most the call timeout, and a call that times
+// out, loses the connection or gets bytes that are no reply to it breaks the channel (a late reply
+// could otherwise be taken for the next call's).
+class LocalSocketChannel : public ComChannel
+{
+public:
+    // Null, with the reason in status, when no server of the current user listens there.
+    static std::unique_ptr<LocalSocketChannel> connectTo(const QString &endpoint, int connectTimeoutMs,
+                                                         int callTimeoutMs, HResult &status);
+
+    HResult call(const ComRequest &request, qint64 &answer) override;
+    bool isBroken() const override { return m_broken; }
+
+private:
+    explicit LocalSocketChannel(int callTimeoutMs);
+    HResult breakWith(HResult status);
+
+    QLocalSocket m_socket;
+    QByteArray m_buffer;
+    quint32 m_serial = 0;
+    int m_callTimeoutMs = 0;
+    bool m_broken = false;
+};

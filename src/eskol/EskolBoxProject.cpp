@@ -1,0 +1,292 @@
+#include "eskol/EskolBoxProject.h"
+
+#include "eskol/EskolBoxStudy.h"
+#include "eskol/EskolLogging.h"
+#include "eskol/IIE6BoxMain.h"
+#include "eskol/WaitCursor.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/services/RegistrySettings.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/FileNames.h"
+#include "foundation/vocabulary/RegistryPaths.h"
+#include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "model/MaterialLibrary.h"
+#include "projectdata/DataProject.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+// The library was written for this version when the registry holds no other.
+const QString kDefaultMaterialVersion = QStringLiteral("6.2.0.0");
+
+// The stored version of the material library, as text; the default when absent or blank.
+QString storedMaterialVersion()
+{
+    return readSettingString(registryKeySettings, registryValueMaterialVersion, kDefaultMaterialVersion);
+}
+
+void pumpEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+EskolBoxProject::EskolBoxProject(ISyAPI3DControllerFactory *hostFactory, QObject *mainWindow,
+                                 DataProject *dataProject, QTextEdit *logView, QLabel *abortLabel,
+                                 QProgressBar *progressBar, int sectionIndex)
+    : m_translate(CTranslate::instance()),
+      m_hostFactory(hostFactory),
+      m_configuration(Configuration::instance()),
+      m_dataProject(dataProject),
+      m_installedVersion(installedAnalysisVersion()),
+      m_mainWindow(mainWindow),
+      m_logView(logView),
+      m_abortLabel(abortLabel),
+      m_progressBar(progressBar),
+      m_sectionIndex(sectionIndex)
+{
+    writeLog(QStringLiteral("new (EskolBoxProject)"), this);
+    m_newerThan6300 = m_installedVersion > VersionNumber::parse(eskolLibraryVersion);
+    if (m_installedVersion < VersionNumber::parse(eskolMinimumVersion)) {
+        qCInfo(lcEskol).noquote() << "no session: the analysis program is older than"
+                                  << eskolMinimumVersion << "or missing";
+        return;
+    }
+    const WaitCursor cursor;
+    pumpEvents();
+    if (m_mainWindow) {
+        connect(this, SIGNAL(changeProjectEskol(long)), m_mainWindow,
+                SLOT(changeProjectEskolHasChanged(long)), Qt::UniqueConnection);
+    }
+    m_session = std::make_unique<IIE6BoxMain>(m_logView, m_abortLabel);
+    openProject();
+    reloadLibraries();
+    refreshHostElements();
+}
+
+EskolBoxProject::~EskolBoxProject()
+{
+    qDeleteAll(m_studies);
+    m_studies.clear();
+    m_materialLibrary.clear();
+    m_steelSections.clear();
+    m_session.reset();
+    writeLog(QStringLiteral("delete (EskolBoxProject)"), this);
+}
+
+// ---- The analysis project ------------------------------------------------------------------------
+
+void EskolBoxProject::openProject()
+{
+    const WaitCursor cursor;
+    const QString file = m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString();
+    const long answer = m_session->openProject(file);
+    m_needsSaveAs = answer == -1;
+    m_readOnlyProject = answer == -10;
+    m_projectOpened = true;
+    emit changeProjectEskol(answer);
+}
+
+bool EskolBoxProject::reopenProject()
+{
+    if (!m_session)
+        return false;
+    openProject();
+    return true;
+}
+
+bool EskolBoxProject::askNewProjectName(const QString &file)
+{
+    // The dialog comes back for a name equal to the current one; Cancel leaves the project
+    // still to be named, so the user is never held in the dialog.
+    for (;;) {
+        const QString name = FileDialogSeam::getSaveFileName(nullptr, m_translate->saveEskolProject,
+                                                             file, eskolProjectFilter);
+        if (name.isEmpty()) {
+            qCInfo(lcEskol) << "save under a new name cancelled";
+            return false;
+        }
+        if (name != file) {
+            m_dataProject->setAnalysisProjectPath(name);
+            m_needsSaveAs = false;
+            emit changeProjectEskol(1);
+            return true;
+        }
+    }
+}
+
+bool EskolBoxProject::saveProject()
+{
+    if (!m_session || m_readOnlyProject || !m_projectOpened || !m_dataProject)
+        return false;
+    const QString file = m_dataProject->getAnalysisProjectFile();
+    const QFileInfo info(file);
+    if (info.exists() && !info.isWritable()) {
+        askMessageBox(QMessageBox::Warning, m_translate->eskolCalculationProjectTitle,
+                      m_translate->calculationProjectReadOnly, QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    if (m_needsSaveAs && !askNewProjectName(file))
+        return false;
+    const WaitCursor cursor;
+    return m_session->saveProject(m_dataProject->getAnalysisProjectFile()) == 1;
+}
+
+bool EskolBoxProject::closeSession()
+{
+    if (!m_session)
+        return false;
+    const WaitCursor cursor;
+    const long answer = m_session->endSession();
+    emit changeProjectEskol(1);
+    return answer == 1;
+}
+
+// ---- Libraries and host elements ---------------------------------------------------------------
+
+bool EskolBoxProject::reloadLibraries()
+{
+    const VersionNumber stored = VersionNumber::parse(storedMaterialVersion());
+    const bool swissProject = m_dataProject && m_dataProject->getProjectCountry() == DataProject::Switzerland;
+    const QString userFolder = m_configuration ? m_configuration->userFolder() : QString();
+    const QString legacyFolder = m_configuration ? m_configuration->legacyFolder() : QString();
+    if (!reloadMaterialLibrary(m_materialLibrary, userFolder, legacyFolder, swissProject,
+                               m_installedVersion, stored)) {
+        writeLog(QStringLiteral("ETUDE - LIBRAIRIE DES MATERIAUX ILLISIBLE, LIBRAIRIES CONSERVEES : ")
+                     + userFolder,
+                 this);
+        qCWarning(lcEskol).noquote() << "material library not read in" << userFolder
+                                     << "- the libraries stay as they were";
+        return false;
+    }
+    writeSetting(registryKeySettings, registryValueMaterialVersion, m_installedVersion.text());
+
+    loadSteelSectionMap();
+    SteelSectionList catalogue;
+    if (loadSteelSections(catalogue))
+        m_steelSections = std::move(catalogue);
+    else
+        qCWarning(lcEskol) << "steel-section catalogue not read - the catalogue stays as it was";
+    return true;
+}
+
+void EskolBoxProject::refreshFrom(const ISyAPI3DElementIDList *elements)
+{
+    if (!m_hostFactory)
+        return;
+    // The previous list is the host's: it is abandoned, never released.
+    m_hostElementIds = m_hostFactory->createElementIdList();
+    if (elements)
+        m_hostElementIds->appendList(elements);
+    m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
+}
+
+void EskolBoxProject::refreshHostElements()
+{
+    if (m_hostFactory)
+        refreshFrom(m_hostFactory->getElementController()->getAllElementIds());
+}
+
+void EskolBoxProject::refreshSelectedHostElements()
+{
+    if (m_hostFactory)
+        refreshFrom(m_hostFactory->getElementController()->getActiveElementIds());
+}
+
+void EskolBoxProject::refreshTranslations()
+{
+    m_translate = CTranslate::instance();
+    if (m_session)
+        m_session->refreshTranslations();
+}
+
+// ---- Studies in the program ----------------------------------------------------------------------
+
+long EskolBoxProject::getStudyInfo(const QString &name, const QString &request)
+{
+    return m_session ? m_session->getStudyInfo(name, request) : 0;
+}
+
+bool EskolBoxProject::removeStudy(const QString &name)
+{
+    if (!m_session)
+        return false;
+    m_session->removeStudy(name);
+    return true;
+}
+
+bool EskolBoxProject::viewStudy(const QString &name)
+{
+    if (!m_session)
+        return false;
+    if (m_session->changeAndShowStudy(name) == 1 && m_configuration
+        && m_configuration->autoSaveProject())
+        return saveProject();
+    return false;
+}
+
+bool EskolBoxProject::viewStudy(const QString &uId, int type)
+{
+    qCDebug(lcEskol).noquote() << "view study" << uId << "of type" << studyTypeName(type);
+    return viewStudy(uId);
+}
+
+QString EskolBoxProject::firstStudyUId() const
+{
+    return m_studies.isEmpty() ? QString() : m_studies.constFirst()->uId();
+}
+
+QString EskolBoxProject::lastStudyUId() const
+{
+    return m_studies.isEmpty() ? QString() : m_studies.constLast()->uId();
+}
+
+EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
+{
+    const QString uId = study->uId();
+    for (int i = 0; i < m_studies.size(); ++i) {
+        if (m_studies.at(i)->uId() == uId) {
+            writeLog(QStringLiteral("Suppression Etude (API)") + uId);
+            delete m_studies.takeAt(i);
+            break;
+        }
+    }
+    m_studies.append(study.release());
+    return m_studies.constLast();
+}
+
+// ---- Element filters -----------------------------------------------------------------------------
+
+bool EskolBoxProject::isConnectionPart(SyElementId element) const
+{
+    if (!m_hostFactory)
+        return false;
+    ISyAPI3DAttributeController *attributes = m_hostFactory->getAttributeController();
+    if (m_linkedPartNames.contains(hostText(attributes->getName(element))))
+        return true;
+    if (!m_configuration)
+        return false;
+    const QString link =
+        hostText(attributes->getUserAttribute(element, m_configuration->connectAttribute()));
+    return link.split(QLatin1Char('_')).size() == 2;
+}
+
+bool EskolBoxProject::isExcludedElement(SyElementId element) const
+{
+    if (!m_hostFactory)
+        return false;
+    const ISyAPI3DElementType *kind = m_hostFactory->getAttributeController()->getElementType(element);
+    if (kind && (kind->test(8) || kind->test(9)))
+        return true;
+    return isConnectionPart(element);
+}

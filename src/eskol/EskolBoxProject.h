@@ -1,0 +1,143 @@
+#pragma once
+
+// The plug-in's session with the analysis program for the open host project: it owns the
+// connection, the studies made during the session, the material library and the steel-section
+// catalogue the studies are bound to, and it opens, saves and closes the analysis project the
+// project data name. No session is started for an analysis program older than 6.0.7.0.
+
+#include "catalogue/SteelSectionCatalogue.h"
+#include "foundation/services/VersionNumber.h"
+#include "model/Material.h"
+#include "syapi3d/SyAPI3D.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Configuration;
+class CTranslate;
+class DataProject;
+class EskolBoxStudy;
+class IIE6BoxMain;
+class QLabel;
+class QProgressBar;
+class QTextEdit;
+
+class EskolBoxProject : public QObject
+{
+    Q_OBJECT
+
+public:
+    // None of the arguments is owned; the widgets may be null. The section index is the main
+    // window's tool section at the start.
+    EskolBoxProject(ISyAPI3DControllerFactory *hostFactory, QObject *mainWindow,
+                    DataProject *dataProject, QTextEdit *logView, QLabel *abortLabel,
+                    QProgressBar *progressBar, int sectionIndex = 0);
+    // Deletes the studies, the libraries and the connection, which ends the program's session.
+    ~EskolBoxProject() override;
+
+    bool hasSession() const { return m_session != nullptr; }
+    IIE6BoxMain *session() const { return m_session.get(); }
+
+    // ---- The analysis project ----------------------------------------------------------
+    // Opens the project file again; false without a session.
+    bool reopenProject();
+    // Saves the project, first under a new name when the program asked for one. False without a
+    // session, for a read-only project, a project not opened, a file without write access, a
+    // cancelled save-as (the project then still needs a name) and a refused save.
+    bool saveProject();
+    // Ends the program's session (the next operation reconnects); false without a session.
+    bool closeSession();
+    void setProjectOpened(bool opened) { m_projectOpened = opened; }
+    bool isProjectOpened() const { return m_projectOpened; }
+    bool isReadOnlyProject() const { return m_readOnlyProject; }
+    bool needsSaveAs() const { return m_needsSaveAs; }
+
+    // ---- Libraries and host elements ----------------------------------------------------
+    // Reads the material library and the steel-section catalogue again. A library that cannot
+    // be read leaves the libraries as they were; false then.
+    bool reloadLibraries();
+    // Every element of the host model, and the connector part names of the project.
+    void refreshHostElements();
+    // The same over the host's selection (its active elements).
+    void refreshSelectedHostElements();
+    void refreshTranslations();
+
+    // ---- Studies in the program ----------------------------------------------------------
+    // The program's answer to a request about a study; 0 without a session.
+    long getStudyInfo(const QString &name, const QString &request);
+    // Removes the study in the program (its answer is not examined); false without a session.
+    bool removeStudy(const QString &name);
+    // Makes the study current and shows the program; true only when that succeeded, the
+    // project is saved automatically and the save succeeded.
+    bool viewStudy(const QString &name);
+    bool viewStudy(const QString &uId, int type);
+
+    bool hasStudies() const { return !m_studies.isEmpty(); }
+    QString firstStudyUId() const;
+    QString lastStudyUId() const;
+    const QList<EskolBoxStudy *> &studies() const { return m_studies; }
+    // Takes the study over; a kept study of the same UId is deleted and replaced.
+    EskolBoxStudy *keepStudy(std::unique_ptr<EskolBoxStudy> study);
+
+    // ---- Element filters ---------------------------------------------------------------
+    // An element whose name is a connector part, or whose connection attribute reads as two
+    // parts joined by "_".
+    bool isConnectionPart(SyElementId element) const;
+    // A connection part, or an element of the kinds that never enter a model.
+    bool isExcludedElement(SyElementId element) const;
+
+    // ---- Accessors ---------------------------------------------------------------------
+    const VersionNumber *installedVersion() const { return &m_installedVersion; }
+    bool isNewerThan6300() const { return m_newerThan6300; }
+    Configuration *configuration() const { return m_configuration; }
+    DataProject *dataProject() const { return m_dataProject; }
+    ISyAPI3DControllerFactory *hostFactory() const { return m_hostFactory; }
+    ISyAPI3DElementIDList *hostElementIds() const { return m_hostElementIds; }
+    const QStringList &linkedPartNames() const { return m_linkedPartNames; }
+    const MaterialList &materialLibrary() const { return m_materialLibrary; }
+    const SteelSectionList &steelSections() const { return m_steelSections; }
+    bool isCreationStarted() const { return m_creationStarted; }
+    bool replaceExisting() const { return m_replaceExisting; }
+    int sectionIndex() const { return m_sectionIndex; }
+    void setSectionIndex(int index) { m_sectionIndex = index; }
+    QTextEdit *logView() const { return m_logView; }
+    QLabel *abortLabel() const { return m_abortLabel; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+
+signals:
+    // The answer of every open, and 1 after a save under a new name and after closing.
+    void changeProjectEskol(long aTypeOf);
+
+private:
+    void openProject();
+    bool askNewProjectName(const QString &file);
+    void refreshFrom(const ISyAPI3DElementIDList *elements);
+
+    CTranslate *m_translate;
+    ISyAPI3DControllerFactory *m_hostFactory;
+    ISyAPI3DElementIDList *m_hostElementIds = nullptr;
+    std::unique_ptr<IIE6BoxMain> m_session;
+    Configuration *m_configuration;
+    DataProject *m_dataProject;
+    VersionNumber m_installedVersion;
+    QObject *m_mainWindow;
+    bool m_newerThan6300 = false;
+    bool m_projectOpened = true;
+    bool m_readOnlyProject = false;
+    bool m_needsSaveAs = false;
+    bool m_creationStarted = false;
+    bool m_creationCancelled = false;
+    QTextEdit *m_logView;
+    QLabel *m_abortLabel;
+    QProgressBar *m_progressBar;
+    int m_sectionIndex;
+    QStringList m_linkedPartNames;
+    MaterialList m_materialLibrary;
+    SteelSectionList m_steelSections;
+    QList<EskolBoxStudy *> m_studies;
+    bool m_replaceExisting = false;
+};

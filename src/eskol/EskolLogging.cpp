@@ -1,0 +1,3 @@
+#include "eskol/EskolLogging.h"
+
+Q_LOGGING_CATEGORY(lcEskol, "vantrel.eskol")

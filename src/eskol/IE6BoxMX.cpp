@@ -1,0 +1,253 @@
+#include "eskol/IE6BoxMX.h"
+
+#include "eskol/BoxServerProxy.h"
+#include "eskol/EskolLogging.h"
+#include "eskol/WaitCursor.h"
+#include "eskolapi/IBoxServer.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "windows/ComChannel.h"
+#include "windows/ComRuntime.h"
+
+#include <QDir>
+#include <QLibrary>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("     ESKOL ");
+const QString kClient = QStringLiteral(" (IE6BoxMX)");
+const QString kSeparator = QStringLiteral(" - ");
+const char16_t kApplication[] = u"ESKOL";
+
+QString text(const char16_t *value)
+{
+    return value ? QString::fromUtf16(value) : QString();
+}
+
+const char16_t *orEmpty(const char16_t *value)
+{
+    return value ? value : u"";
+}
+
+QString line(const QString &method, const QString &rest = QString())
+{
+    return kPrefix + method + kClient + (rest.isEmpty() ? QString() : kSeparator + rest);
+}
+
+using StartStudyFunction = void (*)(long long, long long);
+
+} // namespace
+
+IE6BoxMX::IE6BoxMX(QTextEdit *view) : m_logView(view)
+{
+    writeLog(QStringLiteral("     ESKOL new (IE6BoxMX - COM)"), this);
+}
+
+IE6BoxMX::~IE6BoxMX()
+{
+    EndESKOL();
+    writeLog(QStringLiteral("     ESKOL delete (IE6BoxMX - COM)"), this);
+}
+
+void IE6BoxMX::log(const QString &text) const
+{
+    writeLog(text, this);
+}
+
+QString IE6BoxMX::codeRetour(long code) const
+{
+    return QString::number(code);
+}
+
+QString IE6BoxMX::pluginLibraryName()
+{
+    return QStringLiteral("EskolPlugin.so");
+}
+
+void IE6BoxMX::dropConnection()
+{
+    m_server.reset();
+    if (m_runtimeInitialised) {
+        ComRuntime::uninitialize();
+        m_runtimeInitialised = false;
+    }
+}
+
+long IE6BoxMX::InitESKOL(long mode)
+{
+    if (m_server)
+        return 0;
+    if (m_logView)
+        showStatusMessage(CTranslate::instance()->loadInProgress, m_logView, StatusError);
+    log(kPrefix + QStringLiteral("AfxOleInit()") + kClient);
+    const HResult initialised = ComRuntime::initialize();
+    if (!ComResult::succeeded(initialised)) {
+        log(line(QStringLiteral("AfxOleInit()"), QStringLiteral("ERROR ") + ComResult::text(initialised)));
+        return 0;
+    }
+    m_runtimeInitialised = true;
+
+    log(kPrefix + QStringLiteral("CoCreateInstance()") + kClient);
+    QString classId;
+    const HResult found = ComRuntime::classIdFromProgId(boxServerProgId, classId);
+    if (!ComResult::succeeded(found)) {
+        qCWarning(lcEskol).noquote() << QStringLiteral("CLSIDFromProgID(%1) ProgID ERROR").arg(boxServerProgId)
+                                     << ComResult::text(found);
+        dropConnection();
+        return 0;
+    }
+    std::unique_ptr<ComChannel> channel;
+    const HResult created = ComRuntime::createInstance(classId, channel);
+    if (!ComResult::succeeded(created)) {
+        log(line(QStringLiteral("CoCreateInstance()"), QStringLiteral("ERROR ") + ComResult::text(created)));
+        qCWarning(lcEskol).noquote() << QStringLiteral("CoCreateInstance(%1) - Cannot Create COM Object").arg(boxServerProgId)
+                                     << ComResult::text(created);
+        dropConnection();
+        return 0;
+    }
+    m_server = std::make_unique<BoxServerProxy>(std::move(channel));
+
+    log(line(QStringLiteral("InitESKOL")));
+    long answer = 0;
+    const HResult status = m_server->Init(kApplication, mode, &answer);
+    if (!ComResult::succeeded(status))
+        return callFailed(QStringLiteral("InitESKOL"), status);
+    if (answer != 1)
+        log(line(QStringLiteral("InitESKOL"), codeRetour(answer)));
+    return answer;
+}
+
+long IE6BoxMX::EndESKOL()
+{
+    if (!m_server)
+        return 0;
+    log(line(QStringLiteral("EndESKOL")));
+    long answer = 0;
+    const HResult status = m_server->End(&answer);
+    if (!ComResult::succeeded(status)) {
+        log(line(QStringLiteral("EndESKOL"), QStringLiteral("ERROR ") + ComResult::text(status)));
+        qCWarning(lcEskol).noquote() << "ending the session failed" << ComResult::text(status);
+        answer = -1;
+    } else if (answer != 1) {
+        log(line(QStringLiteral("EndESKOL"), codeRetour(answer)));
+    }
+    dropConnection();
+    return answer;
+}
+
+long IE6BoxMX::callFailed(const QString &method, HResult status)
+{
+    log(line(method, QStringLiteral("ERROR ") + ComResult::text(status)));
+    qCWarning(lcEskol).noquote() << method << "failed" << ComResult::text(status);
+    dropConnection();
+    return 0;
+}
+
+template <typename Call>
+long IE6BoxMX::callServer(const QString &method, const QString &callLine, Call &&call, bool alwaysLogResult)
+{
+    InitESKOL(0);
+    if (!m_server)
+        return 0;
+    if (!callLine.isNull())
+        log(callLine);
+    long answer = 0;
+    const HResult status = call(*m_server, &answer);
+    if (!ComResult::succeeded(status))
+        return callFailed(method, status);
+    if (alwaysLogResult || answer != 1)
+        log(line(method, codeRetour(answer)));
+    return answer;
+}
+
+long IE6BoxMX::ShowESKOL()
+{
+    const QString method = QStringLiteral("ShowESKOL");
+    return callServer(method, line(method), [](IBoxServer &server, long *answer) { return server.Show(answer); },
+                      false);
+}
+
+long IE6BoxMX::OpenProject(const char16_t *file)
+{
+    const QString method = QStringLiteral("OpenProject");
+    return callServer(method, line(method, text(file)),
+                      [&](IBoxServer &server, long *answer) { return server.OpenProject(orEmpty(file), answer); },
+                      false);
+}
+
+long IE6BoxMX::SaveProject(const char16_t *file)
+{
+    const QString method = QStringLiteral("SaveProject");
+    return callServer(method, line(method, text(file)),
+                      [&](IBoxServer &server, long *answer) { return server.SaveProject(orEmpty(file), answer); },
+                      false);
+}
+
+long IE6BoxMX::CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file)
+{
+    const QString method = QStringLiteral("CreateStudy");
+    const QString call = QStringLiteral("STUDY : ") + text(name) + QStringLiteral(" TYPE : ") + text(type)
+        + QStringLiteral(" FILE : ") + text(file);
+    return callServer(method, line(method, call),
+                      [&](IBoxServer &server, long *answer) {
+                          return server.CreateStudy(orEmpty(name), orEmpty(type), orEmpty(file), answer);
+                      },
+                      false);
+}
+
+long IE6BoxMX::ChangeCurrentStudy(const char16_t *name)
+{
+    const QString method = QStringLiteral("ChangeCurrentStudy");
+    return callServer(method, line(method, text(name)),
+                      [&](IBoxServer &server, long *answer) { return server.ChangeCurrentStudy(orEmpty(name), answer); },
+                      true);
+}
+
+long IE6BoxMX::RemoveStudy(const char16_t *name)
+{
+    const QString method = QStringLiteral("RemoveStudy");
+    return callServer(method, line(method, text(name)),
+                      [&](IBoxServer &server, long *answer) { return server.RemoveStudy(orEmpty(name), answer); },
+                      false);
+}
+
+long IE6BoxMX::GetStudyInfo(const char16_t *name, const char16_t *request)
+{
+    const QString method = QStringLiteral("GetStudyInfo");
+    InitESKOL(0);
+    if (!m_server)
+        return 0;
+    long answer = 0;
+    const HResult status = m_server->GetStudyInfo(orEmpty(name), orEmpty(request), &answer);
+    if (!ComResult::succeeded(status))
+        return callFailed(method, status);
+    if (answer != 1) {
+        const QString asked = text(request).isEmpty()
+            ? QString(QStringLiteral("EXISTING STUDY ") + text(name) + QStringLiteral(" ?"))
+            : QString(QStringLiteral("STUDY ") + text(name) + QLatin1Char(' ') + text(request));
+        log(line(method, asked + QStringLiteral(" : NO")));
+    }
+    return answer;
+}
+
+long IE6BoxMX::callDllExtern(long long a, long long b, const char16_t *folder)
+{
+    const WaitCursor waiting;
+    const QString directory = text(folder);
+    if (!QDir::isAbsolutePath(directory)) {
+        log(line(QStringLiteral("callDllExtern"), QStringLiteral("NOT AN ABSOLUTE FOLDER : ") + directory));
+        return 1;
+    }
+    const QString path = directory + pluginLibraryName();
+    if (!fileExists(path))
+        return 1;
+    QLibrary library(path);
+    if (library.load()) {
+        if (auto startStudy = reinterpret_cast<StartStudyFunction>(library.resolve("StartStudy")))
+            startStudy(a, b);
+        library.unload();
+    }
+    return 1;
+}

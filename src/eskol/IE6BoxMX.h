@@ -1,0 +1,64 @@
+#pragma once
+
+// The plug-in's one link to the analysis program's automation server. Every call connects on
+// demand, is logged, and answers the server's long answer (1 = success); a call that cannot
+// reach the server, or whose answer does not come back, is logged with its status and answered
+// as 0 (EndESKOL: -1), and the broken connection is dropped so that the next call reconnects.
+// Nothing is thrown into the caller. Exported from the plug-in module for other programs.
+
+#include "eskol/EskolExport.h"
+#include "windows/ComResult.h"
+
+#include <QString>
+
+#include <memory>
+
+class IBoxServer;
+class QTextEdit;
+
+class ESKOL_EXPORT IE6BoxMX
+{
+public:
+    // The view receives the status texts; it is not owned and may be null.
+    explicit IE6BoxMX(QTextEdit *view);
+    // Ends the session (EndESKOL).
+    ~IE6BoxMX();
+    IE6BoxMX(const IE6BoxMX &) = delete;
+    IE6BoxMX &operator=(const IE6BoxMX &) = delete;
+
+    // Connects and starts a session; 0 when already connected or when no connection can be made.
+    long InitESKOL(long mode);
+    // Ends the session and the connection; 0 when not connected, -1 when the end failed.
+    long EndESKOL();
+    long ShowESKOL();
+    // 1 opened, -1 to be saved under a new name, -10 must not be saved.
+    long OpenProject(const char16_t *file);
+    long SaveProject(const char16_t *file);
+    long CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file);
+    long ChangeCurrentStudy(const char16_t *name);
+    long RemoveStudy(const char16_t *name);
+    long GetStudyInfo(const char16_t *name, const char16_t *request);
+    // Runs the export "StartStudy" of the helper library in the folder with a and b. The folder
+    // must be absolute and end with a separator; a relative folder loads nothing. Always 1.
+    long callDllExtern(long long a, long long b, const char16_t *folder);
+
+    bool isConnected() const { return m_server != nullptr; }
+
+    // The helper library's file name in its folder.
+    static QString pluginLibraryName();
+
+private:
+    QString codeRetour(long code) const;
+    // What every call method shares: connect, log the call line, call, log the result.
+    template <typename Call>
+    long callServer(const QString &method, const QString &callLine, Call &&call, bool alwaysLogResult);
+    // Logs a failed status, drops the connection and answers 0.
+    long callFailed(const QString &method, HResult status);
+    void dropConnection();
+    void log(const QString &line) const;
+
+    QTextEdit *m_logView = nullptr;
+    std::unique_ptr<IBoxServer> m_server;
+    // Whether this client holds an initialisation of the component runtime.
+    bool m_runtimeInitialised = false;
+};

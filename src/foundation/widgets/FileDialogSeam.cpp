@@ -1,0 +1,56 @@
+#include "foundation/widgets/FileDialogSeam.h"
+
+#include "foundation/widgets/MessageBoxSeam.h"
+
+#include <QFileDialog>
+
+namespace {
+
+struct SeamState {
+    QVector<QString> answers;
+    QVector<FileDialogSeam::Request> asked;
+};
+
+SeamState &seamState()
+{
+    static SeamState state;
+    return state;
+}
+
+} // namespace
+
+QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
+                                        const QString &startPath, const QString &filter)
+{
+    if (!MessageBoxSeam::isScripted())
+        return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+    SeamState &state = seamState();
+    const QString answer = state.answers.isEmpty() ? QString() : state.answers.takeFirst();
+    state.asked.append({caption, startPath, filter, answer});
+    return answer;
+}
+
+void FileDialogSeam::queueFileName(const QString &fileName)
+{
+    seamState().answers.append(fileName);
+}
+
+void FileDialogSeam::queueCancel()
+{
+    seamState().answers.append(QString());
+}
+
+int FileDialogSeam::pendingAnswers()
+{
+    return seamState().answers.size();
+}
+
+QVector<FileDialogSeam::Request> FileDialogSeam::asked()
+{
+    return seamState().asked;
+}
+
+void FileDialogSeam::reset()
+{
+    seamState() = SeamState();
+}

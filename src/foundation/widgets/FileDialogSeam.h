@@ -1,0 +1,35 @@
+// The one road by which the plug-in asks the user for a file name. Normally the file dialog
+// runs; in scripted mode (the same switch as the message boxes: tests, and any headless
+// platform) each request takes the next queued answer instead, an empty one standing for Cancel,
+// and every request is recorded.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+class FileDialogSeam
+{
+public:
+    // One request as the dialog was asked, and what it answered.
+    struct Request {
+        QString caption;
+        QString startPath;
+        QString filter;
+        QString answer;
+    };
+
+    // The file name to save to; empty when the user cancelled. A scripted request without a
+    // queued answer cancels.
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                   const QString &filter);
+
+    static void queueFileName(const QString &fileName);
+    static void queueCancel();
+    static int pendingAnswers();
+    // The scripted requests, oldest first.
+    static QVector<Request> asked();
+    // Forgets queued answers and recorded requests.
+    static void reset();
+};

@@ -1,0 +1,269 @@
+#include "eskol/IE6BoxMX.h"
+#include "eskol/IIE6BoxMain.h"
+#include "eskol/StudyInfoRequests.h"
+#include "eskolapi/IBoxServer.h"
+#include "eskolsim/SimEskolInstallation.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/PrivateTempFolder.h"
+#include "support/EskolSessionLog.h"
+#include "support/ExchangeFiles.h"
+#include "support/FileContent.h"
+#include "support/WindowsSandbox.h"
+#include "windows/ComRuntime.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// The simulated program installed in a registry root of the test's own, run as eskol-sim.
+struct Installed
+{
+    WindowsSandbox sandbox;
+    EskolSessionLog log;
+    SimEskolInstallation installation;
+    QTextEdit view;
+    QLabel label;
+
+    Installed()
+    {
+        installation.program = QStringLiteral(VANTREL_BINARY_DIR "/eskol-sim");
+        installation.installFolder = sandbox.path(QStringLiteral("Praxon/Eskol 6.3"));
+        installation.userFolder = sandbox.path(QStringLiteral("EskolUser"));
+        installation.logFile = sandbox.path(QStringLiteral("eskol-sim.log"));
+        installation.faultFile = sandbox.path(QStringLiteral("faults.json"));
+        installation.version = QStringLiteral("6.3.1.7");
+        ComRuntime::setCallTimeout(20000);
+    }
+    bool install() const { return installation.registerProgram(); }
+    void plan(const QByteArray &json) const { writeFileContent(installation.faultFile, json); }
+    // What reached the program: its log without times and process ids.
+    QStringList programLog() const
+    {
+        static const QRegularExpression stamp(QStringLiteral("^\\S+ \\[\\d+\\] "));
+        QStringList lines = QString::fromUtf8(readFileContent(installation.logFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line.remove(stamp);
+        return lines;
+    }
+    // The process id of the program's last start.
+    qint64 lastProgramPid() const
+    {
+        static const QRegularExpression start(QStringLiteral("START pid (\\d+)"));
+        qint64 pid = 0;
+        auto match = start.globalMatch(QString::fromUtf8(readFileContent(installation.logFile)));
+        while (match.hasNext())
+            pid = match.next().captured(1).toLongLong();
+        return pid;
+    }
+    // Waits until the program's log shows the line (a program ends after its client has gone).
+    bool waitForProgramLine(const QString &line) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!programLog().contains(line)) {
+            if (timer.elapsed() > 10000)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+class TestEskolSimProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installationFound();
+    void mainRoad();
+    void killedMidSession();
+    void serverThatNeverAnswers();
+    void plannedFailures_data();
+    void plannedFailures();
+    void noProgram_data();
+    void noProgram();
+};
+
+void TestEskolSimProcess::installationFound()
+{
+    Installed program;
+    QVERIFY(program.install());
+    QCOMPARE(analysisProgramExePath(), program.installation.installFolder + QStringLiteral("/bin/ESKOL.exe"));
+    QCOMPARE(installedAnalysisVersion().text(), QStringLiteral("6.3.1.7"));
+}
+
+void TestEskolSimProcess::mainRoad()
+{
+    Installed program;
+    QVERIFY(program.install());
+    const QString project = program.sandbox.path(QStringLiteral("Calcul statique/house.eskol6"));
+    const QString rafter = program.sandbox.writeFile(
+        QStringLiteral("Calcul statique/house/WStrRafter_12_0.eebox6"),
+        exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter (12)"),
+                     sectionAndMaterialBody(QStringLiteral("0.08"), QStringLiteral("0.2"), QStringLiteral("C24"))));
+    const QString atSign = program.sandbox.writeFile(QStringLiteral("j@x/GHSnowWindSeism.eebox6"),
+                                                     exchangeFile(QStringLiteral("GHSnowWindSeism"), QStringLiteral("GHSnowWindSeism_1"),
+                                                                  "<InternalDimensions><dProp Name=\"Altitude\">200</dProp></InternalDimensions>"));
+    const QString sections = studyAnswerFilePath(sectionAnswerFileName);
+    const QString materials = studyAnswerFilePath(materialAnswerFileName);
+    const QString hypotheses = studyAnswerFilePath(generalHypothesisAnswerFileName);
+    const QString btl = studyAnswerFilePath(QStringLiteral("Rafter (12).btl"));
+    const QString copy = privateTempFolder() + QLatin1Char('/') + IIE6BoxMain::atSignCopyName();
+    {
+        IIE6BoxMain owner(&program.view, &program.label);
+        QVERIFY(owner.client()->isConnected());
+        QCOMPARE(owner.saveProject(project), 1L);
+        QCOMPARE(owner.openProject(project), 1L);
+        QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_12")), 0);
+        QCOMPARE(owner.createAndShowStudy(QStringLiteral("WStrRafter"), rafter, QStringLiteral("WStrRafter_12_0"), true, 1,
+                                          false, false, false),
+                 1L);
+        QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_12")), 1);
+        QCOMPARE(owner.createNamedStudy(QStringLiteral("GHSnowWindSeism"), atSign), 1L);
+        QCOMPARE(owner.getStudyInfo(QStringLiteral("WStrRafter_12_0"), sectionsAndMaterialsRequest(sections, materials)), 1L);
+        QCOMPARE(owner.getStudyInfo(QStringLiteral("WStrRafter_12_0"), btlRequest(btl)), 1L);
+        QCOMPARE(owner.getStudyInfo(QStringLiteral("GHSnowWindSeism_1"), studyPropertiesRequest(hypotheses)), 1L);
+        const QString workingCopy = findEskolWorkingCopy(QStringLiteral("house"));
+        QVERIFY(readFileContent(workingCopy).contains("UId=\"WStrRafter_12_0\""));
+        QCOMPARE(owner.changeAndShowStudy(QStringLiteral("GHSnowWindSeism_1")), 1L);
+        QCOMPARE(owner.removeStudy(QStringLiteral("WStrRafter_12_0")), 1L);
+        QCOMPARE(owner.saveProject(project), 1L);
+        QCOMPARE(owner.endSession(), 1L);
+    }
+    QVERIFY(readFileContent(sections).contains("0.08"));
+    QVERIFY(readFileContent(materials).contains("C24"));
+    QVERIFY(readFileContent(hypotheses).contains("Altitude"));
+    QVERIFY(readFileContent(btl).startsWith("[GENERAL]"));
+    QVERIFY(program.waitForProgramLine(QStringLiteral("EXIT")));
+    const QStringList expected{
+        QStringLiteral("Init(\"ESKOL\", 0) -> 1"),
+        QStringLiteral("SaveProject(\"%1\") -> 1").arg(project),
+        QStringLiteral("OpenProject(\"%1\") -> 1").arg(project),
+        QStringLiteral("GetStudyInfo(\"WStrRafter_12_0\", \"\") -> 0"),
+        QStringLiteral("CreateStudy(\"WStrRafter_12_0\", \"WStrRafter\", \"%1\") -> 1").arg(rafter),
+        QStringLiteral("ChangeCurrentStudy(\"WStrRafter_12_0\") -> 1"),
+        QStringLiteral("Show() -> 1"),
+        QStringLiteral("GetStudyInfo(\"WStrRafter_12_0\", \"\") -> 1"),
+        QStringLiteral("GetStudyInfo(\"WStrRafter_12_1\", \"\") -> 0"),
+        // The path with the at sign arrives as the private copy.
+        QStringLiteral("CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"%1\") -> 1").arg(copy),
+        QStringLiteral("GetStudyInfo(\"WStrRafter_12_0\", \"%1\") -> 1").arg(sectionsAndMaterialsRequest(sections, materials)),
+        QStringLiteral("GetStudyInfo(\"WStrRafter_12_0\", \"%1\") -> 1").arg(btlRequest(btl)),
+        QStringLiteral("GetStudyInfo(\"GHSnowWindSeism_1\", \"%1\") -> 1").arg(studyPropertiesRequest(hypotheses)),
+        QStringLiteral("ChangeCurrentStudy(\"GHSnowWindSeism_1\") -> 1"),
+        QStringLiteral("Show() -> 1"),
+        QStringLiteral("RemoveStudy(\"WStrRafter_12_0\") -> 1"),
+        QStringLiteral("SaveProject(\"%1\") -> 1").arg(project),
+        QStringLiteral("End() -> 1"),
+    };
+    QStringList calls = program.programLog();
+    calls.removeFirst(); // START
+    calls.removeLast();  // EXIT
+    QCOMPARE(calls, expected);
+    for (const QString &file : {sections, materials, hypotheses, btl, copy})
+        QFile::remove(file);
+}
+
+void TestEskolSimProcess::killedMidSession()
+{
+    Installed program;
+    QVERIFY(program.install());
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    const qint64 first = program.lastProgramPid();
+    QVERIFY(first > 0);
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    // The next call finds the connection broken: 0, with the status logged.
+    QCOMPARE(client.ShowESKOL(), 0L);
+    QVERIFY(!client.isConnected());
+    QVERIFY(program.log.messages(QStringLiteral("ShowESKOL")).last().startsWith(QStringLiteral("     ESKOL ShowESKOL (IE6BoxMX) - ERROR 0x8001")));
+    // The call after starts the program again.
+    QCOMPARE(client.ShowESKOL(), 1L);
+    QVERIFY(program.lastProgramPid() != first);
+    QCOMPARE(client.EndESKOL(), 1L);
+    QCOMPARE(ComRuntime::initialisationCount(), 0);
+}
+
+void TestEskolSimProcess::serverThatNeverAnswers()
+{
+    Installed program;
+    QVERIFY(program.install());
+    program.plan("{\"Show\": {\"fault\": \"noAnswer\", \"times\": 1}}");
+    ComRuntime::setCallTimeout(600);
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(client.ShowESKOL(), 0L);
+    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(program.log.messages(QStringLiteral("ShowESKOL")).contains(QStringLiteral("     ESKOL ShowESKOL (IE6BoxMX) - ERROR 0x8001011F")));
+    QVERIFY(program.programLog().contains(QStringLiteral("Show() -> NO ANSWER")));
+    QVERIFY(!client.isConnected());
+    QCOMPARE(client.ShowESKOL(), 1L);
+}
+
+void TestEskolSimProcess::plannedFailures_data()
+{
+    QTest::addColumn<QByteArray>("plan");
+    QTest::addColumn<long>("answer");
+    QTest::addColumn<QString>("line"); // the client's last log line of the call
+    QTest::newRow("read-only project") << QByteArray("{\"OpenProject\": {\"answer\": -10}}") << -10L
+                                       << QStringLiteral("     ESKOL OpenProject (IE6BoxMX) - -10");
+    QTest::newRow("save under a new name") << QByteArray("{\"OpenProject\": {\"answer\": -1}}") << -1L
+                                           << QStringLiteral("     ESKOL OpenProject (IE6BoxMX) - -1");
+    QTest::newRow("refused") << QByteArray("{\"OpenProject\": {\"answer\": 0}}") << 0L
+                             << QStringLiteral("     ESKOL OpenProject (IE6BoxMX) - 0");
+    QTest::newRow("dropped connection") << QByteArray("{\"OpenProject\": {\"fault\": \"drop\"}}") << 0L
+                                        << QStringLiteral("     ESKOL OpenProject (IE6BoxMX) - ERROR 0x80010108");
+    QTest::newRow("malformed answer") << QByteArray("{\"OpenProject\": {\"fault\": \"malformed\"}}") << 0L
+                                      << QStringLiteral("     ESKOL OpenProject (IE6BoxMX) - ERROR 0x8001000F");
+}
+
+void TestEskolSimProcess::plannedFailures()
+{
+    QFETCH(QByteArray, plan);
+    Installed program;
+    QVERIFY(program.install());
+    program.plan(plan);
+    const QString project = program.sandbox.writeFile(QStringLiteral("house.eskol6"), "<EskolProject Version=\"6.3\"><Project/></EskolProject>");
+    IIE6BoxMain owner(&program.view, &program.label);
+    QTEST(owner.openProject(project), "answer");
+    QTEST(program.log.messages(QStringLiteral("OpenProject")).last(), "line");
+}
+
+void TestEskolSimProcess::noProgram_data()
+{
+    QTest::addColumn<QString>("command"); // the registered command line; empty: nothing registered
+    QTest::newRow("nothing registered") << QString();
+    QTest::newRow("relative program") << QStringLiteral("eskol-sim");
+    QTest::newRow("program missing") << QStringLiteral("/nonexistent/eskol-sim");
+}
+
+void TestEskolSimProcess::noProgram()
+{
+    QFETCH(QString, command);
+    Installed program;
+    if (!command.isEmpty())
+        QVERIFY(ComRuntime::registerLocalServer(boxServerProgId, SimEskolInstallation::classId, command));
+    ComRuntime::setStartTimeout(2000);
+    {
+        IIE6BoxMain owner(&program.view, &program.label);
+        QVERIFY(!owner.client()->isConnected());
+        QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_1")), 0);
+        QCOMPARE(owner.showStudy(false, false, false), 0L);
+        QCOMPARE(owner.createNamedStudy(QStringLiteral("GHSnowWindSeism"), program.sandbox.path(QStringLiteral("g.eebox6"))), 0L);
+    }
+    ComRuntime::setStartTimeout(15000);
+    QCOMPARE(ComRuntime::initialisationCount(), 0);
+}
+
+QTEST_MAIN(TestEskolSimProcess)
+#include "tst_eskolsimprocess.moc"

@@ -1,0 +1,85 @@
+#include "foundation/services/Latin1XmlFile.h"
+
+#include <QtTest>
+
+class TestLatin1XmlFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unwritableCharactersReadBackAsReplacement_data();
+    void unwritableCharactersReadBackAsReplacement();
+    void namespacesAndInstructionsSurviveASave();
+    void nestingBeyondTheLimitIsRefused_data();
+    void nestingBeyondTheLimitIsRefused();
+};
+
+void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("readBack");
+    const QString fffd(QChar(0xFFFD));
+    QTest::newRow("escape") << QStringLiteral("S235\x1b") << QStringLiteral("S235") + fffd;
+    QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << fffd;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('x') << fffd + QLatin1Char('x');
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u20ac") << QStringLiteral("\u20ac");
+}
+
+void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, readBack);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Mat"));
+    root.setAttribute(QStringLiteral("Name"), written);
+    root.appendChild(document.createTextNode(written));
+    document.appendChild(root);
+    const QByteArray bytes = latin1XmlBytes(document);
+    QVERIFY(!bytes.isEmpty());
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error));
+    QCOMPARE(read.documentElement().attribute(QStringLiteral("Name")), readBack);
+    QCOMPARE(read.documentElement().text(), readBack);
+}
+
+void TestLatin1XmlFile::namespacesAndInstructionsSurviveASave()
+{
+    const QByteArray source("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                            "<?style href=\"a.xsl\"?>\n"
+                            "<v:Root xmlns:v=\"urn:v\" v:k=\"1\"><v:Item>t</v:Item></v:Root>");
+    XmlDocument first;
+    QString error;
+    QVERIFY2(parseXml(source, first, &error), qPrintable(error));
+    const QByteArray once = latin1XmlBytes(first);
+    XmlDocument second;
+    QVERIFY2(parseXml(once, second, &error), qPrintable(error));
+    QCOMPARE(latin1XmlBytes(second), once);
+    QVERIFY(once.contains("<?style href=\"a.xsl\"?>"));
+    const XmlElement root = second.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("v:Root"));
+    QCOMPARE(root.attribute(QStringLiteral("xmlns:v")), QStringLiteral("urn:v"));
+    QCOMPARE(root.attribute(QStringLiteral("v:k")), QStringLiteral("1"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("v:Item")).text(), QStringLiteral("t"));
+}
+
+void TestLatin1XmlFile::nestingBeyondTheLimitIsRefused_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("at the limit") << maximumXmlDepth << true;
+    QTest::newRow("one deeper") << maximumXmlDepth + 1 << false;
+    QTest::newRow("far deeper") << maximumXmlDepth * 50 << false;
+}
+
+void TestLatin1XmlFile::nestingBeyondTheLimitIsRefused()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, accepted);
+    const QByteArray content = QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    XmlDocument document;
+    QCOMPARE(parseXml(content, document), accepted);
+    QCOMPARE(document.documentElement().isNull(), !accepted);
+}
+
+QTEST_GUILESS_MAIN(TestLatin1XmlFile)
+#include "tst_latin1xmlfile.moc"

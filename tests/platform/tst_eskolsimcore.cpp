@@ -1,0 +1,367 @@
+#include "eskolsim/SimEskolCore.h"
+#include "eskolsim/SimEskolFaults.h"
+#include "eskolsim/SimEskolRequests.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "support/ExchangeFiles.h"
+#include "support/FileContent.h"
+#include "support/WindowsSandbox.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const char16_t *w(const QString &text)
+{
+    return reinterpret_cast<const char16_t *>(text.utf16());
+}
+
+// One call's answer (the status of an in-process call always succeeds).
+template <typename Call>
+long answerOf(Call &&call)
+{
+    long answer = 99;
+    const HResult status = call(&answer);
+    return ComResult::succeeded(status) ? answer : 99;
+}
+
+struct Program
+{
+    WindowsSandbox sandbox;
+    SimEskolCore core{QStringLiteral("Session_A")};
+
+    Program()
+    {
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.2"),
+                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("user")));
+        answerOf([&](long *a) { return core.Init(u"ESKOL", 0, a); });
+    }
+    long open(const QString &file) { return answerOf([&](long *a) { return core.OpenProject(w(file), a); }); }
+    long save(const QString &file) { return answerOf([&](long *a) { return core.SaveProject(w(file), a); }); }
+    long create(const QString &name, const QString &type, const QString &file)
+    {
+        return answerOf([&](long *a) { return core.CreateStudy(w(name), w(type), w(file), a); });
+    }
+    long info(const QString &name, const QString &request)
+    {
+        return answerOf([&](long *a) { return core.GetStudyInfo(w(name), w(request), a); });
+    }
+    QString exchange(const QString &name, const QByteArray &content) const
+    {
+        return sandbox.writeFile(name + QStringLiteral(".eebox6"), content);
+    }
+};
+
+// The text of the first element named `key` below the root's element `table` of the given type
+// ("" for any type).
+QString valueIn(const QString &file, const QString &table, const QString &type, const QString &key)
+{
+    QDomDocument document;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly) || !document.setContent(&input))
+        return QStringLiteral("<unreadable>");
+    for (QDomElement group = document.documentElement().firstChildElement(table); !group.isNull();
+         group = group.nextSiblingElement(table)) {
+        if (!type.isEmpty() && group.attribute(QStringLiteral("Type")) != type)
+            continue;
+        for (QDomElement value = group.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+            if (value.attribute(QStringLiteral("Name")) == key)
+                return value.text();
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestEskolSimCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requests_data();
+    void requests();
+    void refusesWithoutSession();
+    void projectStates_data();
+    void projectStates();
+    void savedProjectKeepsItsStudies();
+    void studies_data();
+    void studies();
+    void sectionsAndMaterialsWithEdits();
+    void studyProperties_data();
+    void studyProperties();
+    void btlFile();
+    void workingCopyListsStudies();
+    void faultPlan();
+};
+
+void TestEskolSimCore::requests_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("paths");
+
+    QTest::newRow("existence test") << QString() << QStringList();
+    QTest::newRow("sections and materials") << QStringLiteral("[GetSections:/t/s.xml][GetMaterials:/t/m.xml]")
+                                            << QStringList{QStringLiteral("/t/s.xml"), QStringLiteral("/t/m.xml")};
+    QTest::newRow("properties") << QStringLiteral("[GetStudyXProperties:/t/a b.xml]") << QStringList{QStringLiteral("/t/a b.xml")};
+    QTest::newRow("btl") << QStringLiteral("[GetBTL:/t/x.btl]") << QStringList{QStringLiteral("/t/x.btl")};
+    const QStringList refused{QStringLiteral("<refused>")};
+    QTest::newRow("relative path") << QStringLiteral("[GetBTL:x.btl]") << refused;
+    QTest::newRow("empty path") << QStringLiteral("[GetBTL:]") << refused;
+    QTest::newRow("unknown command") << QStringLiteral("[GetEverything:/t/x]") << refused;
+    QTest::newRow("text outside") << QStringLiteral("[GetBTL:/t/x.btl] and more") << refused;
+    QTest::newRow("unclosed") << QStringLiteral("[GetBTL:/t/x.btl") << refused;
+    QTest::newRow("nested") << QStringLiteral("[GetBTL:[GetBTL:/t/x]]") << refused;
+}
+
+void TestEskolSimCore::requests()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, paths);
+    QVector<SimEskolRequest> parsed;
+    QStringList got;
+    if (!parseStudyInfoRequests(text, parsed))
+        got << QStringLiteral("<refused>");
+    for (const SimEskolRequest &request : qAsConst(parsed))
+        got << request.path;
+    QCOMPARE(got, paths);
+}
+
+void TestEskolSimCore::refusesWithoutSession()
+{
+    WindowsSandbox sandbox;
+    SimEskolCore core;
+    const QString file = sandbox.writeFile(QStringLiteral("a.eebox6"), exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("R")));
+    QCOMPARE(answerOf([&](long *a) { return core.CreateStudy(u"S", u"WStrRafter", w(file), a); }), 0L);
+    QCOMPARE(answerOf([&](long *a) { return core.Show(a); }), 0L);
+    QCOMPARE(answerOf([&](long *a) { return core.End(a); }), 0L);
+    QCOMPARE(answerOf([&](long *a) { return core.Init(u"OTHER", 0, a); }), 0L);
+    QVERIFY(!core.isSessionStarted());
+    QCOMPARE(answerOf([&](long *a) { return core.Init(u"ESKOL", 3, a); }), 1L);
+    QCOMPARE(core.sessionMode(), 3L);
+    QCOMPARE(answerOf([&](long *a) { return core.Show(a); }), 1L);
+    QVERIFY(core.isShown());
+}
+
+void TestEskolSimCore::projectStates_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<long>("opened");
+    QTest::addColumn<long>("savedSameName");
+    QTest::addColumn<long>("savedNewName");
+
+    const QByteArray current = "<EskolProject Name=\"p\" Version=\"6.3\"><Project/></EskolProject>";
+    QTest::newRow("new project") << QByteArray() << false << 1L << 1L << 1L;
+    QTest::newRow("current version") << current << false << 1L << 1L << 1L;
+    QTest::newRow("older version") << QByteArray("<EskolProject Version=\"6.2\"><Project/></EskolProject>") << false
+                                   << -1L << 0L << 1L;
+    QTest::newRow("read-only") << current << true << -10L << 0L << 0L;
+    QTest::newRow("not a project") << QByteArray("<Other/>") << false << 0L << 1L << 1L;
+    QTest::newRow("malformed") << QByteArray("<EskolProject") << false << 0L << 1L << 1L;
+}
+
+void TestEskolSimCore::projectStates()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readOnly);
+    Program program;
+    const QString file = program.sandbox.path(QStringLiteral("Calcul statique/house.eskol6"));
+    if (!content.isEmpty())
+        program.sandbox.writeFile(QStringLiteral("Calcul statique/house.eskol6"), content);
+    if (readOnly)
+        QFile::setPermissions(file, QFileDevice::ReadOwner);
+    QTEST(program.open(file), "opened");
+    QTEST(program.save(file), "savedSameName");
+    QTEST(program.save(program.sandbox.path(QStringLiteral("other.eskol6"))), "savedNewName");
+    QCOMPARE(program.open(QStringLiteral("relative.eskol6")), 0L);
+}
+
+void TestEskolSimCore::savedProjectKeepsItsStudies()
+{
+    Program program;
+    const QString project = program.sandbox.path(QStringLiteral("house.eskol6"));
+    QCOMPARE(program.open(project), 1L);
+    const QByteArray content = exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter"), sectionAndMaterialBody(QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("C24")));
+    QCOMPARE(program.create(QStringLiteral("WStrRafter_1234_0"), QStringLiteral("WStrRafter"),
+                            program.exchange(QStringLiteral("r"), content)),
+             1L);
+    QCOMPARE(program.save(project), 1L);
+
+    Program reopened;
+    QCOMPARE(reopened.open(project), 1L);
+    QCOMPARE(reopened.core.project().studies().size(), 1);
+    const SimEskolStudy &study = reopened.core.project().studies().first();
+    QCOMPARE(study.name, QStringLiteral("WStrRafter_1234_0"));
+    QCOMPARE(study.label, QStringLiteral("Rafter"));
+    QCOMPARE(study.exchange, content);
+}
+
+void TestEskolSimCore::studies_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<long>("created");
+
+    QTest::newRow("exchange file") << exchangeFile(QStringLiteral("ETecto2D"), QStringLiteral("Frame")) << false << 1L;
+    QTest::newRow("relative path") << exchangeFile(QStringLiteral("ETecto2D"), QStringLiteral("Frame")) << true << 0L;
+    QTest::newRow("other root") << QByteArray("<Other><VizarudAveRevir/></Other>") << false << 0L;
+    QTest::newRow("no study") << QByteArray("<ExpressBoxProject/>") << false << 0L;
+    QTest::newRow("malformed") << QByteArray("<ExpressBoxProject>") << false << 0L;
+}
+
+void TestEskolSimCore::studies()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, relative);
+    QFETCH(long, created);
+    Program program;
+    const QString file = program.exchange(QStringLiteral("s"), content);
+    QDir::setCurrent(program.sandbox.path());
+    const QString name = QStringLiteral("ETecto2D_1234_0");
+    QCOMPARE(program.create(name, QStringLiteral("ETecto2D"), relative ? QStringLiteral("s.eebox6") : file), created);
+    QCOMPARE(program.info(name, QString()), created);
+    const long known = created;
+    QCOMPARE(answerOf([&](long *a) { return program.core.ChangeCurrentStudy(w(name), a); }), known);
+    QCOMPARE(program.core.currentStudy(), created ? name : QString());
+    QCOMPARE(answerOf([&](long *a) { return program.core.RemoveStudy(w(name), a); }), known);
+    QCOMPARE(program.info(name, QString()), 0L);
+    QCOMPARE(program.core.currentStudy(), QString());
+    QCOMPARE(answerOf([&](long *a) { return program.core.RemoveStudy(w(name), a); }), 0L);
+}
+
+void TestEskolSimCore::sectionsAndMaterialsWithEdits()
+{
+    Program program;
+    const QString name = QStringLiteral("WStrRafter_1234_0");
+    const QString file = program.exchange(QStringLiteral("r"), exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter"),
+                                                                           sectionAndMaterialBody(QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("C24"))));
+    QCOMPARE(program.create(name, QStringLiteral("WStrRafter"), file), 1L);
+    const QString sections = program.sandbox.path(QStringLiteral("tmp/WStrSection.xml"));
+    const QString materials = program.sandbox.path(QStringLiteral("tmp/WStrMaterial.xml"));
+    const QString request = QStringLiteral("[GetSections:%1][GetMaterials:%2]").arg(sections, materials);
+    QCOMPARE(program.info(name, request), 1L);
+    QCOMPARE(valueIn(sections, QStringLiteral("PropTable"), QString(), QStringLiteral("1-1-b")), QStringLiteral("0.1"));
+    QCOMPARE(valueIn(sections, QStringLiteral("PropTable"), QString(), QStringLiteral("1-1-h")), QStringLiteral("0.2"));
+    QCOMPARE(valueIn(materials, QStringLiteral("PropTable"), QString(), QStringLiteral("UniqueId")), QStringLiteral("C24"));
+
+    // The user changes the section and the grade in the program.
+    SimEskolStudy *study = program.core.project().study(name);
+    QVERIFY(study);
+    study->edits.insert(QStringLiteral("1-1-h"), QStringLiteral("0.24"));
+    study->edits.insert(QStringLiteral("UniqueId"), QStringLiteral("GL24h"));
+    QCOMPARE(program.info(name, request), 1L);
+    QCOMPARE(valueIn(sections, QStringLiteral("PropTable"), QString(), QStringLiteral("1-1-h")), QStringLiteral("0.24"));
+    QCOMPARE(valueIn(materials, QStringLiteral("PropTable"), QString(), QStringLiteral("UniqueId")), QStringLiteral("GL24h"));
+
+    QCOMPARE(program.info(QStringLiteral("Unknown_1"), request), 0L);
+    QCOMPARE(program.info(name, QStringLiteral("[GetSections:relative.xml]")), 0L);
+}
+
+void TestEskolSimCore::studyProperties_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("tableType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray hypotheses = "  <InternalDimensions><sProp Name=\"Project_Country\">T_FRANCE</sProp>"
+                                  "<dProp Name=\"Wind_User_qp0\">1300</dProp></InternalDimensions>\n";
+    QTest::newRow("general hypotheses") << QStringLiteral("GHSnowWindSeism") << hypotheses
+                                        << QStringLiteral("InternalDimensions") << QString()
+                                        << QStringLiteral("Wind_User_qp0") << QStringLiteral("1300");
+    const QByteArray connection = "  <Construction><Beam><dProp Name=\"B_Angle\">1.5708</dProp></Beam></Construction>\n"
+                                  "  <PropTable Id=\"3\" Type=\"Material\"><sProp Name=\"Name\">S235</sProp></PropTable>\n";
+    QTest::newRow("connection parameter") << QStringLiteral("SJntBEPC") << connection << QStringLiteral("InternalDimensions")
+                                          << QString() << QStringLiteral("B_Angle") << QStringLiteral("1.5708");
+    QTest::newRow("connection material") << QStringLiteral("SJntBEPC") << connection << QStringLiteral("PropTable")
+                                         << QStringLiteral("Material") << QStringLiteral("Name") << QStringLiteral("S235");
+}
+
+void TestEskolSimCore::studyProperties()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, body);
+    Program program;
+    const QString name = type + QStringLiteral("_1");
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("s"), exchangeFile(type, QStringLiteral("Study"), body))), 1L);
+    const QString answer = program.sandbox.path(QStringLiteral("answer.xml"));
+    QCOMPARE(program.info(name, QStringLiteral("[GetStudyXProperties:") + answer + QLatin1Char(']')), 1L);
+    QFETCH(QString, table);
+    QFETCH(QString, tableType);
+    QFETCH(QString, key);
+    QTEST(valueIn(answer, table, tableType, key), "value");
+    QDomDocument document;
+    QFile input(answer);
+    QVERIFY(input.open(QIODevice::ReadOnly) && document.setContent(&input));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Type")), type);
+}
+
+void TestEskolSimCore::btlFile()
+{
+    Program program;
+    QCOMPARE(program.open(program.sandbox.path(QStringLiteral("house.eskol6"))), 1L);
+    const QString name = QStringLiteral("WStrTrussHT_77_0");
+    QCOMPARE(program.create(name, QStringLiteral("WStrTrussHT"),
+                            program.exchange(QStringLiteral("t"), exchangeFile(QStringLiteral("WStrTrussHT"), QStringLiteral("Truss 77")))),
+             1L);
+    const QString btl = program.sandbox.path(QStringLiteral("Truss 77.btl"));
+    QCOMPARE(program.info(name, QStringLiteral("[GetBTL:") + btl + QLatin1Char(']')), 1L);
+    const QString content = QString::fromUtf8(readFileContent(btl));
+    QVERIFY2(content.startsWith(QStringLiteral("[GENERAL]")), qPrintable(content));
+    QVERIFY(content.contains(QStringLiteral("PROJECTNAME: \"house\"")));
+    QVERIFY(content.contains(QStringLiteral("LISTNAME: \"Truss 77\"")));
+}
+
+void TestEskolSimCore::workingCopyListsStudies()
+{
+    Program program;
+    QCOMPARE(program.open(program.sandbox.path(QStringLiteral("house.eskol6"))), 1L);
+    const QString file = program.exchange(QStringLiteral("f"), exchangeFile(QStringLiteral("ETecto2D"), QStringLiteral("Frame"), QByteArray(), QStringLiteral("2DGeneral")));
+    QCOMPARE(program.create(QStringLiteral("ETecto2D_5_0"), QStringLiteral("ETecto2D"), file), 1L);
+    QCOMPARE(program.create(QStringLiteral("ETecto2D_5_1"), QStringLiteral("ETecto2D"), file), 1L);
+
+    // The plug-in's own reader finds the working copy through the registry.
+    const QString copy = findEskolWorkingCopy(QStringLiteral("house"));
+    QCOMPARE(copy, program.core.workingCopy());
+    QDomDocument document;
+    QFile input(copy);
+    QVERIFY(input.open(QIODevice::ReadOnly) && document.setContent(&input));
+    QStringList listed;
+    for (QDomElement study = document.documentElement().firstChildElement(QStringLiteral("Project")).firstChildElement(QStringLiteral("Study"));
+         !study.isNull(); study = study.nextSiblingElement(QStringLiteral("Study")))
+        listed << study.attribute(QStringLiteral("UId")) + QLatin1Char('/') + study.attribute(QStringLiteral("Id")) + QLatin1Char('/') + study.text();
+    QCOMPARE(listed, (QStringList{QStringLiteral("ETecto2D_5_0/ETecto2D/2DGeneral"), QStringLiteral("ETecto2D_5_1/ETecto2D/2DGeneral")}));
+
+    QCOMPARE(answerOf([&](long *a) { return program.core.End(a); }), 1L);
+    QCOMPARE(findEskolWorkingCopy(QStringLiteral("house")), QString());
+}
+
+void TestEskolSimCore::faultPlan()
+{
+    WindowsSandbox sandbox;
+    SimEskolFaults faults;
+    const QString file = sandbox.writeFile(QStringLiteral("faults.json"),
+                                           "{\"OpenProject\": {\"answer\": -10, \"times\": 1}, \"Show\": {\"fault\": \"noAnswer\"}}");
+    QVERIFY(faults.loadFile(file));
+    QCOMPARE(faults.take(BoxMethod::OpenProject).answer, -10L);
+    QCOMPARE(faults.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::None);
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::NoAnswer);
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::NoAnswer);
+    // An unchanged file is not read again: the spent fault stays spent.
+    QVERIFY(faults.loadFile(file));
+    QCOMPARE(faults.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::None);
+    // A malformed plan is refused and the plan stays.
+    writeFileContent(file, "{\"Show\": {\"fault\": \"sometimes\"}}");
+    QVERIFY(!faults.loadFile(file));
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::NoAnswer);
+    QFile::remove(file);
+    QVERIFY(faults.loadFile(file));
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::None);
+}
+
+QTEST_GUILESS_MAIN(TestEskolSimCore)
+#include "tst_eskolsimcore.moc"
