@@ -155,7 +155,7 @@ void TestResourceTree::prefixesHoldNothingElse_data()
     QTest::newRow("Settings") << ":/Settings" << 5;
     QTest::newRow("fonts") << ":/fonts" << 4;
     QTest::newRow("Main") << ":/Main" << 51;
-    QTest::newRow("Param") << ":/Param" << 45;
+    QTest::newRow("Param") << ":/Param" << 46;
     QTest::newRow("Logo") << ":/Logo" << 47;
     QTest::newRow("Map") << ":/Map" << 16;
     QTest::newRow("Flag") << ":/Flag" << 3;
