@@ -309,16 +309,19 @@ bool EskolBoxStudy::snapMemberEndsToJoints()
         Vertex *s1 = member->sharedNodeAt(1, count);
         Vertex *s2 = member->sharedNodeAt(2, count);
         const SyElementId joined = member->joinedElementAt(1);
-        Member *joinedMember = findMemberByElementId(m_members, joined);
         Vertex *joint = nullptr;
         Vertex *kept = member->removeJoinWith(&joint, joined);
-        // A join settled on the other member's axis adds a node to it.
-        if (joinedMember) {
-            holders.refresh(joinedMember, VertexList());
-            if (joinedMember->getTwin())
-                holders.refresh(joinedMember->getTwin(), VertexList());
+        // A join settled on the other member's axis adds a node to it (and to its twin).
+        for (Member *linked : member->links()) {
+            if (linked->getElementId() != joined)
+                continue;
+            holders.refresh(linked, VertexList());
+            if (linked->getTwin())
+                holders.refresh(linked->getTwin(), VertexList());
         }
         holders.refresh(member, VertexList());
+        if (member->getTwin())
+            holders.refresh(member->getTwin(), VertexList());
         if (!kept || !joint)
             continue;
         if (kept != joint) {

@@ -6,6 +6,7 @@
 #include "model/Face.h"
 #include "model/Material.h"
 #include "model/Member.h"
+#include "model/MemberLinks.h"
 #include "model/Section.h"
 #include "model/StudyScope.h"
 #include "model/Vertex.h"
@@ -133,6 +134,8 @@ private slots:
     void doubledRaftersAreFused();
     void simplificationIsBounded_data();
     void simplificationIsBounded();
+    void closeNodesMergeAtOneLevel_data();
+    void closeNodesMergeAtOneLevel();
     void partEndsSpareSharedNodes_data();
     void partEndsSpareSharedNodes();
     void topLevelTakesTheFirstLayer();
@@ -326,6 +329,45 @@ void TestStudyFacesSimplify::simplificationIsBounded()
     QCOMPARE(study.simplifyModel(), straightening);
     QCOMPARE(study.intersectCalls, intersections);
     QCOMPARE(study.straightenCalls, straightenings);
+}
+
+void TestStudyFacesSimplify::closeNodesMergeAtOneLevel_data()
+{
+    QTest::addColumn<double>("secondJointZ");
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("joints 8 mm apart in height") << 3020.0 << true;
+    QTest::newRow("joints 12 mm apart in height") << 3024.0 << false;
+}
+
+void TestStudyFacesSimplify::closeNodesMergeAtOneLevel()
+{
+    QFETCH(double, secondJointZ);
+    QFETCH(bool, merged);
+    Fixture f;
+    ModelStudy &study = f.make();
+    ISyAPI3DControllerFactory *factory = f.scene.factory();
+    // A horizontal beam at 3000 on two posts; each post also holds a joint with a brace, 50 mm
+    // aside and 12 mm higher (the second one as the row says), within MaxSpace of the beam end.
+    Vertex *s1 = study.node({0, 0, 3000});
+    Vertex *s2 = study.node({4000, 0, 3000});
+    Vertex *t1 = study.node({0, 50, 3012});
+    Vertex *t2 = study.node({4000, 50, secondJointZ});
+    Member *beam = study.member(factory, 1, {s1, s2});
+    Member *post1 = study.member(factory, 2, {study.node({0, 0, 0}), s1, t1});
+    Member *post2 = study.member(factory, 3, {study.node({4000, 0, 0}), s2, t2});
+    Member *brace1 = study.member(factory, 4, {t1, study.node({0, 1000, 4000})});
+    Member *brace2 = study.member(factory, 5, {t2, study.node({4000, 1000, 4000})});
+    linkMembers(beam, post1, LinkPlain);
+    linkMembers(beam, post2, LinkPlain);
+    linkMembers(post1, brace1, LinkPlain);
+    linkMembers(post2, brace2, LinkPlain);
+
+    QCOMPARE(study.mergeCloseNodes(150, 0), merged);
+    QCOMPARE(beam->holdsVertex(t1), merged);
+    QCOMPARE(beam->holdsVertex(t2), merged);
+    QCOMPARE(beam->holdsVertex(s1), !merged);
+    // The beam now meets the braces at the joints it moved to.
+    QCOMPARE(beam->isLinkedTo(brace1, LinkPlain), merged);
 }
 
 void TestStudyFacesSimplify::partEndsSpareSharedNodes_data()
