@@ -271,3 +271,19 @@ ISyAPI3DVertexList *SimElementController::getContactFace(SyElementId a, SyElemen
     }
     return m_host.newVertexList(largest);
 }
+
+void SimElementController::markWallsForOpenings(const ISyAPI3DElementIDList *walls)
+{
+    m_host.record(controller, "markWallsForOpenings", join(walls));
+}
+
+void SimElementController::applyOpeningsToWalls(const ISyAPI3DElementIDList *openings,
+                                                const ISyAPI3DElementIDList *walls)
+{
+    m_host.record(controller, "applyOpeningsToWalls", join(openings, walls));
+}
+
+void SimElementController::endWallOpeningProcessing()
+{
+    m_host.record(controller, "endWallOpeningProcessing", QString());
+}

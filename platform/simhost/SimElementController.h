@@ -45,6 +45,12 @@ public:
     ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) override;
     ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) override;
 
+    // Recorded only: the simulated walls carry their openings in their facets already.
+    void markWallsForOpenings(const ISyAPI3DElementIDList *walls) override;
+    void applyOpeningsToWalls(const ISyAPI3DElementIDList *openings,
+                              const ISyAPI3DElementIDList *walls) override;
+    void endWallOpeningProcessing() override;
+
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);
 

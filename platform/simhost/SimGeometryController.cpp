@@ -5,6 +5,7 @@
 #include "simhost/SimHost.h"
 
 #include <algorithm>
+#include <cmath>
 
 using SimCallText::join;
 
@@ -91,4 +92,17 @@ ISyAPI3DFacetList *SimGeometryController::getFacets(SyElementId id)
         std::reverse(outline.begin(), outline.end());
     SimVertexList *profile = m_host.newVertexList(outline);
     return m_host.own<SimFacetList>(entries, profile);
+}
+
+double SimGeometryController::measureBetween(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "measureBetween", join(a, b));
+    const SimElement *first = m_host.element(a);
+    const SimElement *second = m_host.element(b);
+    if (!first || !second)
+        return 0.0;
+    const HostXYZ &y = first->yAxis;
+    const double across = (second->start.x - first->start.x) * y.x
+        + (second->start.y - first->start.y) * y.y + (second->start.z - first->start.z) * y.z;
+    return std::fabs(across) + 0.5 * (first->width + second->width);
 }

@@ -22,6 +22,9 @@ public:
     double getLength(SyElementId id) override;
     double getVolume(SyElementId id) override;
     ISyAPI3DFacetList *getFacets(SyElementId id) override;
+    // The reach of both elements across the first one's y axis: the distance of their axes
+    // along it plus half of each width (0 when either is missing).
+    double measureBetween(SyElementId a, SyElementId b) override;
 
 private:
     HostXYZ *point(const char *operation, SyElementId id, HostXYZ *out, HostXYZ SimElement::*member);

@@ -211,6 +211,13 @@ public:
     virtual ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) = 0;
     virtual ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) = 0;
 
+    // Walls and their openings: the walls are marked, the openings cut into them, and the
+    // processing is ended; the walls' facets read in between carry the openings.
+    virtual void markWallsForOpenings(const ISyAPI3DElementIDList *walls) = 0;
+    virtual void applyOpeningsToWalls(const ISyAPI3DElementIDList *openings,
+                                      const ISyAPI3DElementIDList *walls) = 0;
+    virtual void endWallOpeningProcessing() = 0;
+
 protected:
     virtual ~ISyAPI3DElementController() = default;
 };
@@ -243,6 +250,10 @@ public:
     virtual double getVolume(SyElementId id) = 0;
 
     virtual ISyAPI3DFacetList *getFacets(SyElementId id) = 0;
+
+    // The measure of two elements (mm): how far they reach together across the first one's
+    // y axis.
+    virtual double measureBetween(SyElementId a, SyElementId b) = 0;
 
 protected:
     virtual ~ISyAPI3DGeometryController() = default;

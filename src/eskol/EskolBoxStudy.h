@@ -18,6 +18,7 @@
 class AttributeTable;
 class Configuration;
 class CTranslate;
+class DataProject;
 class Edge;
 class EskolBoxProject;
 class Envelop;
@@ -26,6 +27,7 @@ class LoadCase;
 class LoadMapSet;
 class LoadTable;
 class Member;
+class MemberNodeHolders;
 class PropTable;
 class XmlDocument;
 class XmlElement;
@@ -34,6 +36,7 @@ class QProgressBar;
 class QTextEdit;
 class SupportTable;
 class Vertex;
+class VertexIndex;
 class VLFacet3D;
 
 class EskolBoxStudy : public QObject
@@ -167,7 +170,52 @@ public:
     const QList<Face *> &faces() const { return m_faces; }
     const QList<Envelop *> &envelops() const { return m_envelops; }
 
+    // ---- Analysis options ----------------------------------------------------------------
+    // The analysis options the model steps read: those set here, else the session's project
+    // data; null without either.
+    const DataProject *analysisOptions() const;
+    void setAnalysisOptions(const DataProject *options) { m_analysisOptions = options; }
+
+    // ---- Faces, walls and envelopes (EskolBoxStudyFaces.cpp) -----------------------------
+    // Faces of the plate elements and envelopes of the walls of the list, as the options ask.
+    void createSurfaceAndWall(const ISyAPI3DElementIDList *elements);
+    // One face from a plate element; always false.
+    bool createFace(SyElementId element);
+    // One envelope from a wall element; the reference facet is copied. Always false.
+    bool createEnvelop(SyElementId element, const VLFacet3D *referenceFacet);
+    // Supports along the lowest level of the envelopes.
+    void addEnvelopBaseSupports();
+
+    // ---- Model simplification (EskolBoxStudySimplify.cpp) --------------------------------
+    void fuseDoubleParts();
+    // The simplification loop; the last answer of straightenBentMembers.
+    bool simplifyModel();
+    // True when a member was changed.
+    bool mergeCloseNodes(int distance, int pass);
+    bool snapMemberEndsToJoints();
+    // False when the nodes are equal or one is missing.
+    bool moveMemberNode(Member *member, Vertex *oldNode, Vertex *newNode);
+    // Active members, active faces (contour and each hole) and active envelopes (outline and
+    // each hole) holding the node.
+    uint countVertexUses(const Vertex *node) const;
+    void deletePartEnds();
+    void alignFacesToMembers();
+    void assignTopLevel();
+    void dropJoinsOfJoinedMembers();
+    // Takes the node out of every member (active or not) and node list of the study and
+    // deletes it; a node a face, an envelope or an edge holds is kept (false).
+    bool removeVertex(Vertex *node);
+
+    // The passes of the simplification loop and the calls of straightenBentMembers after it.
+    static constexpr int simplificationPasses = 10;
+    static constexpr int straighteningCalls = 5;
+
 protected:
+    // The bent-member steps the simplification loop calls; the member pass of the study gives
+    // them. True when a node was inserted, respectively a member was straightened.
+    virtual bool intersectBentMembers();
+    virtual bool straightenBentMembers();
+
     void setStudyKind(int kind) { m_studyKind = kind; }
     void showStudyStatus(const QString &text) const;
 
@@ -205,4 +253,19 @@ protected:
     QList<Face *> m_faces;
     QList<Envelop *> m_envelops;
     QList<VLFacet3D *> m_envelopFacets;
+    const DataProject *m_analysisOptions = nullptr;
+
+private:
+    // The steps of the simplification over one index of the members holding each node.
+    bool moveMemberNode(Member *member, Vertex *oldNode, Vertex *newNode,
+                        MemberNodeHolders &holders);
+    void fusePair(Member *first, Member *second, VertexIndex &nodeIndex);
+    // The face and envelope node near the point (the table of tolerances of each list), else
+    // a new node of the study.
+    Vertex *nodeNear(const HostXYZ &point, double tolerance) const;
+    Vertex *newStudyNode(const HostXYZ &point);
+    void buildEnvelopOutlines();
+    void buildEnvelopOpenings();
+    // The index of the study's nodes while faces and envelopes are built.
+    VertexIndex *m_faceNodeIndex = nullptr;
 };

@@ -106,6 +106,9 @@ public:
     // Sets the level of the member and of its twin.
     void setLevel(int level);
     int getLevel() const { return m_level; }
+    // A mark the contact analysis sets on the members it has reached.
+    void setMark(bool mark) { m_mark = mark; }
+    bool isMarked() const { return m_mark; }
 
     void setCreatesHostAxis(bool flag) { m_hostAxis = flag; }
     bool createsHostAxis() const { return m_hostAxis; }
@@ -263,6 +266,7 @@ private:
     HostXYZ m_yAxis;
     HostXYZ m_zAxis;
     int m_level = -1;
+    bool m_mark = false;
     Member *m_twin = nullptr;
     AttributeTable *m_attributeTable = nullptr;
     QString m_name;
