@@ -87,6 +87,14 @@ public:
     // Takes the study over; a kept study of the same UId is deleted and replaced.
     EskolBoxStudy *keepStudy(std::unique_ptr<EskolBoxStudy> study);
 
+    // ---- Exchange file -----------------------------------------------------------------
+    // Writes the exchange file into the folder and answers its path: with an empty uId every
+    // kept study, in the file named after the analysis project; otherwise only the first study
+    // of that UId, in the file named after its label (the project's name when none has it).
+    // A null path, with a warning naming the file, when it could not be written; an earlier
+    // file of that name is then left as it was.
+    QString writeStudyFile(const QString &folder, const QString &uId);
+
     // ---- Element filters (EskolBoxProjectFilters.cpp) ---------------------------------
     // Which host elements belong to a structural model. All are queries on the host model;
     // only applyElementVisibility changes the host's display.

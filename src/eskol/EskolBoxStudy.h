@@ -26,6 +26,7 @@ class Face;
 class LoadCase;
 class LoadMapSet;
 class LoadTable;
+struct LoadCaseDefinition;
 class Member;
 class MemberNodeHolders;
 class PropTable;
@@ -61,10 +62,12 @@ public:
     virtual bool updateStudy(bool *cancelled) = 0;
     // The load-map sets of the built-in load scheme.
     virtual bool createDefaultLoads() = 0;
-    // Basic cases and combinations from the load-map sets; the base makes none.
+    // A basic case per load-map set, then the combinations of the project's code (Eurocode or
+    // Swiss), in the order the analysis program lists them. True.
     virtual bool createLoadCases();
-    // Load-map sets and load cases from a load-case init file; the base reads none and answers
-    // false, so that the road falls back on the built-in scheme.
+    // Load-map sets and load cases from a load-case init file. False, with nothing added, when
+    // the path is empty or the file cannot be read, is not well-formed or does not start with
+    // its definitions; the road then falls back on the built-in scheme.
     virtual bool importLoadCases(const QString &file, double angle);
     // A connection study's stored parts; the base has none (false).
     virtual bool restoreFromHost();
@@ -79,8 +82,8 @@ public:
     virtual bool hasBrokenFibres();
     // True when an active member holds elements it could not be connected to.
     virtual bool hasUnconnectedMembers();
-    // The parts of the exchange file. The writers of the model's tables, maps and load cases
-    // come with the exchange file; until then the base writes nothing and answers false.
+    // The parts of the exchange file, in the order writeStudy calls them. The base writes the
+    // model, its tables, maps and load cases; each writer answers true.
     virtual bool writeExtraProps(XmlDocument &document, XmlElement &parent) = 0;
     virtual bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent);
     virtual bool writePropTables(XmlDocument &document, XmlElement &parent);
@@ -100,6 +103,21 @@ public:
     virtual HostXYZ toStudyPlane(HostXYZ &out, const HostXYZ &point, bool isDirection);
     // The steel connection studies (types 28 to 34).
     virtual bool isSteelConnection() const;
+
+    // ---- Exchange file and loads ---------------------------------------------------------
+    // Appends the study's VizarudAveRevir element to the parent and lets the eleven writers
+    // fill it in order. True.
+    bool writeStudy(XmlDocument &document, XmlElement &parent);
+    // A load-map set of the built-in scheme (the self-weight table first for nature 0, then the
+    // general load table); the angle is the plane angle of a 2D study, 0 otherwise.
+    LoadMapSet *addLoadMap(int nature, int category, int variant, double angle);
+    // A load-map set of an init file's basic case, its general load table copied from it.
+    LoadMapSet *addLoadMapFromDefinition(const LoadCaseDefinition &definition, double angle);
+    // The snow sets (category by the host altitude) and, when asked, the exceptional-snow sets,
+    // each with its two redistribution variants when asked.
+    void addSnowLoadMaps(bool redistribution, bool exceptionalSnow);
+    // The project data of the study's session; null without one.
+    DataProject *dataProject() const;
 
     // ---- Identity -----------------------------------------------------------------------
     int type() const { return m_type; }
