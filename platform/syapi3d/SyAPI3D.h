@@ -362,6 +362,8 @@ public:
 
     // Redraws the views.
     virtual void refresh() = 0;
+    // Completes a change of the active elements (called after activateElements).
+    virtual void postActivation() = 0;
 
 protected:
     virtual ~ISyAPI3DVisualizationController() = default;
