@@ -271,3 +271,14 @@ ISyAPI3DVertexList *SimElementController::getContactFace(SyElementId a, SyElemen
     }
     return m_host.newVertexList(largest);
 }
+
+ISyAPI3DElementIDList *SimElementController::getElementsInContact(SyElementId id)
+{
+    m_host.record(controller, "getElementsInContact", join(id));
+    QVector<SyElementId> touching;
+    for (const SyElementId other : m_host.elementIds()) {
+        if (m_host.inContact(id, other))
+            touching.append(other);
+    }
+    return m_host.newIdList(touching);
+}

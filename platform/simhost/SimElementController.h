@@ -44,6 +44,7 @@ public:
     bool checkContact(SyElementId a, SyElementId b) override;
     ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) override;
     ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) override;
+    ISyAPI3DElementIDList *getElementsInContact(SyElementId id) override;
 
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);
