@@ -261,9 +261,14 @@ QString EskolBoxStudy::readStoredDocument() const
 
 void EskolBoxStudy::showStudyStatus(const QString &text) const
 {
+    showStudyStatus(text, StatusPlain);
+}
+
+void EskolBoxStudy::showStudyStatus(const QString &text, int kind) const
+{
     // A progress line needs a view: without one it would become a modal question.
     if (m_logView)
-        showStatusMessage(text, m_logView, StatusPlain);
+        showStatusMessage(text, m_logView, kind);
 }
 
 bool EskolBoxStudy::setMaterials(const MaterialList &library, int mode)

@@ -6,9 +6,12 @@
 
 #include "catalogue/SteelSectionCatalogue.h"
 #include "model/Material.h"
+#include "model/VertexIndex.h"
 #include "syapi3d/SyAPI3D.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -39,6 +42,7 @@ class SupportTable;
 class Vertex;
 class VertexIndex;
 class VLFacet3D;
+class ElementBoxIndex;
 
 class EskolBoxStudy : public QObject
 {
@@ -174,6 +178,52 @@ public:
     // resolve marks the study (steelProfileUnknown). True.
     bool setSteelSections(const SteelSectionList &catalogue);
 
+    // ---- Members, nodes and supports from the selection (EskolBoxStudyMembers.cpp) ---------
+    // Members, supports and connector links of the elements; true when a member exists.
+    bool createPieces(const ISyAPI3DElementIDList *elements);
+    Member *createStraightMember(SyElementId element);
+    // Null (and a straight member made) when the element has no section break points.
+    Member *createVariableMember(SyElementId element);
+    // True when the support's tables went onto an existing node; else the node is pending.
+    bool createSupport(SyElementId element);
+    // The members touching the connector and the connector parts chained to it become contacts
+    // of each other; true when at least two were linked.
+    bool linkMembersAroundElement(SyElementId element);
+    // The bent-member steps the simplification loop calls: true when a member was
+    // straightened, respectively a node was inserted.
+    virtual bool straightenBentMembers();
+    bool checkMemberAlignment();
+    virtual bool intersectBentMembers();
+    // Unlinks the node from every member, face, envelope and the pending list, then deletes it;
+    // nothing when the study's node list does not hold it.
+    void removeVertex(Vertex *vertex);
+    Member *createLinkMember(int number, Vertex *a, Vertex *b, const HostXYZ &xAxis,
+                             const HostXYZ &yAxis, const HostXYZ &zAxis);
+    bool allSectionsAreIHProfiles();
+
+    // ---- Supports and wireframe (EskolBoxStudySupports.cpp, EskolBoxStudyWireframe.cpp) ----
+    void attachSupportsToMembers();
+    void snapFacesToMemberNodes();
+    void attachSupportsToEnvelops();
+    void attachRemainingSupports();
+    void createArcCentres(Member *member);
+    void buildWireframe();
+
+    // ---- Contact searches (EskolBoxStudyContacts.cpp) -------------------------------------
+    QList<Member *> membersInContactWith(SyElementId element);
+    // New host lists.
+    ISyAPI3DElementIDList *elementsTouching(SyElementId element, const ISyAPI3DElementIDList *list);
+    ISyAPI3DElementIDList *connectedElementGroup(SyElementId element, const ISyAPI3DElementIDList *list);
+
+    // ---- Nodes --------------------------------------------------------------------------
+    // The first node of the study near the point (findVertexNear over the node list), through
+    // the study's node index.
+    Vertex *findVertex(const HostXYZ &point, double tolerance);
+    // That node, or a new one at the point appended to the study's nodes.
+    Vertex *findOrCreateVertex(const HostXYZ &point, double tolerance);
+    const QList<Vertex *> &pendingSupportVertices() const { return m_pendingSupportVertices; }
+    void setSelection(ISyAPI3DElementIDList *selection) { m_selection = selection; }
+
     ISyAPI3DElementIDList *studyElements() const { return m_studyElements; }
     ISyAPI3DElementIDList *selection() const { return m_selection; }
     const QList<Member *> &members() const { return m_members; }
@@ -220,22 +270,19 @@ public:
     void alignFacesToMembers();
     void assignTopLevel();
     void dropJoinsOfJoinedMembers();
-    // Takes the node out of every member (active or not) and node list of the study and
-    // deletes it; a node a face, an envelope or an edge holds is kept (false).
-    bool removeVertex(Vertex *node);
 
     // The passes of the simplification loop and the calls of straightenBentMembers after it.
     static constexpr int simplificationPasses = 10;
     static constexpr int straighteningCalls = 5;
 
 protected:
-    // The bent-member steps the simplification loop calls; the member pass of the study gives
-    // them. True when a node was inserted, respectively a member was straightened.
-    virtual bool intersectBentMembers();
-    virtual bool straightenBentMembers();
-
     void setStudyKind(int kind) { m_studyKind = kind; }
     void showStudyStatus(const QString &text) const;
+    void showStudyStatus(const QString &text, int kind) const;
+    // Appends a node to the study's nodes and to the node index.
+    void appendVertex(Vertex *vertex);
+    // After nodes moved or left the list: the index is rebuilt before the next look-up.
+    void invalidateVertexIndex() { m_vertexIndexStale = true; }
 
     QTextEdit *m_logView = nullptr;
     QProgressBar *m_progressBar = nullptr;
@@ -286,4 +333,26 @@ private:
     void buildEnvelopOpenings();
     // The index of the study's nodes while faces and envelopes are built.
     VertexIndex *m_faceNodeIndex = nullptr;
+
+    struct ConnectorSearch;
+    void syncVertexIndex();
+    void startProgress(int maximum);
+    void stepProgress();
+    void hideProgress();
+    bool linkMembersAround(SyElementId element, const ConnectorSearch &search);
+    QList<Member *> groupMembers(const ISyAPI3DElementIDList *group, const ConnectorSearch &search) const;
+    ISyAPI3DElementIDList *contactGroup(SyElementId element, const ElementBoxIndex &within) const;
+    Edge *edgeBetween(Vertex *a, Vertex *b, bool &sameDirection) const;
+    Edge *appendEdge(std::unique_ptr<Edge> edge);
+    void walkMember(Member *member);
+    void edgesOfFaces();
+    void edgesOfEnvelops();
+    Edge *linkEdge(Vertex *a, Vertex *b, const HostXYZ &normal, bool &sense);
+    void autoSupportHoles(Envelop *envelop);
+    void detachVertex(const Vertex *vertex);
+
+    VertexIndex m_vertexIndex{10.0};
+    bool m_vertexIndexStale = true;
+    // Edges by their two nodes, while the wireframe is built.
+    QHash<QPair<const Vertex *, const Vertex *>, Edge *> m_edgeByNodes;
 };

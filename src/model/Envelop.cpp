@@ -115,6 +115,15 @@ void Envelop::addOutlineVertex(Vertex *node)
     m_outline.append(node);
 }
 
+bool Envelop::removeVertex(const Vertex *vertex)
+{
+    Vertex *node = const_cast<Vertex *>(vertex);
+    bool removed = m_outline.removeAll(node) > 0;
+    for (VertexList &hole : m_holes)
+        removed = hole.removeAll(node) > 0 || removed;
+    return removed;
+}
+
 bool Envelop::insertOutlineVertexBefore(Vertex *node, Vertex *before)
 {
     if (m_outline.contains(node))

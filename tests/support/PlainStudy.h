@@ -27,4 +27,6 @@ public:
     QVector<PropTable *> &propTableList() { return m_propTables; }
     QList<Vertex *> &vertexList() { return m_vertices; }
     QVector<Edge *> &edgeList() { return m_edges; }
+    QList<Face *> &faceList() { return m_faces; }
+    QList<Envelop *> &envelopList() { return m_envelops; }
 };
