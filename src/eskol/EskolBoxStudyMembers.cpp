@@ -8,6 +8,7 @@
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementBoxIndex.h"
 #include "foundation/host/ElementKinds.h"
+#include "foundation/host/HostPoints.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -53,13 +54,9 @@ struct EskolBoxStudy::ConnectorSearch
 
 namespace {
 
-HostXYZ hostPoint(HostXYZ *(ISyAPI3DGeometryController::*getter)(SyElementId, HostXYZ *),
-                  SyElementId element)
+HostXYZ hostPoint(HostPointGetter getter, SyElementId element)
 {
-    HostXYZ point;
-    if (ISyAPI3DGeometryController *geometry = hostControllers().geometry)
-        (geometry->*getter)(element, &point);
-    return point;
+    return readHostPoint(hostControllers().geometry, getter, element);
 }
 
 struct ElementAxes

@@ -5,6 +5,7 @@
 
 #include "eskol/EskolBoxProject.h"
 #include "eskol/EskolLogging.h"
+#include "foundation/host/HostPoints.h"
 #include "model/Envelop.h"
 #include "model/Face.h"
 #include "model/HostControllers.h"
@@ -19,13 +20,9 @@
 
 namespace {
 
-HostXYZ hostPoint(HostXYZ *(ISyAPI3DGeometryController::*getter)(SyElementId, HostXYZ *),
-                  SyElementId element)
+HostXYZ hostPoint(HostPointGetter getter, SyElementId element)
 {
-    HostXYZ point;
-    if (ISyAPI3DGeometryController *geometry = hostControllers().geometry)
-        (geometry->*getter)(element, &point);
-    return point;
+    return readHostPoint(hostControllers().geometry, getter, element);
 }
 
 // The element the support stands on: the first the host finds in contact with it, or 0.
