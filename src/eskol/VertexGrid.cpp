@@ -8,11 +8,6 @@ namespace {
 constexpr qint64 maxCellsPerSearch = 20000;
 } // namespace
 
-uint qHash(const VertexGrid::Cell &cell, uint seed)
-{
-    return qHash(qHash(cell.x, seed) ^ (qHash(cell.y, seed) * 31u) ^ (qHash(cell.z, seed) * 131u), seed);
-}
-
 VertexGrid::VertexGrid(const VertexList &nodes, double cellSize) : m_cellSize(cellSize), m_nodes(nodes)
 {
     for (int i = 0; i < m_nodes.size(); ++i) {

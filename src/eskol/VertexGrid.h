@@ -4,6 +4,7 @@
 // positions the nodes had when it was built.
 #pragma once
 
+#include "foundation/services/GridCell.h"
 #include "model/Vertex.h"
 
 #include <QHash>
@@ -18,14 +19,7 @@ public:
     VertexList nodesNear(const VertexList &polyline, double margin) const;
 
 private:
-    struct Cell
-    {
-        qint64 x;
-        qint64 y;
-        qint64 z;
-        bool operator==(const Cell &o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    friend uint qHash(const Cell &cell, uint seed);
+    using Cell = GridCell;
     qint64 coordinate(double value) const;
 
     double m_cellSize;

@@ -28,11 +28,6 @@ void growTo(HostXYZ &low, HostXYZ &high, const HostXYZ &p)
 
 } // namespace
 
-uint qHash(const ElementBoxIndex::Cell &cell, uint seed)
-{
-    return qHash(qHash(cell.x, seed) ^ (qHash(cell.y, seed) * 31u) ^ (qHash(cell.z, seed) * 131u), seed);
-}
-
 ElementBoxIndex::ElementBoxIndex(ISyAPI3DGeometryController *geometry,
                                  const ISyAPI3DElementIDList *elements, double margin)
     : m_geometry(geometry), m_margin(margin)

@@ -3,6 +3,7 @@
 // overlap neither touch nor collide: the index never hides a pair the host could answer true for.
 #pragma once
 
+#include "foundation/services/GridCell.h"
 #include "syapi3d/SyAPI3D.h"
 
 #include <QHash>
@@ -35,14 +36,7 @@ private:
         HostXYZ high;
         bool known = false;
     };
-    struct Cell
-    {
-        qint64 x;
-        qint64 y;
-        qint64 z;
-        bool operator==(const Cell &o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    friend uint qHash(const Cell &cell, uint seed);
+    using Cell = GridCell;
 
     void build(const QVector<SyElementId> &elements);
     Box boxOf(SyElementId id) const;
