@@ -4,12 +4,12 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
 #include "projectdata/DataProject.h"
+#include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
 #include "ui/dialogs/VantrelConnectParts.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,10 +132,7 @@ class TestVantrelConnectParts : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QLocale::setDefault(QLocale::c());
-        for (const char *face : {":/fonts/Lato", ":/fonts/Lato_bold"})
-            QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(face)) >= 0);
+        QVERIFY(setUpFormTests());
         QVERIFY(m_language.install(QStringLiteral("en")));
     }
 
