@@ -438,8 +438,9 @@ void TestExpressStudy::btlImport()
     btl.close();
 
     BeamStudy study(beam);
+    scene.host().recorder().clear();
     study.importBtl(folder.filePath(QStringLiteral("missing.btl")));
-    QVERIFY(scene.host().importedBtlFiles().isEmpty());
+    QVERIFY(scene.host().recorder().operations().isEmpty());
     study.importBtl(file);
 
     QVERIFY(samePoint(point(scene.factory(), &ISyAPI3DGeometryController::getEndPoint, beam), HostXYZ{5000, 0, 0}));
