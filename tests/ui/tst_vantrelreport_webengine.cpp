@@ -201,10 +201,22 @@ void TestVantrelReportWebEngine::reportLoadsWithTheToken()
     QVERIFY(!button("pbBack")->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(m_report->grab().save(artifactPath(QStringLiteral("vantrelreport.png"))));
+    for (const QWidget *widget : m_report->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        QVERIFY(!widget->toolTip().contains(QString::fromLatin1(token)));
+        QVERIFY(!label || !label->text().contains(QString::fromLatin1(token)));
+    }
 
-    // Following the link: back, no reload.
+    // On the report, Reload posts it again.
     QWebEngineView *view = m_report->findChild<QWebEngineView *>();
     QSignalSpy loads(view, &QWebEngineView::loadFinished);
+    const int posted = reportRequests();
+    QTest::mouseClick(button("pbReload"), Qt::LeftButton);
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(reportRequests(), posted + 1);
+    QCOMPARE(lastReport().header("authorization"), "Bearer " + token);
+
+    // Following the link: back, no reload.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('more').click();"));
     QVERIFY(loads.wait(20000));
     QCOMPARE(view->url().path(), QStringLiteral("/more"));
