@@ -81,6 +81,10 @@ HResult SimEskolCore::Show(long *answer)
     if (!m_sessionStarted)
         return answered(answer, 0);
     m_shown = true;
+    if (SimEskolStudy *current = m_project.study(m_currentStudy)) {
+        for (auto it = m_editsOnShow.cbegin(); it != m_editsOnShow.cend(); ++it)
+            current->edits[it.key()] = it.value();
+    }
     return answered(answer, 1);
 }
 

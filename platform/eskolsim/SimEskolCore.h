@@ -3,6 +3,7 @@
 #include "eskolapi/IBoxServer.h"
 #include "eskolsim/SimEskolProject.h"
 
+#include <QMap>
 #include <QString>
 
 // The simulated analysis program: one session, one open project with its studies, and the files
@@ -32,6 +33,10 @@ public:
     SimEskolProject &project() { return m_project; }
     const SimEskolProject &project() const { return m_project; }
 
+    // What the user changes in the current study each time the program is shown: the values of
+    // these names in the answer files written for it afterwards.
+    void setEditsOnShow(const QMap<QString, QString> &edits) { m_editsOnShow = edits; }
+
     // Eskol's folder of working copies, from the user's registry settings of the program.
     static QString userFolder();
     // The working copy of the open project; empty when none was written.
@@ -49,4 +54,5 @@ private:
     long m_mode = 0;
     bool m_sessionStarted = false;
     bool m_shown = false;
+    QMap<QString, QString> m_editsOnShow;
 };

@@ -42,6 +42,10 @@ struct SimProject
     QMap<int, QString> attributeValues;        // project user attributes: values
     QSet<QString> autoStartPlugins;            // the plug-ins Sylvor starts by itself
 
+    // The option a study creation switches off while it runs, and the unit lengths are shown in.
+    bool hostOptionOn = true;
+    QString lengthUnit = QStringLiteral("mm");
+
     // The name of a user attribute nobody named: "User" and its number, or "Utilisateur" and
     // its number when the language is French.
     QString defaultUserAttributeName(int number) const

@@ -189,6 +189,7 @@ void parseProject(const QJsonValue &value, SimProject &project)
         textAt(p, QStringLiteral("installationDirectory"), place, project.installationDirectory);
     project.pluginDirectory = textAt(p, QStringLiteral("pluginDirectory"), place, project.pluginDirectory);
     project.language = textAt(p, QStringLiteral("language"), place, project.language);
+    project.lengthUnit = textAt(p, QStringLiteral("lengthUnit"), place, project.lengthUnit);
     const QVector<QPair<QString, QString *>> fields = {
         {QStringLiteral("name"), &project.projectName},       {QStringLiteral("client"), &project.projectClient},
         {QStringLiteral("comments"), &project.projectComments}, {QStringLiteral("guid"), &project.projectGuid},

@@ -234,3 +234,27 @@ void SimUtilityController::setAltitude(double millimetres)
 {
     setNumber("setAltitude", millimetres, m_host.project().altitude);
 }
+
+bool SimUtilityController::isHostOptionOn()
+{
+    m_host.record(controller, "isHostOptionOn");
+    return m_host.project().hostOptionOn;
+}
+
+void SimUtilityController::switchHostOptionOff()
+{
+    m_host.record(controller, "switchHostOptionOff");
+    m_host.project().hostOptionOn = false;
+}
+
+void SimUtilityController::switchHostOptionOn()
+{
+    m_host.record(controller, "switchHostOptionOn");
+    m_host.project().hostOptionOn = true;
+}
+
+ISyAPI3DString *SimUtilityController::getLengthUnit()
+{
+    m_host.record(controller, "getLengthUnit");
+    return m_host.newString(m_host.project().lengthUnit);
+}

@@ -56,6 +56,11 @@ public:
     void addAutoStartPlugin(const char16_t *name) override;
     void removeAutoStartPlugin(const char16_t *name) override;
 
+    bool isHostOptionOn() override;
+    void switchHostOptionOff() override;
+    void switchHostOptionOn() override;
+    ISyAPI3DString *getLengthUnit() override;
+
 private:
     ISyAPI3DString *text(const char *operation, const QString &value);
     void setText(const char *operation, const char16_t *value, QString &field);

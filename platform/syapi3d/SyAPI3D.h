@@ -356,6 +356,13 @@ public:
     virtual void addAutoStartPlugin(const char16_t *name) = 0;
     virtual void removeAutoStartPlugin(const char16_t *name) = 0;
 
+    // The host option a study creation switches off while it runs, and back on after.
+    virtual bool isHostOptionOn() = 0;
+    virtual void switchHostOptionOff() = 0;
+    virtual void switchHostOptionOn() = 0;
+    // The length unit the host shows ("mm", "cm", "m" or "in").
+    virtual ISyAPI3DString *getLengthUnit() = 0;
+
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
 };

@@ -87,6 +87,34 @@ public:
     // Takes the study over; a kept study of the same UId is deleted and replaced.
     EskolBoxStudy *keepStudy(std::unique_ptr<EskolBoxStudy> study);
 
+    // ---- The study road (EskolBoxProjectStudyRoad.cpp) --------------------------------
+    // Carries a study from the host selection to the analysis program: the study builds its
+    // model and takes materials, sections and loads; it is named, written, created, made current
+    // and shown; then it reads back what the program computed and tags its host elements. The
+    // session takes the study over: it keeps it once its exchange file is written and deletes
+    // it when the road ends before. The answer is "ABORT" without a session or when the naming
+    // was dismissed, the answer of the study's connection read ("REDO_ASS" asks for a second
+    // pass), the report of the sections and materials the program changed, or else "".
+    QString createStudy(std::unique_ptr<EskolBoxStudy> study, bool show);
+    // The second pass of a kept study whose first pass answered "REDO_ASS": the study reads the
+    // selection again, and a steel connection study applies the document (the one kept in the
+    // host project when none is given) and answers as it does. Nothing else of the road runs,
+    // so the study stays kept as it is. "ABORT" without a session or for a study not kept.
+    QString redoStudy(EskolBoxStudy *study, const XmlDocument *document = nullptr);
+    // Names the study after the studies of its prefix in the program (its UId type name, "_",
+    // id, "_", index; the label gets " - " and the index + 1 past the first), asking whether an
+    // existing one is to be replaced: namingAccepted, or namingDismissed when the user closed
+    // the question or every index is taken.
+    enum NamingAnswer { namingAccepted = 1, namingDismissed = 5 };
+    int nameStudy(EskolBoxStudy *study);
+    // Sends an existing exchange file as the study (the study is not kept); false without a
+    // session or when the naming was dismissed.
+    bool exportStudyTest(EskolBoxStudy *study, const QString &file);
+    // The HTML report of the sections and materials of the study the program changed, from its
+    // answer files (each removed once read); "" when nothing changed.
+    QString checkImportedSectionMaterial(const QString &sectionFile, const QString &materialFile,
+                                         const EskolBoxStudy *study) const;
+
     // ---- Exchange file -----------------------------------------------------------------
     // Writes the exchange file into the folder and answers its path: with an empty uId every
     // kept study, in the file named after the analysis project; otherwise only the first study
@@ -159,6 +187,19 @@ signals:
     void changeProjectEskol(long aTypeOf);
 
 private:
+    // The parts of the study road.
+    void startRoad(EskolBoxStudy *study);
+    QString sendStudy(std::unique_ptr<EskolBoxStudy> study, bool show);
+    void prepareLoads(EskolBoxStudy *study);
+    bool confirmBrokenFibres() const;
+    void selectInHost(const EskolBoxStudy *study) const;
+    QString readBack(EskolBoxStudy *study);
+    QString readConnectionProperties(EskolBoxStudy *study);
+    void showRoadStatus(const QString &text) const;
+    // Writes the studies into folder/baseName.eebox6; a null path when it cannot be written.
+    QString writeStudiesFile(const QString &folder, const QString &baseName,
+                             const QList<EskolBoxStudy *> &studies);
+
     void openProject();
     bool askNewProjectName(const QString &file);
     void refreshFrom(const ISyAPI3DElementIDList *elements);

@@ -15,33 +15,31 @@
 
 QString EskolBoxProject::writeStudyFile(const QString &folder, const QString &uId)
 {
+    const QString projectName = m_dataProject ? m_dataProject->getAnalysisProjectName() : QString();
+    if (uId.isEmpty())
+        return writeStudiesFile(folder, projectName, m_studies);
+    for (EskolBoxStudy *study : qAsConst(m_studies)) {
+        if (study->uId() == uId)
+            return writeStudiesFile(folder, study->label(), {study});
+    }
+    return writeStudiesFile(folder, projectName, {});
+}
+
+QString EskolBoxProject::writeStudiesFile(const QString &folder, const QString &baseName,
+                                          const QList<EskolBoxStudy *> &studies)
+{
     if (m_logView)
         showStatusMessage(m_translate->creatingExportFile, m_logView, StatusPlain);
-    const QString projectName = m_dataProject ? m_dataProject->getAnalysisProjectName() : QString();
-    EskolBoxStudy *requested = nullptr;
-    if (!uId.isEmpty()) {
-        for (EskolBoxStudy *study : qAsConst(m_studies)) {
-            if (study->uId() == uId) {
-                requested = study;
-                break;
-            }
-        }
-    }
-    const QString path =
-        joinPath(folder, (requested ? requested->label() : projectName) + exchangeFileExtension);
+    const QString path = joinPath(folder, baseName + exchangeFileExtension);
     writeLog(QStringLiteral("Ecriture Fichier eebox6 ") + path, this);
 
     XmlDocument document;
     XmlElement root = document.createElement(xmlExpressBoxProject);
-    root.setAttribute(xmlName, projectName);
+    root.setAttribute(xmlName, m_dataProject ? m_dataProject->getAnalysisProjectName() : QString());
     root.setAttribute(xmlVersion, m_dataProject ? m_dataProject->getVersion() : QString());
     document.appendChild(root);
-    if (requested) {
-        requested->writeStudy(document, root);
-    } else if (uId.isEmpty()) {
-        for (EskolBoxStudy *study : qAsConst(m_studies))
-            study->writeStudy(document, root);
-    }
+    for (EskolBoxStudy *study : studies)
+        study->writeStudy(document, root);
 
     QString error;
     if (!saveLatin1XmlFile(path, document, 1, &error)) {

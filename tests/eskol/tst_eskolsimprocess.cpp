@@ -8,6 +8,7 @@
 #include "support/EskolSessionLog.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
+#include "support/ProgramLog.h"
 #include "support/WindowsSandbox.h"
 #include "windows/ComRuntime.h"
 
@@ -43,14 +44,7 @@ struct Installed
     bool install() const { return installation.registerProgram(); }
     void plan(const QByteArray &json) const { writeFileContent(installation.faultFile, json); }
     // What reached the program: its log without times and process ids.
-    QStringList programLog() const
-    {
-        static const QRegularExpression stamp(QStringLiteral("^\\S+ \\[\\d+\\] "));
-        QStringList lines = QString::fromUtf8(readFileContent(installation.logFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line.remove(stamp);
-        return lines;
-    }
+    QStringList programLog() const { return programLogLines(installation.logFile); }
     // The process id of the program's last start.
     qint64 lastProgramPid() const
     {

@@ -1,18 +1,21 @@
 #include "support/SessionSandbox.h"
 
 #include "eskol/EskolBoxProject.h"
+#include "eskolsim/SimEskolInstallation.h"
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "projectdata/DataProject.h"
+#include "support/ProgramLog.h"
 
 #include <QDir>
 #include <QFile>
 
 SessionSandbox::SessionSandbox(const QString &eskolVersion)
-    : m_previousTemp(qgetenv("TMPDIR"))
+    : m_previousTemp(qgetenv("TMPDIR")), m_programLog(m_windows.path(QStringLiteral("eskol-calls.log")))
 {
+    m_program.emplace(SimEskolLog(m_programLog));
     const QString temp = path(QStringLiteral("Temp"));
     QDir().mkpath(temp);
     qputenv("TMPDIR", QFile::encodeName(temp));
@@ -67,4 +70,20 @@ void SessionSandbox::writeProjectFile() const
 std::unique_ptr<EskolBoxProject> SessionSandbox::session(QObject *window)
 {
     return std::make_unique<EskolBoxProject>(m_scene.factory(), window, &data(), &m_view, nullptr, nullptr, 0);
+}
+
+QStringList SessionSandbox::programCalls() const
+{
+    return programLogLines(m_programLog);
+}
+
+bool SessionSandbox::useProgramProcess(const QString &executable)
+{
+    m_program.reset();
+    SimEskolInstallation installation;
+    installation.program = executable;
+    installation.installFolder = path(QStringLiteral("Eskol"));
+    installation.userFolder = path(QStringLiteral("EskolUser"));
+    installation.logFile = m_programLog;
+    return installation.registerProgram();
 }

@@ -1,7 +1,8 @@
 // An analysis-program session in a temporary root: the simulated program served in process and
 // registered as installed, a simulated host whose open model lies below the root, the plug-in's
 // configuration and project data, a status view and queued message-box answers. The temporary
-// location (and so the program's private temporary folder) lies below the root too.
+// location (and so the program's private temporary folder) lies below the root too. The program
+// logs every call it receives.
 #pragma once
 
 #include "eskolsim/SimEskolInProcess.h"
@@ -11,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <memory>
@@ -30,7 +32,13 @@ public:
     SessionSandbox &operator=(const SessionSandbox &) = delete;
 
     QString path(const QString &relative) const { return m_windows.path(relative); }
+    // The program served in process; none after useProgramProcess.
     SimEskolInProcess &program() { return *m_program; }
+    // What reached the program so far, one call per line ("Show() -> 1"), oldest first.
+    QStringList programCalls() const;
+    // The program runs as a process of that executable (eskol-sim) from here on, started on
+    // demand; the program served in process goes. False when it could not be registered.
+    bool useProgramProcess(const QString &executable);
     SceneBuilder &scene() { return m_scene; }
     SimProject &hostProject() const { return m_scene.host().project(); }
     Configuration *configuration() const { return m_configuration; }
@@ -50,7 +58,8 @@ public:
 private:
     WindowsSandbox m_windows;
     QByteArray m_previousTemp;
-    std::optional<SimEskolInProcess> m_program{std::in_place};
+    QString m_programLog;
+    std::optional<SimEskolInProcess> m_program;
     SceneBuilder m_scene;
     Configuration *m_configuration = nullptr;
     std::unique_ptr<DataProject> m_data;

@@ -34,6 +34,7 @@ public:
     const QString importGeneralLoadInformation;
     const QString exportGeneralLoadInformation;
     const QString generalInformationNotWritten;
+    const QString studyFileNotWritten;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

@@ -48,6 +48,10 @@
         <translation>%1Die Datei der allgemeinen Informationen konnte nicht geschrieben werden:%2 %3die Projektdaten wurden nicht an Eskol gesendet.%4</translation>
     </message>
     <message>
+        <source>%1The study file could not be written:%2 %3the study was not sent to Eskol.%4</source>
+        <translation>%1Die Studiendatei konnte nicht geschrieben werden:%2 %3die Studie wurde nicht an Eskol gesendet.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

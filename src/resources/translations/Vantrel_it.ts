@@ -48,6 +48,10 @@
         <translation>%1Non è stato possibile scrivere il file delle informazioni generali:%2 %3i dati del progetto non sono stati inviati a Eskol.%4</translation>
     </message>
     <message>
+        <source>%1The study file could not be written:%2 %3the study was not sent to Eskol.%4</source>
+        <translation>%1Il file dello studio non ha potuto essere scritto:%2 %3lo studio non è stato inviato a Eskol.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>

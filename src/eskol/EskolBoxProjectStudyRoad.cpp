@@ -1,0 +1,331 @@
+// The study road: a study goes from the host selection to the analysis program, and what the
+// program computed comes back.
+
+#include "eskol/EskolBoxProject.h"
+
+#include "eskol/EskolBoxStudy.h"
+#include "eskol/EskolLogging.h"
+#include "eskol/IIE6BoxMain.h"
+#include "eskol/StudyInfoRequests.h"
+#include "eskol/WaitCursor.h"
+#include "foundation/host/ContactTests.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostOptionGuard.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ProductNames.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "model/Material.h"
+#include "model/Section.h"
+#include "projectdata/DataProject.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+namespace {
+
+const QString kAbort = QStringLiteral("ABORT");
+const QString kBtlExtension = QStringLiteral(".btl");
+
+// Millimetres per unit of the length unit the host shows.
+double lengthUnitFactor(ISyAPI3DUtilityController *utility)
+{
+    const QString unit = utility ? hostText(utility->getLengthUnit()) : QString();
+    if (unit == QLatin1String("cm"))
+        return 10.0;
+    if (unit == QLatin1String("m"))
+        return 1000.0;
+    if (unit == QLatin1String("in"))
+        return 25.4;
+    return 1.0;
+}
+
+QString sizeText(double width, double height)
+{
+    return QString::number(width, 'g', 6) + QLatin1Char('x') + QString::number(height, 'g', 6);
+}
+
+// An answer file is asked for only once an earlier answer of that name is gone: a stale file
+// must never pass for the program's new answer. False when the file is still there (or the
+// private folder is unusable).
+bool clearAnswerFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        qCWarning(lcEskol) << "no answer asked: no private temporary folder";
+        return false;
+    }
+    QFile::remove(path);
+    if (fileExists(path)) {
+        qCWarning(lcEskol).noquote() << "no answer asked: cannot remove the old answer" << path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString EskolBoxProject::createStudy(std::unique_ptr<EskolBoxStudy> study, bool show)
+{
+    if (!m_session || !study)
+        return kAbort;
+    startRoad(study.get());
+    const HostOptionGuard option(m_hostFactory ? m_hostFactory->getUtilityController() : nullptr);
+    study->setConnectFlag(false);
+    QString answer;
+    if (study->updateStudy(&m_creationCancelled))
+        answer = sendStudy(std::move(study), show);
+    if (m_creationCancelled)
+        showStatusMessage(m_translate->exportStoppedByUser, nullptr, StatusPlain);
+    return answer;
+}
+
+QString EskolBoxProject::redoStudy(EskolBoxStudy *study, const XmlDocument *document)
+{
+    if (!m_session || !m_studies.contains(study))
+        return kAbort;
+    startRoad(study);
+    const HostOptionGuard option(m_hostFactory ? m_hostFactory->getUtilityController() : nullptr);
+    XmlDocument connection;
+    if (document) {
+        connection = *document;
+    } else {
+        QString error;
+        const QString stored = study->readStoredDocument();
+        if (!stored.isEmpty() && !parseXml(stored.toUtf8(), connection, &error))
+            qCWarning(lcEskol).noquote() << "stored connection document not read:" << error;
+    }
+    study->setConnectFlag(true);
+    if (!study->updateStudy(&m_creationCancelled) || !study->isSteelConnection())
+        return QString();
+    showRoadStatus(m_translate->sylvorImportConnectionFile);
+    return study->applyConnectionDocument(connection, true);
+}
+
+void EskolBoxProject::startRoad(EskolBoxStudy *study)
+{
+    writeLog(QStringLiteral("NOUVELLE ETUDE - Creation (createStudy) : ") + study->typeName());
+    study->setLogView(m_logView);
+    study->setProgressBar(m_progressBar);
+    if (m_hostFactory)
+        deactivateElements(m_hostFactory, nullptr);
+    m_creationStarted = true;
+    m_creationCancelled = false;
+    m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
+}
+
+QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> study, bool show)
+{
+    reloadLibraries();
+    study->setMaterials(m_materialLibrary, m_configuration ? m_configuration->linkMaterialMode() : 0);
+    study->setSteelSections(m_steelSections);
+    prepareLoads(study.get());
+    if (!m_projectOpened)
+        reopenProject();
+    qCDebug(lcEskol).noquote() << "Call Contact Api" << contactHostCallCount() << contactQueryCount();
+
+    const int naming = nameStudy(study.get());
+    if (naming == namingDismissed)
+        return kAbort;
+    // Asked before anything changes: a No leaves the kept studies and the program as they were.
+    const bool brokenFibres = study->hasBrokenFibres();
+    const bool unconnected = study->hasUnconnectedMembers();
+    if (brokenFibres && !confirmBrokenFibres()) {
+        showStatusMessage(m_translate->exportStoppedByUser, nullptr, StatusPlain);
+        return QString();
+    }
+    const QString folder = m_dataProject
+        ? m_dataProject->getAnalysisProjectFolder() + m_dataProject->getAnalysisProjectName()
+        : QString();
+    const QString file = writeStudiesFile(folder, study->label(), {study.get()});
+    if (file.isNull()) {
+        showStatusMessage(m_translate->studyFileNotWritten, m_logView, StatusError);
+        return QString();
+    }
+
+    selectInHost(study.get());
+    showRoadStatus(m_translate->deletingUpdatingProject);
+    EskolBoxStudy *kept = keepStudy(std::move(study));
+    const QString uId = kept->uId();
+    if (m_configuration && m_configuration->autoScene()) {
+        showRoadStatus(m_translate->creatingExportScene);
+        if (!uId.isEmpty())
+            kept->updateHostModel();
+    }
+    if (m_replaceExisting)
+        m_session->removeStudy(uId);
+    const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
+                                                       kept->steelProfileUnknown(), brokenFibres, unconnected);
+    if (created == 1 && m_configuration && m_configuration->autoSaveProject())
+        saveProject();
+    if (m_configuration && !m_configuration->autoSaveStudy()) {
+        showRoadStatus(m_translate->deletingExportFile);
+        QFile::remove(file);
+    }
+    return created == 1 ? readBack(kept) : QString();
+}
+
+void EskolBoxProject::prepareLoads(EskolBoxStudy *study)
+{
+    writeLog(QStringLiteral("ETUDE - Creation Charges Elementaires"));
+    const QString initFile = m_dataProject ? m_dataProject->getLoadCase() : QString();
+    if (initFile == productName || !study->importLoadCases(initFile, 0.0)) {
+        study->createDefaultLoads();
+        study->createLoadCases();
+    }
+}
+
+bool EskolBoxProject::confirmBrokenFibres() const
+{
+    return askMessageBox(QMessageBox::Warning, m_translate->exportStaticCalculationTitle,
+                         m_translate->caution3DPartsOrBrokenFibres, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void EskolBoxProject::selectInHost(const EskolBoxStudy *study) const
+{
+    if (!m_hostFactory)
+        return;
+    ISyAPI3DVisualizationController *visualization = m_hostFactory->getVisualizationController();
+    visualization->deactivateElements(m_hostFactory->getElementController()->getAllElementIds());
+    if (study->isSingleElementExpress())
+        visualization->activateElements(m_hostFactory->toElementIdList(study->id()));
+}
+
+QString EskolBoxProject::readBack(EskolBoxStudy *study)
+{
+    pullGeneralHypothesis();
+    const QString uId = study->uId();
+    QString answer;
+    if (study->isSingleElementExpress() && m_dataProject && m_dataProject->getWarningUser()) {
+        showRoadStatus(m_translate->eskolImportSectionsMaterials);
+        const QString sectionFile = studyAnswerFilePath(sectionAnswerFileName);
+        const QString materialFile = studyAnswerFilePath(materialAnswerFileName);
+        if (clearAnswerFile(sectionFile) && clearAnswerFile(materialFile)) {
+            m_session->getStudyInfo(uId, sectionsAndMaterialsRequest(sectionFile, materialFile));
+            answer = checkImportedSectionMaterial(sectionFile, materialFile, study);
+        }
+    }
+    const bool exportXEskol = m_configuration && m_configuration->exportXEskol();
+    if (study->isSteelConnection() || exportXEskol) {
+        showRoadStatus(m_translate->sylvorImportConnectionFile);
+        if (study->isSteelConnection())
+            answer = readConnectionProperties(study);
+    }
+    if (study->hasConnectionProperties()) {
+        showRoadStatus(m_translate->sylvorImportConnectionFile);
+        answer = readConnectionProperties(study);
+    }
+    if (study->isTrussExpress() || (m_configuration && m_configuration->exportBtl())) {
+        showRoadStatus(m_translate->eskolExportingBtl);
+        const QString btlFile = studyAnswerFilePath(study->label() + kBtlExtension);
+        if (clearAnswerFile(btlFile)) {
+            m_session->getStudyInfo(uId, btlRequest(btlFile));
+            if (study->isTrussExpress())
+                study->importBtl(btlFile);
+        }
+    }
+    if (!study->isSteelConnection())
+        study->tagStudyElements();
+    return answer;
+}
+
+QString EskolBoxProject::readConnectionProperties(EskolBoxStudy *study)
+{
+    const QString connectFile = studyAnswerFilePath(connectionAnswerFileName);
+    if (!clearAnswerFile(connectFile))
+        return QString();
+    m_session->getStudyInfo(study->uId(), studyPropertiesRequest(connectFile));
+    return study->readStudyXProperties(connectFile);
+}
+
+void EskolBoxProject::showRoadStatus(const QString &text) const
+{
+    // A progress line needs the view: without one it would become a modal box.
+    if (m_logView)
+        showStatusMessage(text, m_logView, StatusInformation);
+}
+
+// ---- Naming, test export and the check of what the program changed ---------------------------
+
+int EskolBoxProject::nameStudy(EskolBoxStudy *study)
+{
+    if (!m_session || !study)
+        return namingDismissed;
+    const QString prefix = study->uId();
+    int index = 0;
+    {
+        const WaitCursor cursor;
+        showRoadStatus(m_translate->studyExistenceTest);
+        index = m_session->firstFreeStudyIndex(prefix);
+        m_replaceExisting = false;
+    }
+    if (index < 0) {
+        writeLog(QStringLiteral("ETUDE - AUCUN NOM LIBRE : ") + prefix, this);
+        qCWarning(lcEskol).noquote() << "no free study name for" << prefix;
+        return namingDismissed;
+    }
+    int answer = namingAccepted;
+    if (index > 0) {
+        const int button = askMessageBox(QMessageBox::Warning, m_translate->exportStaticCalculationTitle,
+                                         m_translate->studyExistsOverwrite,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (button == QMessageBox::Yes) {
+            m_replaceExisting = true;
+            --index; // the new study takes the name of the last existing one
+        } else if (button != QMessageBox::No) {
+            answer = namingDismissed;
+        }
+    }
+    study->setUId(prefix + QLatin1Char('_') + QString::number(index));
+    study->setIdSuffix(uint(index));
+    if (index > 0)
+        study->setLabel(study->label() + QStringLiteral(" - ") + QString::number(index + 1));
+    return answer;
+}
+
+bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
+{
+    if (!m_session || !study || nameStudy(study) == namingDismissed)
+        return false;
+    if (m_replaceExisting)
+        m_session->removeStudy(study->uId());
+    const long created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true,
+                                                       namingAccepted, false, false, false);
+    if (created == 1 && m_configuration && m_configuration->autoSaveProject())
+        saveProject();
+    return true;
+}
+
+QString EskolBoxProject::checkImportedSectionMaterial(const QString &sectionFile,
+                                                      const QString &materialFile,
+                                                      const EskolBoxStudy *study) const
+{
+    QString report;
+    ISyAPI3DUtilityController *utility = m_hostFactory ? m_hostFactory->getUtilityController() : nullptr;
+    for (const PropTable *table : study->propTables()) {
+        if (const auto *section = dynamic_cast<const Section *>(table)) {
+            const double factor = lengthUnitFactor(utility);
+            const QString mine = sizeText(section->getWidth() / factor, section->getHeight() / factor);
+            // The program gives metres.
+            const double height = DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-h")).toDouble();
+            const double width = DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-b")).toDouble();
+            const QString theirs = sizeText(width * 1000.0 / factor, height * 1000.0 / factor);
+            if (mine != theirs)
+                report += m_translate->sectionChanged.arg(mine, theirs);
+            QFile::remove(sectionFile);
+        } else if (const auto *material = dynamic_cast<const Material *>(table)) {
+            const QString theirs = DataProject::readPropTableValue(materialFile, QStringLiteral("UniqueId"));
+            if (material->uniqueId() != theirs)
+                report += m_translate->materialChanged.arg(material->uniqueId(), theirs);
+            QFile::remove(materialFile);
+        }
+    }
+    if (!report.isEmpty())
+        report.prepend(m_translate->eskolModifications);
+    return report;
+}
