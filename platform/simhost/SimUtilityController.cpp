@@ -222,3 +222,15 @@ void SimUtilityController::setAltitude(double millimetres)
 {
     setNumber("setAltitude", millimetres, m_host.project().altitude);
 }
+
+int SimUtilityController::getApiVersion()
+{
+    m_host.record(controller, "getApiVersion");
+    return m_host.project().apiVersion;
+}
+
+int SimUtilityController::getApiBuild()
+{
+    m_host.record(controller, "getApiBuild");
+    return m_host.project().apiBuild;
+}

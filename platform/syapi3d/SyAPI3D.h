@@ -345,6 +345,10 @@ public:
     virtual void addAutoStartPlugin(const char16_t *name) = 0;
     virtual void removeAutoStartPlugin(const char16_t *name) = 0;
 
+    // The version and build of the plug-in API the host offers.
+    virtual int getApiVersion() = 0;
+    virtual int getApiBuild() = 0;
+
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
 };
