@@ -16,6 +16,9 @@ struct SimProject
     QString language = QStringLiteral("fr_FR");
     QString clientNumber;                      // the installation's customer number
     std::uintptr_t mainWindowHandle = 0;
+    // The plug-in API's version and build the host reports.
+    int apiVersion = 30;
+    int apiBuild = 4;
     int saveCount = 0;
     // What saveCurrentFile answers (false: the disk refuses the save).
     bool saveSucceeds = true;

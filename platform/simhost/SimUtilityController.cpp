@@ -258,3 +258,15 @@ ISyAPI3DString *SimUtilityController::getLengthUnit()
     m_host.record(controller, "getLengthUnit");
     return m_host.newString(m_host.project().lengthUnit);
 }
+
+int SimUtilityController::getApiVersion()
+{
+    m_host.record(controller, "getApiVersion");
+    return m_host.project().apiVersion;
+}
+
+int SimUtilityController::getApiBuild()
+{
+    m_host.record(controller, "getApiBuild");
+    return m_host.project().apiBuild;
+}

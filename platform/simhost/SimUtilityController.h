@@ -61,6 +61,9 @@ public:
     void switchHostOptionOn() override;
     ISyAPI3DString *getLengthUnit() override;
 
+    int getApiVersion() override;
+    int getApiBuild() override;
+
 private:
     ISyAPI3DString *text(const char *operation, const QString &value);
     void setText(const char *operation, const char16_t *value, QString &field);

@@ -21,8 +21,15 @@ inline const char *readUpdateInformationV2Name() { return "readUpdateInformation
 inline const char *deleteFormUiName() { return "deleteFormUi"; }
 
 // The stand-in library downloads and runs nothing. In its own folder it appends one line per
-// check to the request record, and reads the update it reports from the update state:
-//   LatestVersion=6.2.0.0
-//   UpdateAvailable=true
+// check to the request record, keeps a copy of the last request file, and plays the update state a test writes there, one key a line:
+//   LatestVersion=6.2.0.0      the latest version it reports
+//   UpdateAvailable=true       whether an update is available
+//   Path=/opt/vantrel          the path it reports (field 15)
+//   ThirdPartyVersion=0.0.0.0  the text it puts into the analysis program's version (field 10)
+//   XmlLoaded=true             after a check, it calls the receiver's updateXmlIsLoaded(bool)
+//   SetupLaunched=true|false   after a check, it calls the receiver's updateSetupIsLoaded(bool)
+// The calls back are queued, as the maker's library makes them once its form has read the
+// update description.
 inline QString standInRequestRecordName() { return QStringLiteral("VLSoftwareManager.requests"); }
 inline QString standInUpdateStateName() { return QStringLiteral("VLSoftwareManager.update"); }
+inline QString standInLastRequestName() { return QStringLiteral("VLSoftwareManager.request.xml"); }

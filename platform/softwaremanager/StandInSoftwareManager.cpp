@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QMetaObject>
+#include <QObject>
 #include <QStringList>
 #include <QTextStream>
 
@@ -36,7 +38,27 @@ QMap<QString, QString> readState(const QString &folder)
     return state;
 }
 
-UpdateVersion versionOf(const QString &text)
+bool isTrue(const QString &text)
+{
+    return text == QLatin1String("true");
+}
+
+// Queues the calls back the update state asks for.
+[[maybe_unused]] void queueCallsBack(QObject *receiver, const QMap<QString, QString> &state)
+{
+    if (!receiver)
+        return;
+    if (isTrue(state.value(QStringLiteral("XmlLoaded")))) {
+        QMetaObject::invokeMethod(receiver, "updateXmlIsLoaded", Qt::QueuedConnection,
+                                  Q_ARG(bool, isTrue(state.value(QStringLiteral("UpdateAvailable")))));
+    }
+    if (state.contains(QStringLiteral("SetupLaunched"))) {
+        QMetaObject::invokeMethod(receiver, "updateSetupIsLoaded", Qt::QueuedConnection,
+                                  Q_ARG(bool, isTrue(state.value(QStringLiteral("SetupLaunched")))));
+    }
+}
+
+[[maybe_unused]] UpdateVersion versionOf(const QString &text)
 {
     UpdateVersion version;
     const QStringList fields = text.split(QLatin1Char('.'));
@@ -56,6 +78,7 @@ UpdateVersion versionOf(const QString &text)
 
 } // namespace
 
+#ifndef STAND_IN_WITHOUT_CHECK
 STAND_IN_EXPORT void *checkUpdate_V4(QObject *receiver, void *previousForm, QString requestFile,
                                      QString libraryFolder, int kind, int mode, bool install, bool option1,
                                      bool option2, bool option3)
@@ -68,18 +91,28 @@ STAND_IN_EXPORT void *checkUpdate_V4(QObject *receiver, void *previousForm, QStr
          << ',' << int(option2) << ',' << int(option3) << " receiver=" << int(receiver != nullptr)
          << " previous=" << int(previousForm != nullptr) << " request=" << requestFile << '\n';
     lastFolder = libraryFolder;
+    // The request file as the library read it, kept for the tests.
+    QFile::remove(joined(libraryFolder, standInLastRequestName()));
+    QFile::copy(requestFile, joined(libraryFolder, standInLastRequestName()));
+    queueCallsBack(receiver, readState(libraryFolder));
     return &formToken;
 }
+#endif
 
+#ifndef STAND_IN_WITHOUT_READ
 STAND_IN_EXPORT bool readUpdateInformation_V2(void *form, UpdateInformation *information)
 {
     if (form != &formToken || !information)
         return false;
     const QMap<QString, QString> state = readState(lastFolder);
     information->latestVersion = versionOf(state.value(QStringLiteral("LatestVersion")));
-    information->setUpdateAvailable(state.value(QStringLiteral("UpdateAvailable")) == QLatin1String("true"));
+    information->setUpdateAvailable(isTrue(state.value(QStringLiteral("UpdateAvailable"))));
+    information->path = state.value(QStringLiteral("Path"));
+    if (state.contains(QStringLiteral("ThirdPartyVersion")))
+        information->thirdPartyVersion.text = state.value(QStringLiteral("ThirdPartyVersion"));
     return true;
 }
+#endif
 
 STAND_IN_EXPORT void deleteFormUi(void *, void *)
 {

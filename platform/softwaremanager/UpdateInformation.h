@@ -6,16 +6,16 @@
 
 #include <cstring>
 
-// A version as the library keeps it: the four numbers, the code and the printed text, in the
-// order of the plug-in's own version type. Raw state: every number 0, code 0, empty text.
+// A version as the library keeps it: the code, the printed text and the four numbers. Raw
+// state: code 0, empty text, every number 0.
 struct UpdateVersion
 {
+    qint32 code = 0;
+    QString text;
     qint32 major = 0;
     qint32 minor = 0;
     qint32 patch = 0;
     qint32 build = 0;
-    qint32 code = 0;
-    QString text;
 };
 
 struct UpdateInformation

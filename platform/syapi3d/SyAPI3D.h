@@ -363,6 +363,10 @@ public:
     // The length unit the host shows ("mm", "cm", "m" or "in").
     virtual ISyAPI3DString *getLengthUnit() = 0;
 
+    // The version and build of the plug-in API the host offers.
+    virtual int getApiVersion() = 0;
+    virtual int getApiBuild() = 0;
+
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
 };

@@ -1,5 +1,7 @@
 #include "foundation/services/Configuration.h"
 
+#include "foundation/vocabulary/FileNames.h"
+
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/services/FileUtilities.h"
@@ -32,7 +34,6 @@ const QLatin1String kTranslationPrefix(":/Translations/");
 const QLatin1String kEnglish("en");
 const QLatin1String kFrench("fr");
 const QLatin1String kLegacySubFolder("Configuration/");
-const QLatin1String kPluginModule("Vantrel.so");
 const QLatin1String kSettingsFolder("Settings");
 const QLatin1String kGateVersion("6.0.7.0");
 const QLatin1String kDefaultSection("Nivalo");
@@ -296,7 +297,7 @@ void Configuration::clearUserAttributeNameCache()
 
 QString Configuration::pluginDllPath() const
 {
-    return m_pluginFolder + kPluginModule;
+    return m_pluginFolder + pluginModuleFileName;
 }
 
 void Configuration::setLanguage(const QString &code)

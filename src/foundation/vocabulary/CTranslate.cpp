@@ -94,6 +94,8 @@ CTranslate::CTranslate()
     , tutorialSearchPlaceholder(tr("Tape your search here... and press Enter on your keyboard."))
     , tutorialSearchTitle(tr("Video tutorials (tutora.vorlen.com)"))
     , noTutorialFound(tr("No tutorials were found with your search criteria. Would you like to start a new search?"))
+    , tutorialSearchNotSetUp(tr("The tutorial search is not set up on this computer."))
+    , incompatibleEskolVersion(tr("Uncompatible Eskol version, please update it."))
     , caution3DPartsOrBrokenFibres(tr("Caution:<br> - Connection of '3D' parts impossible in wireframe representation.<br>or<br> - Existence of 'broken' neutral fibers in the generated static model.<br><br>     Are you sure you want to continue ? "))
     , noPartToExport(tr("No part has the attribute ")
           + exportAttributeName

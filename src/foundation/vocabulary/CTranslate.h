@@ -88,6 +88,10 @@ public:
     const QString tutorialSearchPlaceholder;
     const QString tutorialSearchTitle;
     const QString noTutorialFound;
+    const QString tutorialSearchNotSetUp;
+
+    // The update request's message when the analysis program is too old.
+    const QString incompatibleEskolVersion;
 
     // Warnings before an export.
     const QString caution3DPartsOrBrokenFibres;

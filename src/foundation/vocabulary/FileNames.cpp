@@ -26,4 +26,5 @@ const QString fixedSupportFile = QStringLiteral("Encastré.3dc");
 const QString rollerSupportFile = QStringLiteral("Rouleau.3dc");
 
 // Update request file written into the temporary folder.
+const QString pluginModuleFileName = QStringLiteral("Vantrel.so");
 const QString updateRequestFileName = QStringLiteral("Update.xml");

@@ -19,6 +19,9 @@ extern const QString softwareManagerLibrary; // "VLSoftwareManager.so"
 extern const QString makerProgramDataFolder; // "/Vorlen/"
 extern const QString softwareManagerProgramDataFolder; // "/Vorlen/Software Manager/"
 
+// The plug-in module, in the plug-in folder.
+extern const QString pluginModuleFileName; // "Vantrel.so"
+
 // The plug-in's folders below the host's profile folder: its installation and its user folder.
 extern const QString pluginInstallFolderName; // "API.x64"
 extern const QString userPluginFolderName; // "Plugins"

@@ -208,6 +208,14 @@
         <translation>Zu Ihren Suchkriterien wurden keine Tutorials gefunden. Möchten Sie eine neue Suche starten?</translation>
     </message>
     <message>
+        <source>The tutorial search is not set up on this computer.</source>
+        <translation>Die Tutorial-Suche ist auf diesem Computer nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Uncompatible Eskol version, please update it.</source>
+        <translation>Inkompatible Eskol-Version, bitte aktualisieren Sie sie.</translation>
+    </message>
+    <message>
         <source>Caution:&lt;br&gt; - Connection of &apos;3D&apos; parts impossible in wireframe representation.&lt;br&gt;or&lt;br&gt; - Existence of &apos;broken&apos; neutral fibers in the generated static model.&lt;br&gt;&lt;br&gt;     Are you sure you want to continue ? </source>
         <translation>Achtung:&lt;br&gt; - Verbindung von &apos;3D&apos;-Bauteilen in der Stabwerksdarstellung nicht möglich.&lt;br&gt;oder&lt;br&gt; - Vorhandensein &apos;geknickter&apos; Stabachsen im erzeugten statischen Modell.&lt;br&gt;&lt;br&gt;     Möchten Sie wirklich fortfahren? </translation>
     </message>

@@ -208,6 +208,14 @@
         <translation>Aucun tutoriel ne correspond à vos critères de recherche. Voulez-vous lancer une nouvelle recherche ?</translation>
     </message>
     <message>
+        <source>The tutorial search is not set up on this computer.</source>
+        <translation>La recherche de tutoriels n&apos;est pas configurée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Uncompatible Eskol version, please update it.</source>
+        <translation>Version d&apos;Eskol incompatible, veuillez la mettre à jour.</translation>
+    </message>
+    <message>
         <source>Caution:&lt;br&gt; - Connection of &apos;3D&apos; parts impossible in wireframe representation.&lt;br&gt;or&lt;br&gt; - Existence of &apos;broken&apos; neutral fibers in the generated static model.&lt;br&gt;&lt;br&gt;     Are you sure you want to continue ? </source>
         <translation>Attention :&lt;br&gt; - Connexion de pièces &apos;3D&apos; impossible en représentation filaire.&lt;br&gt;ou&lt;br&gt; - Présence de fibres neutres &apos;brisées&apos; dans le modèle statique généré.&lt;br&gt;&lt;br&gt;     Êtes-vous sûr de vouloir continuer ? </translation>
     </message>

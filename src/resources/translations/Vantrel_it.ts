@@ -208,6 +208,14 @@
         <translation>Nessun tutorial corrisponde ai criteri di ricerca. Avviare una nuova ricerca?</translation>
     </message>
     <message>
+        <source>The tutorial search is not set up on this computer.</source>
+        <translation>La ricerca dei tutorial non è configurata su questo computer.</translation>
+    </message>
+    <message>
+        <source>Uncompatible Eskol version, please update it.</source>
+        <translation>Versione di Eskol non compatibile, aggiornarla.</translation>
+    </message>
+    <message>
         <source>Caution:&lt;br&gt; - Connection of &apos;3D&apos; parts impossible in wireframe representation.&lt;br&gt;or&lt;br&gt; - Existence of &apos;broken&apos; neutral fibers in the generated static model.&lt;br&gt;&lt;br&gt;     Are you sure you want to continue ? </source>
         <translation>Attenzione:&lt;br&gt; - Collegamento di elementi &apos;3D&apos; impossibile nella rappresentazione filare.&lt;br&gt;oppure&lt;br&gt; - Presenza di fibre neutre &apos;spezzate&apos; nel modello statico generato.&lt;br&gt;&lt;br&gt;     Continuare comunque? </translation>
     </message>

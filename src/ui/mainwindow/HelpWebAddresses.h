@@ -14,7 +14,20 @@ extern const QString defaultVideoPageAddress; // "https://video.example.com/vant
 extern const QString registryValueTutorialService; // "TutorialService"
 extern const QString defaultTutorialServiceAddress; // "https://tutora.vorlen.com"
 
-// The address held under the registry value when it is an absolute http or https address with a
-// host, the default otherwise.
+// The key the tutorial search service asks for in its "x-api-key" header: a value of the same
+// registry group, with no default (an empty value: the search is not set up).
+extern const QString registryValueTutorialApiKey; // "TutorialApiKey"
+// The search request's path on the service.
+extern const QString tutorialSearchPath; // "/sessions/search/share"
+
+// The video page held under the registry value when it is an absolute http or https address with
+// a host, the default otherwise.
 QUrl videoPageAddress();
+// The tutorial service held under the registry value when it is an https address, or an http
+// address of a loopback host; the default otherwise.
 QUrl tutorialServiceAddress();
+// The key as stored, without blanks at its ends; empty when none is stored.
+QString tutorialApiKey();
+
+// A help file of the plug-in folder's "Language" sub-folder.
+QString helpFilePath(const QString &pluginFolder, const QString &fileName);

@@ -172,6 +172,7 @@ void VantrelMainWindow::showEvent(QShowEvent *event)
     createDataProject();
     applyPanelStyleSheets();
     initPanels();
+    setUpSoftwareManager();
     QMetaObject::invokeMethod(this, "afterWindowShown", Qt::QueuedConnection);
 }
 
@@ -518,6 +519,10 @@ bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
 
 bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
 {
+    if (isSearchReturn(object, event)) {
+        searchFromStatusView();
+        return true;
+    }
     if (object == ui->wr5_rb3_CopyPaste || object == ui->wr4_rb3_Connexion || object == ui->wr3_rb4_Connexion) {
         if (swapIcon(object, event))
             return true;

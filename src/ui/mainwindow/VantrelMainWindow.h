@@ -22,6 +22,7 @@ class ISyAPI3DControllerFactory;
 class QAction;
 class QNetworkAccessManager;
 class QMenu;
+class QNetworkReply;
 class QPushButton;
 class QTranslator;
 class VLClient;
@@ -99,6 +100,7 @@ public:
     EskolBoxProject *eskolSession() const { return session.get(); }
     DataProject *projectData() const { return dataProject.get(); }
     const QList<StudyEntry> &studyEntries() const { return studies; }
+    VLLib_SoftwareManager *updateManager() const { return softwareManager.get(); }
 
 signals:
     void closePluggin();
@@ -114,6 +116,25 @@ public slots:
     void aboutButtonClick();
     void btLanguageClick(QAction *triggeredAction);
 
+    // ---- Help, the tutorial search and the settings --------------------------------------
+    void manualPDFButtonClick();
+    void newsHTMLMenuClick();
+    void openVideoTutorialsInBrowser();
+    // Turns the status view into the one-line search field.
+    void openVideoHelpInBrowser();
+    // Posts the search to the tutorial service; an empty text sends nothing, and without the
+    // service's key the status line says the search is not set up.
+    void searchTutoraRequest(const QString &aSearch);
+    // Opens the tutorial the service links to, or offers a new search.
+    void replyTutoraFinish(QNetworkReply *anReply);
+    void parametrageButtonClick();
+
+    // ---- Update check --------------------------------------------------------------------
+    void updateButtonClick();
+    // Called back by the software-manager library.
+    void updateXmlIsLoaded(bool anAvailableUpdate);
+    void updateSetupIsLoaded(bool aSetupIsLaunch);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -121,7 +142,16 @@ protected:
 
 private:
     void connectSignals();
+    void connectHelpActions();
     void createDataProject();
+    void setUpSoftwareManager();
+    void enterSearchMode();
+    // Return (not the keypad's Enter) pressed in the status view while it is the search field.
+    bool isSearchReturn(QObject *object, QEvent *event) const;
+    void searchFromStatusView();
+    // False when the search is not set up (the status line then says so).
+    bool postTutorialSearch(const QString &aSearch);
+    void openHelpFile(const QString &fileName) const;
     void checkLastSectionHeader(const QString &last);
     void updatePrintButton();
     void scaleFixedSizes(double ratio);

@@ -17,15 +17,16 @@
 #include "projectdata/DataProject.h"
 #include "projectdata/VLClient.h"
 #include "ui/dialogs/VantrelAbout.h"
+#include "ui/mainwindow/HelpWebAddresses.h"
 #include "ui/mainwindow/ViewButtons.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRadioButton>
 
 namespace {
 
 const QString kConnectionVersion = QStringLiteral("6.3.0.31");
-const QString kLanguageFolder = QStringLiteral("Language");
 
 QString imageTip(const QString &image, const QString &text)
 {
@@ -73,7 +74,10 @@ void VantrelMainWindow::connectSignals()
         }
     }
 
+    connectHelpActions();
+
     networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &VantrelMainWindow::replyTutoraFinish);
     ui->vantrelAbout->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -196,9 +200,9 @@ void VantrelMainWindow::updateDynamicTexts()
     for (const auto &tip : tips)
         tip.first->setToolTip(imageTip(tip.second.first, tip.second.second));
 
-    const QString languageFolder = configuration ? joinPath(configuration->pluginFolder(), kLanguageFolder) : QString();
-    ui->actionManualPDF->setVisible(configuration && fileExists(joinPath(languageFolder, t->manualFileName)));
-    ui->actionNews->setVisible(configuration && fileExists(joinPath(languageFolder, t->newsFileName)));
+    const QString pluginFolder = configuration ? configuration->pluginFolder() : QString();
+    ui->actionManualPDF->setVisible(configuration && fileExists(helpFilePath(pluginFolder, t->manualFileName)));
+    ui->actionNews->setVisible(configuration && fileExists(helpFilePath(pluginFolder, t->newsFileName)));
 }
 
 // ---- Sections ------------------------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/FileUtilities.h"
+#include "foundation/services/VLLib_SoftwareManager.h"
 #include "foundation/services/VersionNumber.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/ApplicationFonts.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/DataProject.h"
@@ -255,6 +257,8 @@ void VantrelMainWindow::setLanguage(const QString &code)
     catalogue = CTranslate::instance();
     if (session)
         session->refreshTranslations();
+    if (softwareManager)
+        softwareManager->setForm(productTitle, configuration->language(), QString(), QString(), QString());
     applyDisplayScale();
     updateLanguageMenu();
 }
