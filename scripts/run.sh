@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The main job: sets up the machine, builds, and starts the host program on a scene
-# (examples/timber-frame.json by default) with the plug-in module when one is built.
-# Without a display the host runs offscreen in check mode: it loads the scene and the
-# module, prints a summary and exits.
+# (examples/timber-frame.json by default) with the plug-in module Vantrel.so.
+# The run gets a folder of its own (build/release/run, VANTREL_RUN_DIR to choose another): a
+# registry root, the host profile with the plug-in installed in its plug-in folder, the model's
+# project folder, and the simulated analysis program registered there, which the plug-in starts
+# on demand. Without a display the host runs offscreen in check mode: it loads the scene and the
+# plug-in, opens and closes the plug-in's window, prints a summary and the analysis program's log,
+# and exits.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -11,13 +15,34 @@ scene="${1:-$root/examples/timber-frame.json}"
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" --target sylvor-sim Vantrel eskol-sim
 
-args=("$scene")
-if [ -f "$build/Vantrel.so" ]; then
-  args+=(--plugin "$build/Vantrel.so")
-fi
+run="${VANTREL_RUN_DIR:-$build/run}"
+rm -rf "$run"
+plugin_folder="$run/Profile/API.x64/Vantrel"
+mkdir -p "$run/registry" "$plugin_folder" "$run/Eskol" "$run/EskolUser"
+cp "$build/Vantrel.so" "$build/Vantrel.so.version" "$plugin_folder/"
+"$build/eskol-sim" --register --install "$run/Eskol" --user-folder "$run/EskolUser" \
+      --registry-root "$run/registry" --log "$run/eskol-sim.log"
+export VANTREL_REGISTRY_ROOT="$run/registry"
+
+# The model's analysis project, empty, where the plug-in looks for it first: the folder
+# "Calcul statique" beside the model file, named after the model.
+model="$(grep -o '"file": *"[^"]*"' "$scene" | head -n 1 | sed 's/.*"\([^"]*\)"$/\1/')"
+model_name="$(basename "${model:-House.3d}")"
+model_name="${model_name%.*}"
+mkdir -p "$run/Projects/Calcul statique"
+printf '<?xml version="1.0"?>\n<EskolProject Name="%s" Version="6.3"><Project Name="%s"/></EskolProject>\n' \
+      "$model_name" "$model_name" > "$run/Projects/Calcul statique/$model_name.eskol6"
+
+args=("$scene" --plugin "$plugin_folder/Vantrel.so" --project-folder "$run")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  QT_QPA_PLATFORM=offscreen exec "$build/sylvor-sim" --check "${args[@]}"
+  status=0
+  QT_QPA_PLATFORM=offscreen "$build/sylvor-sim" --check "${args[@]}" || status=$?
+  if [ -f "$run/eskol-sim.log" ]; then
+    echo "Analysis program log ($run/eskol-sim.log):"
+    sed 's/^/  /' "$run/eskol-sim.log"
+  fi
+  exit "$status"
 fi
 exec "$build/sylvor-sim" "${args[@]}"

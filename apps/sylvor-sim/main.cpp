@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
@@ -55,6 +56,17 @@ void chooseOffscreenForCheck(int argc, char *argv[])
     }
 }
 
+// Puts the scene's model file and the host profile below a folder of the run's own.
+void moveProjectInto(SimProject &project, const QString &folder)
+{
+    const QString root = QDir(folder).absolutePath();
+    const QString modelName = QFileInfo(project.currentFilePath).fileName();
+    QDir().mkpath(root + QStringLiteral("/Projects"));
+    project.currentFilePath = root + QStringLiteral("/Projects/") + modelName;
+    project.installationDirectory = root + QStringLiteral("/Profile/");
+    project.pluginDirectory = root + QStringLiteral("/Profile/API.x64/Vantrel/");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,8 +84,14 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Load the scene and the plug-in, print a summary and exit."));
     const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The plug-in module to run."),
                                           QStringLiteral("PATH"));
+    const QCommandLineOption projectFolderOption(
+        QStringLiteral("project-folder"),
+        QStringLiteral("Give the run a folder of its own: the scene's model file goes to FOLDER/Projects, "
+                       "the host profile (and its plug-in folder) to FOLDER/Profile."),
+        QStringLiteral("FOLDER"));
     parser.addOption(checkOption);
     parser.addOption(pluginOption);
+    parser.addOption(projectFolderOption);
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The JSON scene to load."));
     parser.process(app);
 
@@ -91,6 +109,9 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+
+    if (parser.isSet(projectFolderOption))
+        moveProjectInto(host.project(), parser.value(projectFolderOption));
 
     SimHostWindow window(host);
     window.setSceneName(QFileInfo(scenePath).fileName());

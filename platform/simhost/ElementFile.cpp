@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -31,10 +34,13 @@ bool readSize(const QJsonObject &object, const QString &key, double *value)
     return true;
 }
 
+// A member that must be a whole number from 0 to the int maximum when present; the range is
+// checked before the conversion, which is undefined outside it.
 bool readCount(const QJsonObject &object, const QString &key, int *value)
 {
     double number = 0.0;
-    if (!readSize(object, key, &number) || number != static_cast<int>(number))
+    if (!readSize(object, key, &number) || !(number <= std::numeric_limits<int>::max())
+        || number != std::floor(number))
         return false;
     *value = static_cast<int>(number);
     return true;
@@ -72,7 +78,7 @@ bool ElementFile::read(const QString &path, ElementFile *file, QString *error)
 {
     QFile input(path);
     if (!input.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("Element file %1 cannot be opened: %2").arg(path, input.errorString()));
+        return fail(error, QStringLiteral("Element file %1 cannot be read: %2").arg(path, input.errorString()));
     QString message;
     if (!parse(input.readAll(), file, &message))
         return fail(error, QStringLiteral("Element file %1: %2").arg(path, message));
@@ -103,9 +109,12 @@ bool ElementFile::parse(const QByteArray &data, ElementFile *file, QString *erro
         result.names.insert(it.key(), it.value().toString());
     if (!readSize(root, QStringLiteral("diameter"), &result.diameter) || result.diameter <= 0.0)
         return fail(error, QStringLiteral("the element has no valid diameter"));
-    if (!readCount(root, QStringLiteral("washers"), &result.washers)
-        || !readCount(root, QStringLiteral("nuts"), &result.nuts))
-        return fail(error, QStringLiteral("invalid number of washers or nuts"));
+    for (const auto &count : {std::make_pair(QStringLiteral("washers"), &result.washers),
+                              std::make_pair(QStringLiteral("nuts"), &result.nuts)}) {
+        if (!readCount(root, count.first, count.second))
+            return fail(error, QStringLiteral("invalid number of washers or nuts: \"%1\" is not a whole number "
+                                              "from 0 to %2").arg(count.first).arg(std::numeric_limits<int>::max()));
+    }
     const QJsonArray parts = root.value(QStringLiteral("parts")).toArray();
     for (int i = 0; i < parts.size(); ++i) {
         Part part;

@@ -13,6 +13,20 @@ using namespace SimGeometry;
 
 namespace {
 
+// Why a path cannot be imported before it is opened: missing, a folder, or something other
+// than a readable file (a pipe or a device would block or read as nothing).
+QString elementFileProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("File not found: ") + path;
+    if (info.isDir())
+        return QStringLiteral("Element file %1 is a directory").arg(path);
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("Element file %1 cannot be read").arg(path);
+    return QString();
+}
+
 // The default element-file reader: a standard element file becomes one connector standing
 // upright at the origin, as long as its shank (ten diameters when the file gives no length).
 bool readStandardElementFile(const QString &language, const QString &path, QVector<SimElement> *elements,
@@ -332,8 +346,9 @@ QVector<SyElementId> SimHost::importElementFile(const QString &path)
 {
     QVector<SimElement> read;
     QString error;
-    if (!QFileInfo(path).isFile()) {
-        setLastStatus(QStringLiteral("File not found: ") + path, 0);
+    const QString problem = elementFileProblem(path);
+    if (!problem.isEmpty()) {
+        setLastStatus(problem, 0);
         return {};
     }
     if (!m_elementFileReader) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +40,7 @@ struct SimProject
     QMap<QString, QString> data;               // project data by key
     QMap<int, QString> attributeNames;         // project user attributes: names
     QMap<int, QString> attributeValues;        // project user attributes: values
+    QSet<QString> autoStartPlugins;            // the plug-ins Sylvor starts by itself
 
     // The name of a user attribute nobody named: "User" and its number, or "Utilisateur" and
     // its number when the language is French.

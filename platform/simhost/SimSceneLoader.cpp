@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -115,6 +117,51 @@ SyElementId idAt(const QJsonValue &value, const QString &place)
     return static_cast<SyElementId>(n);
 }
 
+// The most user attributes a scene may declare; more is taken for a mistake.
+constexpr int maximumUserAttributeCount = 10000;
+
+using ProfilePoint = std::array<double, 2>;
+
+double crossOf(const ProfilePoint &o, const ProfilePoint &a, const ProfilePoint &b)
+{
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+// Whether the segments a-b and c-d share a point (touching counts).
+bool segmentsMeet(const ProfilePoint &a, const ProfilePoint &b, const ProfilePoint &c, const ProfilePoint &d)
+{
+    const auto within = [](const ProfilePoint &p, const ProfilePoint &q, const ProfilePoint &r) {
+        return std::min(p[0], q[0]) <= r[0] && r[0] <= std::max(p[0], q[0]) && std::min(p[1], q[1]) <= r[1]
+            && r[1] <= std::max(p[1], q[1]);
+    };
+    const double d1 = crossOf(c, d, a), d2 = crossOf(c, d, b), d3 = crossOf(a, b, c), d4 = crossOf(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c))
+        || (d4 == 0 && within(a, b, d));
+}
+
+// A side profile must be a simple polygon: no point given twice, no edge crossing or touching
+// another one that is not its neighbour. Profiles hold a handful of points.
+void checkSideProfile(const QVector<ProfilePoint> &profile, const QString &place)
+{
+    const int n = profile.size();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (std::hypot(profile[i][0] - profile[j][0], profile[i][1] - profile[j][1]) <= SimGeometry::contactTolerance)
+                fail(place + QStringLiteral("[%1]").arg(j), QStringLiteral("repeats point %1").arg(i));
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue; // neighbours across the closing edge
+            if (segmentsMeet(profile[i], profile[(i + 1) % n], profile[j], profile[(j + 1) % n]))
+                fail(place, QStringLiteral("edges %1 and %2 cross").arg(i).arg(j));
+        }
+    }
+}
+
 // Numbered texts: {"12": "text", ...}.
 QMap<int, QString> numberedTexts(const QJsonValue &value, const QString &place)
 {
@@ -158,8 +205,12 @@ void parseProject(const QJsonValue &value, SimProject &project)
     }
     project.clientNumber = textAt(p, QStringLiteral("clientNumber"), place, project.clientNumber);
     if (p.contains(QStringLiteral("userAttributeCount")))
-        project.userAttributeCount =
-            integerAt(p.value(QStringLiteral("userAttributeCount")), place + QStringLiteral(".userAttributeCount"));
+    {
+        const QString countPlace = place + QStringLiteral(".userAttributeCount");
+        project.userAttributeCount = integerAt(p.value(QStringLiteral("userAttributeCount")), countPlace);
+        if (project.userAttributeCount < 0 || project.userAttributeCount > maximumUserAttributeCount)
+            fail(countPlace, QStringLiteral("must lie between 0 and %1").arg(maximumUserAttributeCount));
+    }
     if (p.contains(QStringLiteral("userAttributeNames"))) {
         const auto names = numberedTexts(p.value(QStringLiteral("userAttributeNames")),
                                          place + QStringLiteral(".userAttributeNames"));
@@ -209,6 +260,22 @@ QVector<SimMaterial> parseMaterials(const QJsonValue &value)
     return materials;
 }
 
+// The volume of a solid: the section (or side profile) swept along its axis. Only its being
+// finite matters; the side profile's bounding box stands for its area.
+double solidVolume(const SimElement &element, double length)
+{
+    if (element.profile.isEmpty())
+        return element.width * element.height * length;
+    double low = 0.0, high = 0.0, bottom = 0.0, top = 0.0;
+    for (const auto &point : element.profile) {
+        low = std::min(low, point[0]);
+        high = std::max(high, point[0]);
+        bottom = std::min(bottom, point[1]);
+        top = std::max(top, point[1]);
+    }
+    return (high - low) * (top - bottom) * element.width;
+}
+
 void parseSolid(const QJsonObject &e, const QString &place, SimElement &element)
 {
     for (const QString &key : {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("section")}) {
@@ -234,6 +301,7 @@ void parseSolid(const QJsonObject &e, const QString &place, SimElement &element)
                 fail(pointPlace, QStringLiteral("must be [x, z]"));
             element.profile.append({numberAt(p[0], pointPlace), numberAt(p[1], pointPlace)});
         }
+        checkSideProfile(element.profile, profilePlace);
     }
 }
 
@@ -247,8 +315,11 @@ void parseSurface(const QJsonObject &e, const QString &place, SimElement &elemen
         fail(outlinePlace, QStringLiteral("needs at least three points"));
     for (int i = 0; i < outline.size(); ++i)
         element.outline.append(pointAt(outline[i], outlinePlace + QStringLiteral("[%1]").arg(i)));
-    if (SimGeometry::polygonArea(element.outline) <= 0.0)
+    const double area = SimGeometry::polygonArea(element.outline);
+    if (std::isfinite(area) && area <= 0.0)
         fail(outlinePlace, QStringLiteral("is not a polygon"));
+    if (!std::isfinite(area) || !std::isfinite(SimGeometry::norm(SimGeometry::polygonNormal(element.outline))))
+        fail(outlinePlace, QStringLiteral("is too large: its area is not a finite number"));
 }
 
 ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
@@ -287,11 +358,20 @@ ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
         }
         element.start = pointAt(e.value(QStringLiteral("from")), place + QStringLiteral(".from"));
         element.end = pointAt(e.value(QStringLiteral("to")), place + QStringLiteral(".to"));
-        if (SimGeometry::distance(element.start, element.end) <= SimGeometry::contactTolerance)
+        const double length = SimGeometry::distance(element.start, element.end);
+        if (!std::isfinite(length))
+            fail(place, QStringLiteral("\"from\" and \"to\" lie too far apart: the axis is not finite"));
+        if (length <= SimGeometry::contactTolerance)
             fail(place, QStringLiteral("\"from\" and \"to\" are the same point"));
+        if (element.shape == SimShape::Solid && !std::isfinite(solidVolume(element, length)))
+            fail(place + QStringLiteral(".section"), QStringLiteral("makes the volume not a finite number"));
     }
-    if (e.contains(QStringLiteral("heightTowards")))
-        element.zAxis = pointAt(e.value(QStringLiteral("heightTowards")), place + QStringLiteral(".heightTowards"));
+    if (e.contains(QStringLiteral("heightTowards"))) {
+        const QString towardsPlace = place + QStringLiteral(".heightTowards");
+        element.zAxis = pointAt(e.value(QStringLiteral("heightTowards")), towardsPlace);
+        if (!std::isfinite(SimGeometry::norm(element.zAxis)))
+            fail(towardsPlace, QStringLiteral("is too large: the axis is not finite"));
+    }
     const QString name = textAt(e, QStringLiteral("name"), place);
     if (!name.isEmpty())
         element.name = name;

@@ -96,6 +96,24 @@ void SimUtilityController::setProjectUserAttribute(int number, const char16_t *t
     m_host.project().attributeValues[number] = fromHostText(text);
 }
 
+bool SimUtilityController::isAutoStartPlugin(const char16_t *name)
+{
+    m_host.record(controller, "isAutoStartPlugin", join(name));
+    return m_host.project().autoStartPlugins.contains(fromHostText(name));
+}
+
+void SimUtilityController::addAutoStartPlugin(const char16_t *name)
+{
+    m_host.record(controller, "addAutoStartPlugin", join(name));
+    m_host.project().autoStartPlugins.insert(fromHostText(name));
+}
+
+void SimUtilityController::removeAutoStartPlugin(const char16_t *name)
+{
+    m_host.record(controller, "removeAutoStartPlugin", join(name));
+    m_host.project().autoStartPlugins.remove(fromHostText(name));
+}
+
 ISyAPI3DString *SimUtilityController::text(const char *operation, const QString &value)
 {
     m_host.record(controller, operation);

@@ -50,6 +50,10 @@ public:
     double getAltitude() override;
     void setAltitude(double millimetres) override;
 
+    bool isAutoStartPlugin(const char16_t *name) override;
+    void addAutoStartPlugin(const char16_t *name) override;
+    void removeAutoStartPlugin(const char16_t *name) override;
+
 private:
     ISyAPI3DString *text(const char *operation, const QString &value);
     void setText(const char *operation, const char16_t *value, QString &field);

@@ -337,6 +337,11 @@ public:
     virtual double getAltitude() = 0;
     virtual void setAltitude(double millimetres) = 0;
 
+    // The plug-ins Sylvor starts by itself, by name ("Vantrel").
+    virtual bool isAutoStartPlugin(const char16_t *name) = 0;
+    virtual void addAutoStartPlugin(const char16_t *name) = 0;
+    virtual void removeAutoStartPlugin(const char16_t *name) = 0;
+
 protected:
     virtual ~ISyAPI3DUtilityController() = default;
 };

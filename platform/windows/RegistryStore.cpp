@@ -119,3 +119,16 @@ QString RegistryStore::root()
 {
     return g_root;
 }
+
+namespace {
+
+// A process started with a registry root in its environment (a run of the host program with the
+// plug-in, a local server the component runtime started) keeps its registry there from the start.
+[[maybe_unused]] const bool g_rootFromEnvironment = [] {
+    const QString root = qEnvironmentVariable("VANTREL_REGISTRY_ROOT");
+    if (!root.isEmpty())
+        RegistryStore::setRoot(root);
+    return !root.isEmpty();
+}();
+
+} // namespace

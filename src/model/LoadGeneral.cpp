@@ -21,6 +21,9 @@ const char traceName[] = "LoadGeneral";
 constexpr double swissPsi0Altitude = 60.0;
 constexpr double swissPsi1Altitude = 250.0;
 constexpr double swissPsi2Altitude = 1000.0;
+// The factors are cut to hundredths; a value that lands within this of the next hundredth
+// is that hundredth (1 - 60 / 75 is 0.19999999999999996 in doubles, meant as 0.20).
+constexpr double hundredthsTolerance = 1e-9;
 
 bool isZero(double value)
 {
@@ -56,7 +59,7 @@ double LoadGeneral::swissSnowFactor(double altitude, double limit)
     if (altitude <= 0.0)
         return 0.0;
     const double value = 1.0 - limit / altitude;
-    return std::max(0.0, std::trunc(100.0 * value) / 100.0);
+    return std::max(0.0, std::trunc(100.0 * value + hundredthsTolerance) / 100.0);
 }
 
 void LoadGeneral::setFactors(double psi0, double psi1, double psi2, double psiE, int duration)

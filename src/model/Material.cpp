@@ -15,21 +15,46 @@ namespace {
 const char *const kClassName = "Material";
 const QString kDefaultLibrary = QStringLiteral("Praxon_Wood");
 
-const Material *findByUserName(const MaterialList &entries, const QString &name)
+template <class Entries>
+const Material *findByUserName(const Entries &entries, const QString &name)
 {
     for (const auto &entry : entries) {
         if (entry->userName() == name)
-            return entry.get();
+            return &*entry;
     }
     return nullptr;
 }
 
-const Material *findByGrade(const MaterialList &entries, const QString &grade)
+template <class Entries>
+const Material *findByGrade(const Entries &entries, const QString &grade)
 {
     for (const auto &entry : entries) {
         if (entry->uniqueId() == grade)
-            return entry.get();
+            return &*entry;
     }
+    return nullptr;
+}
+
+// The library entry a material binds to under a link mode, and whether it takes the entry's
+// grade; null when none fits.
+template <class Entries>
+const Material *libraryEntryFor(const Material &material, const Entries &entries, int mode, bool *withGrade)
+{
+    const bool byCode = mode == MaterialLinkMode::byCode || mode == MaterialLinkMode::byCodeThenMap;
+    const bool byMap = mode == MaterialLinkMode::byMap || mode == MaterialLinkMode::byCodeThenMap;
+    *withGrade = true;
+    if (byCode && !material.uniqueId().isEmpty()) {
+        if (const Material *entry = findByUserName(entries, material.uniqueId())) {
+            *withGrade = false;
+            return entry;
+        }
+    }
+    if (byMap) {
+        if (const Material *entry = findByUserName(entries, material.userName()))
+            return entry;
+    }
+    if (!material.defaultGrade().isEmpty())
+        return findByGrade(entries, material.defaultGrade());
     return nullptr;
 }
 
@@ -164,22 +189,23 @@ void Material::bindTo(const Material &entry, bool withGrade)
 
 void Material::bindToLibrary(const MaterialList &entries, int mode)
 {
-    const bool byCode = mode == MaterialLinkMode::byCode || mode == MaterialLinkMode::byCodeThenMap;
-    const bool byMap = mode == MaterialLinkMode::byMap || mode == MaterialLinkMode::byCodeThenMap;
-    if (byCode && !m_uniqueId.isEmpty()) {
-        if (const Material *entry = findByUserName(entries, m_uniqueId)) {
-            bindTo(*entry, false);
-            return;
-        }
-    }
-    if (byMap) {
-        if (const Material *entry = findByUserName(entries, m_userName)) {
-            bindTo(*entry, true);
-            return;
-        }
-    }
-    if (!m_defaultGrade.isEmpty()) {
-        if (const Material *entry = findByGrade(entries, m_defaultGrade))
-            bindTo(*entry, true);
-    }
+    bool withGrade = true;
+    if (const Material *entry = libraryEntryFor(*this, entries, mode, &withGrade))
+        bindTo(*entry, withGrade);
+}
+
+void Material::bindToLibrary(const MaterialRefs &entries, int mode)
+{
+    bool withGrade = true;
+    if (const Material *entry = libraryEntryFor(*this, entries, mode, &withGrade))
+        bindTo(*entry, withGrade);
+}
+
+MaterialRefs materialRefs(const MaterialList &list)
+{
+    MaterialRefs refs;
+    refs.reserve(int(list.size()));
+    for (const auto &entry : list)
+        refs.append(entry.get());
+    return refs;
 }

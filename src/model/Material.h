@@ -3,6 +3,7 @@
 #include "model/PropTable.h"
 
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,11 @@ class Material;
 
 // A list of materials that owns its entries.
 using MaterialList = std::vector<std::unique_ptr<Material>>;
+// A list of materials that borrows its entries.
+using MaterialRefs = QVector<Material *>;
+
+// The entries of an owning list, borrowed.
+MaterialRefs materialRefs(const MaterialList &list);
 
 // How a study material finds its library grade: by the host's material code, by the
 // Sylvor-to-Eskol map, or by the code and then the map.
@@ -43,6 +49,7 @@ public:
     // Takes the library values of the entry that the link mode finds (by grade, by name, else
     // the default grade); a material that finds none keeps its own.
     void bindToLibrary(const MaterialList &entries, int mode);
+    void bindToLibrary(const MaterialRefs &entries, int mode);
 
     // The library values of another entry: library, table, definition, type, service class and
     // humidity.

@@ -88,6 +88,11 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
 
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, const QString &path)
 {
+    return saveMaterialLinkFile(materialRefs(list), userFolder, path);
+}
+
+bool saveMaterialLinkFile(const MaterialRefs &list, const QString &userFolder, const QString &path)
+{
     const QString file = userSettingsPath(path, userFolder, materialLinkBaseName, QString(),
                                           materialLinkFileName, false);
     XmlDocument document;
@@ -98,8 +103,8 @@ bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder, c
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
-    for (const auto &entry : list) {
-        if (!isWrittenToMap(entry.get()))
+    for (const Material *entry : list) {
+        if (!isWrittenToMap(entry))
             continue;
         XmlElement map = document.createElement(xmlMap);
         XmlElement object = document.createElement(idTag(xmlObject));

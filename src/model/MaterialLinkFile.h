@@ -20,3 +20,5 @@ bool readMaterialMap(MaterialList &list, const QString &userFolder, const QStrin
 // means the user's copy.
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder,
                           const QString &path = QString());
+bool saveMaterialLinkFile(const MaterialRefs &list, const QString &userFolder,
+                          const QString &path = QString());

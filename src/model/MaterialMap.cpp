@@ -4,6 +4,7 @@
 #include "foundation/host/HostText.h"
 #include "model/MaterialLibrary.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -61,17 +62,40 @@ void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source
         entry->bindToLibrary(source, MaterialLinkMode::byMap);
 }
 
+void bindMaterialsToLibrary(const MaterialList &list, const MaterialRefs &source)
+{
+    for (const auto &entry : list)
+        entry->bindToLibrary(source, MaterialLinkMode::byMap);
+}
+
 void mergeMaterialMap(const MaterialList &source, MaterialList &target)
 {
+    MaterialRefs refs = materialRefs(target);
+    MaterialList added;
+    mergeMaterialMap(source, refs, added);
+    for (auto &entry : added)
+        target.push_back(std::move(entry));
+}
+
+void mergeMaterialMap(const MaterialList &source, MaterialRefs &target, MaterialList &added)
+{
+    // The first entry of each name, as a search of the list would find it.
+    QHash<QString, Material *> byName;
+    for (Material *entry : target) {
+        if (!byName.contains(entry->userName()))
+            byName.insert(entry->userName(), entry);
+    }
     for (const auto &entry : source) {
-        if (Material *existing = findMaterialByName(target, entry->userName())) {
+        if (Material *existing = byName.value(entry->userName())) {
             existing->setUniqueId(entry->uniqueId());
             existing->setExported(entry->isExported());
         } else if (!entry->uniqueId().isEmpty() || !entry->isExported()) {
-            auto added = std::make_unique<Material>(entry->userName(), entry->uniqueId(), QString(), 0);
-            added->setExported(entry->isExported());
-            added->setBound(true);
-            target.push_back(std::move(added));
+            auto created = std::make_unique<Material>(entry->userName(), entry->uniqueId(), QString(), 0);
+            created->setExported(entry->isExported());
+            created->setBound(true);
+            target.append(created.get());
+            byName.insert(created->userName(), created.get());
+            added.push_back(std::move(created));
         }
     }
 }

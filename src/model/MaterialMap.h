@@ -22,7 +22,10 @@ void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory 
 
 // Binds every entry of the list to the source by the map (by name).
 void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source);
+void bindMaterialsToLibrary(const MaterialList &list, const MaterialRefs &source);
 
 // Carries each source entry's grade and export flag to the target entry of the same name; a
 // name the target lacks is appended (as a map entry) when it has a grade or is not exported.
 void mergeMaterialMap(const MaterialList &source, MaterialList &target);
+// The same over a borrowed target: the entries it appends are owned by added.
+void mergeMaterialMap(const MaterialList &source, MaterialRefs &target, MaterialList &added);

@@ -4,6 +4,7 @@
 #include "foundation/services/LogWriter.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/PolygonTools.h"
+#include "geometry/Tolerance.h"
 #include "geometry/VLVector3D.h"
 #include "model/HostControllers.h"
 #include "model/Member.h"
@@ -245,7 +246,12 @@ bool Member::canMergeWith(Member *other, const QList<Member *> &list)
         return false;
     if (findMaterial() != other->findMaterial())
         return false;
-    if (std::fabs(length() / other->length() - 1.0) > lengthRatioTolerance)
+    // A member without length is never fused (two of them would compare as 0 / 0).
+    const double ownLength = length();
+    const double otherLength = other->length();
+    if (!(ownLength > Tolerance::singleEpsilon) || !(otherLength > Tolerance::singleEpsilon))
+        return false;
+    if (std::fabs(ownLength / otherLength - 1.0) > lengthRatioTolerance)
         return false;
 
     const VariableSection *otherVariable = other->findVariableSection();

@@ -19,6 +19,7 @@ private slots:
     void tableCounts();
     void namesThePlugInUses_data();
     void namesThePlugInUses();
+    void hp360SeriesIsTheEuropeanOne();
     void findSteelSection_data();
     void findSteelSection();
     void unknownFamiliesJoinTheMap_data();
@@ -157,6 +158,17 @@ void TestSteelCatalogue::namesThePlugInUses()
                                  [&](const auto &s) { return s->uniqueId() == uniqueId; });
     QVERIFY2(it != m_catalogue.cend(), qPrintable(uniqueId));
     QCOMPARE((*it)->libraryTable(), table);
+}
+
+void TestSteelCatalogue::hp360SeriesIsTheEuropeanOne()
+{
+    QStringList series;
+    for (const auto &s : m_catalogue) {
+        if (s->libraryTable() == QLatin1String("HP") && s->uniqueId().startsWith(QLatin1String("HP 360 ")))
+            series << s->uniqueId();
+    }
+    QCOMPARE(series, QStringList({"HP 360 x 84", "HP 360 x 109", "HP 360 x 133", "HP 360 x 152", "HP 360 x 174",
+                                  "HP 360 x 180"}));
 }
 
 void TestSteelCatalogue::findSteelSection_data()

@@ -83,6 +83,10 @@ private slots:
     void unreadableFileKeepsDefaults_data();
     void unreadableFileKeepsDefaults();
     void failedSaveKeepsPreviousFile();
+    void unusableSettingsPlaceIsLeftAlone_data();
+    void unusableSettingsPlaceIsLeftAlone();
+    void nestingLimitOfTheSettingsFile_data();
+    void nestingLimitOfTheSettingsFile();
     void readingRules_data();
     void readingRules();
     void languageFromRegistry_data();
@@ -276,6 +280,76 @@ void TestConfiguration::failedSaveKeepsPreviousFile()
     QCOMPARE(QDir(QFileInfo(fixture.userFile()).absolutePath()).entryList(QDir::Files).size(), 1);
 }
 
+// A folder or a broken link where the settings file belongs is named as such, read as no
+// settings and never replaced by a save.
+void TestConfiguration::unusableSettingsPlaceIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory") << "directory" << "is a directory";
+    QTest::newRow("looping link") << "loop" << "is a symbolic link that loops";
+    QTest::newRow("dangling link") << "dangling" << "is a symbolic link to nothing";
+}
+
+void TestConfiguration::unusableSettingsPlaceIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Fixture fixture;
+    const QString place = fixture.userFile();
+    QDir().mkpath(QFileInfo(place).absolutePath());
+    const QString nowhere = fixture.sandbox.path(QStringLiteral("Nowhere/VantrelSUser.xml"));
+    const QString partner = place + QStringLiteral(".other");
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(place));
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(partner, place));
+        QVERIFY(QFile::link(place, partner));
+    } else {
+        QVERIFY(QFile::link(nowhere, place));
+    }
+    const QString linkTarget = QFileInfo(place).symLinkTarget();
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("settings not read, .*VantrelSUser\\.xml ")
+                                                            + QRegularExpression::escape(reason) + QLatin1Char('$')));
+    Configuration *configuration = fixture.create();
+    QCOMPARE(configuration->windowLeft(), -1);
+    QCOMPARE(configuration->defaultMaterial(), QStringLiteral("C22"));
+    QVERIFY(!configuration->save());
+
+    const QFileInfo after(place);
+    QCOMPARE(after.isDir(), kind == QLatin1String("directory"));
+    QCOMPARE(after.isSymLink(), kind != QLatin1String("directory"));
+    QCOMPARE(after.symLinkTarget(), linkTarget);
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QVERIFY(!QFileInfo(place).isFile());
+}
+
+// The settings reader takes the nesting limit of every XML file: 1000 levels are read, one more
+// and a hundred thousand (which would exhaust the stack of a recursive reader) read as no file.
+void TestConfiguration::nestingLimitOfTheSettingsFile_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("left");
+    QTest::newRow("1000 levels") << 1000 << 5;
+    QTest::newRow("1001 levels") << 1001 << -1;
+    QTest::newRow("100000 levels") << 100000 << -1;
+}
+
+void TestConfiguration::nestingLimitOfTheSettingsFile()
+{
+    QFETCH(int, depth);
+    QFETCH(int, left);
+    // The root and AppSettings are the first two levels.
+    const int inner = depth - 2;
+    QByteArray keys = "  <Key Name=\"Left\">5</Key>\n";
+    keys += QByteArray("<x>").repeated(inner) + QByteArray("</x>").repeated(inner) + '\n';
+    Fixture fixture;
+    fixture.writeUserFile(settingsFile(keys));
+    const Configuration *configuration = fixture.create();
+    QCOMPARE(configuration->windowLeft(), left);
+}
+
 void TestConfiguration::readingRules_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -397,6 +471,15 @@ void TestConfiguration::attributeBlock_data()
         << QByteArray("  <Key Name=\"AttribScene\">12</Key>\n") << 40;
     QTest::newRow("block from the file") << 100 << AttributeNames() << QByteArray("  <Key Name=\"AttribScene\">50</Key>\n")
                                          << 50;
+    // A stored block outside the numbers the plug-in may claim is unset: a free block is chosen.
+    const struct { const char *row; const char *value; } outOfRange[] = {
+        {"stored block negative", "-5"},          {"stored block on a host attribute", "1"},
+        {"stored block on the last host attribute", "10"}, {"stored block near the int maximum", "2147483640"},
+        {"stored block at the int maximum", "2147483647"}, {"stored block beyond int", "99999999999"},
+        {"stored block past the searched attributes", "980"}};
+    for (const auto &row : outOfRange)
+        QTest::newRow(row.row) << 100 << AttributeNames()
+                               << QByteArray("  <Key Name=\"AttribScene\">") + row.value + "</Key>\n" << 11;
     QTest::newRow("short run before named ones: after the count") << 30 << namedRange(16, 30) << QByteArray() << 31;
     QTest::newRow("short run in the middle: after the count")
         << 40 << namedRange(26, 40, namedRange(11, 20)) << QByteArray() << 41;

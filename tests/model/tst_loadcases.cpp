@@ -11,6 +11,7 @@
 #include "model/LoadCaseDefinition.h"
 #include "model/LoadGeneral.h"
 #include "model/LoadMapSet.h"
+#include "model/LoadNatures.h"
 #include "model/LoadVolume.h"
 #include "model/StudyScope.h"
 #include "support/DomText.h"
@@ -143,6 +144,25 @@ private slots:
                            "Nature=\"2\"><IdPropMapSet>1</IdPropMapSet>"
                            "<IdBCMapSet>1</IdBCMapSet><IdLoadMapSet>2</IdLoadMapSet>"
                            "</BasicCaseSet>"));
+    }
+
+    // Every whole metre from 0 to 4000 m gives the exact hundredths of 1 - limit / altitude
+    // (75 m: psi0 0.20, 1250 m: psi2 0.20), worked out here in whole numbers.
+    void swissSnowFactorsAtEveryMetre()
+    {
+        const struct { int which; int limit; } factors[] = {
+            {PsiChoice::psi0, 60}, {PsiChoice::psi1, 250}, {PsiChoice::psi2, 1000}};
+        QStringList wrong;
+        for (int metres = 0; metres <= 4000; ++metres) {
+            const LoadGeneral snow(LoadNature::snow, LoadCategory::snowUpTo1000, false, metres);
+            for (const auto &factor : factors) {
+                const int hundredths = metres > factor.limit ? 100 * (metres - factor.limit) / metres : 0;
+                const double found = snow.termFactor(1.0, factor.which);
+                if (found != hundredths / 100.0)
+                    wrong << QStringLiteral("%1 m psi%2: %3").arg(metres).arg(factor.which).arg(found);
+            }
+        }
+        QCOMPARE(wrong, QStringList());
     }
 
     void basicCaseFromRecord()

@@ -13,6 +13,8 @@
 #include "support/SceneBuilder.h"
 #include "support/TemporaryUserFolder.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
@@ -63,6 +65,29 @@ QStringList names(const MaterialList &list)
     for (const auto &entry : list)
         result << entry->userName();
     return result;
+}
+
+const char sampleFileVariable[] = "VANTREL_SAMPLE_FILE";
+
+// A link file and a document whose elements carry many attributes, set out of alphabetical
+// order: the kind of content whose order a hash would scramble.
+bool writeSampleFile(const QString &path)
+{
+    MaterialList list;
+    for (int i = 0; i < 40; ++i)
+        list.push_back(mapEntry(QStringLiteral("Essence %1").arg(i), i % 3 ? QStringLiteral("C24") : QString(), i % 5 != 0));
+    if (!saveMaterialLinkFile(list, QString(), path))
+        return false;
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Sample"));
+    document.appendChild(root);
+    for (int i = 0; i < 20; ++i) {
+        XmlElement element = document.createElement(QStringLiteral("Member"));
+        for (const char *name : {"Id", "Name", "Color", "Zeta", "Alpha", "Mid", "Beta", "Omega", "Gamma", "Delta"})
+            element.setAttribute(QLatin1String(name), QString::number(i) + QLatin1String(name));
+        root.appendChild(element);
+    }
+    return saveLatin1XmlFile(path + QStringLiteral(".doc"), document);
 }
 
 } // namespace
@@ -176,6 +201,41 @@ private slots:
         QVERIFY(!unknown->isExported()); // only "True" is true
         QCOMPARE(unknown->libraryTable(), 1);
         QCOMPARE(unknown->initialHumidity(), 0.12);
+    }
+
+    // 40,000 entries over a few grades read in about four times the time of 10,000: each entry
+    // finds its grade's values through one look-up, not a search of everything read before it
+    // (which took 13 s for 40,000 and grows sixteenfold).
+    void largeMapReadsInLinearTime()
+    {
+        const qint64 tenThousand = timedRead(10000);
+        const qint64 fortyThousand = timedRead(40000);
+        QVERIFY2(tenThousand >= 0 && fortyThousand >= 0, "the map is read whole, with the grades' values");
+        QVERIFY2(fortyThousand < 8 * std::max<qint64>(tenThousand, 50) && fortyThousand < 60000,
+                 qPrintable(QStringLiteral("10000: %1 ms, 40000: %2 ms").arg(tenThousand).arg(fortyThousand)));
+    }
+
+    // The same content written by two processes with different hash seeds gives the same bytes.
+    void writtenBytesDoNotDependOnTheHashSeed()
+    {
+        QList<QByteArray> written;
+        for (const char *seed : {"1", "2", "77"}) {
+            const QString path = m_folder->filePath(QStringLiteral("seed%1.xml").arg(QLatin1String(seed)));
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_HASH_SEED"), QLatin1String(seed));
+            environment.insert(QLatin1String(sampleFileVariable), path);
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            written << readFileContent(path) + readFileContent(path + QStringLiteral(".doc"));
+        }
+        QVERIFY(written.first().contains("<Member Id=\"0Id\" Name=\"0Name\" Color=\"0Color\" Zeta=\"0Zeta\""));
+        QVERIFY(written.first().contains("Essence 38"));
+        QCOMPARE(written.at(1), written.first());
+        QCOMPARE(written.at(2), written.first());
     }
 
     void badMapFile_data()
@@ -320,11 +380,53 @@ private slots:
     }
 
 private:
+    // Reads a map of that many entries over four grades and answers the milliseconds it took.
+    qint64 timedRead(int entries)
+    {
+        const QStringList grades{QStringLiteral("C18"), QStringLiteral("C24"), QStringLiteral("GL24H"), QStringLiteral("D30")};
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<Material><PropMapSet Name=\"Sylvor_Eskol\" Id=\"0\">";
+        content.reserve(entries * 120);
+        for (int i = 0; i < entries; ++i) {
+            content += "<Map><IdObject Type=\"Sylvor\" Export=\"True\">Essence " + QByteArray::number(i)
+                + "</IdObject><IdTable>" + grades.at(i % grades.size()).toLatin1() + "</IdTable></Map>";
+        }
+        content += "</PropMapSet></Material>\n";
+        const QString path = m_folder->filePath(QStringLiteral("large%1.xml").arg(entries));
+        if (!writeFileContent(path, content))
+            return -1;
+        MaterialList list;
+        for (int g = 0; g < grades.size(); ++g) {
+            list.push_back(material(grades.at(g), grades.at(g)));
+            list.back()->setLibraryTable(g + 2);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool read = readMaterialMap(list, userFolder(), QString(), QStringLiteral("C18"), path);
+        const qint64 elapsed = timer.elapsed();
+        // Every entry is there, the last one with its grade's values (D30 is the fourth grade).
+        const Material *last = list.back().get();
+        if (!read || int(list.size()) != entries + grades.size()
+            || last->userName() != QStringLiteral("Essence %1").arg(entries - 1) || last->libraryTable() != 2 + (entries - 1) % 4)
+            return -1;
+        return elapsed;
+    }
+
     QString userFolder() const { return m_folder->path(); }
     QString linkFile() const { return m_folder->filePath(QStringLiteral("Settings/LinkSEUser.xml")); }
 
     std::unique_ptr<TemporaryUserFolder> m_folder;
 };
 
-QTEST_GUILESS_MAIN(TestMaterialMap)
+// Run with VANTREL_SAMPLE_FILE set, the executable only writes the sample file there (see
+// writtenBytesDoNotDependOnTheHashSeed).
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QString sample = qEnvironmentVariable(sampleFileVariable);
+    if (!sample.isEmpty())
+        return writeSampleFile(sample) ? 0 : 1;
+    TestMaterialMap test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_materialmap.moc"

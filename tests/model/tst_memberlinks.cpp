@@ -111,6 +111,7 @@ private slots:
 
     void fusion_data();
     void fusion();
+    void membersWithoutLengthAreNeverFused();
     void fusionAsksForACrossingMember_data();
     void fusionAsksForACrossingMember();
 
@@ -330,6 +331,28 @@ void TestMemberLinks::fusion()
     b->addTable(partners);
     QCOMPARE(a->canMergeWith(b, {}), accepted);
     QCOMPARE(b->canMergeWith(a, {}), accepted);
+}
+
+// Two members without length side by side, with the same section and material: 0 / 0 must not
+// pass the length comparison.
+void TestMemberLinks::membersWithoutLengthAreNeverFused()
+{
+    Fixture f;
+    StudyScope::crossMemberFusionCheck = false;
+    Section *section = f.sectionOf(QStringLiteral("beam"), 120, 240);
+    Material *material = f.table(std::make_unique<Material>(QStringLiteral("C24"), QString(), QStringLiteral("C24"), 0));
+    Member *a = f.member(1, {1000, 0, 0}, {1000, 0, 0});
+    Member *b = f.member(2, {1000, 200, 0}, {1000, 200, 0});
+    Member *c = f.member(3, {0, 400, 0}, {4000, 400, 0});
+    for (Member *m : {a, b, c}) {
+        m->addTable(material);
+        m->addTable(section);
+    }
+    QCOMPARE(a->length(), 0.0);
+    QVERIFY(!a->canMergeWith(b, {}));
+    QVERIFY(!b->canMergeWith(a, {}));
+    QVERIFY(!a->canMergeWith(c, {}));
+    QVERIFY(!c->canMergeWith(a, {}));
 }
 
 void TestMemberLinks::fusionAsksForACrossingMember_data()

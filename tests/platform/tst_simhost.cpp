@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString text(const ISyAPI3DString *s) { return QString::fromUtf16(s->data()); }
@@ -290,6 +292,22 @@ void TestSimHost::importsStandardElementFiles()
     QString status;
     QCOMPARE(statusCode(s.factory()->getElementController(), &status), 0);
     QVERIFY2(status.contains(QStringLiteral("broken.stdvbm")), qPrintable(status));
+    QCOMPARE(int(s.host().elements().size()), 1);
+
+    // A folder, a pipe (which would block a reader) and a missing file each say what they are.
+    const QString folder = dir.filePath(QStringLiteral("folder.stdvbm"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.stdvbm"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct { QString path; QString status; } refused[] = {
+        {folder, QStringLiteral("Element file %1 is a directory").arg(folder)},
+        {pipe, QStringLiteral("Element file %1 cannot be read").arg(pipe)},
+        {dir.filePath(QStringLiteral("none.stdvbm")), QStringLiteral("File not found: ") + dir.filePath(QStringLiteral("none.stdvbm"))}};
+    for (const auto &row : refused) {
+        QCOMPARE(import->importElementFile(reinterpret_cast<const char16_t *>(row.path.utf16()))->count(), 0);
+        QCOMPARE(statusCode(s.factory()->getElementController(), &status), 0);
+        QCOMPARE(status, row.status);
+    }
     QCOMPARE(int(s.host().elements().size()), 1);
 }
 

@@ -120,6 +120,33 @@ void TestSimSceneLoader::refusesFaultyScene_data()
                                              << QStringLiteral("scene.json: elements[1] (id 7): missing \"outline\"");
     QTest::newRow("flat outline") << sceneWith(R"({"id": 7, "kind": "surface", "outline": [[0, 0, 0], [1, 0, 0], [2, 0, 0]]})")
                                   << QStringLiteral("scene.json: elements[1] (id 7).outline: is not a polygon");
+    // Values that would make a volume or an axis non-finite, absurd counts, broken side profiles.
+    QTest::newRow("axis too long")
+        << sceneWith(R"({"id": 7, "kind": "post", "from": [-1e308, 0, 0], "to": [1e308, 0, 0], "section": [80, 80]})")
+        << QStringLiteral("scene.json: elements[1] (id 7): \"from\" and \"to\" lie too far apart: the axis is not finite");
+    QTest::newRow("volume beyond doubles")
+        << sceneWith(R"({"id": 7, "kind": "post", "from": [0, 0, 0], "to": [0, 0, 1e150], "section": [1e100, 1e100]})")
+        << QStringLiteral("scene.json: elements[1] (id 7).section: makes the volume not a finite number");
+    QTest::newRow("height direction beyond doubles")
+        << sceneWith(R"({"id": 7, "kind": "post", "from": [0, 0, 0], "to": [0, 0, 1], "section": [80, 80],
+                         "heightTowards": [1e200, 1e200, 0]})")
+        << QStringLiteral("scene.json: elements[1] (id 7).heightTowards: is too large: the axis is not finite");
+    QTest::newRow("surface area beyond doubles")
+        << sceneWith(R"({"id": 7, "kind": "surface", "outline": [[0, 0, 0], [1e200, 0, 0], [1e200, 1e200, 0]]})")
+        << QStringLiteral("scene.json: elements[1] (id 7).outline: is too large: its area is not a finite number");
+    QTest::newRow("negative attribute count") << QByteArray(R"({"project": {"userAttributeCount": -1}, "elements": []})")
+                                              << QStringLiteral("scene.json: project.userAttributeCount: must lie between 0 and 10000");
+    QTest::newRow("absurd attribute count")
+        << QByteArray(R"({"project": {"userAttributeCount": 900000000}, "elements": []})")
+        << QStringLiteral("scene.json: project.userAttributeCount: must lie between 0 and 10000");
+    QTest::newRow("side profile repeats a point")
+        << sceneWith(R"({"id": 7, "kind": "beam", "from": [0, 0, 0], "to": [4000, 0, 0], "section": [80, 200],
+                         "sideProfile": [[0, 0], [4000, 0], [4000, 200], [4000, 0], [0, 200]]})")
+        << QStringLiteral("scene.json: elements[1] (id 7).sideProfile[3]: repeats point 1");
+    QTest::newRow("side profile crosses itself")
+        << sceneWith(R"({"id": 7, "kind": "beam", "from": [0, 0, 0], "to": [4000, 0, 0], "section": [80, 200],
+                         "sideProfile": [[0, 0], [4000, 200], [4000, 0], [0, 200]]})")
+        << QStringLiteral("scene.json: elements[1] (id 7).sideProfile: edges 0 and 2 cross");
     QTest::newRow("duplicate material") << QByteArray(R"({"materials": [{"name": "C24"}, {"name": "C24"}], "elements": []})")
                                         << QStringLiteral("scene.json: materials[1]: duplicate material \"C24\"");
     QTest::newRow("container of unknown element")

@@ -123,6 +123,13 @@ void TestElementFiles::badInput_data()
                                      << "washers or nuts";
     QTest::newRow("text washers") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "washers": "2"})")
                                   << "washers or nuts";
+    // Counts beyond the int range are refused before any conversion.
+    QTest::newRow("nuts beyond int") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "nuts": 11e9})")
+                                     << "\"nuts\" is not a whole number from 0 to 2147483647";
+    QTest::newRow("washers 1e300") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "washers": 1e300})")
+                                   << "\"washers\" is not a whole number";
+    QTest::newRow("nuts just past int") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "nuts": 2147483648})")
+                                        << "\"nuts\" is not a whole number";
     QTest::newRow("unknown part") << QByteArray("{" + head + R"("name": "X", "diameter": 16,
                                                   "parts": [{"kind": "shank"}, {"kind": "rivet"}]})")
                                   << "part 2 is invalid";
@@ -153,7 +160,7 @@ void TestElementFiles::missingFile()
     ElementFile element;
     QString error;
     QVERIFY(!ElementFile::read(m_dir.filePath(QStringLiteral("none.stdvbm")), &element, &error));
-    QVERIFY2(error.contains(QLatin1String("cannot be opened")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("cannot be read")), qPrintable(error));
     QVERIFY(!ElementFile::read(QStringLiteral(":/Steel/BL M17-2RD-1E"), &element));
     QVERIFY(element.name.isEmpty());
 }

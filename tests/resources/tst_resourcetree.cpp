@@ -275,9 +275,10 @@ void TestResourceTree::namesAreCaseSensitive()
     QVERIFY(!QFile::exists(QStringLiteral(":/Main/Logo")));
     QVERIFY(QFile::exists(QStringLiteral(":/Steel/ANR M18-2RD-3E")));
     QVERIFY(!QFile::exists(QStringLiteral(":/Steel/ANR M18-2RD-1E")));
-    // Names the style texts and the report dialog refer to without a picture behind them.
-    QVERIFY(!QFile::exists(QStringLiteral(":/Param/coche_N")));
-    QVERIFY(QImageReader(QStringLiteral(":/Param/coche_N")).read().isNull());
+    // The check mark of a checked group box.
+    QCOMPARE(QImageReader(QStringLiteral(":/Param/coche_N")).read().size(), QSize(13, 13));
+    QVERIFY(!QFile::exists(QStringLiteral(":/Param/Coche_N")));
+    // Names the report dialog refers to without a picture behind them.
     QVERIFY(!QDir(QStringLiteral(":/Main/Resources")).exists());
 }
 

@@ -58,6 +58,8 @@ public:
     int windowTop() const { return m_windowTop; }
     void setWindowTop(int top) { m_windowTop = top; }
     bool studySectionsOffered() const { return m_studySectionsOffered; }
+    // The installed analysis program is 6.0.7.0 or newer.
+    bool analysisVersionSupported() const { return studySectionsOffered(); }
     const QString &lastSection() const { return m_lastSection; }
     void setLastSection(const QString &section) { m_lastSection = section; }
 

@@ -17,6 +17,14 @@ SeamState &seamState()
     return state;
 }
 
+QString scriptedAnswer(const QString &caption, const QString &startPath, const QString &filter)
+{
+    SeamState &state = seamState();
+    const QString answer = state.answers.isEmpty() ? QString() : state.answers.takeFirst();
+    state.asked.append({caption, startPath, filter, answer});
+    return answer;
+}
+
 } // namespace
 
 QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
@@ -24,10 +32,15 @@ QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
 {
     if (!MessageBoxSeam::isScripted())
         return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
-    SeamState &state = seamState();
-    const QString answer = state.answers.isEmpty() ? QString() : state.answers.takeFirst();
-    state.asked.append({caption, startPath, filter, answer});
-    return answer;
+    return scriptedAnswer(caption, startPath, filter);
+}
+
+QString FileDialogSeam::getOpenFileName(QWidget *parent, const QString &caption,
+                                        const QString &startPath, const QString &filter)
+{
+    if (!MessageBoxSeam::isScripted())
+        return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+    return scriptedAnswer(caption, startPath, filter);
 }
 
 void FileDialogSeam::queueFileName(const QString &fileName)

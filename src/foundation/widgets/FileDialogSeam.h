@@ -25,6 +25,10 @@ public:
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                    const QString &filter);
 
+    // The existing file to open; empty when the user cancelled (scripted as above).
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                   const QString &filter);
+
     static void queueFileName(const QString &fileName);
     static void queueCancel();
     static int pendingAnswers();

@@ -115,7 +115,8 @@ QString groupBoxStyleSheet()
         + QStringLiteral(";border: 1px  solid ") + styleBorderColor + QStringLiteral(";margin-top: 8px;}")
         + QStringLiteral("QGroupBox::title{subcontrol-origin: margin; left: 7px;padding: 0px 5px 0px 5px;}")
         + QStringLiteral("QGroupBox:indicator{background-color: ") + styleBorderColor
-        + QStringLiteral(";width: 13px;height: 13px;}");
+        + QStringLiteral(";width: 13px;height: 13px;}")
+        + QStringLiteral("QGroupBox::indicator:checked{image:url(:/Param/coche_N);}");
 }
 
 QString tabWidgetStyleSheet(int width, int height, double scale)

@@ -1,0 +1,534 @@
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include "ui_VantrelMainWindow.h"
+
+#include "eskol/EskolBoxProject.h"
+#include "foundation/host/ElementPlacement.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/services/PrivateTempFolder.h"
+#include "foundation/services/SoftwareManagerFolders.h"
+#include "foundation/services/StringHelpers.h"
+#include "foundation/services/VLLib_SoftwareManager.h"
+#include "foundation/services/VersionNumber.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "geometry/DisplayScale.h"
+#include "projectdata/ComSurrogates.h"
+#include "projectdata/DataProject.h"
+#include "projectdata/VLClient.h"
+#include "syapi3d/SyAPI3D.h"
+#include "ui/mainwindow/PluginState.h"
+#include "ui/mainwindow/ViewButtons.h"
+#include "windows/NamedMutex.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QString kMutexName = QStringLiteral("VantrelMutex");
+const QString kProductLoadCase = QStringLiteral("Vantrel");
+const QString kDataProjectVersion = QStringLiteral("6.0");
+const QString kViewsVersion = QStringLiteral("2.8.0.0");
+const QString kVideoHelpVersion = QStringLiteral("2.7.0.0");
+const QString kNormalColour = QStringLiteral("rgb(0,106,149)");
+const QString kWarningColour = QStringLiteral("rgb(255, 128, 0)");
+const QString kErrorColour = QStringLiteral("rgb(255, 0, 0)");
+
+// Offsets of the first placement from the parent's top-right corner, in pixels.
+constexpr int kRightOffset = 204;
+constexpr int kTopOffset = 112;
+constexpr double kPlacementTolerance = 0.00001;
+
+bool withinBounds(int value, int lower, int upper)
+{
+    return value >= lower - kPlacementTolerance && value <= upper + kPlacementTolerance;
+}
+
+QString completeBaseName(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+VersionNumber pluginFileVersion(const Configuration *configuration)
+{
+    return configuration ? readFileVersion(configuration->pluginDllPath()) : VersionNumber::parse(QString());
+}
+
+} // namespace
+
+VantrelMainWindow::VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory *factory,
+                                     QTranslator *pluginTranslatorPointer)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::VantrelMainWindowClass>()),
+      hostFactory(factory),
+      translator(pluginTranslatorPointer)
+{
+    ui->setupUi(this);
+    ui->pbInitEskol->hide();
+    ui->pbDeleteInit->hide();
+    ui->menuTest->menuAction()->setVisible(false);
+
+    // Installers test for it; it lives as long as the host process.
+    NamedMutex::create(kMutexName, privateTempFolder());
+
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    translationChanged = false;
+
+    for (QObject *watched : {static_cast<QObject *>(ui->lbApiExplain), static_cast<QObject *>(ui->wr5_rb3_CopyPaste),
+                             static_cast<QObject *>(ui->wr4_rb3_Connexion),
+                             static_cast<QObject *>(ui->wr3_rb4_Connexion)})
+        watched->installEventFilter(this);
+
+    if (hostFactory)
+        migrateSoftwareManagerFolders(hostText(hostFactory->getUtilityController()->getPluginDirectory()).simplified());
+    logFilePath = dailyLogFilePath(hostFactory);
+    client = std::make_unique<VLClient>(hostFactory);
+    webRequestsEnabled = true;
+}
+
+VantrelMainWindow::~VantrelMainWindow()
+{
+    // The close sequence normally ends the session; a window destroyed without it still ends
+    // the connection, before the record the session reads from goes.
+    session.reset();
+    dataProject.reset();
+    Configuration::release();
+    configuration = nullptr;
+    CTranslate::release();
+    catalogue = nullptr;
+    client.reset();
+    writeLog(QStringLiteral("DELETE (VANTREL - IHM) "), this);
+}
+
+// ---- Placement -----------------------------------------------------------------------------------
+
+int VantrelMainWindow::panelsHeight() const
+{
+    return ui->w3_communication->height() + ui->w3_calculencours->height() + ui->w2_separator->height()
+        + ui->w1_softwares->height() + ui->w0_separator->height();
+}
+
+void VantrelMainWindow::restoreWindowPosition(bool fromSettings)
+{
+    if (!fromSettings)
+        return;
+    configuration = Configuration::instance(hostFactory, logFilePath);
+    if (!configuration)
+        return;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->virtualGeometry() : QRect();
+    int left = configuration->windowLeft();
+    int top = configuration->windowTop();
+    const bool saved = !(left == -1 && top == -1) && withinBounds(left, screen.left(), screen.right() - width())
+        && withinBounds(top, screen.top(), screen.bottom() - height());
+    if (!saved) {
+        // Without a parent window the primary screen's available area stands for it.
+        const QWidget *host = parentWidget();
+        const QRect area = host ? host->geometry() : (primary ? primary->availableGeometry() : QRect());
+        left = area.left() + area.width() - width() - kRightOffset;
+        top = area.top() + kTopOffset;
+        configuration->setWindowLeft(left);
+        configuration->setWindowTop(top);
+    }
+    setGeometry(left, top, width(), panelsHeight());
+}
+
+// ---- Showing -------------------------------------------------------------------------------------
+
+void VantrelMainWindow::createDataProject()
+{
+    if (!dataProject)
+        dataProject = std::make_unique<DataProject>(hostFactory, this, webRequestsEnabled, kDataProjectVersion);
+}
+
+void VantrelMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    configuration = Configuration::instance(hostFactory, logFilePath);
+    if (configuration) {
+        writeLog(QStringLiteral("NEW (VANTREL - IHM) "), this, true, configuration->logEnabled(),
+                 configuration->advancedLog(), logFilePath);
+    }
+    catalogue = CTranslate::instance();
+    createDataProject();
+    QMetaObject::invokeMethod(this, "afterWindowShown", Qt::QueuedConnection);
+}
+
+void VantrelMainWindow::afterWindowShown()
+{
+    writeLog(QStringLiteral("SHOW (VANTREL - IHM) "), this);
+    if (installedAnalysisVersion() >= VersionNumber::parse(eskolMinimumVersion))
+        initDataAndEskolProject(true);
+    if (!isActiveWindow())
+        activateWindow();
+    ui->actionVideoHelp->setVisible(pluginFileVersion(configuration) >= VersionNumber::parse(kVideoHelpVersion));
+}
+
+void VantrelMainWindow::initDataAndEskolProject()
+{
+    initDataAndEskolProject(false);
+}
+
+void VantrelMainWindow::initDataAndEskolProject(bool aForceLoading)
+{
+    Q_UNUSED(aForceLoading)
+    createDataProject();
+    dataProject->ensureProjectFolders();
+    openProjectSession();
+    restoreLastSection();
+    finishStudy(nullptr, QString(), QString());
+    const VersionNumber installed = installedAnalysisVersion();
+    if (session && installed < VersionNumber::parse(eskolMinimumVersion))
+        showStatusMessage(eskolVersionMessage(installed), ui->lbApiExplain, StatusError, this);
+    enableProjectActions();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void VantrelMainWindow::enableProjectActions()
+{
+    ui->pbProjetEskol->setEnabled(true);
+    ui->pbParam->setEnabled(true);
+    ui->actionParam->setEnabled(true);
+    ui->actionProjetEskol->setEnabled(true);
+    ui->menuEskolProjet->setEnabled(true);
+    ui->actionInitEskol->setEnabled(true);
+}
+
+void VantrelMainWindow::openProjectSession()
+{
+    createDataProject();
+    showStatusMessage(CTranslate::instance()->loadInProgress, ui->lbApiExplain, StatusError, this);
+    showInitFile(dataProject->getLoadCase(), true);
+    showProjectFile(ui->lbApiExplain->toPlainText(), false);
+    if (!session) {
+        cleanupComSurrogates();
+        const QStringList before = findComSurrogatePids();
+        session = std::make_unique<EskolBoxProject>(hostFactory, this, dataProject.get(), ui->lbApiExplain,
+                                                    ui->lbAbort, ui->pbWorkInProgress, currentSectionIndex());
+        registerComSurrogates(subtractStringLists(findComSurrogatePids(), before));
+        if (configuration && configuration->autoSave3D())
+            backupHost3DFile(hostFactory, ui->lbApiExplain);
+    }
+    const QString projectFile = dataProject->getAnalysisProjectFile();
+    if (!projectFile.isEmpty())
+        showProjectFile(projectFile, true);
+    workingCopyPath = findEskolWorkingCopy(dataProject->getAnalysisProjectName());
+    if (!workingCopyPath.isEmpty())
+        reloadStudiesFromProject(QString());
+    generalHypothesisPending = false;
+}
+
+int VantrelMainWindow::currentSectionIndex() const
+{
+    const QVector<QAbstractButton *> headers = {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button,
+                                                ui->wr2_l0_button,  ui->wr3_l0_button, ui->wr4_l0_button,
+                                                ui->wr5_l0_button};
+    static const int indexes[] = {7, 1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < headers.size(); ++i) {
+        if (headers.at(i)->isChecked())
+            return indexes[i];
+    }
+    return 0;
+}
+
+void VantrelMainWindow::restoreLastSection()
+{
+    const QVector<QAbstractButton *> headers = {ui->wr5_l0_button, ui->wr4_l0_button, ui->wr3_l0_button,
+                                                ui->wr2_l0_button, ui->wr1_l0_button, ui->wr0_l0_button,
+                                                ui->wr00_l0_button};
+    for (QAbstractButton *header : headers) {
+        const bool exclusive = header->autoExclusive();
+        header->setAutoExclusive(false);
+        header->setChecked(false);
+        header->setAutoExclusive(exclusive);
+    }
+    static const QStringList kinds = {QStringLiteral("Connect"), QStringLiteral("Etecto3D"),
+                                      QStringLiteral("Etecto2D"), QStringLiteral("Wall"),
+                                      QStringLiteral("Truss"),   QStringLiteral("Beam")};
+    const QString last = configuration ? configuration->lastSection() : QString();
+    const int kind = kinds.indexOf(last);
+    if (session && kind >= 0)
+        headers.at(kind)->setChecked(true);
+    else if (last == QLatin1String("Nivalo") || !session)
+        ui->wr00_l0_button->setChecked(true);
+
+    const int index = currentSectionIndex();
+    if (session) {
+        session->refreshHostElements();
+        currentSection = index;
+    }
+}
+
+// ---- Project and init file -----------------------------------------------------------------------
+
+void VantrelMainWindow::showInitFile(const QString &path, bool show)
+{
+    const CTranslate *texts = CTranslate::instance();
+    const bool visible = show && path != kProductLoadCase;
+    if (visible) {
+        ui->pbInitEskol->setText(QStringLiteral("(") + completeBaseName(path) + QStringLiteral(")   "));
+        ui->pbInitEskol->setToolTip(path + QStringLiteral("<br>") + texts->tipChangeEskolInit);
+    }
+    ui->pbInitEskol->setVisible(visible);
+    ui->pbDeleteInit->setVisible(visible);
+    ui->actionInitResult->setText(texts->loadCombinationsLabel + completeBaseName(path));
+    showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
+}
+
+void VantrelMainWindow::showProjectFile(const QString &path, bool showFile)
+{
+    const CTranslate *texts = CTranslate::instance();
+    const bool productLoadCase = !dataProject || dataProject->getLoadCase() == kProductLoadCase;
+    const QString prefix = productLoadCase ? texts->eskolProjectLabel : QString();
+    if (showFile && !path.isEmpty()) {
+        const QString name = completeBaseName(path);
+        ui->pbProjetEskol->setText(prefix + name);
+        ui->menuEskolProjet->setTitle(texts->projectNameLabel + name);
+        QString firstLine;
+        QString colour = kNormalColour;
+        if (session && !session->isProjectOpened()) {
+            firstLine = texts->eskolProjectDisconnected;
+            colour = kWarningColour;
+        } else if (session && session->isReadOnlyProject()) {
+            firstLine = texts->eskolProjectReadOnly;
+            colour = kWarningColour;
+        } else if (session && session->needsSaveAs()) {
+            firstLine = texts->newEskolProjectName;
+            colour = kErrorColour;
+        }
+        const QString lead = firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("<br>");
+        ui->pbProjetEskol->setToolTip(lead + path + QStringLiteral("<br>") + texts->tipChangeEskolProject);
+        ui->pbProjetEskol->setStyleSheet(projectButtonStyleSheet(8, colour));
+    } else {
+        ui->pbProjetEskol->setText(prefix + path);
+        ui->pbProjetEskol->setToolTip(QString());
+        ui->menuEskolProjet->setTitle(path);
+    }
+    ui->actionResetEskol->setEnabled(dataProject
+                                     && dataProject->getEskolPath() != dataProject->defaultAnalysisProjectPath());
+}
+
+void VantrelMainWindow::changeProjectEskolHasChanged(long aTypeOfChange)
+{
+    if (aTypeOfChange == -1 && session)
+        session->saveProject();
+    showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
+    finishStudy(nullptr, QString(), QString());
+}
+
+// ---- Busy state and the end step -----------------------------------------------------------------
+
+void VantrelMainWindow::setUiEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    ui->w1_softwares->setEnabled(enabled);
+    ui->w3_communication_L3->setEnabled(enabled);
+    const double factor = displayScaleFactor(1);
+    const auto scaled = [factor](double value) { return static_cast<int>(factor * value); };
+    if (enabled) {
+        ui->w0_separator->setFixedHeight(2);
+        ui->w1_softwares->setFixedHeight(scaled(510));
+        ui->w3_calculencours->setFixedHeight(0);
+        ui->lbAbort->setText(QString());
+    } else {
+        ui->w0_separator->setFixedHeight(0);
+        ui->w1_softwares->setFixedHeight(0);
+        ui->w3_calculencours->setFixedHeight(scaled(45));
+        ui->lbAbort->setText(CTranslate::instance()->escapeToStopExport);
+    }
+    QCoreApplication::processEvents();
+    setFixedHeight(menuBar()->height() + ui->w3_communication->height() + ui->w3_calculencours->height()
+                   + ui->w2_separator->height() + ui->w1_softwares->height() + ui->w0_separator->height());
+    QCoreApplication::processEvents();
+}
+
+void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, const QString &uid)
+{
+    showReadyMessage(result, uid);
+    if (container)
+        uncheckSectionButtons(container);
+    if (container == ui->wr00_l1_Contains1 && dataProject) {
+        ui->wr00_rb3_Print->setEnabled(dataProject->hasValidLocation() && dataProject->hasCompleteIdentity()
+                                       && dataProject->errorMessage().isEmpty());
+    }
+    setUiEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void VantrelMainWindow::uncheckSectionButtons(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QList<QPushButton *> buttons = widget->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->autoExclusive())
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+void VantrelMainWindow::showReadyMessage(const QString &message, const QString &uid)
+{
+    ui->pbWorkInProgress->hide();
+    const QString hint = CTranslate::instance()->clickOnExport;
+    if (!message.isEmpty()) {
+        showStatusMessage(message + QStringLiteral("<br><br>") + hint, ui->lbApiExplain, StatusInformation, this);
+        return;
+    }
+    if (!workingCopyPath.isEmpty())
+        reloadStudiesFromProject(uid);
+    showStatusMessage(hint, ui->lbApiExplain, StatusInformation, this);
+}
+
+QString VantrelMainWindow::eskolVersionMessage(const VersionNumber &installed)
+{
+    const CTranslate *texts = CTranslate::instance();
+    const VersionNumber required = VersionNumber::parse(eskolMinimumVersion);
+    QString text;
+    if (installed.major > 0 && installed < required) {
+        text = texts->eskolVersionNotCompatible + texts->versionLabel + QStringLiteral("%1%3 ") + installed.text()
+            + QStringLiteral("%4%2") + texts->installedSuffix + texts->versionLabel + QStringLiteral("%1 ")
+            + eskolMinimumVersion + QStringLiteral("%2") + texts->requiredSuffix + QStringLiteral("<br>")
+            + texts->contactSylvorReseller;
+    } else if (installed.major == 0) {
+        text = texts->eskolNotInstalled + QStringLiteral("<br>") + texts->contactSylvorReseller;
+    } else {
+        return QString();
+    }
+    ui->pbParam->setEnabled(false);
+    return text;
+}
+
+// ---- Studies list --------------------------------------------------------------------------------
+
+void VantrelMainWindow::reloadStudiesFromProject(const QString &uid)
+{
+    Q_UNUSED(uid)
+    // The list of the working copy belongs to the plug-in's versions from 2.8.0.0 on; below that
+    // it stays as it is and only the view buttons are brought in line with it.
+    applyViewButtonStates();
+}
+
+bool VantrelMainWindow::hasStudyOfType(const QString &studyType, const QString &pattern) const
+{
+    for (const StudyEntry &entry : studies) {
+        if (entry.matches(studyType, pattern))
+            return true;
+    }
+    return false;
+}
+
+void VantrelMainWindow::applyViewButtonStates()
+{
+    for (const ViewButton &view : viewButtons()) {
+        auto *button = findChild<QAbstractButton *>(view.objectName);
+        if (!button)
+            continue;
+        button->setEnabled(hasStudyOfType(view.studyType, view.pattern));
+        button->setChecked(false);
+    }
+    for (const QString &name : studiesScrollAreaNames()) {
+        if (QWidget *area = findChild<QWidget *>(name))
+            area->hide();
+    }
+}
+
+// ---- Closing -------------------------------------------------------------------------------------
+
+void VantrelMainWindow::closeEvent(QCloseEvent *event)
+{
+    QMetaObject::invokeMethod(this, "beforeWindowClosed", Qt::DirectConnection);
+    if (closeAccepted) {
+        event->accept();
+        emit closePluggin();
+    } else {
+        event->ignore();
+    }
+}
+
+void VantrelMainWindow::beforeWindowClosed()
+{
+    closeAccepted = ui->w1_softwares->isEnabled();
+    if (closeAccepted && configuration && !configuration->autoSaveProject() && session && session->hasStudies()) {
+        const CTranslate *texts = CTranslate::instance();
+        const int answer = askMessageBox(QMessageBox::Question, texts->eskolCalculationProjectTitle,
+                                         texts->saveCalculationProjectQuestion,
+                                         QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Cancel, this);
+        if (answer == QMessageBox::Save)
+            session->saveProject();
+        else if (answer == QMessageBox::Cancel)
+            closeAccepted = false;
+    }
+    if (!closeAccepted)
+        return;
+
+    writeLog(QStringLiteral("SAVE CONFIGURATION FILE"));
+    configuration = Configuration::instance(hostFactory, logFilePath);
+    if (configuration) {
+        configuration->setWindowLeft(x());
+        configuration->setWindowTop(y());
+        configuration->save();
+    }
+    writeLog(QStringLiteral("CLOSE - Free memory"));
+    if (hostFactory)
+        hostFactory->getUtilityController()->resetHostText(u"", 0, 0);
+
+    session.reset();
+    dataProject.reset();
+    softwareManager.reset();
+    Configuration::release();
+    configuration = nullptr;
+    CTranslate::release();
+    catalogue = nullptr;
+    writeLog(QStringLiteral("CLOSE (VANTREL - IHM) "), this);
+}
+
+// ---- Events --------------------------------------------------------------------------------------
+
+void VantrelMainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
+{
+    const bool enter = event->type() == QEvent::Enter;
+    if (!enter && event->type() != QEvent::Leave)
+        return false;
+    QString icon;
+    if (object == ui->wr5_rb3_CopyPaste)
+        icon = enter ? QStringLiteral(":/Main/copy_H") : QStringLiteral(":/Main/copy_N");
+    else
+        icon = enter ? QStringLiteral(":/Main/Parametre_H") : QStringLiteral(":/Main/Parametre_N");
+    static_cast<QAbstractButton *>(object)->setIcon(QIcon(icon));
+    return true;
+}
+
+bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == ui->wr5_rb3_CopyPaste || object == ui->wr4_rb3_Connexion || object == ui->wr3_rb4_Connexion) {
+        if (swapIcon(object, event))
+            return true;
+    }
+    return QMainWindow::eventFilter(object, event);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+// The plug-in's tool window beside the host's main window: it holds the project record, the
+// session with the analysis program and the studies list of the open analysis project, opens
+// the project once it is on the screen, swaps its sections for the calculation-in-progress panel
+// during long operations, and on close asks to save the analysis project, saves the settings
+// and frees the session.
+
+#include "ui/mainwindow/StudyEntry.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class CTranslate;
+class Configuration;
+class DataProject;
+class EskolBoxProject;
+class ISyAPI3DControllerFactory;
+class QNetworkAccessManager;
+class QMenu;
+class QPushButton;
+class QTranslator;
+class VLClient;
+class VLLib_SoftwareManager;
+class VersionNumber;
+
+namespace Ui {
+class VantrelMainWindowClass;
+}
+
+class VantrelMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // factory and translator are borrowed (the translator is the plug-in's process-wide one).
+    VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory *factory, QTranslator *translator);
+    ~VantrelMainWindow() override;
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+    // Places the window at the saved position when it lies on the virtual desktop, else near
+    // the right edge of its parent (stored as the new position); its height fits the panels.
+    void restoreWindowPosition(bool fromSettings);
+
+    // The normal state (sections shown) or the calculation-in-progress state; a close is
+    // refused while disabled.
+    virtual void setUiEnabled(bool enabled);
+
+    void openProjectSession();
+    void restoreLastSection();
+    void showInitFile(const QString &path, bool show);
+    void showProjectFile(const QString &path, bool showFile);
+
+    // 7 for the project-data section, 1 to 6 for the study sections, by the first checked
+    // header; 0 when none is checked.
+    int currentSectionIndex() const;
+
+    // The common end of every action: the ready message, the section's buttons unchecked, the
+    // window enabled, raised and activated. container may be null.
+    void finishStudy(QWidget *container, const QString &result, const QString &uid);
+    // Unchecks the auto-exclusive push buttons below the widget.
+    static void uncheckSectionButtons(QWidget *widget);
+    // Hides the progress bar and shows the result (or, without one, reloads the studies list
+    // for the UId) followed by the ready hint.
+    void showReadyMessage(const QString &message, const QString &uid);
+    // The status text for a missing or too old analysis program; empty when it will do.
+    QString eskolVersionMessage(const VersionNumber &installed);
+
+    void reloadStudiesFromProject(const QString &uid);
+    bool hasStudyOfType(const QString &studyType, const QString &pattern) const;
+
+    // ---- For the tests and the other parts of the window ---------------------------------
+    Ui::VantrelMainWindowClass *form() const { return ui.get(); }
+    EskolBoxProject *eskolSession() const { return session.get(); }
+    DataProject *projectData() const { return dataProject.get(); }
+    const QList<StudyEntry> &studyEntries() const { return studies; }
+
+signals:
+    void closePluggin();
+
+public slots:
+    void afterWindowShown();
+    void beforeWindowClosed();
+    void initDataAndEskolProject(bool aForceLoading);
+    void initDataAndEskolProject();
+    void changeProjectEskolHasChanged(long aTypeOfChange);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createDataProject();
+    void enableProjectActions();
+    void applyViewButtonStates();
+    bool swapIcon(QObject *object, QEvent *event);
+    int panelsHeight() const;
+
+    std::unique_ptr<Ui::VantrelMainWindowClass> ui;
+    QPushButton *cornerButton = nullptr;
+    CTranslate *catalogue = nullptr;
+    Configuration *configuration = nullptr;
+    QNetworkAccessManager *networkManager = nullptr;
+    QMenu *studyMenu = nullptr;
+    ISyAPI3DControllerFactory *hostFactory = nullptr;
+    QTranslator *translator = nullptr;
+    bool webRequestsEnabled = false;
+    bool generalHypothesisPending = false;
+    QList<StudyEntry> studies;
+    QString workingCopyPath;
+    bool closeAccepted = true;
+    QString logFilePath;
+    std::unique_ptr<DataProject> dataProject;
+    std::unique_ptr<EskolBoxProject> session;
+    int currentSection = 0;
+    double appliedScale = 1.0;
+    bool ownLanguageChange = true;
+    std::unique_ptr<VLClient> client;
+    std::unique_ptr<VLLib_SoftwareManager> softwareManager;
+};

@@ -1,0 +1,329 @@
+// The main window's life cycle on the simulated host and the analysis program served in process:
+// the version gate at the first show, placement, the close sequence with its save question, the
+// init-file and project buttons, the version message, and the session ended by the destructor.
+
+#include "ui_VantrelMainWindow.h"
+
+#include "eskol/EskolBoxProject.h"
+#include "eskolsim/SimEskolInProcess.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/VersionNumber.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "projectdata/DataProject.h"
+#include "support/FileContent.h"
+#include "support/MessageBoxAnswers.h"
+#include "support/PlainStudy.h"
+#include "support/SceneBuilder.h"
+#include "support/WindowsSandbox.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+#include "windows/ComRuntime.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Fixture
+{
+    WindowsSandbox sandbox;
+    std::optional<SimEskolInProcess> program{std::in_place};
+    SceneBuilder scene;
+    MessageBoxAnswers boxes;
+    QTranslator translator;
+    std::unique_ptr<VantrelMainWindow> window;
+
+    explicit Fixture(const QString &version = QStringLiteral("6.3.1.0"), QWidget *parent = nullptr)
+    {
+        if (!version.isEmpty()) {
+            WindowsSandbox::setRegistryValue(
+                QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.3\\Settings"),
+                QStringLiteral("AppPath"), sandbox.path(QStringLiteral("Eskol")));
+            sandbox.writeVersionedFile(QStringLiteral("Eskol/bin/ESKOL.exe"), version);
+        }
+        SimProject &project = scene.host().project();
+        project.installationDirectory = sandbox.path(QStringLiteral("Profile/"));
+        project.pluginDirectory = sandbox.path(QStringLiteral("Profile/API.x64/Vantrel/"));
+        project.currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
+        QDir().mkpath(sandbox.path(QStringLiteral("Projects")));
+        Configuration::clearUserAttributeNameCache();
+        Configuration::instance(scene.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
+        window = std::make_unique<VantrelMainWindow>(parent, scene.factory(), &translator);
+    }
+    ~Fixture()
+    {
+        window.reset();
+        Configuration::release();
+        CTranslate::release();
+        Configuration::clearUserAttributeNameCache();
+    }
+    Ui::VantrelMainWindowClass *ui() const { return window->form(); }
+    // Shows the window and lets the queued start run.
+    void show()
+    {
+        window->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QString analysisProjectFile() const
+    {
+        return sandbox.path(QStringLiteral("Projects/Calcul statique/House.eskol6"));
+    }
+    QString settingsFile() const
+    {
+        return sandbox.path(QStringLiteral("Profile/Plugins/Vantrel/Settings/VantrelSUser.xml"));
+    }
+};
+
+} // namespace
+
+class TestMainWindowLifeCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ComRuntime::setCallTimeout(120000); }
+    void versionGate_data();
+    void versionGate();
+    void placement_data();
+    void placement();
+    void closeSequence_data();
+    void closeSequence();
+    void initFileButtons_data();
+    void initFileButtons();
+    void projectButtonStates();
+    void eskolVersionMessage_data();
+    void eskolVersionMessage();
+    void destructorEndsTheSession();
+};
+
+void TestMainWindowLifeCycle::versionGate_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("not installed") << QString() << false;
+    QTest::newRow("6.0.6.9") << "6.0.6.9" << false;
+    QTest::newRow("6.0.7.0") << "6.0.7.0" << true;
+    QTest::newRow("6.3.1.0") << "6.3.1.0" << true;
+}
+
+void TestMainWindowLifeCycle::versionGate()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, opened);
+    Fixture f(version);
+    SimEskolProject().save(f.analysisProjectFile());
+    Configuration::instance()->setLastSection(QStringLiteral("Beam"));
+    f.show();
+    QVERIFY(f.window->projectData());
+    QCOMPARE(f.window->eskolSession() != nullptr, opened);
+    QCOMPARE(f.program->core().isSessionStarted(), opened);
+    QCOMPARE(QFileInfo(f.program->core().project().file()) == QFileInfo(f.analysisProjectFile()), opened);
+    // Loading opens the section last used; nothing loaded, nothing opens.
+    QCOMPARE(f.ui()->wr0_l0_button->isChecked(), opened);
+}
+
+void TestMainWindowLifeCycle::placement_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<int>("leftFromRightBound"); // saved left, from the last valid left; -1000 = never saved
+    QTest::addColumn<bool>("keptAsSaved");
+    QTest::newRow("never saved") << true << -1000 << false;
+    QTest::newRow("on the right bound") << true << 0 << true;
+    QTest::newRow("one beyond the right bound") << true << 1 << false;
+    QTest::newRow("well inside") << true << -300 << true;
+    QTest::newRow("never saved, no parent") << false << -1000 << false;
+}
+
+void TestMainWindowLifeCycle::placement()
+{
+    QFETCH(bool, withParent);
+    QFETCH(int, leftFromRightBound);
+    QFETCH(bool, keptAsSaved);
+    QWidget parent;
+    parent.setGeometry(100, 50, 1200, 800);
+    Fixture f(QStringLiteral("6.3.1.0"), withParent ? &parent : nullptr);
+    Configuration *configuration = Configuration::instance();
+    // Small enough for the offscreen desktop in both directions.
+    f.window->setMinimumSize(0, 0);
+    f.window->resize(200, 150);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const int lastLeft = desktop.right() - f.window->width();
+    const bool saved = leftFromRightBound != -1000;
+    configuration->setWindowLeft(saved ? lastLeft + leftFromRightBound : -1);
+    configuration->setWindowTop(saved ? desktop.top() : -1);
+
+    f.window->restoreWindowPosition(true);
+
+    const QRect reference = withParent ? parent.geometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint expected = keptAsSaved
+        ? QPoint(lastLeft + leftFromRightBound, desktop.top())
+        : QPoint(reference.left() + reference.width() - f.window->width() - 204, reference.top() + 112);
+    QCOMPARE(f.window->geometry().topLeft(), expected);
+    QCOMPARE(QPoint(configuration->windowLeft(), configuration->windowTop()), expected);
+}
+
+void TestMainWindowLifeCycle::closeSequence_data()
+{
+    QTest::addColumn<bool>("uiEnabled");
+    QTest::addColumn<bool>("withStudy");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("busy window") << false << true << 0 << false << false << false;
+    QTest::newRow("no study") << true << false << 0 << false << true << false;
+    QTest::newRow("Save") << true << true << int(QMessageBox::Save) << true << true << true;
+    QTest::newRow("No") << true << true << int(QMessageBox::No) << true << true << false;
+    QTest::newRow("Cancel") << true << true << int(QMessageBox::Cancel) << true << false << false;
+}
+
+void TestMainWindowLifeCycle::closeSequence()
+{
+    QFETCH(bool, uiEnabled);
+    QFETCH(bool, withStudy);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    Fixture f;
+    SimEskolProject().save(f.analysisProjectFile());
+    f.show();
+    QVERIFY(f.window->eskolSession());
+    Configuration::instance()->setAutoSaveProject(false);
+    if (withStudy)
+        f.window->eskolSession()->keepStudy(std::make_unique<PlainStudy>(f.window->eskolSession(), 2, 1));
+    f.window->setUiEnabled(uiEnabled);
+    if (answer)
+        f.boxes.click(answer);
+    QFile::remove(f.settingsFile());
+    const QDateTime old(QDate(2000, 1, 1), QTime(0, 0));
+    {
+        QFile project(f.analysisProjectFile());
+        QVERIFY(project.open(QIODevice::ReadWrite) && project.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QSignalSpy closing(f.window.get(), &VantrelMainWindow::closePluggin);
+    f.window->move(321, 123);
+
+    QCOMPARE(f.window->close(), closed);
+
+    QCOMPARE(f.boxes.asked().size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.boxes.last().title, CTranslate::instance()->eskolCalculationProjectTitle);
+        QCOMPARE(f.boxes.last().defaultButton, int(QMessageBox::Cancel));
+    }
+    QCOMPARE(closing.count(), closed ? 1 : 0);
+    QCOMPARE(f.window->eskolSession() == nullptr, closed);
+    QCOMPARE(f.program->core().isSessionStarted(), !closed);
+    // The settings with the window's position are written by an accepted close only.
+    QCOMPARE(QFile::exists(f.settingsFile()), closed);
+    if (closed) {
+        const QString settings = QString::fromLatin1(readFileContent(f.settingsFile()));
+        QVERIFY2(settings.contains(QStringLiteral("<Key Name=\"Left\">321</Key>")), qPrintable(settings));
+    }
+    QCOMPARE(QFileInfo(f.analysisProjectFile()).lastModified() > old, saved);
+}
+
+void TestMainWindowLifeCycle::initFileButtons_data()
+{
+    QTest::addColumn<bool>("withInitFile");
+    QTest::newRow("load combinations made by the plug-in") << false;
+    QTest::newRow("an init file") << true;
+}
+
+void TestMainWindowLifeCycle::initFileButtons()
+{
+    QFETCH(bool, withInitFile);
+    Fixture f;
+    f.show();
+    const QString init = f.sandbox.writeFile(QStringLiteral("Cases/Standard sets.xml"), "<Sets/>");
+    f.window->projectData()->setLoadCase(withInitFile ? init : QString());
+    f.window->showInitFile(f.window->projectData()->getLoadCase(), true);
+
+    QCOMPARE(f.ui()->pbInitEskol->isVisibleTo(f.window.get()), withInitFile);
+    QCOMPARE(f.ui()->pbDeleteInit->isVisibleTo(f.window.get()), withInitFile);
+    const QString prefix = withInitFile ? QString() : CTranslate::instance()->eskolProjectLabel;
+    QCOMPARE(f.ui()->pbProjetEskol->text(), prefix + QStringLiteral("House"));
+    if (withInitFile) {
+        QCOMPARE(f.ui()->pbInitEskol->text(), QStringLiteral("(Standard sets)   "));
+        QVERIFY(f.ui()->pbInitEskol->toolTip().startsWith(init + QStringLiteral("<br>")));
+    }
+}
+
+void TestMainWindowLifeCycle::projectButtonStates()
+{
+    Fixture f;
+    SimEskolProject().save(f.analysisProjectFile());
+    f.show();
+    EskolBoxProject *session = f.window->eskolSession();
+    QVERIFY(session);
+    const QString file = f.window->projectData()->getAnalysisProjectFile();
+    const CTranslate *texts = CTranslate::instance();
+
+    f.window->showProjectFile(file, true);
+    QVERIFY(f.ui()->pbProjetEskol->styleSheet().contains(QStringLiteral("rgb(0,106,149)")));
+    QCOMPARE(f.ui()->pbProjetEskol->toolTip(), file + QStringLiteral("<br>") + texts->tipChangeEskolProject);
+    QCOMPARE(f.ui()->menuEskolProjet->title(), texts->projectNameLabel + QStringLiteral("House"));
+
+    session->setProjectOpened(false);
+    f.window->showProjectFile(file, true);
+    QVERIFY(f.ui()->pbProjetEskol->styleSheet().contains(QStringLiteral("rgb(255, 128, 0)")));
+    QVERIFY(f.ui()->pbProjetEskol->toolTip().startsWith(texts->eskolProjectDisconnected + QStringLiteral("<br>")));
+
+    f.window->showProjectFile(QStringLiteral("Loading"), false);
+    QCOMPARE(f.ui()->pbProjetEskol->text(), texts->eskolProjectLabel + QStringLiteral("Loading"));
+    QVERIFY(f.ui()->pbProjetEskol->toolTip().isEmpty());
+}
+
+void TestMainWindowLifeCycle::eskolVersionMessage_data()
+{
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<bool>("paramEnabled");
+    const CTranslate *texts = CTranslate::instance();
+    QTest::newRow("missing") << "0.0.0.0" << QStringList{texts->eskolNotInstalled, texts->contactSylvorReseller}
+                             << false;
+    QTest::newRow("old") << "6.0.6.0"
+                         << QStringList{texts->eskolVersionNotCompatible, QStringLiteral("%1%3 6.0.6%4%2"),
+                                        QStringLiteral("%1 6.0.7.0%2"), texts->contactSylvorReseller}
+                         << false;
+    QTest::newRow("current") << "6.0.7.0" << QStringList() << true;
+    CTranslate::release();
+}
+
+void TestMainWindowLifeCycle::eskolVersionMessage()
+{
+    QFETCH(QString, installed);
+    QFETCH(QStringList, parts);
+    QFETCH(bool, paramEnabled);
+    Fixture f;
+    f.ui()->pbParam->setEnabled(true);
+    const QString text = f.window->eskolVersionMessage(VersionNumber::parse(installed));
+    QCOMPARE(text.isEmpty(), parts.isEmpty());
+    int from = 0;
+    for (const QString &part : parts) {
+        const int at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + text));
+        from = at + part.size();
+    }
+    QCOMPARE(f.ui()->pbParam->isEnabled(), paramEnabled);
+}
+
+void TestMainWindowLifeCycle::destructorEndsTheSession()
+{
+    Fixture f;
+    SimEskolProject().save(f.analysisProjectFile());
+    f.show();
+    QVERIFY(f.program->core().isSessionStarted());
+    f.window.reset();
+    QVERIFY(!f.program->core().isSessionStarted());
+}
+
+QTEST_MAIN(TestMainWindowLifeCycle)
+#include "tst_mainwindowlifecycle.moc"
