@@ -287,3 +287,14 @@ void SimElementController::endWallOpeningProcessing()
 {
     m_host.record(controller, "endWallOpeningProcessing", QString());
 }
+
+ISyAPI3DElementIDList *SimElementController::getElementsInContact(SyElementId id)
+{
+    m_host.record(controller, "getElementsInContact", join(id));
+    QVector<SyElementId> touching;
+    for (const SyElementId other : m_host.elementIds()) {
+        if (m_host.inContact(id, other))
+            touching.append(other);
+    }
+    return m_host.newIdList(touching);
+}

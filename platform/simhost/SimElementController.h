@@ -44,6 +44,7 @@ public:
     bool checkContact(SyElementId a, SyElementId b) override;
     ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) override;
     ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) override;
+    ISyAPI3DElementIDList *getElementsInContact(SyElementId id) override;
 
     // Recorded only: the simulated walls carry their openings in their facets already.
     void markWallsForOpenings(const ISyAPI3DElementIDList *walls) override;

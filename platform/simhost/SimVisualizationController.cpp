@@ -57,6 +57,11 @@ bool SimVisualizationController::isActive(SyElementId id)
     return e && e->active;
 }
 
+void SimVisualizationController::postActivation()
+{
+    m_host.record(controller, "postActivation");
+}
+
 void SimVisualizationController::refresh()
 {
     m_host.record(controller, "refresh");

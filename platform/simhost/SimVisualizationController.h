@@ -19,6 +19,7 @@ public:
     void deactivateElements(const ISyAPI3DElementIDList *elements) override;
     bool isActive(SyElementId id) override;
     void refresh() override;
+    void postActivation() override;
 
 private:
     SimHost &m_host;

@@ -210,6 +210,9 @@ public:
     virtual bool checkContact(SyElementId a, SyElementId b) = 0;
     virtual ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) = 0;
     virtual ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) = 0;
+    // A new list of the other elements of the model in contact with the element, in model order
+    // (the element a support stands on comes first for a support).
+    virtual ISyAPI3DElementIDList *getElementsInContact(SyElementId id) = 0;
 
     // Walls and their openings: the walls are marked, the openings cut into them, and the
     // processing is ended; the walls' facets read in between carry the openings.
@@ -362,6 +365,8 @@ public:
 
     // Redraws the views.
     virtual void refresh() = 0;
+    // Completes a change of the active elements (called after activateElements).
+    virtual void postActivation() = 0;
 
 protected:
     virtual ~ISyAPI3DVisualizationController() = default;

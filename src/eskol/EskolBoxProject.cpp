@@ -160,6 +160,7 @@ bool EskolBoxProject::reloadLibraries()
     const bool swissProject = m_dataProject && m_dataProject->getProjectCountry() == DataProject::Switzerland;
     const QString userFolder = m_configuration ? m_configuration->userFolder() : QString();
     const QString legacyFolder = m_configuration ? m_configuration->legacyFolder() : QString();
+    m_materialsByName.clear();
     if (!reloadMaterialLibrary(m_materialLibrary, userFolder, legacyFolder, swissProject,
                                m_installedVersion, stored)) {
         writeLog(QStringLiteral("ETUDE - LIBRAIRIE DES MATERIAUX ILLISIBLE, LIBRAIRIES CONSERVEES : ")
@@ -263,30 +264,4 @@ EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
     }
     m_studies.append(study.release());
     return m_studies.constLast();
-}
-
-// ---- Element filters -----------------------------------------------------------------------------
-
-bool EskolBoxProject::isConnectionPart(SyElementId element) const
-{
-    if (!m_hostFactory)
-        return false;
-    ISyAPI3DAttributeController *attributes = m_hostFactory->getAttributeController();
-    if (m_linkedPartNames.contains(hostText(attributes->getName(element))))
-        return true;
-    if (!m_configuration)
-        return false;
-    const QString link =
-        hostText(attributes->getUserAttribute(element, m_configuration->connectAttribute()));
-    return link.split(QLatin1Char('_')).size() == 2;
-}
-
-bool EskolBoxProject::isExcludedElement(SyElementId element) const
-{
-    if (!m_hostFactory)
-        return false;
-    const ISyAPI3DElementType *kind = m_hostFactory->getAttributeController()->getElementType(element);
-    if (kind && (kind->test(8) || kind->test(9)))
-        return true;
-    return isConnectionPart(element);
 }

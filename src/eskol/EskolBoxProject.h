@@ -10,11 +10,13 @@
 #include "model/Material.h"
 #include "syapi3d/SyAPI3D.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class Configuration;
@@ -25,6 +27,8 @@ class IIE6BoxMain;
 class QLabel;
 class QProgressBar;
 class QTextEdit;
+class XmlDocument;
+class XmlElement;
 
 class EskolBoxProject : public QObject
 {
@@ -83,12 +87,54 @@ public:
     // Takes the study over; a kept study of the same UId is deleted and replaced.
     EskolBoxStudy *keepStudy(std::unique_ptr<EskolBoxStudy> study);
 
-    // ---- Element filters ---------------------------------------------------------------
+    // ---- Exchange file -----------------------------------------------------------------
+    // Writes the exchange file into the folder and answers its path: with an empty uId every
+    // kept study, in the file named after the analysis project; otherwise only the first study
+    // of that UId, in the file named after its label (the project's name when none has it).
+    // A null path, with a warning naming the file, when it could not be written; an earlier
+    // file of that name is then left as it was.
+    QString writeStudyFile(const QString &folder, const QString &uId);
+
+    // ---- Element filters (EskolBoxProjectFilters.cpp) ---------------------------------
+    // Which host elements belong to a structural model. All are queries on the host model;
+    // only applyElementVisibility changes the host's display.
     // An element whose name is a connector part, or whose connection attribute reads as two
     // parts joined by "_".
     bool isConnectionPart(SyElementId element) const;
-    // A connection part, or an element of the kinds that never enter a model.
+    // A connection part, or an element of the kinds that never enter a model (connectors and
+    // machinings, type tests 8 and 9).
     bool isExcludedElement(SyElementId element) const;
+    bool isSurfaceElement(SyElementId element) const; // type test 11
+    bool isWallElement(SyElementId element) const;    // type tests 14, 16 or 17
+    bool isOpeningElement(SyElementId element) const; // type test 15
+    bool isBracingWall(SyElementId element) const;
+    bool isBracingOpening(SyElementId element) const;
+    bool isWallKind(SyElementId element) const;
+    // Supports and excluded elements pass; any other element passes unless its material is in
+    // the material library and marked as not exported.
+    bool passesMaterialFilter(SyElementId element) const;
+    // The element filter of the frame studies: an exportable kind that passes the material
+    // filter and, when the small-volume check is on, is not a compact block below the minimum
+    // volume; connectors and machinings only when they are short and thin.
+    bool isModelElement(SyElementId element, bool surfaces, bool envelopes) const;
+    // Shows the elements that the tool section works on and hides the others of the list;
+    // nothing when there is no list, no previous section, or the move is between sections 4
+    // and 5.
+    void applyElementVisibility(const ISyAPI3DElementIDList *elements, int section, int previousSection);
+
+    // ---- General hypotheses (EskolBoxProjectGeneralHypothesis.cpp) ---------------------
+    // Appends the general-hypothesis study to the root when the project has a valid location;
+    // false in both cases.
+    bool writeGeneralHypothesisStudy(XmlDocument &document, XmlElement &root);
+    // Writes folder/GHSnowWindSeism.eebox6 and returns its path; null when it cannot be written.
+    QString writeGeneralHypothesisFile(const QString &folder);
+    // Sends the project's site and climate data to the program as its general-hypothesis
+    // study, or the default location when the project has no valid location. Without a
+    // session nothing happens.
+    void pushGeneralHypothesis();
+    // Asks the program for its general hypotheses and imports them into the project data
+    // when the analysis project file is newer than the stored zoning result.
+    void pullGeneralHypothesis();
 
     // ---- Accessors ---------------------------------------------------------------------
     const VersionNumber *installedVersion() const { return &m_installedVersion; }
@@ -116,6 +162,11 @@ private:
     void openProject();
     bool askNewProjectName(const QString &file);
     void refreshFrom(const ISyAPI3DElementIDList *elements);
+    bool hasTypeTest(SyElementId element, std::initializer_list<int> tests) const;
+    bool isSmallVolume(SyElementId element) const;
+    bool isShownInSection(SyElementId element, int section) const;
+    const Material *libraryMaterial(const QString &name) const;
+    bool sendDefaultLocation();
 
     CTranslate *m_translate;
     ISyAPI3DControllerFactory *m_hostFactory;
@@ -137,6 +188,8 @@ private:
     int m_sectionIndex;
     QStringList m_linkedPartNames;
     MaterialList m_materialLibrary;
+    // The first library entry of each host material name, built on first use.
+    mutable QHash<QString, const Material *> m_materialsByName;
     SteelSectionList m_steelSections;
     QList<EskolBoxStudy *> m_studies;
     bool m_replaceExisting = false;

@@ -128,16 +128,6 @@ SupportTable *EskolBoxStudy::addDefaultSupportTable(std::unique_ptr<SupportTable
 
 // ---- Defaults of the study road --------------------------------------------------------------
 
-bool EskolBoxStudy::createLoadCases()
-{
-    return true;
-}
-
-bool EskolBoxStudy::importLoadCases(const QString &, double)
-{
-    return false;
-}
-
 bool EskolBoxStudy::restoreFromHost()
 {
     return false;
@@ -163,51 +153,6 @@ bool EskolBoxStudy::hasUnconnectedMembers()
         if (member->isActive() && member->hasJoinedElements())
             return true;
     }
-    return false;
-}
-
-bool EskolBoxStudy::writeBodyConstructionStudy(XmlDocument &, XmlElement &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writePropTables(XmlDocument &, XmlElement &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeBCTables(XmlDocument &, XmlElement &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeLoadTables(XmlDocument &, XmlElement &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writePropMapSet(XmlDocument &, XmlNode &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeBCMapSet(XmlDocument &, XmlNode &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeLoadMapSets(XmlDocument &, XmlElement &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeAttributeMapSet(XmlDocument &, XmlNode &)
-{
-    return false;
-}
-
-bool EskolBoxStudy::writeLoadCases(XmlDocument &, XmlElement &)
-{
     return false;
 }
 
@@ -284,6 +229,11 @@ Configuration *EskolBoxStudy::configuration() const
     return m_project ? m_project->configuration() : Configuration::instance();
 }
 
+DataProject *EskolBoxStudy::dataProject() const
+{
+    return m_project ? m_project->dataProject() : nullptr;
+}
+
 void EskolBoxStudy::setLabel(const QString &label)
 {
     m_label = sanitizeFileName(label);
@@ -311,9 +261,14 @@ QString EskolBoxStudy::readStoredDocument() const
 
 void EskolBoxStudy::showStudyStatus(const QString &text) const
 {
+    showStudyStatus(text, StatusPlain);
+}
+
+void EskolBoxStudy::showStudyStatus(const QString &text, int kind) const
+{
     // A progress line needs a view: without one it would become a modal question.
     if (m_logView)
-        showStatusMessage(text, m_logView, StatusPlain);
+        showStatusMessage(text, m_logView, kind);
 }
 
 bool EskolBoxStudy::setMaterials(const MaterialList &library, int mode)

@@ -6,9 +6,12 @@
 
 #include "catalogue/SteelSectionCatalogue.h"
 #include "model/Material.h"
+#include "model/VertexIndex.h"
 #include "syapi3d/SyAPI3D.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -26,6 +29,7 @@ class Face;
 class LoadCase;
 class LoadMapSet;
 class LoadTable;
+struct LoadCaseDefinition;
 class Member;
 class MemberNodeHolders;
 class PropTable;
@@ -38,6 +42,7 @@ class SupportTable;
 class Vertex;
 class VertexIndex;
 class VLFacet3D;
+class ElementBoxIndex;
 
 class EskolBoxStudy : public QObject
 {
@@ -61,10 +66,12 @@ public:
     virtual bool updateStudy(bool *cancelled) = 0;
     // The load-map sets of the built-in load scheme.
     virtual bool createDefaultLoads() = 0;
-    // Basic cases and combinations from the load-map sets; the base makes none.
+    // A basic case per load-map set, then the combinations of the project's code (Eurocode or
+    // Swiss), in the order the analysis program lists them. True.
     virtual bool createLoadCases();
-    // Load-map sets and load cases from a load-case init file; the base reads none and answers
-    // false, so that the road falls back on the built-in scheme.
+    // Load-map sets and load cases from a load-case init file. False, with nothing added, when
+    // the path is empty or the file cannot be read, is not well-formed or does not start with
+    // its definitions; the road then falls back on the built-in scheme.
     virtual bool importLoadCases(const QString &file, double angle);
     // A connection study's stored parts; the base has none (false).
     virtual bool restoreFromHost();
@@ -79,8 +86,8 @@ public:
     virtual bool hasBrokenFibres();
     // True when an active member holds elements it could not be connected to.
     virtual bool hasUnconnectedMembers();
-    // The parts of the exchange file. The writers of the model's tables, maps and load cases
-    // come with the exchange file; until then the base writes nothing and answers false.
+    // The parts of the exchange file, in the order writeStudy calls them. The base writes the
+    // model, its tables, maps and load cases; each writer answers true.
     virtual bool writeExtraProps(XmlDocument &document, XmlElement &parent) = 0;
     virtual bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent);
     virtual bool writePropTables(XmlDocument &document, XmlElement &parent);
@@ -100,6 +107,21 @@ public:
     virtual HostXYZ toStudyPlane(HostXYZ &out, const HostXYZ &point, bool isDirection);
     // The steel connection studies (types 28 to 34).
     virtual bool isSteelConnection() const;
+
+    // ---- Exchange file and loads ---------------------------------------------------------
+    // Appends the study's VizarudAveRevir element to the parent and lets the eleven writers
+    // fill it in order. True.
+    bool writeStudy(XmlDocument &document, XmlElement &parent);
+    // A load-map set of the built-in scheme (the self-weight table first for nature 0, then the
+    // general load table); the angle is the plane angle of a 2D study, 0 otherwise.
+    LoadMapSet *addLoadMap(int nature, int category, int variant, double angle);
+    // A load-map set of an init file's basic case, its general load table copied from it.
+    LoadMapSet *addLoadMapFromDefinition(const LoadCaseDefinition &definition, double angle);
+    // The snow sets (category by the host altitude) and, when asked, the exceptional-snow sets,
+    // each with its two redistribution variants when asked.
+    void addSnowLoadMaps(bool redistribution, bool exceptionalSnow);
+    // The project data of the study's session; null without one.
+    DataProject *dataProject() const;
 
     // ---- Identity -----------------------------------------------------------------------
     int type() const { return m_type; }
@@ -156,6 +178,52 @@ public:
     // resolve marks the study (steelProfileUnknown). True.
     bool setSteelSections(const SteelSectionList &catalogue);
 
+    // ---- Members, nodes and supports from the selection (EskolBoxStudyMembers.cpp) ---------
+    // Members, supports and connector links of the elements; true when a member exists.
+    bool createPieces(const ISyAPI3DElementIDList *elements);
+    Member *createStraightMember(SyElementId element);
+    // Null (and a straight member made) when the element has no section break points.
+    Member *createVariableMember(SyElementId element);
+    // True when the support's tables went onto an existing node; else the node is pending.
+    bool createSupport(SyElementId element);
+    // The members touching the connector and the connector parts chained to it become contacts
+    // of each other; true when at least two were linked.
+    bool linkMembersAroundElement(SyElementId element);
+    // The bent-member steps the simplification loop calls: true when a member was
+    // straightened, respectively a node was inserted.
+    virtual bool straightenBentMembers();
+    bool checkMemberAlignment();
+    virtual bool intersectBentMembers();
+    // Unlinks the node from every member, face, envelope and the pending list, then deletes it;
+    // nothing when the study's node list does not hold it.
+    void removeVertex(Vertex *vertex);
+    Member *createLinkMember(int number, Vertex *a, Vertex *b, const HostXYZ &xAxis,
+                             const HostXYZ &yAxis, const HostXYZ &zAxis);
+    bool allSectionsAreIHProfiles();
+
+    // ---- Supports and wireframe (EskolBoxStudySupports.cpp, EskolBoxStudyWireframe.cpp) ----
+    void attachSupportsToMembers();
+    void snapFacesToMemberNodes();
+    void attachSupportsToEnvelops();
+    void attachRemainingSupports();
+    void createArcCentres(Member *member);
+    void buildWireframe();
+
+    // ---- Contact searches (EskolBoxStudyContacts.cpp) -------------------------------------
+    QList<Member *> membersInContactWith(SyElementId element);
+    // New host lists.
+    ISyAPI3DElementIDList *elementsTouching(SyElementId element, const ISyAPI3DElementIDList *list);
+    ISyAPI3DElementIDList *connectedElementGroup(SyElementId element, const ISyAPI3DElementIDList *list);
+
+    // ---- Nodes --------------------------------------------------------------------------
+    // The first node of the study near the point (findVertexNear over the node list), through
+    // the study's node index.
+    Vertex *findVertex(const HostXYZ &point, double tolerance);
+    // That node, or a new one at the point appended to the study's nodes.
+    Vertex *findOrCreateVertex(const HostXYZ &point, double tolerance);
+    const QList<Vertex *> &pendingSupportVertices() const { return m_pendingSupportVertices; }
+    void setSelection(ISyAPI3DElementIDList *selection) { m_selection = selection; }
+
     ISyAPI3DElementIDList *studyElements() const { return m_studyElements; }
     ISyAPI3DElementIDList *selection() const { return m_selection; }
     const QList<Member *> &members() const { return m_members; }
@@ -202,22 +270,19 @@ public:
     void alignFacesToMembers();
     void assignTopLevel();
     void dropJoinsOfJoinedMembers();
-    // Takes the node out of every member (active or not) and node list of the study and
-    // deletes it; a node a face, an envelope or an edge holds is kept (false).
-    bool removeVertex(Vertex *node);
 
     // The passes of the simplification loop and the calls of straightenBentMembers after it.
     static constexpr int simplificationPasses = 10;
     static constexpr int straighteningCalls = 5;
 
 protected:
-    // The bent-member steps the simplification loop calls; the member pass of the study gives
-    // them. True when a node was inserted, respectively a member was straightened.
-    virtual bool intersectBentMembers();
-    virtual bool straightenBentMembers();
-
     void setStudyKind(int kind) { m_studyKind = kind; }
     void showStudyStatus(const QString &text) const;
+    void showStudyStatus(const QString &text, int kind) const;
+    // Appends a node to the study's nodes and to the node index.
+    void appendVertex(Vertex *vertex);
+    // After nodes moved or left the list: the index is rebuilt before the next look-up.
+    void invalidateVertexIndex() { m_vertexIndexStale = true; }
 
     QTextEdit *m_logView = nullptr;
     QProgressBar *m_progressBar = nullptr;
@@ -268,4 +333,26 @@ private:
     void buildEnvelopOpenings();
     // The index of the study's nodes while faces and envelopes are built.
     VertexIndex *m_faceNodeIndex = nullptr;
+
+    struct ConnectorSearch;
+    void syncVertexIndex();
+    void startProgress(int maximum);
+    void stepProgress();
+    void hideProgress();
+    bool linkMembersAround(SyElementId element, const ConnectorSearch &search);
+    QList<Member *> groupMembers(const ISyAPI3DElementIDList *group, const ConnectorSearch &search) const;
+    ISyAPI3DElementIDList *contactGroup(SyElementId element, const ElementBoxIndex &within) const;
+    Edge *edgeBetween(Vertex *a, Vertex *b, bool &sameDirection) const;
+    Edge *appendEdge(std::unique_ptr<Edge> edge);
+    void walkMember(Member *member);
+    void edgesOfFaces();
+    void edgesOfEnvelops();
+    Edge *linkEdge(Vertex *a, Vertex *b, const HostXYZ &normal, bool &sense);
+    void autoSupportHoles(Envelop *envelop);
+    void detachVertex(const Vertex *vertex);
+
+    VertexIndex m_vertexIndex{10.0};
+    bool m_vertexIndexStale = true;
+    // Edges by their two nodes, while the wireframe is built.
+    QHash<QPair<const Vertex *, const Vertex *>, Edge *> m_edgeByNodes;
 };

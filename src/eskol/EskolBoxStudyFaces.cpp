@@ -156,21 +156,6 @@ private:
     VertexIndex m_index;
 };
 
-void startProgress(QProgressBar *progress, int maximum)
-{
-    if (!progress)
-        return;
-    progress->setMaximum(maximum);
-    progress->setValue(0);
-    progress->show();
-}
-
-void stepProgress(QProgressBar *progress)
-{
-    if (progress)
-        progress->setValue(progress->value() + 1);
-}
-
 bool outlineHoldsNear(const VertexList &outline, const Vertex *node)
 {
     for (const Vertex *other : outline) {
@@ -252,9 +237,9 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
 
     status(m_translate->creatingSurfaces);
     if (options->getSurface()) {
-        startProgress(m_progressBar, count);
+        startProgress(count);
         for (int i = 0; i < count; ++i) {
-            stepProgress(m_progressBar);
+            stepProgress();
             if (isSurfaceKind(elements->at(i)))
                 createFace(elements->at(i));
         }
@@ -264,9 +249,9 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
         status(m_translate->creatingWalls);
         ISyAPI3DElementIDList *walls = host.factory->createElementIdList();
         ISyAPI3DElementIDList *openings = host.factory->createElementIdList();
-        startProgress(m_progressBar, count);
+        startProgress(count);
         for (int i = 0; i < count; ++i) {
-            stepProgress(m_progressBar);
+            stepProgress();
             const SyElementId element = elements->at(i);
             if (isWallKind(element))
                 walls->append(element);
@@ -274,9 +259,9 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
                 openings->append(element);
         }
         std::map<SyElementId, std::unique_ptr<VLFacet3D>> referenceFacets;
-        startProgress(m_progressBar, walls->count());
+        startProgress(walls->count());
         for (int i = 0; i < walls->count(); ++i) {
-            stepProgress(m_progressBar);
+            stepProgress();
             const SyElementId wall = walls->at(i);
             referenceFacets[wall] = largestFacetNormalTo(
                 host.geometry ? host.geometry->getFacets(wall) : nullptr,
@@ -286,21 +271,21 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
         WallOpeningProcessing processing(host.elements);
         if (walls->count() > 0 && openings->count() > 0) {
             status(m_translate->openingAndWall);
-            startProgress(m_progressBar, 2);
+            startProgress(2);
             processing.begin(walls, openings, m_progressBar);
         }
 
-        startProgress(m_progressBar, walls->count());
+        startProgress(walls->count());
         for (int i = 0; i < walls->count(); ++i) {
-            stepProgress(m_progressBar);
+            stepProgress();
             const SyElementId wall = walls->at(i);
             createEnvelop(wall, referenceFacets[wall].get());
         }
 
         status(m_translate->wallContactDetection);
-        startProgress(m_progressBar, m_envelops.size());
+        startProgress(m_envelops.size());
         for (int i = 0; i < m_envelops.size(); ++i) {
-            stepProgress(m_progressBar);
+            stepProgress();
             Envelop *a = m_envelops.at(i);
             for (int j = i + 1; j < m_envelops.size(); ++j) {
                 Envelop *b = m_envelops.at(j);
@@ -336,9 +321,9 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
 
 void EskolBoxStudy::buildEnvelopOutlines()
 {
-    startProgress(m_progressBar, m_envelops.size());
+    startProgress(m_envelops.size());
     for (Envelop *envelop : qAsConst(m_envelops)) {
-        stepProgress(m_progressBar);
+        stepProgress();
         const VLFacet3D *facet = envelop->getFacet();
         for (int i = 0; i < facet->vertexCount(); ++i) {
             const HostXYZ point = facet->vertexAt(i)->toXYZ();
@@ -357,9 +342,9 @@ void EskolBoxStudy::buildEnvelopOutlines()
 void EskolBoxStudy::buildEnvelopOpenings()
 {
     ISyAPI3DGeometryController *geometry = hostControllers().geometry;
-    startProgress(m_progressBar, m_envelops.size());
+    startProgress(m_envelops.size());
     for (Envelop *envelop : qAsConst(m_envelops)) {
-        stepProgress(m_progressBar);
+        stepProgress();
         const VLFacet3D *facet = envelop->getFacet();
         const ISyAPI3DFacetList *facets = geometry ? geometry->getFacets(envelop->elementId()) : nullptr;
         const int facetIndex = facet->index();

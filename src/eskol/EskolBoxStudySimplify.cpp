@@ -93,16 +93,6 @@ const DataProject *EskolBoxStudy::analysisOptions() const
     return m_project ? m_project->dataProject() : nullptr;
 }
 
-bool EskolBoxStudy::intersectBentMembers()
-{
-    return false;
-}
-
-bool EskolBoxStudy::straightenBentMembers()
-{
-    return false;
-}
-
 // ---- Fusion of doubled parts ------------------------------------------------------------------
 
 void EskolBoxStudy::fuseDoubleParts()
@@ -429,39 +419,6 @@ void EskolBoxStudy::deletePartEnds()
             node->setArcCentre(nullptr);
     }
     qDeleteAll(deleted);
-}
-
-bool EskolBoxStudy::removeVertex(Vertex *node)
-{
-    if (!node)
-        return false;
-    for (const Face *face : qAsConst(m_faces)) {
-        if (chainUses(face->getContour(), face->getHoles(), node) > 0)
-            return false;
-    }
-    for (const Envelop *envelop : qAsConst(m_envelops)) {
-        if (chainUses(envelop->getOutline(), envelop->getHoles(), node) > 0)
-            return false;
-    }
-    for (const Edge *edge : qAsConst(m_edges)) {
-        if (edge->getVertex(0) == node || edge->getVertex(1) == node || edge->getVertex(2) == node)
-            return false;
-    }
-    for (Member *member : qAsConst(m_members)) {
-        if (member->holdsVertex(node)) {
-            VertexList nodes = member->getVertices();
-            nodes.removeAll(node);
-            member->setVertices(nodes);
-        }
-    }
-    m_vertices.removeAll(node);
-    m_pendingSupportVertices.removeAll(node);
-    for (Vertex *other : qAsConst(m_vertices)) {
-        if (other->getArcCentre() == node)
-            other->setArcCentre(nullptr);
-    }
-    delete node;
-    return true;
 }
 
 // ---- Faces onto members, levels and joins ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "geometry/Transformation.h"
 
 #include "foundation/host/ElementKinds.h"
+#include "foundation/host/HostPoints.h"
 #include "foundation/services/LogWriter.h"
 #include "geometry/GeometryLogging.h"
 #include "geometry/HostXYZOperators.h"
@@ -14,15 +15,6 @@
 namespace {
 constexpr double halfPi = 1.5707963267948966;
 constexpr double planeAngleTolerance = 0.01;
-
-using PointGetter = HostXYZ *(ISyAPI3DGeometryController::*)(SyElementId, HostXYZ *);
-
-HostXYZ readPoint(ISyAPI3DGeometryController *geometry, PointGetter getter, quint64 id)
-{
-    HostXYZ p{0.0, 0.0, 0.0};
-    (geometry->*getter)(id, &p);
-    return p;
-}
 
 // The candidate is strictly lower: by z beyond 0.01, else by y beyond 0.01,
 // else by x.
@@ -99,15 +91,15 @@ void Transformation::buildFrames(const ExclusionTest &isExcluded, double planeAn
     ISyAPI3DGeometryController *geometry = m_factory->getGeometryController();
 
     quint64 reference = m_elements->at(0);
-    m_origin = readPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, reference);
+    m_origin = readHostPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, reference);
     int count = 0;
     double angleSum = 0.0;
     for (int i = 0; i < m_elements->count(); ++i) {
         const quint64 id = m_elements->at(i);
         if (isExcluded(id) || isSupportElement(m_factory, id, true))
             continue;
-        const HostXYZ s = readPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, id);
-        const HostXYZ e = readPoint(geometry, &ISyAPI3DGeometryController::getEndPoint, id);
+        const HostXYZ s = readHostPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, id);
+        const HostXYZ e = readHostPoint(geometry, &ISyAPI3DGeometryController::getEndPoint, id);
         if (isLower(s, m_origin))
             m_origin = s;
         if (isLower(e, m_origin))
@@ -116,13 +108,13 @@ void Transformation::buildFrames(const ExclusionTest &isExcluded, double planeAn
             continue; // vertical in plan
         ++count;
         angleSum += inclinationInPlane(s, e, QStringLiteral("Z"), false);
-        const HostXYZ x = readPoint(geometry, &ISyAPI3DGeometryController::getXAxis, id);
-        const HostXYZ y = readPoint(geometry, &ISyAPI3DGeometryController::getYAxis, id);
+        const HostXYZ x = readHostPoint(geometry, &ISyAPI3DGeometryController::getXAxis, id);
+        const HostXYZ y = readHostPoint(geometry, &ISyAPI3DGeometryController::getYAxis, id);
         if (isSmall(y.z) && (std::fabs(planeAngle) <= planeAngleTolerance || !isSmall(x.z)))
             reference = id;
     }
-    m_xAxis = readPoint(geometry, &ISyAPI3DGeometryController::getXAxis, reference);
-    m_yAxis = readPoint(geometry, &ISyAPI3DGeometryController::getYAxis, reference);
+    m_xAxis = readHostPoint(geometry, &ISyAPI3DGeometryController::getXAxis, reference);
+    m_yAxis = readHostPoint(geometry, &ISyAPI3DGeometryController::getYAxis, reference);
 
     const bool vertical = std::fabs(planeAngle - halfPi) <= planeAngleTolerance;
     const bool horizontal = std::fabs(planeAngle) <= planeAngleTolerance;

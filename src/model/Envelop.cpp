@@ -1,6 +1,7 @@
 #include "model/Envelop.h"
 
 #include "foundation/host/HostText.h"
+#include "foundation/host/HostPoints.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
@@ -57,15 +58,6 @@ HostXYZ hostPoint(const ISyAPI3DVertexList *points, int index)
     return p;
 }
 
-HostXYZ elementAxis(ISyAPI3DGeometryController *geometry, SyElementId id,
-                    HostXYZ *(ISyAPI3DGeometryController::*getter)(SyElementId, HostXYZ *))
-{
-    HostXYZ axis;
-    if (geometry)
-        (geometry->*getter)(id, &axis);
-    return axis;
-}
-
 bool isZeroWithin(double value)
 {
     return isWithinTolerance(value, 0.0, Tolerance::singleEpsilon);
@@ -81,9 +73,9 @@ Envelop::Envelop(ISyAPI3DControllerFactory *factory, VLFacet3D *facet, VLFacet3D
     traceCreated("Envelop", static_cast<qint64>(m_elementId), this);
     if (hostControllers().attributes)
         m_name = hostText(hostControllers().attributes->getName(m_elementId));
-    m_xAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getXAxis);
-    m_yAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getYAxis);
-    m_zAxis = elementAxis(hostControllers().geometry, m_elementId, &ISyAPI3DGeometryController::getZAxis);
+    m_xAxis = readHostPoint(hostControllers().geometry, &ISyAPI3DGeometryController::getXAxis, m_elementId);
+    m_yAxis = readHostPoint(hostControllers().geometry, &ISyAPI3DGeometryController::getYAxis, m_elementId);
+    m_zAxis = readHostPoint(hostControllers().geometry, &ISyAPI3DGeometryController::getZAxis, m_elementId);
 }
 
 Envelop::~Envelop()
@@ -113,6 +105,15 @@ void Envelop::addHole(const VertexList &hole)
 void Envelop::addOutlineVertex(Vertex *node)
 {
     m_outline.append(node);
+}
+
+bool Envelop::removeVertex(const Vertex *vertex)
+{
+    Vertex *node = const_cast<Vertex *>(vertex);
+    bool removed = m_outline.removeAll(node) > 0;
+    for (VertexList &hole : m_holes)
+        removed = hole.removeAll(node) > 0 || removed;
+    return removed;
 }
 
 bool Envelop::insertOutlineVertexBefore(Vertex *node, Vertex *before)

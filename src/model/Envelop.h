@@ -55,6 +55,8 @@ public:
     QList<VertexList> getHoles() const { return m_holes; }
     void addHole(const VertexList &hole);
     void addOutlineVertex(Vertex *node);
+    // Drops the node from the outline and the holes; true when it was there.
+    bool removeVertex(const Vertex *vertex);
     // Inserts the node ahead of the first occurrence of `before`; false when
     // the node is in the outline already or `before` is not.
     bool insertOutlineVertexBefore(Vertex *node, Vertex *before);

@@ -166,3 +166,28 @@ bool Face::writeXml(XmlDocument &document, XmlElement &parent) const
     appendEdgeReferences(document, face, m_edges);
     return true;
 }
+
+namespace {
+
+// Drops the node from a closed chain and closes the chain again.
+bool dropFromClosedChain(VertexList &chain, const Vertex *vertex)
+{
+    if (!chain.contains(const_cast<Vertex *>(vertex)))
+        return false;
+    if (chain.size() > 1 && chain.first() == chain.last())
+        chain.removeLast();
+    chain.removeAll(const_cast<Vertex *>(vertex));
+    if (!chain.isEmpty())
+        chain.append(chain.first());
+    return true;
+}
+
+} // namespace
+
+bool Face::removeVertex(const Vertex *vertex)
+{
+    bool removed = dropFromClosedChain(m_contour, vertex);
+    for (VertexList &hole : m_holes)
+        removed = dropFromClosedChain(hole, vertex) || removed;
+    return removed;
+}

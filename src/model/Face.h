@@ -47,6 +47,8 @@ public:
     // The same over the node lists of the members.
     void snapToVertices(const QList<Member *> &members, double tolerance);
     void setOwnerElement(SyElementId element);
+    // Drops the node from the contour and the holes, which stay closed; true when it was there.
+    bool removeVertex(const Vertex *vertex);
     // Moves the contours (each node once) and puts the plane's origin on the
     // first contour node.
     void translate(const HostXYZ &vector);

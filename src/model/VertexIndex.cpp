@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <xmmintrin.h>
@@ -37,7 +38,10 @@ void prefetch(const void *address)
 }
 } // namespace
 
-VertexIndex::VertexIndex(double cellSize) : m_cellSize(cellSize > 0.0 ? cellSize : 10.0) {}
+VertexIndex::VertexIndex(double cellSize)
+    : m_cellSize(cellSize > 0.0 ? cellSize : 10.0), m_cellsPerMillimetre(1.0 / m_cellSize)
+{
+}
 
 void VertexIndex::clear()
 {
@@ -46,6 +50,7 @@ void VertexIndex::clear()
     m_slots.clear();
     m_usedSlots = 0;
     m_wide.clear();
+    m_oddReaches.clear();
     m_maxReach = 0.0;
 }
 
@@ -59,10 +64,12 @@ void VertexIndex::rebuild(const VertexList &vertices)
 }
 
 // The grid is shifted off the round values at which model coordinates usually
-// lie, so that a point seldom sits on a cell border and most queries visit one cell.
+// lie, so that a point seldom sits on a cell border and most queries visit one cell. A
+// product is cheaper than a quotient; it rises with the value all the same, which is all
+// that the boxes of the queries rely on.
 qint64 VertexIndex::cellCoordinate(double value) const
 {
-    return static_cast<qint64>(std::floor(value / m_cellSize + 0.3713));
+    return static_cast<qint64>(std::floor(value * m_cellsPerMillimetre + 0.3713));
 }
 
 VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
@@ -91,7 +98,7 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
     for (;;) {
         const Slot &candidate = m_slots.at(slot);
         if (candidate.head < 0
-            || (candidate.tag == tag && m_entries.at(candidate.head).cell == cell))
+            || (candidate.tag == tag && cellOf(m_entries.at(candidate.head).point) == cell))
             return slot;
         slot = (slot + 1) & mask;
     }
@@ -103,7 +110,7 @@ void VertexIndex::growTable()
     m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{-1, 0});
     for (const Slot &slot : old) {
         if (slot.head >= 0)
-            m_slots[findSlot(m_entries.at(slot.head).cell)] = slot;
+            m_slots[findSlot(cellOf(m_entries.at(slot.head).point))] = slot;
     }
 }
 
@@ -113,9 +120,15 @@ void VertexIndex::append(Vertex *vertex)
     m_vertices.append(vertex);
     const HostXYZ point = vertex->point();
     const double reach = vertex->size() * 0.5;
+    // The float holds the reach when the conversion is defined and gives it back unchanged.
+    const bool fits = std::isinf(reach) || std::fabs(reach) <= std::numeric_limits<float>::max();
+    const float shortReach = fits ? static_cast<float>(reach) : 0.0f;
+    const bool exact = fits && static_cast<double>(shortReach) == reach;
+    if (!exact)
+        m_oddReaches.insert(position, reach);
+    m_entries.append(Entry{point, -1, exact ? shortReach : std::numeric_limits<float>::quiet_NaN()});
     const bool gridded = reach <= m_cellSize && std::isfinite(point.x) && std::isfinite(point.y)
         && std::isfinite(point.z);
-    m_entries.append(Entry{point, reach, gridded ? cellOf(point) : Cell{0, 0, 0}, -1});
     if (!gridded) {
         m_wide.append(position);
         return;
@@ -123,21 +136,27 @@ void VertexIndex::append(Vertex *vertex)
     m_maxReach = std::max(m_maxReach, reach);
     if ((m_usedSlots + 1) * 2 > m_slots.size())
         growTable();
-    const Cell cell = m_entries.at(position).cell;
-    Slot &slot = m_slots[findSlot(cell)];
+    const Cell cell = cellOf(point);
+    const quint64 hash = hashOf(cell);
+    Slot &slot = m_slots[findSlot(cell, hash)];
     if (slot.head < 0) {
         ++m_usedSlots;
-        slot.tag = static_cast<quint32>(hashOf(cell) >> 32);
+        slot.tag = static_cast<quint32>(hash >> 32);
     } else {
         m_entries[position].next = slot.head;
     }
     slot.head = position;
 }
 
+double VertexIndex::reachOf(int position) const
+{
+    const float reach = m_entries.at(position).reach;
+    return std::isnan(reach) ? m_oddReaches.value(position) : static_cast<double>(reach);
+}
+
 bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
 {
-    const Entry &entry = m_entries.at(position);
-    return distanceBetweenPoints(entry.point, point) < entry.reach + tol;
+    return distanceBetweenPoints(m_entries.at(position).point, point) < reachOf(position) + tol;
 }
 
 int VertexIndex::scanAll(const HostXYZ &point, double tol) const
@@ -245,5 +264,7 @@ qint64 VertexIndex::memoryBytes() const
         + static_cast<qint64>(m_vertices.capacity()) * static_cast<qint64>(sizeof(Vertex *))
         + static_cast<qint64>(m_entries.capacity()) * static_cast<qint64>(sizeof(Entry))
         + static_cast<qint64>(m_slots.capacity()) * static_cast<qint64>(sizeof(Slot))
-        + static_cast<qint64>(m_wide.capacity()) * static_cast<qint64>(sizeof(int));
+        + static_cast<qint64>(m_wide.capacity()) * static_cast<qint64>(sizeof(int))
+        // A hash node holds the key, the value and a link; the buckets one pointer each.
+        + static_cast<qint64>(m_oddReaches.size()) * 32 + static_cast<qint64>(m_oddReaches.capacity()) * 8;
 }

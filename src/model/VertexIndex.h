@@ -7,6 +7,7 @@
 
 #include "model/Vertex.h"
 
+#include <QHash>
 #include <QVector>
 
 class VertexIndex
@@ -41,14 +42,16 @@ private:
             return x == other.x && y == other.y && z == other.z;
         }
     };
-    // What a query needs of a node, kept together for locality.
+    // What a query needs of a node, kept together for locality in 32 bytes: its cell is
+    // worked out again from the point when needed, and its reach is kept as a float when
+    // that holds it exactly (almost every size does), else in m_oddReaches.
     struct Entry
     {
         HostXYZ point;
-        double reach;
-        Cell cell;
         int next;
+        float reach;
     };
+    static_assert(sizeof(HostXYZ) == 24, "a node's entry is meant to take 32 bytes");
 
     qint64 cellCoordinate(double value) const;
     Cell cellOf(const HostXYZ &point) const;
@@ -69,9 +72,11 @@ private:
     int firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const;
     void growTable();
     bool isNear(int position, const HostXYZ &point, double tol) const;
+    double reachOf(int position) const;
     int scanAll(const HostXYZ &point, double tol) const;
 
     double m_cellSize;
+    double m_cellsPerMillimetre;
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
     // One slot of the open-addressing table of cells: the last node appended
@@ -86,5 +91,7 @@ private:
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.
     QVector<int> m_wide;
+    // Reaches a float does not hold exactly, by position (the entry's reach is then NaN).
+    QHash<int, double> m_oddReaches;
     double m_maxReach = 0.0;
 };

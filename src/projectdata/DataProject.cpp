@@ -458,6 +458,21 @@ QDateTime DataProject::getAnalysisProjectFileTime() const
 
 // ---- Customer identity ------------------------------------------------------------------------
 
+QString DataProject::getCustomerMail() const
+{
+    return VLClient(m_hostFactory).getEmail();
+}
+
+QString DataProject::getCustomerUser() const
+{
+    return VLClient(m_hostFactory).getUserName();
+}
+
+QString DataProject::getCustomerCompany() const
+{
+    return VLClient(m_hostFactory).getCompany();
+}
+
 bool DataProject::setCustomerMail(const QString &mail)
 {
     return writeCustomerValue(registryValueCustomerMail, mail);

@@ -209,6 +209,10 @@ public:
     QDateTime getAnalysisProjectFileTime() const;
 
     // ---- Customer identity kept in the host's start-program registry key ------------------
+    // Read afresh each time; the e-mail in lower case.
+    QString getCustomerMail() const;
+    QString getCustomerUser() const;
+    QString getCustomerCompany() const;
     // True when the value differed and was written.
     bool setCustomerMail(const QString &mail);
     bool setCustomerUser(const QString &user);

@@ -10,6 +10,7 @@
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "projectdata/HostAttributes.h"
+#include "projectdata/PartLinkKeys.h"
 #include "projectdata/ProjectDataLogging.h"
 
 #include <QDir>
@@ -67,7 +68,9 @@ QMap<QString, QStringList> DataProject::readPartLinkMap(ISyAPI3DControllerFactor
     }
     const QString fallback = method == partsMethodUnlink ? partsListNone : partsListAll;
     for (const QString &part : parts) {
-        const QStringList items = readHostAttribute(hostFactory, part + method, fallback).split(kSeparator);
+        const QString key = partLinkKey(part, method);
+        const QStringList items =
+            (key.isEmpty() ? fallback : readHostAttribute(hostFactory, key, fallback)).split(kSeparator);
         if (method == partsMethodAuto || items.first() == partsListAll)
             map.insert(part, parts);
         else if (items.first() == partsListNone)

@@ -11,6 +11,8 @@ private slots:
     void namespacesAndInstructionsSurviveASave();
     void nestingBeyondTheLimitIsRefused_data();
     void nestingBeyondTheLimitIsRefused();
+    void unwritableDocumentsAreRefused_data();
+    void unwritableDocumentsAreRefused();
 };
 
 void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement_data()
@@ -79,6 +81,55 @@ void TestLatin1XmlFile::nestingBeyondTheLimitIsRefused()
     XmlDocument document;
     QCOMPARE(parseXml(content, document), accepted);
     QCOMPARE(document.documentElement().isNull(), !accepted);
+}
+
+// What the reader would refuse or misread is never written: the write fails with a reason and a
+// save leaves the earlier file as it was.
+void TestLatin1XmlFile::unwritableDocumentsAreRefused_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("comment");
+    const QString ok = QStringLiteral("Ok");
+    QTest::newRow("tag with a space") << QStringLiteral("Bad Tag") << ok << QString() << QString();
+    QTest::newRow("tag starting with a digit") << QStringLiteral("1Tag") << ok << QString() << QString();
+    QTest::newRow("tag beyond Latin-1") << QStringLiteral("T€") << ok << QString() << QString();
+    QTest::newRow("empty attribute name") << ok << QString() << QString() << QString();
+    QTest::newRow("instruction holding ?>") << ok << ok << QStringLiteral("a ?> b") << QString();
+    QTest::newRow("comment holding --") << ok << ok << QString() << QStringLiteral("a -- b");
+    QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("€");
+}
+
+void TestLatin1XmlFile::unwritableDocumentsAreRefused()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, attribute);
+    QFETCH(QString, instruction);
+    QFETCH(QString, comment);
+    XmlDocument document;
+    if (!instruction.isNull())
+        document.appendChild(document.createProcessingInstruction(QStringLiteral("style"), instruction));
+    if (!comment.isNull())
+        document.appendChild(document.createComment(comment));
+    XmlElement root = document.createElement(tag);
+    root.setAttribute(attribute, QStringLiteral("1"));
+    document.appendChild(root);
+
+    QString error;
+    QVERIFY(latin1XmlBytes(document, 1, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kept.xml"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("<Kept/>");
+    earlier.close();
+    QVERIFY(!saveLatin1XmlFile(path, document, 1, &error));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("<Kept/>"));
 }
 
 QTEST_GUILESS_MAIN(TestLatin1XmlFile)

@@ -42,7 +42,8 @@ void TestStringHelpers::subtractStringLists_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("duplicates once") << QStringList{"a", "b", "a", "c"} << QStringList{"c"} << QStringList{"a", "b"};
-    QTest::newRow("empty second") << QStringList{"b", "a", "b"} << QStringList{} << QStringList{"a", "b"};
+    QTest::newRow("first list's order") << QStringList{"b", "a", "b"} << QStringList{} << QStringList{"b", "a"};
+    QTest::newRow("order kept around removals") << QStringList{"z", "c", "y", "a"} << QStringList{"c"} << QStringList{"z", "y", "a"};
     QTest::newRow("all removed") << QStringList{"a", "b"} << QStringList{"b", "a", "z"} << QStringList{};
     QTest::newRow("case matters") << QStringList{"Beam", "beam"} << QStringList{"beam"} << QStringList{"Beam"};
     QTest::newRow("empty first") << QStringList{} << QStringList{"a"} << QStringList{};
@@ -54,10 +55,7 @@ void TestStringHelpers::subtractStringLists()
     QFETCH(QStringList, second);
     QFETCH(QStringList, expected);
 
-    QStringList result = ::subtractStringLists(first, second);
-    QCOMPARE(result.removeDuplicates(), 0);
-    result.sort();
-    QCOMPARE(result, expected);
+    QCOMPARE(::subtractStringLists(first, second), expected);
 }
 
 void TestStringHelpers::sanitizeFileName_data()

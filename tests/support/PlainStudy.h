@@ -25,4 +25,8 @@ public:
     // The model's lists, for tests that build a model by hand (the study owns what is added).
     QList<Member *> &memberList() { return m_members; }
     QVector<PropTable *> &propTableList() { return m_propTables; }
+    QList<Vertex *> &vertexList() { return m_vertices; }
+    QVector<Edge *> &edgeList() { return m_edges; }
+    QList<Face *> &faceList() { return m_faces; }
+    QList<Envelop *> &envelopList() { return m_envelops; }
 };

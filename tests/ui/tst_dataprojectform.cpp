@@ -7,10 +7,10 @@
 
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/WebAddresses.h"
+#include "support/FormTestSetup.h"
 #include "support/TestLanguage.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -143,10 +143,7 @@ private slots:
 
 void TestDataProjectForm::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QLocale::setDefault(QLocale::c());
-    for (const char *face : {":/fonts/Lato", ":/fonts/Lato_bold"})
-        QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(face)) >= 0);
+    QVERIFY(setUpFormTests());
 }
 
 // The tabs in order with the climatic one current; its two pages overlap and the French and Swiss

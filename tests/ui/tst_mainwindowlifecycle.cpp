@@ -11,6 +11,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "projectdata/DataProject.h"
 #include "support/FileContent.h"
+#include "support/MainWindowFixture.h"
 #include "support/MessageBoxAnswers.h"
 #include "support/PlainStudy.h"
 #include "support/SceneBuilder.h"
@@ -30,54 +31,18 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : MainWindowFixture
 {
-    WindowsSandbox sandbox;
-    std::optional<SimEskolInProcess> program{std::in_place};
-    SceneBuilder scene;
-    MessageBoxAnswers boxes;
-    QTranslator translator;
-    std::unique_ptr<VantrelMainWindow> window;
-
     explicit Fixture(const QString &version = QStringLiteral("6.3.1.0"), QWidget *parent = nullptr)
+        : MainWindowFixture(options(version, parent))
     {
-        if (!version.isEmpty()) {
-            WindowsSandbox::setRegistryValue(
-                QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.3\\Settings"),
-                QStringLiteral("AppPath"), sandbox.path(QStringLiteral("Eskol")));
-            sandbox.writeVersionedFile(QStringLiteral("Eskol/bin/ESKOL.exe"), version);
-        }
-        SimProject &project = scene.host().project();
-        project.installationDirectory = sandbox.path(QStringLiteral("Profile/"));
-        project.pluginDirectory = sandbox.path(QStringLiteral("Profile/API.x64/Vantrel/"));
-        project.currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
-        QDir().mkpath(sandbox.path(QStringLiteral("Projects")));
-        Configuration::clearUserAttributeNameCache();
-        Configuration::instance(scene.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
-        window = std::make_unique<VantrelMainWindow>(parent, scene.factory(), &translator);
     }
-    ~Fixture()
+    static Options options(const QString &version, QWidget *parent)
     {
-        window.reset();
-        Configuration::release();
-        CTranslate::release();
-        Configuration::clearUserAttributeNameCache();
-    }
-    Ui::VantrelMainWindowClass *ui() const { return window->form(); }
-    // Shows the window and lets the queued start run.
-    void show()
-    {
-        window->show();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    QString analysisProjectFile() const
-    {
-        return sandbox.path(QStringLiteral("Projects/Calcul statique/House.eskol6"));
-    }
-    QString settingsFile() const
-    {
-        return sandbox.path(QStringLiteral("Profile/Plugins/Vantrel/Settings/VantrelSUser.xml"));
+        Options o;
+        o.eskolVersion = version;
+        o.parent = parent;
+        return o;
     }
 };
 
@@ -88,7 +53,6 @@ class TestMainWindowLifeCycle : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ComRuntime::setCallTimeout(120000); }
     void versionGate_data();
     void versionGate();
     void placement_data();
@@ -118,7 +82,7 @@ void TestMainWindowLifeCycle::versionGate()
     QFETCH(QString, version);
     QFETCH(bool, opened);
     Fixture f(version);
-    SimEskolProject().save(f.analysisProjectFile());
+    f.writeAnalysisProject();
     Configuration::instance()->setLastSection(QStringLiteral("Beam"));
     f.show();
     QVERIFY(f.window->projectData());
@@ -193,7 +157,7 @@ void TestMainWindowLifeCycle::closeSequence()
     QFETCH(bool, closed);
     QFETCH(bool, saved);
     Fixture f;
-    SimEskolProject().save(f.analysisProjectFile());
+    f.writeAnalysisProject();
     f.show();
     QVERIFY(f.window->eskolSession());
     Configuration::instance()->setAutoSaveProject(false);
@@ -259,7 +223,7 @@ void TestMainWindowLifeCycle::initFileButtons()
 void TestMainWindowLifeCycle::projectButtonStates()
 {
     Fixture f;
-    SimEskolProject().save(f.analysisProjectFile());
+    f.writeAnalysisProject();
     f.show();
     EskolBoxProject *session = f.window->eskolSession();
     QVERIFY(session);
@@ -318,7 +282,7 @@ void TestMainWindowLifeCycle::eskolVersionMessage()
 void TestMainWindowLifeCycle::destructorEndsTheSession()
 {
     Fixture f;
-    SimEskolProject().save(f.analysisProjectFile());
+    f.writeAnalysisProject();
     f.show();
     QVERIFY(f.program->core().isSessionStarted());
     f.window.reset();

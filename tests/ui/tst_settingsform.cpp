@@ -5,11 +5,11 @@
 
 #include "ui_VantrelParametre.h"
 
+#include "support/FormTestSetup.h"
 #include "support/TestLanguage.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 #include <QScrollBar>
 #include <QtTest>
@@ -85,10 +85,7 @@ private slots:
 
 void TestSettingsForm::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QLocale::setDefault(QLocale::c());
-    for (const char *face : {":/fonts/Lato", ":/fonts/Lato_bold"})
-        QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(face)) >= 0);
+    QVERIFY(setUpFormTests());
 }
 
 void TestSettingsForm::tabTitles_data()

@@ -8,6 +8,7 @@
 #include "model/Material.h"
 #include "projectdata/DataProject.h"
 #include "support/FileContent.h"
+#include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
 #include "ui/dialogs/VantrelParametre.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -159,10 +159,7 @@ class TestVantrelParametre : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QLocale::setDefault(QLocale::c());
-        for (const char *face : {":/fonts/Lato", ":/fonts/Lato_bold"})
-            QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(face)) >= 0);
+        QVERIFY(setUpFormTests());
         QVERIFY(m_language.install(QStringLiteral("en")));
     }
 

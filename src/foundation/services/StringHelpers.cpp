@@ -11,9 +11,16 @@ QString joinWithSeparator(const QString &first, const QString &second)
 
 QStringList subtractStringLists(const QStringList &first, const QStringList &second)
 {
-    QSet<QString> remaining(first.cbegin(), first.cend());
-    remaining.subtract(QSet<QString>(second.cbegin(), second.cend()));
-    return QStringList(remaining.cbegin(), remaining.cend());
+    const QSet<QString> excluded(second.cbegin(), second.cend());
+    QSet<QString> taken;
+    QStringList remaining;
+    for (const QString &text : first) {
+        if (excluded.contains(text) || taken.contains(text))
+            continue;
+        taken.insert(text);
+        remaining << text;
+    }
+    return remaining;
 }
 
 QString sanitizeFileName(const QString &text)

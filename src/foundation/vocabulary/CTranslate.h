@@ -33,6 +33,7 @@ public:
     const QString deletingExportFile;
     const QString importGeneralLoadInformation;
     const QString exportGeneralLoadInformation;
+    const QString generalInformationNotWritten;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

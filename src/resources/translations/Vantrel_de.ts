@@ -44,6 +44,10 @@
         <translation>Export der allgemeinen Lastinformationen.</translation>
     </message>
     <message>
+        <source>%1The general information file could not be written:%2 %3the project data was not sent to Eskol.%4</source>
+        <translation>%1Die Datei der allgemeinen Informationen konnte nicht geschrieben werden:%2 %3die Projektdaten wurden nicht an Eskol gesendet.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

@@ -44,6 +44,10 @@
         <translation>Export des informations générales de chargement.</translation>
     </message>
     <message>
+        <source>%1The general information file could not be written:%2 %3the project data was not sent to Eskol.%4</source>
+        <translation>%1Le fichier des informations générales n&apos;a pas pu être écrit :%2 %3les données du projet n&apos;ont pas été envoyées à Eskol.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Suppression/mise à jour du projet.</translation>
     </message>

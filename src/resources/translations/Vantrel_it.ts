@@ -44,6 +44,10 @@
         <translation>Esportazione delle informazioni generali sui carichi.</translation>
     </message>
     <message>
+        <source>%1The general information file could not be written:%2 %3the project data was not sent to Eskol.%4</source>
+        <translation>%1Non è stato possibile scrivere il file delle informazioni generali:%2 %3i dati del progetto non sono stati inviati a Eskol.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>

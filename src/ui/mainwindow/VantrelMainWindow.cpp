@@ -82,10 +82,13 @@ VantrelMainWindow::VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory 
     ui->pbInitEskol->hide();
     ui->pbDeleteInit->hide();
     ui->menuTest->menuAction()->setVisible(false);
+    applyDisplayScale();
+    loadApplicationFonts();
 
     // Installers test for it; it lives as long as the host process.
     NamedMutex::create(kMutexName, privateTempFolder());
 
+    connectSignals();
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     translationChanged = false;
@@ -167,6 +170,8 @@ void VantrelMainWindow::showEvent(QShowEvent *event)
     }
     catalogue = CTranslate::instance();
     createDataProject();
+    applyPanelStyleSheets();
+    initPanels();
     QMetaObject::invokeMethod(this, "afterWindowShown", Qt::QueuedConnection);
 }
 
@@ -258,15 +263,7 @@ void VantrelMainWindow::restoreLastSection()
         header->setChecked(false);
         header->setAutoExclusive(exclusive);
     }
-    static const QStringList kinds = {QStringLiteral("Connect"), QStringLiteral("Etecto3D"),
-                                      QStringLiteral("Etecto2D"), QStringLiteral("Wall"),
-                                      QStringLiteral("Truss"),   QStringLiteral("Beam")};
-    const QString last = configuration ? configuration->lastSection() : QString();
-    const int kind = kinds.indexOf(last);
-    if (session && kind >= 0)
-        headers.at(kind)->setChecked(true);
-    else if (last == QLatin1String("Nivalo") || !session)
-        ui->wr00_l0_button->setChecked(true);
+    checkLastSectionHeader(configuration ? configuration->lastSection() : QString());
 
     const int index = currentSectionIndex();
     if (session) {
@@ -504,11 +501,6 @@ void VantrelMainWindow::beforeWindowClosed()
 }
 
 // ---- Events --------------------------------------------------------------------------------------
-
-void VantrelMainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-}
 
 bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
 {

@@ -19,6 +19,7 @@ class Configuration;
 class DataProject;
 class EskolBoxProject;
 class ISyAPI3DControllerFactory;
+class QAction;
 class QNetworkAccessManager;
 class QMenu;
 class QPushButton;
@@ -70,6 +71,26 @@ public:
     // The status text for a missing or too old analysis program; empty when it will do.
     QString eskolVersionMessage(const VersionNumber &installed);
 
+    // ---- Sections and panels --------------------------------------------------------------
+    // Style sheets of the panels, then the dynamic texts.
+    void applyPanelStyleSheets();
+    // Tooltips and texts that follow the language, the project's country and the files present.
+    void updateDynamicTexts();
+    // Sizes every section and sub-panel from the checked state of its opener.
+    void updateSectionsAccordion();
+    void setSectionOpen(QWidget *panel, QWidget *title, QWidget *contents, bool open);
+
+    // ---- Display scale, fonts and languages ----------------------------------------------
+    // Scales the form's fixed sizes by the ratio of the display factor to the one applied last.
+    void applyDisplayScale();
+    void loadApplicationFonts();
+    // What is visible, enabled and open at every show, and the language menu.
+    void initPanels();
+    // "de", "fr", "it", "en", or "sy" to follow the host's language.
+    void setLanguage(const QString &code);
+    void updateLanguageMenu();
+    double displayScale() const { return appliedScale; }
+
     void reloadStudiesFromProject(const QString &uid);
     bool hasStudyOfType(const QString &studyType, const QString &pattern) const;
 
@@ -88,6 +109,10 @@ public slots:
     void initDataAndEskolProject(bool aForceLoading);
     void initDataAndEskolProject();
     void changeProjectEskolHasChanged(long aTypeOfChange);
+    void logicielButtonClick();
+    void woodOrSteelButtonClick();
+    void aboutButtonClick();
+    void btLanguageClick(QAction *triggeredAction);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,7 +120,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void connectSignals();
     void createDataProject();
+    void checkLastSectionHeader(const QString &last);
+    void updatePrintButton();
+    void scaleFixedSizes(double ratio);
     void enableProjectActions();
     void applyViewButtonStates();
     bool swapIcon(QObject *object, QEvent *event);

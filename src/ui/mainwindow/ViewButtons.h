@@ -11,6 +11,7 @@ struct ViewButton
     QString objectName;
     QString studyType;
     QString pattern;
+    bool patternProperty; // whether the button carries "Type_Study2" at all
 };
 
 const QVector<ViewButton> &viewButtons();

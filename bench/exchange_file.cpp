@@ -1,0 +1,232 @@
+// The study exchange file of a generated plane frame of N members (1k, 10k, 100k): a row of
+// bays, each a column and the beam on it, every member with a section, the material and an
+// edge, the column feet fixed, with the permanent and one imposed load case and the
+// combinations of a French project.
+//  tree    EskolBoxProject::writeStudyFile: the document built from the model, then written
+//          through the ordered Latin-1 writer and a safe save;
+//  stream  the same elements of the model written straight to a file with a bare
+//          QXmlStreamWriter (nodes, edges, members, tables and maps; the few load elements
+//          are left out, which only favours it).
+// Counters: ns_per_member for both roads, ratio (tree / stream, measured in the same run),
+// peak_MiB (of the process; the sizes run in increasing order).
+//
+//   build/rel/bench/bench_exchange_file --benchmark_counters_tabular=true
+
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "model/Edge.h"
+#include "model/Material.h"
+#include "model/Member.h"
+#include "model/PropTable.h"
+#include "model/Restrain.h"
+#include "model/Section.h"
+#include "model/SupportTable.h"
+#include "model/Vertex.h"
+#include "projectdata/DataProject.h"
+#include "simhost/SimHost.h"
+#include "support/PlainStudy.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+double peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+QString metres(double millimetres)
+{
+    const double value = millimetres * 0.001;
+    return std::abs(value) <= 1e-5 ? QStringLiteral("0") : QString::number(value, 'g', 10);
+}
+
+// The frame: bays of 5 m, columns of 3 m.
+void buildFrame(PlainStudy &study, ISyAPI3DControllerFactory *factory, Configuration *configuration,
+                int members)
+{
+    auto *section = new Section(0);
+    section->setHeight(200);
+    auto *material = new Material(QStringLiteral("C24"), QStringLiteral("C24"), QStringLiteral("C24"), 0);
+    study.propTableList() << section << material;
+    SupportTable *fixed = study.addDefaultSupportTable(std::make_unique<Restrain>(factory, 16, QStringLiteral("2DGeneral")));
+    Vertex *previousTop = nullptr;
+    for (int i = 0; i < members; i += 2) {
+        const double x = 5000.0 * (i / 2);
+        auto *foot = new Vertex(x, 0, 0);
+        auto *top = new Vertex(x, 0, 3000);
+        foot->addSupport(fixed);
+        study.vertexList() << foot << top;
+        const auto addMember = [&](SyElementId id, Vertex *a, Vertex *b, const HostXYZ &axis) {
+            auto *edge = new Edge(id, a, b);
+            study.edgeList() << edge;
+            auto *member = new Member(factory, id, a, b, axis, {0, 1, 0}, {0, 0, 1}, int(id), configuration, 0);
+            member->addEdge(edge, true);
+            member->addTable(section);
+            member->addTable(material);
+            study.memberList() << member;
+        };
+        addMember(SyElementId(i + 1), foot, top, {0, 0, 1});
+        if (previousTop && i + 1 < members)
+            addMember(SyElementId(i + 2), previousTop, top, {1, 0, 0});
+        previousTop = top;
+    }
+    study.addLoadMap(0, 0, 0, 0.0);
+    study.addLoadMap(1, 1, 0, 0.0);
+    study.createLoadCases();
+}
+
+void writeReference(QXmlStreamWriter &w, const QString &tag, const QString &type, qint64 id)
+{
+    w.writeStartElement(tag);
+    if (!type.isEmpty())
+        w.writeAttribute(QStringLiteral("Type"), type);
+    w.writeCharacters(QString::number(id));
+    w.writeEndElement();
+}
+
+bool writeStream(const PlainStudy &study, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter w(&file);
+    w.setCodec("ISO-8859-1");
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(1);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("ExpressBoxProject"));
+    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("Frame"));
+    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("6.0"));
+    w.writeStartElement(QStringLiteral("VizarudAveRevir"));
+    w.writeAttribute(QStringLiteral("Name"), study.label());
+    w.writeAttribute(QStringLiteral("Type"), study.typeName());
+    w.writeAttribute(QStringLiteral("UId"), study.uId());
+    for (const Vertex *v : study.vertices()) {
+        w.writeStartElement(QStringLiteral("Vertex"));
+        w.writeAttribute(QStringLiteral("Id"), QString::number(v->getId()));
+        w.writeTextElement(QStringLiteral("x"), metres(v->x()));
+        w.writeTextElement(QStringLiteral("y"), metres(v->y()));
+        w.writeTextElement(QStringLiteral("z"), metres(v->z()));
+        w.writeEndElement();
+    }
+    for (const Edge *e : study.edges()) {
+        w.writeStartElement(QStringLiteral("Edge"));
+        w.writeAttribute(QStringLiteral("Type"), QStringLiteral("Line"));
+        w.writeAttribute(QStringLiteral("Id"), QString::number(e->getId()));
+        writeReference(w, QStringLiteral("IdVertex"), QString(), e->getVertex(0)->getId());
+        writeReference(w, QStringLiteral("IdVertex"), QString(), e->getVertex(1)->getId());
+        w.writeEndElement();
+    }
+    for (const Member *m : study.members()) {
+        w.writeStartElement(QStringLiteral("Member"));
+        w.writeAttribute(QStringLiteral("Id"), QString::number(m->getElementId()));
+        w.writeAttribute(QStringLiteral("Name"), m->name());
+        w.writeAttribute(QStringLiteral("Color"), QString::number(m->color()));
+        for (const EdgeRef &ref : m->getEdges()) {
+            w.writeStartElement(QStringLiteral("IdEdge"));
+            w.writeAttribute(QStringLiteral("Sense"), ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
+            w.writeCharacters(QString::number(ref.edge->getId()));
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeStartElement(QStringLiteral("PropMapSet"));
+    w.writeAttribute(QStringLiteral("Id"), QStringLiteral("1"));
+    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("P - 1"));
+    for (const Member *m : study.members()) {
+        w.writeStartElement(QStringLiteral("Map"));
+        writeReference(w, QStringLiteral("IdObject"), QStringLiteral("Member"), qint64(m->getElementId()));
+        for (const PropTable *table : m->tables())
+            writeReference(w, QStringLiteral("IdTable"), QString(), table->id());
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("BCMapSet"));
+    w.writeAttribute(QStringLiteral("Id"), QStringLiteral("1"));
+    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("BC - 1"));
+    for (const Vertex *v : study.vertices()) {
+        if (v->getSupports().isEmpty())
+            continue;
+        w.writeStartElement(QStringLiteral("Map"));
+        writeReference(w, QStringLiteral("IdObject"), QStringLiteral("Vertex"), v->getId());
+        for (const SupportTable *table : v->getSupports())
+            writeReference(w, QStringLiteral("IdTable"), QString(), table->id());
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return !w.hasError() && file.commit();
+}
+
+double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_ExchangeFile(benchmark::State &state)
+{
+    const int members = int(state.range(0));
+    QTemporaryDir folder;
+    SimHost host;
+    host.project().installationDirectory = folder.filePath(QStringLiteral("Profile/"));
+    host.project().currentFilePath = folder.filePath(QStringLiteral("House.3d"));
+    Configuration *configuration = Configuration::instance(host.factory(), folder.filePath(QStringLiteral("Log.txt")));
+    DataProject data(host.factory(), nullptr, false, QStringLiteral("6.0"));
+    data.setAnalysisProjectPath(folder.filePath(QStringLiteral("Frame.eskol6")));
+    EskolBoxProject session(host.factory(), nullptr, &data, nullptr, nullptr, nullptr);
+    auto owned = std::make_unique<PlainStudy>(&session, 16, 1, QStringLiteral("Frame"), QStringLiteral("6.0"));
+    buildFrame(*owned, host.factory(), configuration, members);
+    const PlainStudy &study = *static_cast<PlainStudy *>(session.keepStudy(std::move(owned)));
+    const QString streamPath = folder.filePath(QStringLiteral("stream.xml"));
+
+    double treeTime = 0.0;
+    double streamTime = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QString path = session.writeStudyFile(folder.path(), study.uId());
+        const auto middle = std::chrono::steady_clock::now();
+        const bool streamed = writeStream(study, streamPath);
+        const auto end = std::chrono::steady_clock::now();
+        if (path.isEmpty() || !streamed) {
+            state.SkipWithError("a file was not written");
+            break;
+        }
+        treeTime += seconds(middle - start);
+        streamTime += seconds(end - middle);
+        state.SetIterationTime(seconds(end - start));
+    }
+    const double runs = double(state.iterations());
+    state.counters["tree_ns_per_member"] = treeTime / runs / members * 1e9;
+    state.counters["stream_ns_per_member"] = streamTime / runs / members * 1e9;
+    state.counters["ratio"] = streamTime > 0 ? treeTime / streamTime : 0.0;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    Configuration::release();
+}
+
+} // namespace
+
+BENCHMARK(BM_ExchangeFile)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

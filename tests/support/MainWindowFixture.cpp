@@ -1,0 +1,83 @@
+#include "support/MainWindowFixture.h"
+
+#include "eskolsim/SimEskolProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+#include "windows/ComRuntime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+MainWindowFixture::MainWindowFixture() : MainWindowFixture(Options()) {}
+
+MainWindowFixture::MainWindowFixture(const Options &options)
+{
+    ComRuntime::setCallTimeout(120000);
+    if (!options.eskolVersion.isEmpty()) {
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.3\\Settings"),
+                                         QStringLiteral("AppPath"), sandbox.path(QStringLiteral("Eskol")));
+        sandbox.writeVersionedFile(QStringLiteral("Eskol/bin/ESKOL.exe"), options.eskolVersion);
+    }
+    if (!options.pluginVersion.isEmpty())
+        sandbox.writeVersionedFile(QStringLiteral("Profile/API.x64/Vantrel/Vantrel.so"), options.pluginVersion);
+    if (!options.customerCountry.isEmpty()) {
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0"),
+                                         QStringLiteral("Kunden_Country"), options.customerCountry);
+    }
+    SimProject &project = scene.host().project();
+    project.installationDirectory = sandbox.path(QStringLiteral("Profile/"));
+    project.pluginDirectory = pluginFolder();
+    project.currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
+    project.language = options.hostLanguage;
+    QDir().mkpath(sandbox.path(QStringLiteral("Projects")));
+    Configuration::clearUserAttributeNameCache();
+    Configuration::instance(scene.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
+    if (options.createWindow)
+        createWindow(options.parent);
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    window.reset();
+    Configuration::release();
+    CTranslate::release();
+    Configuration::clearUserAttributeNameCache();
+}
+
+void MainWindowFixture::createWindow(QWidget *parent)
+{
+    window = std::make_unique<VantrelMainWindow>(parent, scene.factory(), &translator);
+}
+
+Ui::VantrelMainWindowClass *MainWindowFixture::ui() const
+{
+    return window->form();
+}
+
+void MainWindowFixture::show()
+{
+    window->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void MainWindowFixture::writeAnalysisProject() const
+{
+    SimEskolProject().save(analysisProjectFile());
+}
+
+QString MainWindowFixture::analysisProjectFile() const
+{
+    return sandbox.path(QStringLiteral("Projects/Calcul statique/House.eskol6"));
+}
+
+QString MainWindowFixture::settingsFile() const
+{
+    return sandbox.path(QStringLiteral("Profile/Plugins/Vantrel/Settings/VantrelSUser.xml"));
+}
+
+QString MainWindowFixture::pluginFolder() const
+{
+    return sandbox.path(QStringLiteral("Profile/API.x64/Vantrel/"));
+}

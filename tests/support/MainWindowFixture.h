@@ -1,0 +1,58 @@
+// A main window on the simulated host for the window's tests: the registry, the host profile and
+// the model's folder in a temporary root, the analysis program (at a given version, or none)
+// served in process, scripted message boxes, and the configuration the entry point would make.
+#pragma once
+
+#include "eskolsim/SimEskolInProcess.h"
+#include "support/MessageBoxAnswers.h"
+#include "support/SceneBuilder.h"
+#include "support/WindowsSandbox.h"
+
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+class VantrelMainWindow;
+
+namespace Ui {
+class VantrelMainWindowClass;
+}
+
+class MainWindowFixture
+{
+public:
+    struct Options {
+        QString eskolVersion = QStringLiteral("6.3.1.0"); // empty: not installed
+        QString pluginVersion;                            // version resource of the module, none when empty
+        QString hostLanguage = QStringLiteral("fr_FR");
+        QString customerCountry;
+        QWidget *parent = nullptr;
+        bool createWindow = true;
+    };
+
+    MainWindowFixture();
+    explicit MainWindowFixture(const Options &options);
+    ~MainWindowFixture();
+    MainWindowFixture(const MainWindowFixture &) = delete;
+    MainWindowFixture &operator=(const MainWindowFixture &) = delete;
+
+    void createWindow(QWidget *parent = nullptr);
+    Ui::VantrelMainWindowClass *ui() const;
+    // Shows the window and lets the queued start run.
+    void show();
+    // An empty analysis project where the window looks for the model's one.
+    void writeAnalysisProject() const;
+    QString analysisProjectFile() const;
+    QString settingsFile() const;
+    QString pluginFolder() const;
+
+    WindowsSandbox sandbox;
+    std::optional<SimEskolInProcess> program{std::in_place};
+    SceneBuilder scene;
+    MessageBoxAnswers boxes;
+    QTranslator translator;
+    std::unique_ptr<VantrelMainWindow> window;
+};

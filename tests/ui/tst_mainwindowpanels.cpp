@@ -1,0 +1,322 @@
+// The main window's sections accordion, its dynamic texts, the display scale and the languages,
+// on the simulated host with the analysis program served in process and the DPI override.
+
+#include "ui_VantrelMainWindow.h"
+
+#include "foundation/services/Configuration.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "projectdata/DataProject.h"
+#include "support/MainWindowFixture.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+#include "ui/mainwindow/ViewButtons.h"
+#include "windows/DisplayDpi.h"
+
+#include <QMainWindow>
+#include <QtTest>
+
+namespace {
+
+MainWindowFixture::Options withEskol(const QString &version)
+{
+    MainWindowFixture::Options options;
+    options.eskolVersion = version;
+    return options;
+}
+
+// A section is open when its contents show and its height holds them.
+bool isOpen(QWidget *panel, QWidget *title, QWidget *contents)
+{
+    return !contents->isHidden() && panel->maximumHeight() == title->height() + contents->height();
+}
+
+// The fixed sizes the form itself gives, before any scaling.
+QSize formSize(const QString &name)
+{
+    QMainWindow plain;
+    Ui::VantrelMainWindowClass form;
+    form.setupUi(&plain);
+    const auto *widget = plain.findChild<QWidget *>(name);
+    return widget ? widget->minimumSize() : QSize();
+}
+
+} // namespace
+
+class TestMainWindowPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { DisplayDpi::clearOverride(); }
+    void currentSectionIndex_data();
+    void currentSectionIndex();
+    void headerWithoutSessionOpensNothing();
+    void headerOpensItsSection();
+    void gashOpenerKeepsTheGashPanelClosed();
+    void connectionsNeedEskol63031_data();
+    void connectionsNeedEskol63031();
+    void climaticMap_data();
+    void climaticMap();
+    void manualActionFollowsTheFile();
+    void scaleFollowsTheLanguage();
+    void scaleAt144Dpi();
+    void followsTheHostLanguage();
+    void languageMenu_data();
+    void languageMenu();
+    void viewButtonsByOwnVersion_data();
+    void viewButtonsByOwnVersion();
+};
+
+void TestMainWindowPanels::currentSectionIndex_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("index");
+    QTest::newRow("none") << QString() << 0;
+    QTest::newRow("project data") << "wr00_l0_button" << 7;
+    QTest::newRow("simple elements") << "wr0_l0_button" << 1;
+    QTest::newRow("trusses") << "wr1_l0_button" << 2;
+    QTest::newRow("bracing") << "wr2_l0_button" << 3;
+    QTest::newRow("2D") << "wr3_l0_button" << 4;
+    QTest::newRow("3D") << "wr4_l0_button" << 5;
+    QTest::newRow("connections") << "wr5_l0_button" << 6;
+}
+
+void TestMainWindowPanels::currentSectionIndex()
+{
+    QFETCH(QString, header);
+    QFETCH(int, index);
+    MainWindowFixture f;
+    for (auto *button : f.window->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^wr0*\\d?_l0_button$")))) {
+        button->setAutoExclusive(false);
+        button->setChecked(button->objectName() == header);
+    }
+    QCOMPARE(f.window->currentSectionIndex(), index);
+}
+
+void TestMainWindowPanels::headerWithoutSessionOpensNothing()
+{
+    MainWindowFixture f(withEskol(QString()));
+    f.show();
+    QVERIFY(!f.window->eskolSession());
+    const int before = f.ui()->wr3_Structures2D->maximumHeight();
+    f.ui()->wr3_l0_button->click();
+    QCOMPARE(f.ui()->wr3_Structures2D->maximumHeight(), before);
+    QVERIFY(f.ui()->wr3_l1_Contains->isHidden());
+}
+
+void TestMainWindowPanels::headerOpensItsSection()
+{
+    MainWindowFixture f;
+    f.writeAnalysisProject();
+    f.show();
+    QVERIFY(f.window->eskolSession());
+    f.ui()->wr3_l0_button->click();
+    QVERIFY(isOpen(f.ui()->wr3_Structures2D, f.ui()->wr3_l0_Title, f.ui()->wr3_l1_Contains));
+    QVERIFY(!isOpen(f.ui()->wr0_ElementSimple, f.ui()->wr0_l0_Title, f.ui()->wr0_l1_Contains));
+    QVERIFY(!isOpen(f.ui()->wr00_Climatique, f.ui()->wr00_l0_Title, f.ui()->wr00_l1_Contains));
+    QCOMPARE(f.ui()->wr0_ElementSimple->maximumHeight(), f.ui()->wr0_l0_Title->height());
+    QCOMPARE(f.window->currentSectionIndex(), 4);
+
+    f.ui()->wr0_l0_button->click();
+    QVERIFY(isOpen(f.ui()->wr0_ElementSimple, f.ui()->wr0_l0_Title, f.ui()->wr0_l1_Contains));
+    QVERIFY(!isOpen(f.ui()->wr3_Structures2D, f.ui()->wr3_l0_Title, f.ui()->wr3_l1_Contains));
+}
+
+void TestMainWindowPanels::gashOpenerKeepsTheGashPanelClosed()
+{
+    MainWindowFixture f;
+    f.writeAnalysisProject();
+    f.show();
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Wood_l0_button->click();
+    f.ui()->wr5_rb1_Entailles->setEnabled(true);
+    f.ui()->wr5_rb1_Entailles->click();
+    QVERIFY(f.ui()->wr5_Wood_l0_button->isChecked());
+    QVERIFY(isOpen(f.ui()->wr5_rb1_Wood, f.ui()->wr5_Wood_l0_Title, f.ui()->wr5_Wood_l1_Contains));
+    QVERIFY(f.ui()->wr5_rb1_Wood_1_l1_Contains->isHidden());
+    QCOMPARE(f.ui()->wr5_rb1_Wood_1->maximumHeight(), f.ui()->wr5_rb1_Wood_1_l0_Title->height());
+    QVERIFY(!f.ui()->wr5_Steel_l0_button->isChecked());
+}
+
+void TestMainWindowPanels::connectionsNeedEskol63031_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("6.3.0.30") << "6.3.0.30" << true;
+    QTest::newRow("6.3.0.31") << "6.3.0.31" << false;
+}
+
+void TestMainWindowPanels::connectionsNeedEskol63031()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, warned);
+    MainWindowFixture f(withEskol(version));
+    f.writeAnalysisProject();
+    f.show();
+    QVERIFY(f.window->eskolSession());
+    f.ui()->wr5_l0_button->click();
+    QCOMPARE(f.ui()->lbApiExplain->toPlainText().contains(QStringLiteral("Connection needs more recent version.")),
+             warned);
+}
+
+void TestMainWindowPanels::climaticMap_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("customerCountry");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<bool>("sia");
+    QTest::newRow("France") << "France" << QString() << "Zone_F" << false;
+    QTest::newRow("Belgium") << "Belgium" << QString() << "Zone_B" << false;
+    QTest::newRow("Luxembourg") << "Luxembourg" << QString() << "Zone_B" << false;
+    QTest::newRow("United Kingdom") << "United Kingdom" << QString() << "Zone_UK" << false;
+    QTest::newRow("Switzerland") << "Switzerland" << QString() << "Zone_S" << true;
+    QTest::newRow("Swiss customer in France") << "France" << "Switzerland" << "Zone_S" << true;
+}
+
+void TestMainWindowPanels::climaticMap()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, customerCountry);
+    QFETCH(QString, map);
+    QFETCH(bool, sia);
+    MainWindowFixture::Options options = withEskol(QString());
+    options.customerCountry = customerCountry;
+    MainWindowFixture f(options);
+    f.show();
+    f.window->projectData()->setProjectCountryName(country);
+    f.window->updateDynamicTexts();
+    const CTranslate *t = CTranslate::instance();
+    QCOMPARE(f.ui()->wr00_rb2_Climatic->text(), sia ? t->climaticSiaData : t->climaticData);
+    const QString tip = f.ui()->wr00_rb2_Climatic->toolTip();
+    QVERIFY2(tip.contains(QStringLiteral("':/Map/") + map + QStringLiteral("'")), qPrintable(tip));
+    QVERIFY(tip.contains(sia ? t->tipSiaZones : t->tipEurocodeZones));
+}
+
+void TestMainWindowPanels::manualActionFollowsTheFile()
+{
+    MainWindowFixture f(withEskol(QString()));
+    f.show();
+    QVERIFY(!f.ui()->actionManualPDF->isVisible());
+    f.sandbox.writeFile(QStringLiteral("Profile/API.x64/Vantrel/Language/") + CTranslate::instance()->manualFileName,
+                        "%PDF");
+    f.window->updateDynamicTexts();
+    QVERIFY(f.ui()->actionManualPDF->isVisible());
+    QVERIFY(!f.ui()->actionNews->isVisible());
+}
+
+void TestMainWindowPanels::scaleFollowsTheLanguage()
+{
+    DisplayDpi::setOverride(96);
+    MainWindowFixture f(withEskol(QString()));
+    f.show();
+    Configuration::instance()->setLanguage(QStringLiteral("fr"));
+    f.window->applyDisplayScale();
+    const QSize button = f.ui()->wr00_rb1_Project->minimumSize();
+    const QSize study = f.ui()->wr0_rb1_Chevron->minimumSize();
+    QCOMPARE(button, formSize(QStringLiteral("wr00_rb1_Project")));
+
+    f.window->setLanguage(QStringLiteral("de"));
+    const double german = f.window->displayScale();
+    QVERIFY(qAbs(german - 1.3) < 1e-6);
+    QCOMPARE(f.ui()->wr00_rb1_Project->maximumSize(), button * german);
+    QCOMPARE(f.ui()->wr0_rb1_Chevron->maximumSize(), study * german);
+    QVERIFY(f.window->menuBar()->height() >= 21);
+    const QSize scaled = f.ui()->wr00_rb1_Project->maximumSize();
+    f.window->applyDisplayScale();
+    QCOMPARE(f.ui()->wr00_rb1_Project->maximumSize(), scaled);
+
+    f.window->setLanguage(QStringLiteral("fr"));
+    QVERIFY(qAbs(f.window->displayScale() - 1.0) < 1e-6);
+    const QSize back = f.ui()->wr00_rb1_Project->maximumSize();
+    QVERIFY(qAbs(back.width() - button.width()) <= 1 && qAbs(back.height() - button.height()) <= 1);
+    QCOMPARE(f.ui()->wr0_studiesScrollArea->property("MaxHeight").toInt(),
+             f.ui()->wr0_studiesScrollArea->maximumHeight());
+}
+
+void TestMainWindowPanels::scaleAt144Dpi()
+{
+    DisplayDpi::setOverride(144);
+    MainWindowFixture::Options options = withEskol(QString());
+    options.createWindow = false;
+    MainWindowFixture f(options);
+    Configuration::instance()->setLanguage(QStringLiteral("fr"));
+    f.createWindow();
+    QVERIFY(qAbs(f.window->displayScale() - 1.5) < 1e-6);
+    QCOMPARE(f.ui()->wr00_rb1_Project->maximumSize(), formSize(QStringLiteral("wr00_rb1_Project")) * 1.5);
+    QCOMPARE(f.ui()->w3_communication->maximumSize(), formSize(QStringLiteral("w3_communication")) * 1.5);
+    QVERIFY(f.window->menuBar()->maximumHeight() >= 21);
+}
+
+void TestMainWindowPanels::followsTheHostLanguage()
+{
+    MainWindowFixture::Options options = withEskol(QString());
+    options.hostLanguage = QStringLiteral("en_US");
+    MainWindowFixture f(options);
+    f.show();
+    Configuration *configuration = Configuration::instance();
+    f.window->setLanguage(QStringLiteral("sy"));
+    QCoreApplication::processEvents();
+    QVERIFY(configuration->followHostLanguage());
+    QCOMPARE(configuration->language(), QStringLiteral("en"));
+
+    f.scene.host().project().language = QStringLiteral("de_DE");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    QCoreApplication::processEvents();
+    QCOMPARE(configuration->language(), QStringLiteral("de"));
+    QVERIFY(f.ui()->actionSylvor->isChecked());
+}
+
+void TestMainWindowPanels::languageMenu_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("de") << "de" << "actionGerman";
+    QTest::newRow("fr") << "fr" << "actionFrench";
+    QTest::newRow("it") << "it" << "actionItalian";
+    QTest::newRow("en") << "en" << "actionEnglish";
+    QTest::newRow("sy") << "sy" << "actionSylvor";
+}
+
+void TestMainWindowPanels::languageMenu()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, checked);
+    MainWindowFixture f(withEskol(QString()));
+    f.show();
+    f.window->setLanguage(code);
+    f.window->updateLanguageMenu();
+    for (const char *name : {"actionGerman", "actionFrench", "actionItalian", "actionEnglish", "actionSylvor"}) {
+        const auto *action = f.window->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(action);
+        QCOMPARE(action->isChecked(), checked == QLatin1String(name));
+    }
+}
+
+void TestMainWindowPanels::viewButtonsByOwnVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2.7.1.0") << "2.7.1.0" << false;
+    QTest::newRow("2.8.0.0") << "2.8.0.0" << true;
+}
+
+void TestMainWindowPanels::viewButtonsByOwnVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, shown);
+    MainWindowFixture::Options options = withEskol(QString());
+    options.pluginVersion = version;
+    MainWindowFixture f(options);
+    f.show();
+    for (const ViewButton &view : viewButtons()) {
+        const auto *button = f.window->findChild<QWidget *>(view.objectName);
+        QVERIFY(button);
+        QCOMPARE(!button->isHidden(), shown);
+        QCOMPARE(button->property("Type_Study").toString(), view.studyType);
+    }
+    QCOMPARE(f.ui()->wr0_pb4_Aretier->property("Type_Study2").toString(), QStringLiteral("T_ARETIER|T_NOUE"));
+    QVERIFY(!f.ui()->wr1_pb1_DF->property("Type_Study2").isValid());
+}
+
+QTEST_MAIN(TestMainWindowPanels)
+#include "tst_mainwindowpanels.moc"
