@@ -152,6 +152,12 @@ SyElementId SimElementController::createLine(const HostXYZ &from, const HostXYZ 
     return m_host.addElement(line);
 }
 
+void SimElementController::commitCreatedElements(const ISyAPI3DElementIDList *elements)
+{
+    // The simulated model holds its elements from their creation: only the call is kept.
+    m_host.record(controller, "commitCreatedElements", join(elements));
+}
+
 SyElementId SimElementController::createSurface(const ISyAPI3DVertexList *outline)
 {
     m_host.record(controller, "createSurface", join(outline));

@@ -222,3 +222,13 @@ void SimUtilityController::setAltitude(double millimetres)
 {
     setNumber("setAltitude", millimetres, m_host.project().altitude);
 }
+
+void SimUtilityController::beginHostSequence()
+{
+    m_host.record(controller, "beginHostSequence");
+}
+
+void SimUtilityController::endHostSequence()
+{
+    m_host.record(controller, "endHostSequence");
+}

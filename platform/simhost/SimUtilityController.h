@@ -54,6 +54,9 @@ public:
     void addAutoStartPlugin(const char16_t *name) override;
     void removeAutoStartPlugin(const char16_t *name) override;
 
+    void beginHostSequence() override;
+    void endHostSequence() override;
+
 private:
     ISyAPI3DString *text(const char *operation, const QString &value);
     void setText(const char *operation, const char16_t *value, QString &field);

@@ -187,6 +187,9 @@ public:
     // A planar surface bounded by the points in order; 0 when none was made (status code -1
     // on success).
     virtual SyElementId createSurface(const ISyAPI3DVertexList *outline) = 0;
+    // Hands the elements just created by the plug-in over to the model (after a sequence of
+    // creations, before the view is refreshed).
+    virtual void commitCreatedElements(const ISyAPI3DElementIDList *elements) = 0;
     // Joins chained lines into one element; the new elements, or an empty list.
     virtual ISyAPI3DElementIDList *joinElements(const ISyAPI3DElementIDList *elements) = 0;
     // Cuts the areas covered by `tools` out of `targets`.
@@ -344,6 +347,11 @@ public:
     virtual bool isAutoStartPlugin(const char16_t *name) = 0;
     virtual void addAutoStartPlugin(const char16_t *name) = 0;
     virtual void removeAutoStartPlugin(const char16_t *name) = 0;
+
+    // A sequence of model changes: called as a pair around changes the plug-in makes to many
+    // elements at once.
+    virtual void beginHostSequence() = 0;
+    virtual void endHostSequence() = 0;
 
 protected:
     virtual ~ISyAPI3DUtilityController() = default;

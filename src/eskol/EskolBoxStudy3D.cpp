@@ -1,6 +1,16 @@
 #include "eskol/EskolBoxStudy3D.h"
 
+#include "eskol/EskolBoxProject.h"
+#include "eskol/MemberNearIndex.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "model/AttributeTable.h"
+#include "model/HostControllers.h"
+#include "projectdata/DataProject.h"
 #include "geometry/VLFacet3D.h"
 #include "geometry/VLPoint3D.h"
 #include "geometry/VLVector3D.h"
@@ -16,9 +26,6 @@
 namespace {
 
 constexpr int frame3DType = 19;
-// The roof-plane attributes that also bind a member to a moved group.
-constexpr int firstRoofAttribute = 3;
-constexpr int secondRoofAttribute = 4;
 
 QString planeKind(int index)
 {
@@ -27,12 +34,6 @@ QString planeKind(int index)
     if (index == 1 || index == 2)
         return QStringLiteral("plan vertical");
     return QStringLiteral("plan toiture");
-}
-
-bool sharesAttribute(const Member *a, const Member *b, int index)
-{
-    const QString value = a->userAttribute(index);
-    return !value.isEmpty() && value == b->userAttribute(index);
 }
 
 } // namespace
@@ -51,14 +52,172 @@ EskolBoxStudy3D::~EskolBoxStudy3D()
 
 bool EskolBoxStudy3D::updateStudy(bool *cancelled)
 {
+    bool userCancelled = false;
+    const int mode = configuration()->selectionType();
+    ISyAPI3DElementIDList *selection = readSelection(mode, &userCancelled);
+    if (!userCancelled) {
+        showElements(selection, true);
+        if (mode != Manual)
+            selection = promptSelection(m_translate->adjustSelectionOf3DModel, &userCancelled, 0,
+                                        false, selection);
+    }
     if (cancelled)
-        *cancelled = false;
-    return false;
+        *cancelled = userCancelled;
+    if (userCancelled || !selection || selection->count() == 0)
+        return false;
+    showElements(selection, false);
+    buildModel(selection);
+    return true;
+}
+
+ISyAPI3DElementIDList *EskolBoxStudy3D::readSelection(int mode, bool *cancelled)
+{
+    switch (mode) {
+    case BySubgroup:
+        return selectByGroup(promptSelection(m_translate->selectPartOfSubGroup, cancelled, 1, true, nullptr), false);
+    case ByGroup:
+        return selectByGroup(promptSelection(m_translate->selectPartOfGroup, cancelled, 1, true, nullptr), true);
+    case ByColour:
+        return selectByColour(promptSelection(m_translate->selectPartOfColour, cancelled, 1, true, nullptr));
+    case Automatic:
+        return selectAutomatically();
+    default:
+        return promptSelection(m_translate->selectAllPartsOf3DModel, cancelled, 1, true, nullptr);
+    }
+}
+
+void EskolBoxStudy3D::buildModel(const ISyAPI3DElementIDList *selection)
+{
+    const DataProject *options = analysisOptions();
+    const auto option = [options](bool (DataProject::*getter)() const) {
+        return options && (options->*getter)();
+    };
+    createPieces(selection);
+    fuseDoubleParts();
+    regularizePlanes();
+    if (option(&DataProject::getExportBrut))
+        findMemberContacts();
+    attachSupportsToMembers();
+    simplifyModel();
+    if (option(&DataProject::getDeletePF))
+        deletePartEnds();
+    createSurfaceAndWall(selection);
+    alignFacesToMembers();
+    if (option(&DataProject::getEnvelop) && option(&DataProject::getAutoSupport))
+        addEnvelopBaseSupports();
+    snapFacesToMemberNodes();
+    attachSupportsToEnvelops();
+    dropJoinsOfJoinedMembers();
+    attachRemainingSupports();
+    buildWireframe();
+    buildStudyLabel(selection);
+    if (m_studyElements)
+        m_studyElements->appendList(selection);
+}
+
+ISyAPI3DElementIDList *EskolBoxStudy3D::promptSelection(const QString &prompt, bool *cancelled,
+                                                        int minimum, bool deactivateAfterPick,
+                                                        const ISyAPI3DElementIDList *candidates)
+{
+    return promptSelectElements(hostControllers().factory, prompt, m_logView, cancelled, minimum, 0,
+                                deactivateAfterPick, candidates);
+}
+
+void EskolBoxStudy3D::showElements(const ISyAPI3DElementIDList *elements, bool active)
+{
+    ISyAPI3DVisualizationController *view = hostControllers().visualization;
+    if (!view || !elements)
+        return;
+    if (active)
+        view->activateElements(elements);
+    else
+        view->deactivateElements(elements);
+    view->refresh();
+}
+
+bool EskolBoxStudy3D::isSelectable(SyElementId element) const
+{
+    const DataProject *options = analysisOptions();
+    return m_project
+        && m_project->isModelElement(element, options && options->getSurface(),
+                                     options && options->getEnvelop());
+}
+
+ISyAPI3DElementIDList *EskolBoxStudy3D::selectByGroup(const ISyAPI3DElementIDList *picked, bool byGroup)
+{
+    const HostControllers &host = hostControllers();
+    ISyAPI3DElementIDList *result = host.factory->createElementIdList();
+    if (picked && picked->count() > 0) {
+        const auto textOf = [&host, byGroup](SyElementId element) {
+            return hostText(byGroup ? host.attributes->getGroup(element)
+                                    : host.attributes->getSubgroup(element));
+        };
+        const QString text = textOf(picked->at(0));
+        const ISyAPI3DElementIDList *all = text.isEmpty() ? nullptr : host.elements->getAllElementIds();
+        for (int i = 0; all && i < all->count(); ++i) {
+            if (textOf(all->at(i)) == text && isSelectable(all->at(i)))
+                result->append(all->at(i));
+        }
+    }
+    showElements(result, true);
+    return result;
+}
+
+ISyAPI3DElementIDList *EskolBoxStudy3D::selectByColour(const ISyAPI3DElementIDList *picked)
+{
+    const HostControllers &host = hostControllers();
+    ISyAPI3DElementIDList *result = host.factory->createElementIdList();
+    if (picked && picked->count() > 0) {
+        const int colour = host.visualization->getColor(picked->at(0));
+        const ISyAPI3DElementIDList *all = host.elements->getAllElementIds();
+        for (int i = 0; all && i < all->count(); ++i) {
+            if (host.visualization->getColor(all->at(i)) == colour && isSelectable(all->at(i)))
+                result->append(all->at(i));
+        }
+    }
+    showElements(result, true);
+    return result;
+}
+
+ISyAPI3DElementIDList *EskolBoxStudy3D::selectAutomatically()
+{
+    const HostControllers &host = hostControllers();
+    ISyAPI3DElementIDList *result = host.factory->createElementIdList();
+    m_selection = host.factory->createElementIdList();
+    const ISyAPI3DElementIDList *all = host.elements->getAllElementIds();
+    for (int i = 0; all && i < all->count(); ++i) {
+        const SyElementId element = all->at(i);
+        if (!isSelectable(element) && !isSupportElement(host.factory, element, true))
+            continue;
+        result->append(element);
+        if (m_project && m_project->isExcludedElement(element))
+            m_selection->append(element);
+    }
+    return result;
 }
 
 bool EskolBoxStudy3D::createDefaultLoads()
 {
-    return false;
+    addLoadMap(0, 0, 0, 0.0);
+    const DataProject *data = dataProject();
+    if (!data)
+        return false;
+    addLoadMap(1, 1, 0, 0.0);
+    if (data->getExploitH())
+        addLoadMap(1, 8, 2, 0.0);
+    addSnowLoadMaps(data->getSnowR(), data->useExceptionalSnow());
+    addLoadMap(2, 0, 1, 0.0);
+    addLoadMap(2, 0, 2, 0.0);
+    if (data->getEluSism())
+        addLoadMap(5, 0, 0, 0.0);
+    return true;
+}
+
+bool EskolBoxStudy3D::writeAttributeTables(XmlDocument &document, XmlElement &parent)
+{
+    for (AttributeTable *table : qAsConst(m_attributeTables))
+        table->writeXml(document, parent);
+    return true;
 }
 
 bool EskolBoxStudy3D::regularizePlanes()
@@ -113,40 +272,4 @@ bool EskolBoxStudy3D::flattenAttributeGroup(const QString &value, int index)
             member->projectNodesOntoPlane(best);
     }
     return true;
-}
-
-bool EskolBoxStudy3D::moveGroupOntoContact(Member *second, const HostXYZ &offset, int level,
-                                           bool useYPlane)
-{
-    const auto inGroup = [second, useYPlane](const Member *member) {
-        if (member == second)
-            return member->isActive();
-        if (!member->isActive() || member->getLevel() != -1)
-            return false;
-        const bool aligned = useYPlane ? member->isAlignedWithZ(second) : member->isAlignedWithY(second);
-        return aligned || sharesAttribute(second, member, firstRoofAttribute)
-            || sharesAttribute(second, member, secondRoofAttribute);
-    };
-    const SyElementId owner = second->getElementId();
-    QSet<qint64> faceNumbers;
-    bool any = false;
-    for (Member *member : qAsConst(m_members)) {
-        if (!inGroup(member))
-            continue;
-        member->collectFaceNumbers(faceNumbers, owner);
-        member->setLevel(level + 1);
-        any = true;
-    }
-    for (Face *face : qAsConst(m_faces)) {
-        if (faceNumbers.contains(face->id()))
-            face->setOwnerElement(owner);
-    }
-    for (Vertex *node : qAsConst(m_vertices)) {
-        if (node->ownerElement() != owner)
-            continue;
-        node->translate(offset);
-        node->setOwnerElement(0);
-        node->setFaceNumber(0);
-    }
-    return any;
 }
