@@ -1,15 +1,17 @@
-// The 3D frame study: plane groups and the move of a member's group onto a contact.
+// The 3D frame study: its selection, plane groups, the contacts between members and the export
+// scene it draws back into the host.
 
+#include "eskol/EskolBoxProject.h"
 #include "eskol/EskolBoxStudy3D.h"
+#include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
+#include "geometry/HostXYZOperators.h"
 #include "model/Member.h"
-#include "model/StudyScope.h"
 #include "model/Vertex.h"
-#include "support/SceneBuilder.h"
-#include "support/WindowsSandbox.h"
+#include "simhost/SimHost.h"
+#include "support/SessionSandbox.h"
 
-#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -17,8 +19,9 @@ namespace {
 class Study3D : public EskolBoxStudy3D
 {
 public:
-    Study3D() : EskolBoxStudy3D(nullptr, 1, QStringLiteral("3D Test"), QStringLiteral("3DMembers"),
-                                QStringLiteral("6.0"), QString())
+    explicit Study3D(EskolBoxProject *project)
+        : EskolBoxStudy3D(project, 1, QStringLiteral("3D Test"), QStringLiteral("3DMembers"),
+                          QStringLiteral("6.0"), QString())
     {
     }
     // A member of the host element between its end points.
@@ -40,38 +43,39 @@ public:
 
 struct Fixture
 {
-    WindowsSandbox sandbox;
-    SceneBuilder scene = ::scene();
-    Configuration *configuration = nullptr;
-    std::unique_ptr<Study3D> study;
+    SessionSandbox sandbox{QString()};
+    std::unique_ptr<EskolBoxProject> session = sandbox.session();
+    std::unique_ptr<Study3D> study = std::make_unique<Study3D>(session.get());
 
-    Fixture()
-    {
-        SimHost &host = scene.host();
-        host.project().installationDirectory = sandbox.path(QStringLiteral("Profile/"));
-        host.project().currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
-        QDir().mkpath(sandbox.path(QStringLiteral("Projects")));
-        Configuration::clearUserAttributeNameCache();
-        configuration = Configuration::instance(scene.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
-        EskolBoxStudy::setSessionHostFactory(scene.factory());
-        study = std::make_unique<Study3D>();
-    }
     ~Fixture()
     {
         study.reset();
-        EskolBoxStudy::setSessionHostFactory(nullptr);
-        Configuration::release();
-        Configuration::clearUserAttributeNameCache();
+        session.reset();
         configureLog(false, false, QString());
     }
+    SceneBuilder &scene() { return sandbox.scene(); }
+    SimHost &host() { return sandbox.scene().host(); }
+    Configuration *configuration() { return sandbox.configuration(); }
+    Member *member(SyElementId id) { return study->memberOf(scene().factory(), configuration(), id); }
     // A horizontal beam along x at (y, z), tagged with the horizontal-plane value.
     Member *beam(double y, double z, const QString &plane)
     {
-        const SyElementId id = scene.beam().from(0, y, z).to(4000, y, z).section(100, 200)
-                                   .attribute(configuration->phAttribute(0), plane).addId();
-        return study->memberOf(scene.factory(), configuration, id);
+        return member(scene().beam().from(0, y, z).to(4000, y, z).section(100, 200)
+                          .attribute(configuration()->phAttribute(0), plane).addId());
+    }
+    QVector<SyElementId> idsOf(const ISyAPI3DElementIDList *list) const
+    {
+        QVector<SyElementId> ids;
+        for (int i = 0; list && i < list->count(); ++i)
+            ids << list->at(i);
+        return ids;
     }
 };
+
+bool holds(const Member *member, const Vertex *node)
+{
+    return member->nodes().contains(const_cast<Vertex *>(node));
+}
 
 } // namespace
 
@@ -80,9 +84,83 @@ class TestStudy3D : public QObject
     Q_OBJECT
 
 private slots:
+    void selection_data();
+    void selection();
     void coplanarGroupIsFlattened();
     void groupMovesOntoTheContact();
+    void crossingMembers_data();
+    void crossingMembers();
+    void exportSceneReplacesThePreviousOne();
 };
+
+void TestStudy3D::selection_data()
+{
+    QTest::addColumn<int>("mode");
+    // Positions in the scene of the first pick, and of the selection offered for correction
+    // (empty: no study).
+    QTest::addColumn<QVector<int>>("picked");
+    QTest::addColumn<QVector<int>>("offered");
+    // Scene: 0 and 1 beams of group "Roof", 2 a support, 3 a small connector, 4 a line, 5 a
+    // beam of another group and colour.
+    QTest::newRow("automatic: model elements, supports and small connectors, no pick")
+        << int(EskolBoxStudy3D::Automatic) << QVector<int>() << QVector<int>{0, 1, 2, 3, 5};
+    QTest::newRow("group of the picked beam") << int(EskolBoxStudy3D::ByGroup) << QVector<int>{1}
+                                              << QVector<int>{0, 1};
+    QTest::newRow("colour of the picked beam") << int(EskolBoxStudy3D::ByColour) << QVector<int>{5}
+                                               << QVector<int>{5};
+    QTest::newRow("colour, nothing picked") << int(EskolBoxStudy3D::ByColour) << QVector<int>{}
+                                            << QVector<int>{};
+}
+
+void TestStudy3D::selection()
+{
+    QFETCH(int, mode);
+    QFETCH(QVector<int>, picked);
+    QFETCH(QVector<int>, offered);
+    Fixture f;
+    const QVector<SyElementId> ids{
+        f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200).group("Roof").color(3).addId(),
+        f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(100, 200).group("Roof").color(3).addId(),
+        f.scene().support().from(0, 0, 2500).to(0, 0, 2900).section(100, 100).addId(),
+        f.scene().element("connector").from(1000, 0, 3100).to(1000, 0, 3150).section(20, 20).addId(),
+        f.scene().line().from(0, 5000, 0).to(1000, 5000, 0).addId(),
+        f.scene().beam().from(0, 3000, 3000).to(4000, 3000, 3000).section(100, 200).group("Wall").color(5).addId()};
+    const auto idsAt = [&ids](const QVector<int> &positions) {
+        QVector<SyElementId> chosen;
+        for (const int p : positions)
+            chosen << ids.at(p);
+        return chosen;
+    };
+    f.configuration()->setSelectionType(mode);
+    if (mode != EskolBoxStudy3D::Automatic)
+        f.host().script().pick(idsAt(picked));
+    // The user keeps the selection offered for correction.
+    f.host().script().pick(idsAt(offered));
+    f.host().recorder().clear();
+    bool cancelled = false;
+    QCOMPARE(f.study->updateStudy(&cancelled), !offered.isEmpty());
+    const int firstPicks = f.host().recorder().count(QStringLiteral("ISyAPI3DElementController::pickElements"));
+    QCOMPARE(firstPicks, mode == EskolBoxStudy3D::Automatic ? 0 : 1);
+    if (offered.isEmpty()) {
+        QVERIFY(cancelled);
+        QVERIFY(f.study->members().isEmpty());
+        return;
+    }
+    const QVector<SimCall> calls = f.host().recorder().calls();
+    const auto correction = std::find_if(calls.cbegin(), calls.cend(), [](const SimCall &call) {
+        return call.operation == QLatin1String("ISyAPI3DElementController::pickElementsFrom");
+    });
+    QVERIFY(correction != calls.cend());
+    QStringList offeredIds;
+    for (const SyElementId id : idsAt(offered))
+        offeredIds << QString::number(id);
+    QCOMPARE(correction->arguments, QLatin1Char('[') + offeredIds.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    QCOMPARE(f.idsOf(f.study->studyElements()), idsAt(offered));
+    QVERIFY(!f.study->members().isEmpty());
+    // Only the automatic mode keeps the connector parts of the selection.
+    QCOMPARE(f.idsOf(f.study->selection()),
+             mode == EskolBoxStudy3D::Automatic ? QVector<SyElementId>{ids.at(3)} : QVector<SyElementId>());
+}
 
 void TestStudy3D::coplanarGroupIsFlattened()
 {
@@ -115,6 +193,79 @@ void TestStudy3D::groupMovesOntoTheContact()
     QCOMPARE(second->getEndVertex(0)->ownerElement(), SyElementId(0));
     QCOMPARE(elsewhere->getLevel(), -1);
     QCOMPARE(elsewhere->getEndVertex(0)->z(), 2500.0);
+}
+
+void TestStudy3D::crossingMembers_data()
+{
+    QTest::addColumn<bool>("placedBefore");
+    QTest::newRow("second member not placed: moved, one shared node") << false;
+    QTest::newRow("second member placed: eccentric join on the first") << true;
+}
+
+void TestStudy3D::crossingMembers()
+{
+    QFETCH(bool, placedBefore);
+    Fixture f;
+    // The lower beam along x, the upper one along y resting on it: their axes are 200 apart.
+    Member *lower = f.member(f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200).addId());
+    Member *upper = f.member(f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(100, 200).addId());
+    if (placedBefore)
+        lower->setLevel(1);
+    f.study->findMemberContacts();
+    QCOMPARE(upper->getLevel(), 0);
+    const QVector<Vertex *> atCrossing = [&f] {
+        QVector<Vertex *> found;
+        for (Vertex *node : f.study->vertices()) {
+            if (isEqualWithin(node->point(), HostXYZ{2000, 0, 3200}, 1e-6))
+                found << node;
+        }
+        return found;
+    }();
+    QCOMPARE(atCrossing.size(), 1);
+    const Vertex *node = atCrossing.first();
+    QVERIFY(holds(upper, node));
+    if (placedBefore) {
+        QCOMPARE(lower->getEndVertex(0)->z(), 3000.0);
+        QVERIFY(!holds(lower, node));
+        QCOMPARE(node->joinElement(), lower->getElementId());
+        QCOMPARE(upper->joinedElements(), QList<SyElementId>{lower->getElementId()});
+        QCOMPARE(lower->joinedElements(), QList<SyElementId>{upper->getElementId()});
+    } else {
+        QCOMPARE(lower->getLevel(), 1);
+        for (const Vertex *end : {lower->getEndVertex(0), lower->getEndVertex(1)})
+            QCOMPARE(end->z(), 3200.0);
+        QVERIFY(holds(lower, node));
+        QVERIFY(upper->joinedElements().isEmpty());
+        QVERIFY(lower->joinedElements().isEmpty());
+    }
+}
+
+void TestStudy3D::exportSceneReplacesThePreviousOne()
+{
+    Fixture f;
+    f.beam(0, 3000, QString());
+    f.beam(1000, 3000, QString());
+    const QString container = f.study->label();
+    const int attribute = f.configuration()->sceneAttribute();
+    QVERIFY(f.study->updateHostModel());
+    const QVector<SyElementId> first = f.host().containers().value(container);
+    QCOMPARE(first.size(), 2);
+    // An element of the old scene that lost its tag leaves the container but stays in the model.
+    ISyAPI3DElementIDList *untag = f.scene().factory()->toElementIdList(first.at(1));
+    f.scene().factory()->getAttributeController()->setUserAttribute(untag, attribute, hostChars(QStringLiteral("kept")));
+
+    QVERIFY(f.study->updateHostModel());
+    QCOMPARE(f.host().containers().size(), 1);
+    const QVector<SyElementId> second = f.host().containers().value(container);
+    QCOMPARE(second.size(), 2);
+    QVERIFY(!f.host().contains(first.at(0)));
+    QVERIFY(f.host().contains(first.at(1)));
+    QVERIFY(!second.contains(first.at(1)));
+    for (const SyElementId id : second) {
+        QCOMPARE(hostText(f.scene().factory()->getAttributeController()->getUserAttribute(id, attribute)), container);
+    }
+    QCOMPARE(f.host().recorder().count(QStringLiteral("beginHostSequence")),
+             f.host().recorder().count(QStringLiteral("endHostSequence")));
 }
 
 QTEST_MAIN(TestStudy3D)
