@@ -249,18 +249,21 @@ void SimElementController::transformElements(const ISyAPI3DElementIDList *elemen
 bool SimElementController::checkCollision(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "checkCollision", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("checkCollision"), a, b);
     return m_host.collide(a, b);
 }
 
 bool SimElementController::checkContact(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "checkContact", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("checkContact"), a, b);
     return m_host.inContact(a, b);
 }
 
 ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "getContactPolygons", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("getContactPolygons"), a, b);
     QVector<SimVertexList *> lists;
     for (const Polygon &polygon : m_host.contactPolygons(a, b))
         lists.append(m_host.newVertexList(polygon));
