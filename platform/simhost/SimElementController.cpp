@@ -5,6 +5,8 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimPolygonList.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using SimCallText::join;
@@ -74,10 +76,16 @@ ISyAPI3DElementIDList *SimElementController::pick(const QVector<SyElementId> *ca
         m_host.setLastStatus(cancelledText, 1);
         return m_host.newIdList();
     }
+    QSet<SyElementId> allowed;
+    if (candidates)
+        allowed = QSet<SyElementId>(candidates->cbegin(), candidates->cend());
     QVector<SyElementId> picked;
+    QSet<SyElementId> seen;
     for (SyElementId id : *answer) {
-        if (m_host.contains(id) && (!candidates || candidates->contains(id)) && !picked.contains(id))
+        if (m_host.contains(id) && (!candidates || allowed.contains(id)) && !seen.contains(id)) {
             picked.append(id);
+            seen.insert(id);
+        }
     }
     m_host.setActive(picked, true);
     m_host.setLastStatus(QString(), -1);

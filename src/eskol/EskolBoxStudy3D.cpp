@@ -65,6 +65,7 @@ bool EskolBoxStudy3D::updateStudy(bool *cancelled)
         *cancelled = userCancelled;
     if (userCancelled || !selection || selection->count() == 0)
         return false;
+    m_partLinkMap = DataProject::readPartLinkMap(hostControllers().factory);
     showElements(selection, false);
     buildModel(selection);
     return true;

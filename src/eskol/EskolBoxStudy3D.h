@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class MemberNearIndex;
 
@@ -57,7 +58,8 @@ public:
     bool flattenAttributeGroup(const QString &value, int index);
 
     // ---- Contacts between members (EskolBoxStudy3DContacts.cpp) ---------------------------
-    // Connects touching members wave by wave, from the members of the top layer outward.
+    // Connects touching members wave by wave, from the members of the top layer outward. The
+    // parts-connection rules are those read while the selection was active, else read now.
     void findMemberContacts();
     // One wave: the pairs of every member of the level with its touching members; true when a
     // pair was connected (or found without a foot on the second axis).
@@ -95,6 +97,9 @@ private:
     void noteDisplacement(double distance, bool nodesMoved);
 
     // The members near each other, for the current wave; rebuilt when the model moved too far.
+    // The parts-connection rules of the selected parts, read before the selection is deactivated
+    // (the rules are read over the host's active elements).
+    std::optional<QMap<QString, QStringList>> m_partLinkMap;
     std::unique_ptr<MemberNearIndex> m_nearIndex;
     // How far nodes moved since the index was built (summed over the moves).
     double m_drift = 0.0;

@@ -97,7 +97,8 @@ void EskolBoxStudy3D::findMemberContacts()
 {
     showStudyStatus(m_translate->generatingLinksContacts, statusInformation);
     sortMembersForProcessing(m_members);
-    const QMap<QString, QStringList> nameMap = DataProject::readPartLinkMap(hostControllers().factory);
+    const QMap<QString, QStringList> nameMap =
+        m_partLinkMap ? *m_partLinkMap : DataProject::readPartLinkMap(hostControllers().factory);
     assignTopLevel();
     quint64 handled = 0;
     for (int level = 0; connectLevel(level, handled, nameMap); ++level) {

@@ -9,6 +9,7 @@
 #include "geometry/HostXYZOperators.h"
 #include "model/Member.h"
 #include "model/Vertex.h"
+#include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
 #include "support/SessionSandbox.h"
 
@@ -90,6 +91,7 @@ private slots:
     void groupMovesOntoTheContact();
     void crossingMembers_data();
     void crossingMembers();
+    void namedPartsConnectOnTheWholeRoad();
     void exportSceneReplacesThePreviousOne();
 };
 
@@ -238,6 +240,26 @@ void TestStudy3D::crossingMembers()
         QVERIFY(upper->joinedElements().isEmpty());
         QVERIFY(lower->joinedElements().isEmpty());
     }
+}
+
+void TestStudy3D::namedPartsConnectOnTheWholeRoad()
+{
+    // The parts-connection rules are read over the host's active elements: the road reads them
+    // while the selection is active, before the model is built with it deactivated.
+    Fixture f;
+    const QVector<SyElementId> ids{
+        f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200).name("Poutre").addId(),
+        f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(100, 200).name("Solive").addId()};
+    f.sandbox.data().setExportBrut(true);
+    f.configuration()->setSelectionType(EskolBoxStudy3D::Automatic);
+    f.host().script().pick(ids);
+    bool cancelled = false;
+    QVERIFY(f.study->updateStudy(&cancelled));
+    QCOMPARE(f.study->members().size(), 2);
+    const Member *a = f.study->members().at(0);
+    const Member *b = f.study->members().at(1);
+    QVERIFY(std::any_of(a->nodes().cbegin(), a->nodes().cend(),
+                        [b](const Vertex *node) { return holds(b, node); }));
 }
 
 void TestStudy3D::exportSceneReplacesThePreviousOne()
