@@ -26,7 +26,10 @@ public:
     {
     }
     // A member of the host element between its end points.
-    Member *memberOf(ISyAPI3DControllerFactory *factory, Configuration *configuration, SyElementId id)
+    // A member of the host element between its end points; along a node list, as a member of
+    // variable section is made, when asked.
+    Member *memberOf(ISyAPI3DControllerFactory *factory, Configuration *configuration, SyElementId id,
+                     bool fromNodeList = false)
     {
         ISyAPI3DGeometryController *g = factory->getGeometryController();
         HostXYZ from, to, x, y, z;
@@ -36,8 +39,10 @@ public:
         g->getYAxis(id, &y);
         g->getZAxis(id, &z);
         m_vertices << new Vertex(from) << new Vertex(to);
-        m_members.append(new Member(factory, id, m_vertices.at(m_vertices.size() - 2), m_vertices.last(),
-                                    x, y, z, 1, configuration, 0));
+        Vertex *a = m_vertices.at(m_vertices.size() - 2);
+        Vertex *b = m_vertices.last();
+        m_members.append(fromNodeList ? new Member(factory, id, VertexList{a, b}, x, y, z, 1, configuration, 0)
+                                      : new Member(factory, id, a, b, x, y, z, 1, configuration, 0));
         return m_members.last();
     }
 };
@@ -58,6 +63,10 @@ struct Fixture
     SimHost &host() { return sandbox.scene().host(); }
     Configuration *configuration() { return sandbox.configuration(); }
     Member *member(SyElementId id) { return study->memberOf(scene().factory(), configuration(), id); }
+    Member *member(SyElementId id, bool fromNodeList)
+    {
+        return study->memberOf(scene().factory(), configuration(), id, fromNodeList);
+    }
     // A horizontal beam along x at (y, z), tagged with the horizontal-plane value.
     Member *beam(double y, double z, const QString &plane)
     {
@@ -92,6 +101,9 @@ private slots:
     void crossingMembers_data();
     void crossingMembers();
     void namedPartsConnectOnTheWholeRoad();
+    void smallContacts_data();
+    void smallContacts();
+    void defaultLoads();
     void exportSceneReplacesThePreviousOne();
 };
 
@@ -200,17 +212,21 @@ void TestStudy3D::groupMovesOntoTheContact()
 void TestStudy3D::crossingMembers_data()
 {
     QTest::addColumn<bool>("placedBefore");
-    QTest::newRow("second member not placed: moved, one shared node") << false;
-    QTest::newRow("second member placed: eccentric join on the first") << true;
+    QTest::addColumn<bool>("variableFirst");
+    QTest::newRow("second member not placed: moved, one shared node") << false << false;
+    QTest::newRow("second member placed: eccentric join on the first") << true << false;
+    QTest::newRow("second member placed, first of variable section: shared node") << true << true;
 }
 
 void TestStudy3D::crossingMembers()
 {
     QFETCH(bool, placedBefore);
+    QFETCH(bool, variableFirst);
     Fixture f;
     // The lower beam along x, the upper one along y resting on it: their axes are 200 apart.
     Member *lower = f.member(f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200).addId());
-    Member *upper = f.member(f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(100, 200).addId());
+    Member *upper = f.member(f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(100, 200).addId(),
+                             variableFirst);
     if (placedBefore)
         lower->setLevel(1);
     f.study->findMemberContacts();
@@ -226,16 +242,19 @@ void TestStudy3D::crossingMembers()
     QCOMPARE(atCrossing.size(), 1);
     const Vertex *node = atCrossing.first();
     QVERIFY(holds(upper, node));
-    if (placedBefore) {
+    if (placedBefore)
         QCOMPARE(lower->getEndVertex(0)->z(), 3000.0);
+    if (placedBefore && !variableFirst) {
         QVERIFY(!holds(lower, node));
         QCOMPARE(node->joinElement(), lower->getElementId());
         QCOMPARE(upper->joinedElements(), QList<SyElementId>{lower->getElementId()});
         QCOMPARE(lower->joinedElements(), QList<SyElementId>{upper->getElementId()});
     } else {
         QCOMPARE(lower->getLevel(), 1);
-        for (const Vertex *end : {lower->getEndVertex(0), lower->getEndVertex(1)})
-            QCOMPARE(end->z(), 3200.0);
+        if (!placedBefore) {
+            for (const Vertex *end : {lower->getEndVertex(0), lower->getEndVertex(1)})
+                QCOMPARE(end->z(), 3200.0);
+        }
         QVERIFY(holds(lower, node));
         QVERIFY(upper->joinedElements().isEmpty());
         QVERIFY(lower->joinedElements().isEmpty());
@@ -260,6 +279,59 @@ void TestStudy3D::namedPartsConnectOnTheWholeRoad()
     const Member *b = f.study->members().at(1);
     QVERIFY(std::any_of(a->nodes().cbegin(), a->nodes().cend(),
                         [b](const Vertex *node) { return holds(b, node); }));
+}
+
+void TestStudy3D::smallContacts_data()
+{
+    QTest::addColumn<QString>("lowerKind");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("connected");
+    // The contact is the square of the two widths.
+    QTest::newRow("rectangular, 400 mm2: too small") << QStringLiteral("beam") << 20.0 << false;
+    QTest::newRow("rectangular, 900 mm2") << QStringLiteral("beam") << 30.0 << true;
+    QTest::newRow("round and rectangular, 400 mm2") << QStringLiteral("round") << 20.0 << true;
+}
+
+void TestStudy3D::smallContacts()
+{
+    QFETCH(QString, lowerKind);
+    QFETCH(double, width);
+    QFETCH(bool, connected);
+    Fixture f;
+    const QVector<SyElementId> ids{
+        f.scene().element(lowerKind).from(0, 0, 3000).to(4000, 0, 3000).section(width, 200).addId(),
+        f.scene().beam().from(2000, -2000, 3200).to(2000, 2000, 3200).section(width, 200).addId()};
+    ISyAPI3DElementIDList *list = f.scene().factory()->createElementIdList();
+    for (const SyElementId id : ids)
+        list->append(id);
+    QVERIFY(f.study->createPieces(list));
+    QCOMPARE(f.study->members().size(), 2);
+    f.study->findMemberContacts();
+    const Member *a = f.study->members().at(0);
+    const Member *b = f.study->members().at(1);
+    // The link stays either way; only a contact large enough gets its node.
+    QVERIFY(a->isLinkedTo(b, 2));
+    const bool shared = std::any_of(a->nodes().cbegin(), a->nodes().cend(),
+                                    [b](const Vertex *node) { return holds(b, node); });
+    QCOMPARE(shared, connected);
+}
+
+void TestStudy3D::defaultLoads()
+{
+    Fixture f;
+    // Without project data only the permanent set is made.
+    {
+        Study3D alone(nullptr);
+        QVERIFY(!alone.createDefaultLoads());
+        QCOMPARE(alone.loadMapSets().size(), 1);
+    }
+    QVERIFY(f.study->createDefaultLoads());
+    const int withoutSeism = f.study->loadMapSets().size();
+    QVERIFY(withoutSeism > 4);
+    f.sandbox.data().setEluSism(true);
+    Study3D seismic(f.session.get());
+    QVERIFY(seismic.createDefaultLoads());
+    QCOMPARE(seismic.loadMapSets().size(), withoutSeism + 1);
 }
 
 void TestStudy3D::exportSceneReplacesThePreviousOne()
