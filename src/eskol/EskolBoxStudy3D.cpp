@@ -1,6 +1,7 @@
 #include "eskol/EskolBoxStudy3D.h"
 
 #include "eskol/EskolBoxProject.h"
+#include "eskol/EskolLogging.h"
 #include "eskol/MemberNearIndex.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/ElementPicking.h"
@@ -19,7 +20,6 @@
 #include "model/MemberShapes.h"
 #include "model/Vertex.h"
 
-#include <QDebug>
 #include <QSet>
 #include <QStringList>
 
@@ -266,8 +266,8 @@ bool EskolBoxStudy3D::flattenAttributeGroup(const QString &value, int index)
     }
     if (!bestMember || !best.isValid())
         return false;
-    qDebug().noquote() << planeKind(index) << value << bestMember->getElementId() << bestCount
-                       << "members" << "/" << group.size();
+    qCDebug(lcEskol).noquote() << planeKind(index) << value << bestMember->getElementId() << bestCount
+                               << "members" << "/" << group.size();
     for (Member *member : qAsConst(group)) {
         if (member->isActive())
             member->projectNodesOntoPlane(best);

@@ -6,6 +6,7 @@
 
 #include "eskol/EskolBoxStudy3D.h"
 
+#include "eskol/EskolLogging.h"
 #include "eskol/MemberNearIndex.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -23,7 +24,6 @@
 #include "model/Vertex.h"
 #include "projectdata/DataProject.h"
 
-#include <QDebug>
 #include <QSet>
 
 #include <algorithm>
@@ -135,9 +135,9 @@ bool EskolBoxStudy3D::connectLevel(int level, quint64 &handled, const QMap<QStri
         // quarter of its margin (midpoints and half-lengths change by at most twice the drift).
         if (m_drift > nearMargin / 4.0)
             rebuildIndex();
-        const QVector<int> near = m_nearIndex->candidates(position);
-        for (const int other : near) {
-            Member *second = m_members.at(other);
+        QVector<int> near = m_nearIndex->candidates(position);
+        for (int i = 0; i < near.size(); ++i) {
+            Member *second = m_members.at(near.at(i));
             if (!first->namesMayConnect(second, nameMap))
                 continue;
             if (second->getLevel() != -1 && second->getLevel() < first->getLevel())
@@ -153,6 +153,14 @@ bool EskolBoxStudy3D::connectLevel(int level, quint64 &handled, const QMap<QStri
             if (connectPair(first, second, context) == PairResult::Connected) {
                 any = true;
                 context.failures = 0;
+            }
+            if (m_drift > nearMargin / 4.0) {
+                // The pair moved the model: the rest of the walk goes on over a fresh index.
+                const int visited = near.at(i);
+                rebuildIndex();
+                near = m_nearIndex->candidates(position);
+                near.erase(near.begin(), std::upper_bound(near.begin(), near.end(), visited));
+                i = -1;
             }
         }
     }
@@ -265,8 +273,8 @@ EskolBoxStudy3D::PairResult EskolBoxStudy3D::connectPair(Member *first, Member *
 
 void EskolBoxStudy3D::projectParallelMember(Member *first, Member *second, PairContext &context)
 {
-    qDebug().noquote() << "  Members are // and not aligned  :  " << first->getElementId()
-                       << second->getElementId();
+    qCDebug(lcEskol).noquote() << "  Members are // and not aligned  :  " << first->getElementId()
+                               << second->getElementId();
     writeLog(QStringLiteral("MEMBER typInter1 == 2 : ") + pairText(first, second), this);
     const HostXYZ normal = isEqualOrOpposite(first->getZAxis(), second->getYAxis(), axisTolerance)
         ? first->getZAxis()
