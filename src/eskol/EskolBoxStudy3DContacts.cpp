@@ -72,12 +72,18 @@ double closeness(const HostXYZ &p, const Vertex *a1, const Vertex *a2, const Ver
         + std::min(distanceBetweenPoints(p, b1->point()), distanceBetweenPoints(p, b2->point()));
 }
 
-// How far a node inserted at the point may stretch the member (its nearer end node moves out).
+// How far a node inserted at the point may stretch the member: a node beyond an end becomes the
+// new end, one between the ends leaves the ends (and so the midpoint and length) as they were.
 double stretchBy(const Member *member, const HostXYZ &point)
 {
     const Vertex *first = member->getEndVertex(0);
     const Vertex *last = member->getEndVertex(1);
     if (!first || !last)
+        return 0.0;
+    const HostXYZ axis = last->point() - first->point();
+    const double squared = dotProduct(axis, axis);
+    const double t = squared > 0.0 ? dotProduct(point - first->point(), axis) / squared : 0.0;
+    if (t >= 0.0 && t <= 1.0)
         return 0.0;
     return std::min(distanceBetweenPoints(point, first->point()), distanceBetweenPoints(point, last->point()));
 }
