@@ -10,7 +10,10 @@
 // Counters: ns_per_member for both roads, ratio (tree / stream, measured in the same run),
 // peak_MiB (of the process; the sizes run in increasing order).
 //
-//   build/rel/bench/bench_exchange_file --benchmark_counters_tabular=true
+//   TMPDIR=/dev/shm build/rel/bench/bench_exchange_file --benchmark_counters_tabular=true
+//
+// Both roads commit through QSaveFile, which flushes to disk: on a busy disk the flush drowns
+// the figures, hence the temporary folder on a RAM disk.
 
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"

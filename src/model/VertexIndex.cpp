@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <xmmintrin.h>
@@ -48,19 +49,67 @@ void VertexIndex::clear()
     m_vertices.clear();
     m_entries.clear();
     m_slots.clear();
+    m_slotShift = 64;
     m_usedSlots = 0;
     m_wide.clear();
     m_oddReaches.clear();
     m_maxReach = 0.0;
 }
 
+// Built by sorting the nodes by the hash of their cells: the table is sized once and filled
+// front to back, instead of growing and rehashing at random as appends would. The chains
+// come out as appends would have made them.
 void VertexIndex::rebuild(const VertexList &vertices)
 {
     clear();
     m_vertices.reserve(vertices.size());
     m_entries.reserve(vertices.size());
-    for (Vertex *vertex : vertices)
-        append(vertex);
+    QVector<int> gridded;
+    gridded.reserve(vertices.size());
+    for (Vertex *vertex : vertices) {
+        if (addEntry(vertex))
+            gridded.append(m_vertices.size() - 1);
+    }
+    buildSorted(gridded);
+}
+
+void VertexIndex::buildSorted(const QVector<int> &gridded)
+{
+    struct Keyed
+    {
+        quint64 hash;
+        int position;
+    };
+    QVector<Keyed> keyed;
+    keyed.reserve(gridded.size());
+    for (const int position : gridded)
+        keyed.append(Keyed{hashOf(cellOf(m_entries.at(position).point)), position});
+    // Hash first, then the cell (for the rare cells that share a hash), then the position.
+    const auto keyLess = [this](const Keyed &a, const Keyed &b) {
+        if (a.hash != b.hash)
+            return a.hash < b.hash;
+        const Cell ca = cellOf(m_entries.at(a.position).point);
+        const Cell cb = cellOf(m_entries.at(b.position).point);
+        return std::tie(ca.x, ca.y, ca.z, a.position) < std::tie(cb.x, cb.y, cb.z, b.position);
+    };
+    std::sort(keyed.begin(), keyed.end(), keyLess);
+    int cells = 0;
+    for (int i = 0; i < keyed.size(); ++i) {
+        const bool sameCell = i > 0 && keyed.at(i).hash == keyed.at(i - 1).hash
+            && cellOf(m_entries.at(keyed.at(i).position).point)
+                == cellOf(m_entries.at(keyed.at(i - 1).position).point);
+        if (!sameCell)
+            ++cells;
+    }
+    if (cells == 0)
+        return;
+    // The size appends would have grown the table to.
+    int slotCount = 64;
+    while (cells * 2 > slotCount)
+        slotCount *= 2;
+    resizeTable(slotCount);
+    for (const Keyed &key : qAsConst(keyed))
+        linkToCell(key.position, cellOf(m_entries.at(key.position).point), key.hash);
 }
 
 // The grid is shifted off the round values at which model coordinates usually
@@ -93,8 +142,8 @@ int VertexIndex::findSlot(const Cell &cell) const
 int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
 {
     const int mask = m_slots.size() - 1;
-    const auto tag = static_cast<quint32>(hash >> 32);
-    int slot = static_cast<int>(hash & static_cast<quint64>(mask));
+    const auto tag = static_cast<quint32>(hash);
+    int slot = homeSlot(hash);
     for (;;) {
         const Slot &candidate = m_slots.at(slot);
         if (candidate.head < 0
@@ -104,17 +153,35 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
     }
 }
 
+int VertexIndex::homeSlot(quint64 hash) const
+{
+    return m_slotShift >= 64 ? 0 : static_cast<int>(hash >> m_slotShift);
+}
+
+// An empty table of that many slots, a power of two.
+void VertexIndex::resizeTable(int slotCount)
+{
+    m_slots = QVector<Slot>(slotCount, Slot{-1, 0});
+    m_slotShift = 64;
+    for (int size = slotCount; size > 1; size /= 2)
+        --m_slotShift;
+    m_usedSlots = 0;
+}
+
 void VertexIndex::growTable()
 {
     const QVector<Slot> old = m_slots;
-    m_slots = QVector<Slot>(std::max(64, old.size() * 2), Slot{-1, 0});
+    const int used = m_usedSlots;
+    resizeTable(std::max(64, old.size() * 2));
     for (const Slot &slot : old) {
         if (slot.head >= 0)
             m_slots[findSlot(cellOf(m_entries.at(slot.head).point))] = slot;
     }
+    m_usedSlots = used;
 }
 
-void VertexIndex::append(Vertex *vertex)
+// The node's entry; false when it is kept apart from the grid (too wide or not finite).
+bool VertexIndex::addEntry(Vertex *vertex)
 {
     const int position = m_vertices.size();
     m_vertices.append(vertex);
@@ -131,21 +198,34 @@ void VertexIndex::append(Vertex *vertex)
         && std::isfinite(point.z);
     if (!gridded) {
         m_wide.append(position);
-        return;
+        return false;
     }
     m_maxReach = std::max(m_maxReach, reach);
-    if ((m_usedSlots + 1) * 2 > m_slots.size())
-        growTable();
-    const Cell cell = cellOf(point);
-    const quint64 hash = hashOf(cell);
+    return true;
+}
+
+// Makes the node the head of its cell's chain.
+void VertexIndex::linkToCell(int position, const Cell &cell, quint64 hash)
+{
     Slot &slot = m_slots[findSlot(cell, hash)];
     if (slot.head < 0) {
         ++m_usedSlots;
-        slot.tag = static_cast<quint32>(hash >> 32);
+        slot.tag = static_cast<quint32>(hash);
     } else {
         m_entries[position].next = slot.head;
     }
     slot.head = position;
+}
+
+void VertexIndex::append(Vertex *vertex)
+{
+    if (!addEntry(vertex))
+        return;
+    if ((m_usedSlots + 1) * 2 > m_slots.size())
+        growTable();
+    const int position = m_vertices.size() - 1;
+    const Cell cell = cellOf(m_entries.at(position).point);
+    linkToCell(position, cell, hashOf(cell));
 }
 
 double VertexIndex::reachOf(int position) const
@@ -229,7 +309,7 @@ VertexIndex::Homed VertexIndex::prefetchSlot(const HostXYZ &point) const
         return Homed{Cell{0, 0, 0}, 0, false};
     const Cell cell = cellOf(point);
     const quint64 hash = hashOf(cell);
-    prefetch(m_slots.constData() + (hash & static_cast<quint64>(m_slots.size() - 1)));
+    prefetch(m_slots.constData() + homeSlot(hash));
     return Homed{cell, hash, true};
 }
 

@@ -68,6 +68,11 @@ private:
     static quint64 hashOf(const Cell &cell);
     int findSlot(const Cell &cell) const;
     int findSlot(const Cell &cell, quint64 hash) const;
+    int homeSlot(quint64 hash) const;
+    void resizeTable(int slotCount);
+    bool addEntry(Vertex *vertex);
+    void linkToCell(int position, const Cell &cell, quint64 hash);
+    void buildSorted(const QVector<int> &gridded);
     Homed prefetchSlot(const HostXYZ &point) const;
     int firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const;
     void growTable();
@@ -80,14 +85,17 @@ private:
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
     // One slot of the open-addressing table of cells: the last node appended
-    // to the cell (whose entry holds the cell), or -1 for a free slot, and a
-    // fragment of the cell's hash so that a probe seldom reads a foreign entry.
+    // to the cell (whose entry holds the cell), or -1 for a free slot, and the
+    // low bits of the cell's hash so that a probe seldom reads a foreign entry.
     struct Slot
     {
         int head;
         quint32 tag;
     };
     QVector<Slot> m_slots;
+    // A cell's home slot is the top bits of its hash, so that cells sorted by hash fill the
+    // table front to back.
+    int m_slotShift = 64;
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.
     QVector<int> m_wide;

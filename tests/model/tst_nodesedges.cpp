@@ -133,28 +133,32 @@ private slots:
     }
 
     // Random nodes and points, near the origin and far from it, indexed at
-    // once or node by node: every answer, one by one and batched, is the scan's.
+    // once, node by node, or at once and then node by node: every answer, one
+    // by one and batched, is the scan's.
     void indexAgreesWithScan_data()
     {
         QTest::addColumn<double>("cellSize");
         QTest::addColumn<double>("offset");
-        QTest::addColumn<bool>("appended");
-        QTest::newRow("rebuilt") << 1.0 << 0.0 << false;
-        QTest::newRow("appended") << 1.0 << 0.0 << true;
-        QTest::newRow("coarse cells") << 7.0 << 0.0 << false;
-        QTest::newRow("far from the origin") << 1.0 << 1.0e9 << false;
-        QTest::newRow("far, appended") << 1.0 << -3.0e8 << true;
+        QTest::addColumn<int>("appendedFrom");
+        QTest::newRow("rebuilt") << 1.0 << 0.0 << 3000;
+        QTest::newRow("appended") << 1.0 << 0.0 << 0;
+        QTest::newRow("rebuilt, then appended") << 1.0 << 0.0 << 1500;
+        QTest::newRow("coarse cells") << 7.0 << 0.0 << 3000;
+        QTest::newRow("far from the origin") << 1.0 << 1.0e9 << 3000;
+        QTest::newRow("far, appended") << 1.0 << -3.0e8 << 0;
     }
     void indexAgreesWithScan()
     {
         QFETCH(double, cellSize);
         QFETCH(double, offset);
-        QFETCH(bool, appended);
+        QFETCH(int, appendedFrom);
         QRandomGenerator random(20261215);
         std::vector<std::unique_ptr<Vertex>> owned;
         VertexList list;
         VertexIndex index(cellSize);
         for (int i = 0; i < 3000; ++i) {
+            if (i == appendedFrom)
+                index.rebuild(list);
             // Coarse positions so that duplicates and near neighbours occur.
             auto node = std::make_unique<Vertex>(offset + random.bounded(40) * 0.5, random.bounded(40) * 0.5,
                                                  random.bounded(10) * 0.5 - 2.0);
@@ -163,11 +167,11 @@ private slots:
             else if (i % 89 == 0)
                 node->setSize(random.bounded(10) * 0.1); // some within one
             list.append(node.get());
-            if (appended)
+            if (i >= appendedFrom)
                 index.append(node.get());
             owned.push_back(std::move(node));
         }
-        if (!appended)
+        if (appendedFrom >= list.size())
             index.rebuild(list);
         QCOMPARE(index.count(), list.size());
         QVector<HostXYZ> points;
