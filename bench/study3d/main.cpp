@@ -1,7 +1,8 @@
 // The 3D frame study over a generated timber frame of N members (1k, 10k, 100k): the study is
 // made as the main window makes it (automatic selection, kept as it is offered, contacts
 // between members on) and its exchange file is written.
-// Counters:
+// Times are the thread's CPU time (the machine may be busy); each file is written three times and
+// the fastest write counts. Counters:
 //   build_ns_per_member   updateStudy (selection, members, contacts, simplification, wireframe)
 //   write_ns_per_member   EskolBoxProject::writeStudyFile of the study
 //   ns_per_member         both
@@ -31,7 +32,8 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -43,9 +45,28 @@ double peakMemoryMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-double seconds(std::chrono::steady_clock::duration d)
+// The time this thread ran, so that a busy machine does not count against either road.
+double threadSeconds()
 {
-    return std::chrono::duration<double>(d).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The smallest of a few runs of the write.
+template <typename Write>
+double fastestWrite(Write write, bool &written)
+{
+    constexpr int runs = 3;
+    double best = 0.0;
+    written = true;
+    for (int i = 0; i < runs && written; ++i) {
+        const double start = threadSeconds();
+        written = write();
+        const double spent = threadSeconds() - start;
+        best = i == 0 ? spent : std::min(best, spent);
+    }
+    return best;
 }
 
 void BM_Study3D(benchmark::State &state)
@@ -77,23 +98,24 @@ void BM_Study3D(benchmark::State &state)
         auto owned = std::make_unique<EskolBoxStudy3D>(&session, 1, QStringLiteral("3D Frame"),
                                                        QStringLiteral("3DMembers"), QStringLiteral("6.0"), QString());
         bool cancelled = false;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         const bool built = owned->updateStudy(&cancelled);
-        const auto builtAt = std::chrono::steady_clock::now();
+        const double builtAt = threadSeconds();
         EskolBoxStudy *study = session.keepStudy(std::move(owned));
-        const QString path = session.writeStudyFile(folder.path(), study->uId());
-        const auto writtenAt = std::chrono::steady_clock::now();
-        const bool streamed = writeBareExchangeFile(*study, streamPath);
-        const auto end = std::chrono::steady_clock::now();
-        if (!built || path.isEmpty() || !streamed) {
+        bool written = false;
+        bool streamed = false;
+        const double write = fastestWrite(
+            [&] { return !session.writeStudyFile(folder.path(), study->uId()).isEmpty(); }, written);
+        const double stream = fastestWrite([&] { return writeBareExchangeFile(*study, streamPath); }, streamed);
+        if (!built || !written || !streamed) {
             state.SkipWithError("the study was not built or a file was not written");
             break;
         }
         members = study->members().size();
-        buildTime += seconds(builtAt - start);
-        writeTime += seconds(writtenAt - builtAt);
-        streamTime += seconds(end - writtenAt);
-        state.SetIterationTime(seconds(writtenAt - start));
+        buildTime += builtAt - start;
+        writeTime += write;
+        streamTime += stream;
+        state.SetIterationTime(builtAt - start + write);
     }
     const double runs = double(state.iterations());
     const double n = double(frame.members);

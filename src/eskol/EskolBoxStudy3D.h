@@ -93,8 +93,11 @@ private:
     PairResult connectPair(Member *first, Member *second, PairContext &context);
     void projectParallelMember(Member *first, Member *second, PairContext &context);
     Vertex *nodeOfMember(const Member *member, int id) const;
-    // Nodes moved or a member stretched by up to that distance.
-    void noteDisplacement(double distance, bool nodesMoved);
+    // Nodes moved by up to that distance; the near index is rebuilt once the moves add up to a
+    // quarter of its margin.
+    void noteDisplacement(double distance);
+    // The members of a pair just connected, as they are now, in the near index.
+    void refreshNearIndex(Member *first, Member *second);
 
     // The members near each other, for the current wave; rebuilt when the model moved too far.
     // The parts-connection rules of the selected parts, read before the selection is deactivated

@@ -72,22 +72,6 @@ double closeness(const HostXYZ &p, const Vertex *a1, const Vertex *a2, const Ver
         + std::min(distanceBetweenPoints(p, b1->point()), distanceBetweenPoints(p, b2->point()));
 }
 
-// How far a node inserted at the point may stretch the member: a node beyond an end becomes the
-// new end, one between the ends leaves the ends (and so the midpoint and length) as they were.
-double stretchBy(const Member *member, const HostXYZ &point)
-{
-    const Vertex *first = member->getEndVertex(0);
-    const Vertex *last = member->getEndVertex(1);
-    if (!first || !last)
-        return 0.0;
-    const HostXYZ axis = last->point() - first->point();
-    const double squared = dotProduct(axis, axis);
-    const double t = squared > 0.0 ? dotProduct(point - first->point(), axis) / squared : 0.0;
-    if (t >= 0.0 && t <= 1.0)
-        return 0.0;
-    return std::min(distanceBetweenPoints(point, first->point()), distanceBetweenPoints(point, last->point()));
-}
-
 } // namespace
 
 // What a wave keeps while it walks the pairs of one first member.
@@ -112,11 +96,21 @@ void EskolBoxStudy3D::findMemberContacts()
     m_nearIndex.reset();
 }
 
-void EskolBoxStudy3D::noteDisplacement(double distance, bool nodesMoved)
+void EskolBoxStudy3D::noteDisplacement(double distance)
 {
     m_drift += distance;
-    if (nodesMoved)
-        invalidateVertexIndex();
+    invalidateVertexIndex();
+}
+
+void EskolBoxStudy3D::refreshNearIndex(Member *first, Member *second)
+{
+    // A node inserted beyond an end stretches the member (and its twin) but moves no node.
+    if (!m_nearIndex)
+        return;
+    for (const Member *member : {first, first->getTwin(), second, second->getTwin()}) {
+        if (member)
+            m_nearIndex->update(member);
+    }
 }
 
 bool EskolBoxStudy3D::connectLevel(int level, quint64 &handled, const QMap<QString, QStringList> &nameMap)
@@ -242,8 +236,8 @@ EskolBoxStudy3D::PairResult EskolBoxStudy3D::connectPair(Member *first, Member *
         if (!node && status == 0)
             node = findOrCreateVertex(point, nodeTolerance);
         if (node) {
-            noteDisplacement(std::max(stretchBy(first, point), stretchBy(second, point)), false);
             first->insertIntersection(second, node);
+            refreshNearIndex(first, second);
         }
         if (second->getLevel() == -1)
             moveGroupOntoContact(second, HostXYZ{}, context.level, useY);
@@ -265,7 +259,6 @@ EskolBoxStudy3D::PairResult EskolBoxStudy3D::connectPair(Member *first, Member *
         offset = HostXYZ{};
     }
     Vertex *node = findOrCreateVertex(point, nodeTolerance);
-    noteDisplacement(std::max(stretchBy(first, point), stretchBy(second, point)), false);
     if (!isEqualWithin(offset, HostXYZ{}, nodeTolerance) && first->isBuiltFromEnds()) {
         node->setJoinElement(second->getElementId());
         first->insertJoinVertex(node);
@@ -274,6 +267,7 @@ EskolBoxStudy3D::PairResult EskolBoxStudy3D::connectPair(Member *first, Member *
     } else {
         first->insertIntersection(second, node);
     }
+    refreshNearIndex(first, second);
     return PairResult::Connected;
 }
 
@@ -292,7 +286,7 @@ void EskolBoxStudy3D::projectParallelMember(Member *first, Member *second, PairC
         if (!node)
             continue;
         const HostXYZ projected = projectOntoPlane(node->point(), a, b, c, d);
-        noteDisplacement(distanceBetweenPoints(projected, node->point()), true);
+        noteDisplacement(distanceBetweenPoints(projected, node->point()));
         node->setPoint(projected);
     }
     ++context.failures;
@@ -335,6 +329,6 @@ bool EskolBoxStudy3D::moveGroupOntoContact(Member *second, const HostXYZ &offset
         node->setFaceNumber(0);
     }
     if (vectorLength(offset) > 0.0)
-        noteDisplacement(vectorLength(offset), true);
+        noteDisplacement(vectorLength(offset));
     return any;
 }

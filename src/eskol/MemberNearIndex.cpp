@@ -18,6 +18,7 @@ MemberNearIndex::MemberNearIndex(const MemberList &members, double slack, double
     m_midpoints.reserve(members.size());
     m_halfLengths.reserve(members.size());
     for (const Member *member : members) {
+        m_positions.insert(member, m_midpoints.size());
         m_midpoints.append(midpointOfMember(member));
         m_halfLengths.append(member->length() / 2.0);
     }
@@ -26,12 +27,33 @@ MemberNearIndex::MemberNearIndex(const MemberList &members, double slack, double
     const double median = sorted.isEmpty() ? 0.0 : sorted.at(sorted.size() / 2);
     m_longHalfLength = std::max(longMemberFactor * median, minimumCellSize);
     m_cellSize = 2.0 * m_longHalfLength + m_reach;
-    for (int i = 0; i < m_midpoints.size(); ++i) {
-        if (m_halfLengths.at(i) > m_longHalfLength)
-            m_long.append(i);
-        else
-            m_cells[cellOf(m_midpoints.at(i))].append(i);
+    for (int i = 0; i < m_midpoints.size(); ++i)
+        place(i);
+}
+
+void MemberNearIndex::place(int position)
+{
+    if (m_halfLengths.at(position) > m_longHalfLength)
+        m_long.append(position);
+    else
+        m_cells[cellOf(m_midpoints.at(position))].append(position);
+}
+
+void MemberNearIndex::update(const Member *member)
+{
+    const int position = m_positions.value(member, -1);
+    if (position < 0)
+        return;
+    if (m_halfLengths.at(position) > m_longHalfLength) {
+        m_long.removeOne(position);
+    } else {
+        const auto cell = m_cells.find(cellOf(m_midpoints.at(position)));
+        if (cell != m_cells.end())
+            cell->removeOne(position);
     }
+    m_midpoints[position] = midpointOfMember(member);
+    m_halfLengths[position] = member->length() / 2.0;
+    place(position);
 }
 
 MemberNearIndex::Cell MemberNearIndex::cellOf(const HostXYZ &point) const

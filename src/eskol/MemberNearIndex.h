@@ -3,7 +3,7 @@
 // The members of a list on a grid of their midpoints, for the contact analysis: the members that
 // may be near a member (midpoints closer than half their summed lengths plus a slack), in list
 // order, without a walk over the whole list. The index keeps the positions and lengths the
-// members had when it was built; the margin covers the moves made since.
+// members had when it was built or last updated; the margin covers the moves made since.
 
 #include "foundation/services/GridCell.h"
 #include "model/Member.h"
@@ -19,10 +19,13 @@ public:
     // The positions, in list order, of the members near the member at that position (itself
     // left out), as they were when the index was built, with the margin added to the slack.
     QVector<int> candidates(int position) const;
+    // Takes the member's present midpoint and length again; nothing for a member not indexed.
+    void update(const Member *member);
 
 private:
     using Cell = GridCell;
     Cell cellOf(const HostXYZ &point) const;
+    void place(int position);
     bool reaches(int a, int b) const;
 
     double m_reach;
@@ -33,4 +36,5 @@ private:
     QVector<double> m_halfLengths;
     QHash<Cell, QVector<int>> m_cells;
     QVector<int> m_long;
+    QHash<const Member *, int> m_positions;
 };
