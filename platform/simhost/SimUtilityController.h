@@ -23,6 +23,8 @@ public:
     std::uintptr_t getMainWindowHandle() override;
     void resetHostText(const char16_t *text, int first, int second) override;
     ISyAPI3DString *getClientNumber() override;
+    void beginHostSequence() override;
+    void endHostSequence() override;
 
     ISyAPI3DString *getProjectData(const char16_t *key) override;
     void setProjectData(const char16_t *key, const char16_t *text) override;
@@ -53,9 +55,6 @@ public:
     bool isAutoStartPlugin(const char16_t *name) override;
     void addAutoStartPlugin(const char16_t *name) override;
     void removeAutoStartPlugin(const char16_t *name) override;
-
-    void beginHostSequence() override;
-    void endHostSequence() override;
 
 private:
     ISyAPI3DString *text(const char *operation, const QString &value);

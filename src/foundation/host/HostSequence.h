@@ -1,5 +1,5 @@
-// A sequence of model changes in the host, begun on construction and ended on every way out of
-// the scope that holds it.
+// A run of host changes that the host handles as one step, begun on construction and ended when
+// the object goes, on every way out of the scope.
 #pragma once
 
 #include "syapi3d/SyAPI3D.h"
@@ -7,12 +7,12 @@
 class HostSequence
 {
 public:
-    // Nothing happens without a controller.
+    // Nothing is begun without a controller.
     explicit HostSequence(ISyAPI3DUtilityController *utility);
     ~HostSequence();
     HostSequence(const HostSequence &) = delete;
     HostSequence &operator=(const HostSequence &) = delete;
 
 private:
-    ISyAPI3DUtilityController *m_utility;
+    ISyAPI3DUtilityController *const m_utility;
 };
