@@ -27,15 +27,14 @@
 #include "model/Vertex.h"
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
+#include "common/BareExchangeWriter.h"
 #include "support/PlainStudy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamWriter>
 
 #include <sys/resource.h>
 
@@ -49,12 +48,6 @@ double peakMemoryMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-QString metres(double millimetres)
-{
-    const double value = millimetres * 0.001;
-    return std::abs(value) <= 1e-5 ? QStringLiteral("0") : QString::number(value, 'g', 10);
 }
 
 // The frame: bays of 5 m, columns of 3 m.
@@ -92,89 +85,6 @@ void buildFrame(PlainStudy &study, ISyAPI3DControllerFactory *factory, Configura
     study.createLoadCases();
 }
 
-void writeReference(QXmlStreamWriter &w, const QString &tag, const QString &type, qint64 id)
-{
-    w.writeStartElement(tag);
-    if (!type.isEmpty())
-        w.writeAttribute(QStringLiteral("Type"), type);
-    w.writeCharacters(QString::number(id));
-    w.writeEndElement();
-}
-
-bool writeStream(const PlainStudy &study, const QString &path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter w(&file);
-    w.setCodec("ISO-8859-1");
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(1);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("ExpressBoxProject"));
-    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("Frame"));
-    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("6.0"));
-    w.writeStartElement(QStringLiteral("VizarudAveRevir"));
-    w.writeAttribute(QStringLiteral("Name"), study.label());
-    w.writeAttribute(QStringLiteral("Type"), study.typeName());
-    w.writeAttribute(QStringLiteral("UId"), study.uId());
-    for (const Vertex *v : study.vertices()) {
-        w.writeStartElement(QStringLiteral("Vertex"));
-        w.writeAttribute(QStringLiteral("Id"), QString::number(v->getId()));
-        w.writeTextElement(QStringLiteral("x"), metres(v->x()));
-        w.writeTextElement(QStringLiteral("y"), metres(v->y()));
-        w.writeTextElement(QStringLiteral("z"), metres(v->z()));
-        w.writeEndElement();
-    }
-    for (const Edge *e : study.edges()) {
-        w.writeStartElement(QStringLiteral("Edge"));
-        w.writeAttribute(QStringLiteral("Type"), QStringLiteral("Line"));
-        w.writeAttribute(QStringLiteral("Id"), QString::number(e->getId()));
-        writeReference(w, QStringLiteral("IdVertex"), QString(), e->getVertex(0)->getId());
-        writeReference(w, QStringLiteral("IdVertex"), QString(), e->getVertex(1)->getId());
-        w.writeEndElement();
-    }
-    for (const Member *m : study.members()) {
-        w.writeStartElement(QStringLiteral("Member"));
-        w.writeAttribute(QStringLiteral("Id"), QString::number(m->getElementId()));
-        w.writeAttribute(QStringLiteral("Name"), m->name());
-        w.writeAttribute(QStringLiteral("Color"), QString::number(m->color()));
-        for (const EdgeRef &ref : m->getEdges()) {
-            w.writeStartElement(QStringLiteral("IdEdge"));
-            w.writeAttribute(QStringLiteral("Sense"), ref.sense ? QStringLiteral("1") : QStringLiteral("-1"));
-            w.writeCharacters(QString::number(ref.edge->getId()));
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-    }
-    w.writeStartElement(QStringLiteral("PropMapSet"));
-    w.writeAttribute(QStringLiteral("Id"), QStringLiteral("1"));
-    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("P - 1"));
-    for (const Member *m : study.members()) {
-        w.writeStartElement(QStringLiteral("Map"));
-        writeReference(w, QStringLiteral("IdObject"), QStringLiteral("Member"), qint64(m->getElementId()));
-        for (const PropTable *table : m->tables())
-            writeReference(w, QStringLiteral("IdTable"), QString(), table->id());
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeStartElement(QStringLiteral("BCMapSet"));
-    w.writeAttribute(QStringLiteral("Id"), QStringLiteral("1"));
-    w.writeAttribute(QStringLiteral("Name"), QStringLiteral("BC - 1"));
-    for (const Vertex *v : study.vertices()) {
-        if (v->getSupports().isEmpty())
-            continue;
-        w.writeStartElement(QStringLiteral("Map"));
-        writeReference(w, QStringLiteral("IdObject"), QStringLiteral("Vertex"), v->getId());
-        for (const SupportTable *table : v->getSupports())
-            writeReference(w, QStringLiteral("IdTable"), QString(), table->id());
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return !w.hasError() && file.commit();
-}
-
 double seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
@@ -202,7 +112,7 @@ void BM_ExchangeFile(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         const QString path = session.writeStudyFile(folder.path(), study.uId());
         const auto middle = std::chrono::steady_clock::now();
-        const bool streamed = writeStream(study, streamPath);
+        const bool streamed = writeBareExchangeFile(study, streamPath);
         const auto end = std::chrono::steady_clock::now();
         if (path.isEmpty() || !streamed) {
             state.SkipWithError("a file was not written");

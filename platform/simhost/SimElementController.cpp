@@ -5,6 +5,8 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimPolygonList.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using SimCallText::join;
@@ -85,10 +87,16 @@ ISyAPI3DElementIDList *SimElementController::pick(const QVector<SyElementId> *ca
         m_host.setLastStatus(cancelledText, 1);
         return m_host.newIdList();
     }
+    QSet<SyElementId> allowed;
+    if (candidates)
+        allowed = QSet<SyElementId>(candidates->cbegin(), candidates->cend());
     QVector<SyElementId> picked;
+    QSet<SyElementId> seen;
     for (SyElementId id : *answer) {
-        if (m_host.contains(id) && (!candidates || candidates->contains(id)) && !picked.contains(id))
+        if (m_host.contains(id) && (!candidates || allowed.contains(id)) && !seen.contains(id)) {
             picked.append(id);
+            seen.insert(id);
+        }
     }
     m_host.setActive(picked, true);
     m_host.setLastStatus(QString(), -1);
@@ -161,6 +169,12 @@ SyElementId SimElementController::createLine(const HostXYZ &from, const HostXYZ 
     line.end = to;
     m_host.setLastStatus(QString(), -1);
     return m_host.addElement(line);
+}
+
+void SimElementController::commitCreatedElements(const ISyAPI3DElementIDList *elements)
+{
+    // The simulated model holds its elements from their creation: only the call is kept.
+    m_host.record(controller, "commitCreatedElements", join(elements));
 }
 
 SyElementId SimElementController::createSurface(const ISyAPI3DVertexList *outline)
@@ -275,18 +289,21 @@ void SimElementController::transformElements(const ISyAPI3DElementIDList *elemen
 bool SimElementController::checkCollision(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "checkCollision", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("checkCollision"), a, b);
     return m_host.collide(a, b);
 }
 
 bool SimElementController::checkContact(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "checkContact", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("checkContact"), a, b);
     return m_host.inContact(a, b);
 }
 
 ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "getContactPolygons", join(a, b));
+    m_host.recorder().tallyPair(QStringLiteral("getContactPolygons"), a, b);
     QVector<SimVertexList *> lists;
     for (const Polygon &polygon : m_host.contactPolygons(a, b))
         lists.append(m_host.newVertexList(polygon));

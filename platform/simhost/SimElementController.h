@@ -29,6 +29,7 @@ public:
     void deleteElements(const ISyAPI3DElementIDList *elements) override;
     SyElementId createLine(const HostXYZ &from, const HostXYZ &to) override;
     SyElementId createSurface(const ISyAPI3DVertexList *outline) override;
+    void commitCreatedElements(const ISyAPI3DElementIDList *elements) override;
     SyElementId createRectangularBeam(double width, double height, double length, const HostXYZ &origin,
                                       const HostXYZ &xPoint, const HostXYZ &heightPoint) override;
     ISyAPI3DElementIDList *joinElements(const ISyAPI3DElementIDList *elements) override;

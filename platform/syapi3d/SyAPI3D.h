@@ -187,6 +187,9 @@ public:
     // A planar surface bounded by the points in order; 0 when none was made (status code -1
     // on success).
     virtual SyElementId createSurface(const ISyAPI3DVertexList *outline) = 0;
+    // Hands the elements just created by the plug-in over to the model (after a sequence of
+    // creations, before the view is refreshed).
+    virtual void commitCreatedElements(const ISyAPI3DElementIDList *elements) = 0;
     // A rectangular beam of the section (width across y, height across z) and length along
     // x, starting at the origin; its x axis points to xPoint and its height to heightPoint.
     // Its id, 0 when none was made.

@@ -283,6 +283,10 @@ protected:
     void appendVertex(Vertex *vertex);
     // After nodes moved or left the list: the index is rebuilt before the next look-up.
     void invalidateVertexIndex() { m_vertexIndexStale = true; }
+    // The study's progress bar, when it has one: from 0 to the maximum and shown, one step, hidden.
+    void startProgress(int maximum);
+    void stepProgress();
+    void hideProgress();
 
     QTextEdit *m_logView = nullptr;
     QProgressBar *m_progressBar = nullptr;
@@ -336,9 +340,6 @@ private:
 
     struct ConnectorSearch;
     void syncVertexIndex();
-    void startProgress(int maximum);
-    void stepProgress();
-    void hideProgress();
     bool linkMembersAround(SyElementId element, const ConnectorSearch &search);
     QList<Member *> groupMembers(const ISyAPI3DElementIDList *group, const ConnectorSearch &search) const;
     ISyAPI3DElementIDList *contactGroup(SyElementId element, const ElementBoxIndex &within) const;

@@ -5,7 +5,10 @@
 
 #include "eskol/EskolBoxStudy.h"
 
+#include "eskol/MemberNearIndex.h"
+
 #include "eskol/EskolBoxProject.h"
+#include "eskol/MemberNearIndex.h"
 #include "eskol/MemberNodeHolders.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -106,10 +109,18 @@ void EskolBoxStudy::fuseDoubleParts()
 
     VertexIndex nodeIndex;
     nodeIndex.rebuild(m_vertices);
-    // The members can be many: every pair is tested, with the host kept alive between tests.
+    // Two members that merge lie side by side: only the members near each one are tested, in
+    // list order, with the host kept alive between tests. A fused pair moves by less than the
+    // reach, which the index's margin covers.
+    double reach = 0.0;
+    for (const Member *member : qAsConst(m_members))
+        reach = std::max(reach, mergeReach(member));
+    const MemberNearIndex near(m_members, reach, reach);
     for (int i = 0; i < m_members.size(); ++i) {
         Member *first = m_members.at(i);
-        for (int j = i + 1; j < m_members.size(); ++j) {
+        for (const int j : near.candidates(i)) {
+            if (j <= i)
+                continue;
             Member *second = m_members.at(j);
             QCoreApplication::processEvents();
             if (first->canMergeWith(second, m_members)) {

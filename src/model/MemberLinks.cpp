@@ -233,6 +233,14 @@ bool Member::sharesEndNode(const Member *other) const
 
 // ---- Member: fusion -------------------------------------------------------------------------
 
+double mergeReach(const Member *member)
+{
+    const Section *section = member->findSection();
+    const VariableSection *variable = member->findVariableSection();
+    const double width = section ? section->getWidth() : (variable ? variable->firstWidth() : 0.0);
+    return spacingInWidths * std::fabs(width) + endGapTolerance;
+}
+
 bool Member::canMergeWith(Member *other, const QList<Member *> &list)
 {
     if (!other || m_nodes.isEmpty() || other->nodes().isEmpty())

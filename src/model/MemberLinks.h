@@ -22,5 +22,10 @@ void unlinkMembers(Member *member, Member *other);
 // host in contact or colliding with each.
 QList<Member *> commonTouchingMembers(Member *member, Member *other, const QList<Member *> &list);
 
+// How far apart the midpoints of this member and another one it can merge with can be at most
+// (Member::canMergeWith): the spacing of a doubled bar in widths of its section, and the gap of
+// the ends.
+double mergeReach(const Member *member);
+
 // The total area of the contact polygons between the member's element and the other element, mm².
 double contactArea(const Member *member, SyElementId otherElementId);

@@ -52,6 +52,7 @@ private slots:
     void typeTestsFollowTheKind();
     void importsStandardElementFiles();
     void recordsCallsWithArguments();
+    void countsCallsWithoutKeepingThem();
     void keepsEveryObjectItHandsOut();
 };
 
@@ -344,6 +345,29 @@ void TestSimHost::recordsCallsWithArguments()
     QCOMPARE(calls.first().arguments, QStringLiteral("1, 3"));
     QCOMPARE(calls.last().operation, QStringLiteral("ISyAPI3DAttributeController::setName"));
     QCOMPARE(calls.last().arguments, QStringLiteral("[2], \"Poutre\""));
+}
+
+void TestSimHost::countsCallsWithoutKeepingThem()
+{
+    SceneBuilder s = threeBeams();
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    SimCallRecorder &recorder = s.host().recorder();
+    recorder.clear();
+    recorder.setKeepCalls(false);
+    recorder.setTallyPairs(true);
+    elements->checkContact(1, 3);
+    elements->checkContact(3, 1);
+    elements->checkContact(2, 3);
+    elements->checkCollision(1, 2);
+    QVERIFY(recorder.calls().isEmpty());
+    QCOMPARE(recorder.count(QStringLiteral("checkContact")), 3);
+    // (1, 3) and (3, 1) are one pair.
+    QCOMPARE(recorder.pairCount(QStringLiteral("checkContact")), 2);
+    QCOMPARE(recorder.mostCallsPerPair(QStringLiteral("checkContact")), 2);
+    QCOMPARE(recorder.mostCallsPerPair(QStringLiteral("checkCollision")), 1);
+    recorder.clear();
+    QCOMPARE(recorder.count(QStringLiteral("checkContact")), 0);
+    QCOMPARE(recorder.pairCount(QStringLiteral("checkContact")), 0);
 }
 
 void TestSimHost::keepsEveryObjectItHandsOut()
