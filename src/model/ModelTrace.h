@@ -7,3 +7,7 @@
 
 void traceCreated(const char *className, qint64 number, const void *object);
 void traceDeleted(const char *className, qint64 number, const void *object);
+
+// The same lines for an object without a number ("new (StudyExpress_Rafter)").
+void traceClassCreated(const char *className, const void *object);
+void traceClassDeleted(const char *className, const void *object);

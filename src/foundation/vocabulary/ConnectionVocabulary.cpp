@@ -153,6 +153,13 @@ const QString cpF2 = QStringLiteral("F2");
 const QString cpPositionType = QStringLiteral("Position_Type");
 const QString cpLZoneType = QStringLiteral("LZone_Type");
 const QString cpH = QStringLiteral("H");
+const QString rafterTypeSimple = QStringLiteral("T_SIMPLERAFTER");
+const QString purlinMountingPlumb = QStringLiteral("T_APLOMB");
+const QString purlinMountingTilted = QStringLiteral("T_DEVERS");
+const QString ridgePositionPrincipal = QStringLiteral("T_ARBA");
+const QString ridgePositionHip = QStringLiteral("T_ARETIER");
+const QString ridgePositionValley = QStringLiteral("T_NOUE");
+const QString hipLoadZoneType = QStringLiteral("HZA2_P");
 
 // Wood connections, each list in code order.
 const QStringList woodFastenerTypes = {QStringLiteral("T_BOLTS"), QStringLiteral("T_RODS"), QStringLiteral("T_NAILS"), QStringLiteral("T_BOLTS_CRAMPS_DOUBLE"), QStringLiteral("T_BOLTS_RINGS"), QStringLiteral("T_SCREWSUP"), QStringLiteral("T_SCREWINF")};

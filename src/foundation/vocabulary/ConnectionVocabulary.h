@@ -159,6 +159,14 @@ extern const QString cpF2; // "F2"
 extern const QString cpPositionType; // "Position_Type"
 extern const QString cpLZoneType; // "LZone_Type"
 extern const QString cpH; // "H"
+// Values of the express studies' construction parameters.
+extern const QString rafterTypeSimple; // "T_SIMPLERAFTER"
+extern const QString purlinMountingPlumb; // "T_APLOMB"
+extern const QString purlinMountingTilted; // "T_DEVERS"
+extern const QString ridgePositionPrincipal; // "T_ARBA"
+extern const QString ridgePositionHip; // "T_ARETIER"
+extern const QString ridgePositionValley; // "T_NOUE"
+extern const QString hipLoadZoneType; // "HZA2_P"
 
 // Wood connections, each list in code order.
 extern const QStringList woodFastenerTypes;

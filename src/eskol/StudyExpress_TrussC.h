@@ -1,0 +1,13 @@
+#pragma once
+
+// The express study of a truss of the C kind (type 13).
+
+#include "eskol/StudyExpressTruss.h"
+
+class StudyExpress_TrussC : public StudyExpressTruss
+{
+public:
+    StudyExpress_TrussC(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,
+                        const QString &uId);
+    ~StudyExpress_TrussC() override;
+};

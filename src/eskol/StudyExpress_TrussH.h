@@ -1,0 +1,13 @@
+#pragma once
+
+// The express study of a truss of the H kind (type 8).
+
+#include "eskol/StudyExpressTruss.h"
+
+class StudyExpress_TrussH : public StudyExpressTruss
+{
+public:
+    StudyExpress_TrussH(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,
+                        const QString &uId);
+    ~StudyExpress_TrussH() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The express study of a truss of the L kind (type 12).
+
+#include "eskol/StudyExpressTruss.h"
+
+class StudyExpress_TrussL : public StudyExpressTruss
+{
+public:
+    StudyExpress_TrussL(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,
+                        const QString &uId);
+    ~StudyExpress_TrussL() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The express study of a truss of the P kind (type 9).
+
+#include "eskol/StudyExpressTruss.h"
+
+class StudyExpress_TrussP : public StudyExpressTruss
+{
+public:
+    StudyExpress_TrussP(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,
+                        const QString &uId);
+    ~StudyExpress_TrussP() override;
+};
