@@ -72,12 +72,37 @@ public:
     // removal is set); false when there is none.
     bool deleteHostParts(bool removal);
 
+    // The haunch length (m) of the lower or upper side that the program's working copy of the
+    // project holds for this study; 0 when it holds none.
+    double readHaunch(bool lower) const;
+
     const JointMember &member1() const { return m_member1; }
     const JointMember &member2() const { return m_member2; }
     double jointAngle() const { return m_jointAngle; }
     bool membersRetrimmed() const { return m_membersRetrimmed; }
 
 protected:
+    // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
+    // Reads the program's result document through the hooks below. False for a null document,
+    // a root other than VizarudAveRevir, another study type or no InternalDimensions; with
+    // check, also for a document that does not fit the members, after the conflict box. Else
+    // acceptDocument runs and the answer is true.
+    bool readResultDocument(XmlDocument &document, bool check);
+    // An InternalDimensions element begins (the end-plate studies empty their pitch lists).
+    virtual void startDimensions() {}
+    // One parameter of InternalDimensions; false for a name the study does not know.
+    virtual bool readDimension(const QString &, const QString &) { return false; }
+    // The "Family" and "Name" of a Material or a Section PropTable, with its Id.
+    virtual void readMaterialTable(const QString &, const QString &, const QString &) {}
+    virtual void readSectionTable(const QString &, const QString &, const QString &) {}
+    // After the walk: the study's own fallbacks (the haunch rule).
+    virtual void finishDocument() {}
+    virtual bool documentFitsMembers() const { return true; }
+    virtual void acceptDocument() {}
+    // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
+    // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
+    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const;
+
     double m_jointAngle = 0.0;
     double m_spare1 = 0.0;
     double m_spare2 = 0.0;

@@ -1,37 +1,98 @@
 // The connection study base over the simulated host: the names and entries of a connection, the
 // tagging of its members, the re-trim of member 1, the stored document kept while parts exist
-// (hidden ones too), deleting and detaching a connection, and the property tables of two members.
+// (hidden ones too), deleting and detaching a connection, the property tables of two members,
+// and the frame of the program's result document with its haunch rule.
 
 #include "catalogue/SteelSectionCatalogue.h"
 #include "connections/EskolBoxStudyConnect.h"
+#include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
+#include "support/FileContent.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
+#include "support/SessionSandbox.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
-// The smallest connection study: a steel one that reads every document it is given.
+// The smallest connection study: a steel one whose document holds the joint angle, the bolt-row
+// pitches, the haunches and the profile of member 1.
 class TestConnection : public EskolBoxStudyConnect
 {
 public:
-    explicit TestConnection(int type = 30)
-        : EskolBoxStudyConnect(nullptr, type, 0, QStringLiteral("Joint"), QString(), QString(), QString())
+    explicit TestConnection(EskolBoxProject *project = nullptr)
+        : EskolBoxStudyConnect(project, 30, 0, QStringLiteral("Joint"), QString(), QString(), QString())
     {
     }
     bool updateStudy(bool *) override { return true; }
     QString applyConnectionDocument(XmlDocument &, bool) override { return QString(); }
     QString readStudyXProperties(const QString &) override { return QString(); }
     bool isSteelConnection() const override { return true; }
-    bool parseConnectionDocument(XmlDocument &document, bool) override { return !document.documentElement().isNull(); }
+    bool parseConnectionDocument(XmlDocument &document, bool check) override
+    {
+        return readResultDocument(document, check);
+    }
     void setRedo(bool redo) { m_connectFlag = redo; }
-    QList<Member *> &memberList() { return m_members; }
+    void setJointAngle(double angle) { m_jointAngle = angle; }
+    void setCatalogueProfile(const QString &profile) { m_member1.catalogueProfile = profile; }
+
+    QList<double> pitches;
+    double upper = 0.0;
+    double lower = 0.0;
+    bool upperHaunch = false;
+    bool lowerHaunch = false;
+    double angle = 0.0;
+    QString profile;
+
+protected:
+    void startDimensions() override { pitches.clear(); }
+    bool readDimension(const QString &name, const QString &text) override
+    {
+        if (name.contains(QLatin1String("Bolt_p1")))
+            pitches << text.toDouble() * 1000.0;
+        else if (name == QLatin1String("B_Angle"))
+            angle = text.toDouble();
+        else if (name == QLatin1String("Lju"))
+            upper = text.toDouble() * 1000.0;
+        else if (name == QLatin1String("Ljd"))
+            lower = text.toDouble() * 1000.0;
+        else if (name == QLatin1String("Up_Type"))
+            upperHaunch = text == QLatin1String("Haunch");
+        else if (name == QLatin1String("Dn_Type"))
+            lowerHaunch = text == QLatin1String("Haunch");
+        else
+            return false;
+        return true;
+    }
+    void readSectionTable(const QString &id, const QString &, const QString &name) override
+    {
+        if (id == QLatin1String("1"))
+            profile = name;
+    }
+    void finishDocument() override { applyHaunchRule(upper, lower, upperHaunch, lowerHaunch); }
+    bool documentFitsMembers() const override
+    {
+        return std::abs(angle - m_jointAngle) <= 0.01 && profile == m_member1.catalogueProfile;
+    }
+    void acceptDocument() override { m_jointAngle = angle; }
 };
+
+QByteArray resultDocument(const QByteArray &body, const QByteArray &type = "SJntBEPB")
+{
+    return "<VizarudAveRevir Type=\"" + type + "\">" + body + "</VizarudAveRevir>";
+}
 
 struct Host
 {
@@ -91,6 +152,11 @@ private slots:
     void storedDocumentLivesWithTheParts();
     void deleteAndDetach();
     void propertyTables();
+    void documentFrame_data();
+    void documentFrame();
+    void pitchesOfTheLastDimensions();
+    void haunchRule_data();
+    void haunchRule();
 };
 
 void TestConnectionStudy::namesAndEntries_data()
@@ -257,10 +323,10 @@ void TestConnectionStudy::storedDocumentLivesWithTheParts()
     if (parts > 0)
         host.addPart(QStringLiteral("3_5"), parts == 2);
     host.addPart(QStringLiteral("3_8"), false);
-    host.scene.host().project().data[QStringLiteral("3_5_File")] = QStringLiteral("<VizarudAveRevir/>");
+    host.scene.host().project().data[QStringLiteral("3_5_File")] = QString::fromLatin1(resultDocument("<InternalDimensions/>"));
     TestConnection study;
     study.setHostKey(QStringLiteral("3_5"));
-    QCOMPARE(study.readStoredDocument(), kept ? QStringLiteral("<VizarudAveRevir/>") : QString());
+    QCOMPARE(study.readStoredDocument(), kept ? QString::fromLatin1(resultDocument("<InternalDimensions/>")) : QString());
     QCOMPARE(host.hasData(QStringLiteral("3_5_File")), kept);
     QCOMPARE(study.reloadStoredDocument(), kept);
 }
@@ -358,6 +424,111 @@ void TestConnectionStudy::propertyTables()
         "</VizarudAveRevir>\n";
     QVERIFY2(written.endsWith(expected), written.constData());
     QCOMPARE(study.member1().catalogueProfile, QStringLiteral("HE 200 A"));
+}
+
+void TestConnectionStudy::documentFrame_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("conflict"); // the conflict box was shown
+    const QByteArray fits = resultDocument("<InternalDimensions><dProp Name=\"B_Angle\">0.005</dProp></InternalDimensions>"
+                                           "<PropTable Id=\"1\" Type=\"Section\"><sProp Name=\"Family\">HEA</sProp>"
+                                           "<sProp Name=\"Name\">HE 200 A</sProp></PropTable>");
+    const QByteArray turned = resultDocument("<InternalDimensions><dProp Name=\"B_Angle\">0.02</dProp></InternalDimensions>"
+                                             "<PropTable Id=\"1\" Type=\"Section\"><sProp Name=\"Name\">HE 200 A</sProp></PropTable>");
+    QTest::newRow("fits") << fits << true << true << false;
+    QTest::newRow("angle beyond the tolerance") << turned << true << false << true;
+    QTest::newRow("angle beyond, unchecked") << turned << false << true << false;
+    QTest::newRow("other profile") << QByteArray(fits).replace("HE 200 A", "HE 220 A") << true << false << true;
+    QTest::newRow("other study type") << resultDocument("<InternalDimensions/>", "SJntBEPC") << false << false << false;
+    QTest::newRow("other root") << QByteArray("<Other Type=\"SJntBEPB\"><InternalDimensions/></Other>") << false << false << false;
+    QTest::newRow("no InternalDimensions") << resultDocument("<PropTable Type=\"Section\"/>") << false << false << false;
+}
+
+void TestConnectionStudy::documentFrame()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, check);
+    QFETCH(bool, read);
+    QFETCH(bool, conflict);
+    Host host;
+    MessageBoxAnswers boxes;
+    TestConnection study;
+    study.setCatalogueProfile(QStringLiteral("HE 200 A"));
+    XmlDocument parsed;
+    QVERIFY(parseXml(document, parsed));
+    QCOMPARE(study.parseConnectionDocument(parsed, check), read);
+    QCOMPARE(boxes.asked().size(), conflict ? 1 : 0);
+    if (conflict) {
+        QCOMPARE(boxes.last().title, CTranslate::instance()->conflictingConnectorTitle);
+        QCOMPARE(boxes.last().text, CTranslate::instance()->profilesDifferInSylvorAndEskol);
+        QCOMPARE(boxes.last().buttons, int(QMessageBox::Ok));
+    }
+    // Only a document taken over sets the joint angle.
+    QCOMPARE(study.jointAngle(), read ? study.angle : 0.0);
+}
+
+void TestConnectionStudy::pitchesOfTheLastDimensions()
+{
+    Host host;
+    TestConnection study;
+    XmlDocument document;
+    QVERIFY(parseXml(resultDocument("<InternalDimensions><dProp Name=\"Bolt_p1_1\">0.2</dProp></InternalDimensions>"
+                                    "<InternalDimensions><dProp Name=\"Bolt_p1_1\">0.09</dProp>"
+                                    "<dProp Name=\"Plate_t\">0.015</dProp><dProp Name=\"Bolt_p1_2\">0.094</dProp>"
+                                    "</InternalDimensions>"),
+                     document));
+    QLoggingCategory::setFilterRules(QStringLiteral("vantrel.connections.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, "dProp Plate_t Not tracked");
+    QVERIFY(study.parseConnectionDocument(document, false));
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(study.pitches, (QList<double>{90.0, 94.0}));
+}
+
+void TestConnectionStudy::haunchRule_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("workingCopy");
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<double>("lower");
+    const QByteArray haunch = "<sProp Name=\"Up_Type\">Haunch</sProp><dProp Name=\"Lju\">0.05</dProp>"
+                              "<dProp Name=\"Ljd\">0.9</dProp>";
+    const QByteArray plate = "<sProp Name=\"Up_Type\">PlateExt</sProp><dProp Name=\"Lju\">0.05</dProp>"
+                             "<dProp Name=\"Ljd\">0.9</dProp>";
+    QTest::newRow("older program, working copy") << "6.3.0.0" << true << haunch << 400.0 << 1025.0;
+    QTest::newRow("older program, no working copy") << "6.3.0.0" << false << haunch << 1025.0 << 1025.0;
+    QTest::newRow("older program, no haunch") << "6.3.0.0" << true << plate << 1025.0 << 900.0;
+    QTest::newRow("newer program") << "6.3.1.0" << true << haunch << 1025.0 << 900.0;
+}
+
+void TestConnectionStudy::haunchRule()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, workingCopy);
+    QFETCH(QByteArray, dimensions);
+    SessionSandbox sandbox(version);
+    const auto session = sandbox.session();
+    QVERIFY(session->hasSession());
+    const QString folder = sandbox.path(QStringLiteral("EskolUser"));
+    WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                     QStringLiteral("ClientUserTMPPath"), folder);
+    if (workingCopy) {
+        const QString copy = folder + QStringLiteral("/Session1/House/House.ixa");
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QVERIFY(writeFileContent(copy, "<EskolProject><Project><Study UId=\"Other\"/><Study UId=\"SJntBEPB_3_5_0\"><Data><PGData>"
+                                       "<Configuration><BStiff_Up_Type>Haunch</BStiff_Up_Type><Haunch_Up_lj>0.4</Haunch_Up_lj>"
+                                       "<BStiff_Dn_Type>None</BStiff_Dn_Type><Haunch_Dn_lj>0.3</Haunch_Dn_lj>"
+                                       "</Configuration></PGData></Data></Study></Project></EskolProject>"));
+    }
+    TestConnection study(session.get());
+    study.setUId(QStringLiteral("SJntBEPB_3_5_0"));
+    XmlDocument document;
+    QVERIFY(parseXml(resultDocument("<InternalDimensions>" + dimensions + "</InternalDimensions>"), document));
+    QVERIFY(study.parseConnectionDocument(document, false));
+    QTEST(study.upper, "upper");
+    QTEST(study.lower, "lower");
 }
 
 QTEST_MAIN(TestConnectionStudy)
