@@ -348,3 +348,53 @@ ISyAPI3DElementIDList *SimElementController::getElementsInContact(SyElementId id
     }
     return m_host.newIdList(touching);
 }
+
+void SimElementController::deletePartElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "deletePartElements", join(elements));
+    for (SyElementId id : idsOf(elements))
+        m_host.removeElement(id);
+}
+
+void SimElementController::prepareElementChange(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "prepareElementChange", join(elements));
+    m_beforeLastChange.clear();
+    for (SyElementId id : idsOf(elements)) {
+        if (const SimElement *element = m_host.element(id))
+            m_beforeLastChange.append(*element);
+    }
+}
+
+void SimElementController::revertLastChange()
+{
+    m_host.record(controller, "revertLastChange");
+    for (const SimElement &before : qAsConst(m_beforeLastChange)) {
+        if (SimElement *element = m_host.element(before.id))
+            *element = before;
+    }
+    m_beforeLastChange.clear();
+    m_host.notifyModelChanged();
+}
+
+void SimElementController::moveStartPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset)
+{
+    m_host.record(controller, "moveStartPoint", join(elements, offset));
+    moveEnd(elements, offset, &SimElement::start);
+}
+
+void SimElementController::moveEndPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset)
+{
+    m_host.record(controller, "moveEndPoint", join(elements, offset));
+    moveEnd(elements, offset, &SimElement::end);
+}
+
+void SimElementController::moveEnd(const ISyAPI3DElementIDList *elements, const HostXYZ &offset,
+                                   HostXYZ SimElement::*end)
+{
+    for (SyElementId id : idsOf(elements)) {
+        if (SimElement *element = m_host.element(id))
+            element->*end = add(element->*end, offset);
+    }
+    m_host.notifyModelChanged();
+}

@@ -2,6 +2,7 @@
 // deletion, moving, contact and collision.
 #pragma once
 
+#include "simhost/SimElement.h"
 #include "syapi3d/SyAPI3D.h"
 
 #include <QVector>
@@ -50,6 +51,12 @@ public:
     ISyAPI3DVertexList *getContactOutline(SyElementId a, SyElementId b) override;
     ISyAPI3DElementIDList *getElementsInContact(SyElementId id) override;
 
+    void deletePartElements(const ISyAPI3DElementIDList *elements) override;
+    void prepareElementChange(const ISyAPI3DElementIDList *elements) override;
+    void revertLastChange() override;
+    void moveStartPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) override;
+    void moveEndPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) override;
+
     // Recorded only: the simulated walls carry their openings in their facets already.
     void markWallsForOpenings(const ISyAPI3DElementIDList *walls) override;
     void applyOpeningsToWalls(const ISyAPI3DElementIDList *openings,
@@ -58,6 +65,9 @@ public:
 
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);
+    void moveEnd(const ISyAPI3DElementIDList *elements, const HostXYZ &offset, HostXYZ SimElement::*end);
 
     SimHost &m_host;
+    // The elements as the last prepareElementChange found them.
+    QVector<SimElement> m_beforeLastChange;
 };

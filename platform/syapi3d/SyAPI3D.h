@@ -232,6 +232,17 @@ public:
                                       const ISyAPI3DElementIDList *walls) = 0;
     virtual void endWallOpeningProcessing() = 0;
 
+    // Connection parts and the trims of joint members.
+    // Deletes the parts of a connection that is being deleted.
+    virtual void deletePartElements(const ISyAPI3DElementIDList *elements) = 0;
+    // Announces that the elements are about to change; revertLastChange puts the elements of
+    // the last announcement back as they were then.
+    virtual void prepareElementChange(const ISyAPI3DElementIDList *elements) = 0;
+    virtual void revertLastChange() = 0;
+    // Moves the start (end) point of each element by the offset; the other end stays.
+    virtual void moveStartPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) = 0;
+    virtual void moveEndPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) = 0;
+
 protected:
     virtual ~ISyAPI3DElementController() = default;
 };

@@ -155,7 +155,7 @@ public:
     // tagHostElements with the study's own elements.
     int tagStudyElements();
     // The connection document kept in the host project under the host key + "_File".
-    QString readStoredDocument() const;
+    virtual QString readStoredDocument() const;
 
     // Where the study's status texts and progress go; the session sets both.
     void setLogView(QTextEdit *view) { m_logView = view; }

@@ -1,0 +1,321 @@
+#include "connections/EskolBoxStudyConnect.h"
+
+#include "connections/ConnectionCodecs.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "model/HostControllers.h"
+#include "model/Member.h"
+#include "model/PropertyWriters.h"
+#include "model/Section.h"
+
+#include "catalogue/EskolSteelSection.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+const QString kFileEntry = QStringLiteral("_File");
+const QString kBeam1Entry = QStringLiteral("_Beam1");
+const QString kBeam2Entry = QStringLiteral("_Beam2");
+
+QString pairText(SyElementId a, SyElementId b)
+{
+    const qint64 first = qint64(a);
+    const qint64 second = qint64(b);
+    return QString::number(std::min(first, second)) + QLatin1Char('_') + QString::number(std::max(first, second));
+}
+
+SyElementId idFromText(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    return ok ? SyElementId(id) : 0;
+}
+
+// The catalogue entry of the member's section; null without one.
+const EskolSteelSection *catalogueEntry(const Member *member)
+{
+    const Section *section = member ? member->findSection() : nullptr;
+    return section ? section->libraryProfile() : nullptr;
+}
+
+void writeTables(XmlDocument &document, XmlElement &parent, const JointMember &member, int first)
+{
+    XmlElement section = document.createElement(xmlPropTable);
+    section.setAttribute(xmlId, QString::number(first));
+    section.setAttribute(xmlType, QStringLiteral("Section"));
+    parent.appendChild(section);
+    writeIntProp(document, section, QStringLiteral("SectionType"), 11);
+    writeStringProp(document, section, QStringLiteral("DefinitionType"), QStringLiteral("Library"));
+    writeStringProp(document, section, QStringLiteral("LibraryTable"), profileFamilyText(member.profileFamily));
+    writeStringProp(document, section, QStringLiteral("UniqueId"), member.catalogueProfile);
+
+    XmlElement material = document.createElement(xmlPropTable);
+    material.setAttribute(xmlId, QString::number(first + 1));
+    material.setAttribute(xmlType, QStringLiteral("Material"));
+    parent.appendChild(material);
+    writeStringProp(document, material, QStringLiteral("DefinitionType"), QStringLiteral("Library"));
+    writeStringProp(document, material, QStringLiteral("MaterialType"), QStringLiteral("Steel"));
+    writeStringProp(document, material, QStringLiteral("LibraryTable"), steelStandardText(member.steelStandard));
+    writeStringProp(document, material, QStringLiteral("UniqueId"), steelGradeText(member.steelGrade));
+}
+
+void appendText(XmlDocument &document, XmlElement &parent, const QString &tag, const QString &text,
+                const QString &type = QString())
+{
+    XmlElement element = document.createElement(tag);
+    if (!type.isEmpty())
+        element.setAttribute(xmlType, type);
+    element.appendChild(document.createTextNode(text));
+    parent.appendChild(element);
+}
+
+void writeMap(XmlDocument &document, XmlElement &set, int member)
+{
+    XmlElement map = document.createElement(xmlMapLowerCase);
+    set.appendChild(map);
+    appendText(document, map, xmlId + xmlObject, QString::number(member), xmlMember);
+    appendText(document, map, xmlId + xmlTable, QString::number(2 * member - 1));
+    appendText(document, map, xmlId + xmlTable, QString::number(2 * member));
+}
+
+} // namespace
+
+EskolBoxStudyConnect::EskolBoxStudyConnect(EskolBoxProject *project, int type, quint64 id,
+                                           const QString &label, const QString &version,
+                                           const QString &uId, const QString &layoutId)
+    : EskolBoxStudy(project, type, id, label, version, uId, layoutId)
+{
+    setStudyKind(ElementStudyKind);
+}
+
+QString EskolBoxStudyConnect::entry(const QString &suffix) const
+{
+    ISyAPI3DUtilityController *utility = hostControllers().utility;
+    return utility ? hostText(utility->getProjectData(hostChars(m_hostKey + suffix))) : QString();
+}
+
+// ---- Names and members ---------------------------------------------------------------------
+
+bool EskolBoxStudyConnect::setJointMembers(SyElementId id1, SyElementId id2, const QString &suffix)
+{
+    if (!m_connectFlag || m_uId.isEmpty())
+        m_uId = typeName() + QLatin1Char('_') + pairText(id1, id2);
+    m_member1.elementId = id1;
+    m_member2.elementId = id2;
+    measureMember(m_member1);
+    measureMember(m_member2);
+    m_id = id1;
+    m_hostKey = pairText(id1, id2);
+    buildConnectionLabel(id1, id2, suffix);
+    return true;
+}
+
+void EskolBoxStudyConnect::measureMember(JointMember &member)
+{
+    const HostControllers &host = hostControllers();
+    if (host.geometry) {
+        member.width = host.geometry->getWidth(member.elementId);
+        member.height = host.geometry->getHeight(member.elementId);
+    }
+    if (host.attributes)
+        member.profileName = hostText(host.attributes->getProfileName(member.elementId));
+}
+
+void EskolBoxStudyConnect::buildConnectionLabel(SyElementId id1, SyElementId id2, const QString &suffix)
+{
+    ISyAPI3DAttributeController *attributes = hostControllers().attributes;
+    const QString first = attributes ? hostText(attributes->getName(id1)) : QString();
+    const QString second = attributes ? hostText(attributes->getName(id2)) : QString();
+    const QString one = QString::number(qint64(id1));
+    const QString two = QString::number(qint64(id2));
+    if (!first.isEmpty() && !second.isEmpty() && id1 == id2)
+        setLabel(first + suffix + QStringLiteral(" (") + one + QLatin1Char(')'));
+    else if (!first.isEmpty() && !second.isEmpty())
+        setLabel(first + QLatin1Char('-') + second + suffix + QStringLiteral(" (") + one + QLatin1Char('-') + two
+                 + QLatin1Char(')'));
+    else
+        setLabel(m_label + suffix + QStringLiteral(" (") + one + QLatin1Char('-') + two + QLatin1Char(')'));
+}
+
+// ---- Attributes ---------------------------------------------------------------------------------
+
+int EskolBoxStudyConnect::tagHostElements(const ISyAPI3DElementIDList *elements)
+{
+    return EskolBoxStudy::tagHostElements(elements);
+}
+
+int EskolBoxStudyConnect::untagHostElements(const ISyAPI3DElementIDList *elements)
+{
+    const int count = elements ? elements->count() : 0;
+    const HostControllers &host = hostControllers();
+    const Configuration *settings = configuration();
+    if (count == 0 || !host.attributes || !settings)
+        return count;
+    for (int i = 0; i < count; ++i) {
+        const SyElementId element = elements->at(i);
+        QStringList studies = hostText(host.attributes->getUserAttribute(element, settings->exportIdAttribute()))
+                                  .split(QLatin1Char(';'));
+        studies.removeAll(m_uId);
+        ISyAPI3DElementIDList *one = host.factory->toElementIdList(element);
+        host.attributes->setUserAttribute(one, settings->exportIdAttribute(), hostChars(studies.join(QLatin1Char(';'))));
+        host.attributes->setUserAttribute(one, settings->connectAttribute(), hostChars(QString()));
+    }
+    return count;
+}
+
+// ---- Stored connection ----------------------------------------------------------------------
+
+bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)
+{
+    ISyAPI3DUtilityController *utility = hostControllers().utility;
+    if (!utility)
+        return true;
+    utility->setProjectData(hostChars(m_hostKey + kFileEntry), hostChars(document));
+    utility->setProjectData(hostChars(m_hostKey + kBeam1Entry), hostChars(QString::number(qint64(m_member1.elementId))));
+    utility->setProjectData(hostChars(m_hostKey + kBeam2Entry), hostChars(QString::number(qint64(m_member2.elementId))));
+    return true;
+}
+
+bool EskolBoxStudyConnect::removeStoredEntries()
+{
+    if (ISyAPI3DUtilityController *utility = hostControllers().utility) {
+        for (const QString &suffix : {kFileEntry, kBeam1Entry, kBeam2Entry})
+            utility->removeProjectData(hostChars(m_hostKey + suffix));
+    }
+    return true;
+}
+
+QVector<SyElementId> EskolBoxStudyConnect::hostParts() const
+{
+    // Hidden parts are parts too: a connection whose parts the user hid keeps its design.
+    QVector<SyElementId> parts;
+    const HostControllers &host = hostControllers();
+    const Configuration *settings = configuration();
+    if (!host.elements || !host.attributes || !settings || m_hostKey.isEmpty())
+        return parts;
+    const ISyAPI3DElementIDList *all = host.elements->getAllElementIds();
+    const int attribute = settings->connectAttribute();
+    for (int i = 0; i < all->count(); ++i) {
+        if (hostText(host.attributes->getUserAttribute(all->at(i), attribute)) == m_hostKey)
+            parts.append(all->at(i));
+    }
+    return parts;
+}
+
+QString EskolBoxStudyConnect::readStoredDocument() const
+{
+    ISyAPI3DUtilityController *utility = hostControllers().utility;
+    if (!utility || m_hostKey.isEmpty())
+        return QString();
+    if (hostParts().isEmpty())
+        utility->removeProjectData(hostChars(m_hostKey + kFileEntry));
+    return entry(kFileEntry);
+}
+
+bool EskolBoxStudyConnect::reloadStoredDocument()
+{
+    XmlDocument document;
+    if (!parseXml(readStoredDocument().toUtf8(), document))
+        return false;
+    return parseConnectionDocument(document, false);
+}
+
+bool EskolBoxStudyConnect::restoreMembersFromHost(XmlDocument &document)
+{
+    parseConnectionDocument(document, false);
+    m_member1.elementId = idFromText(entry(kBeam1Entry));
+    m_member2.elementId = idFromText(entry(kBeam2Entry));
+    return retrimJointMembers();
+}
+
+bool EskolBoxStudyConnect::deleteHostParts(bool removal)
+{
+    const QVector<SyElementId> parts = hostParts();
+    const HostControllers &host = hostControllers();
+    if (parts.isEmpty())
+        return false;
+    ISyAPI3DElementIDList *list = host.factory->createElementIdList();
+    for (SyElementId part : parts)
+        list->append(part);
+    if (removal)
+        host.elements->deletePartElements(list);
+    else
+        host.elements->deleteElements(list);
+    return true;
+}
+
+bool EskolBoxStudyConnect::retrimJointMembers()
+{
+    const HostControllers &host = hostControllers();
+    if (!host.elements || !host.geometry)
+        return false;
+    const QStringList parts = entry(QString()).split(QLatin1Char('_'));
+    const SyElementId a = m_member1.elementId;
+    const SyElementId b = m_member2.elementId;
+    if (parts.size() == 3 && !host.elements->checkContact(a, b)) {
+        ISyAPI3DElementIDList *members = host.factory->createElementIdList();
+        members->append(a);
+        members->append(b);
+        host.elements->prepareElementChange(members);
+        m_membersRetrimmed = true;
+        HostXYZ axis;
+        host.geometry->getXAxis(a, &axis);
+        const double length = parts.at(2).toDouble() / std::cos(m_jointAngle);
+        ISyAPI3DElementIDList *first = host.factory->toElementIdList(a);
+        if (parts.at(0) == QLatin1String("True"))
+            host.elements->moveStartPoint(first, HostXYZ{-axis.x * length, -axis.y * length, -axis.z * length});
+        else
+            host.elements->moveEndPoint(first, HostXYZ{axis.x * length, axis.y * length, axis.z * length});
+    }
+    return host.elements->checkContact(a, b);
+}
+
+bool EskolBoxStudyConnect::deleteFromHost(XmlDocument &document)
+{
+    restoreMembersFromHost(document);
+    deleteHostParts(true);
+    removeStoredEntries();
+    return true;
+}
+
+bool EskolBoxStudyConnect::detachFromHost(const ISyAPI3DElementIDList *elements)
+{
+    removeStoredEntries();
+    untagHostElements(elements);
+    return true;
+}
+
+// ---- Exchange file ------------------------------------------------------------------------
+
+bool EskolBoxStudyConnect::writePropTables(XmlDocument &document, XmlElement &parent)
+{
+    JointMember *members[] = {&m_member1, &m_member2};
+    for (int k = 0; k < 2 && k < m_members.size(); ++k) {
+        const EskolSteelSection *profile = catalogueEntry(m_members.at(k));
+        if (!profile)
+            continue;
+        members[k]->profileFamily = profileFamilyCode(profile->libraryTable());
+        members[k]->catalogueProfile = profile->uniqueId();
+        writeTables(document, parent, *members[k], 2 * k + 1);
+    }
+    return false;
+}
+
+bool EskolBoxStudyConnect::writePropMapSet(XmlDocument &document, XmlNode &parent)
+{
+    XmlElement set = document.createElement(xmlPropMapSet);
+    set.setAttribute(xmlId, QStringLiteral("1"));
+    set.setAttribute(xmlName, typeName());
+    parent.appendChild(set);
+    for (int k = 0; k < 2 && k < m_members.size(); ++k) {
+        if (catalogueEntry(m_members.at(k)))
+            writeMap(document, set, k + 1);
+    }
+    return true;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// The base of every connection study, steel and wood: the two joint members, the names a
+// connection is known by (its UId in the analysis program and its host key in the host project),
+// the project entries that store it, the attributes that tie host elements to it, the re-trim of
+// a joint member to the plate and the property tables of the two members.
+
+#include "connections/JointMember.h"
+#include "eskol/EskolBoxStudy.h"
+
+#include <QString>
+
+class EskolBoxStudyConnect : public EskolBoxStudy
+{
+    Q_OBJECT
+
+public:
+    EskolBoxStudyConnect(EskolBoxProject *project, int type, quint64 id, const QString &label,
+                         const QString &version, const QString &uId, const QString &layoutId);
+
+    // ---- The study road --------------------------------------------------------------
+    bool createDefaultLoads() override { return true; }
+    bool createLoadCases() override { return true; }
+    bool importLoadCases(const QString &, double) override { return true; }
+    void importBtl(const QString &) override {}
+    bool updateHostModel() override { return true; }
+    bool writeExtraProps(XmlDocument &, XmlElement &) override { return true; }
+    bool writeBodyConstructionStudy(XmlDocument &, XmlElement &) override { return true; }
+    // The section and material tables of the joint members (1 and 2, then 3 and 4); false.
+    bool writePropTables(XmlDocument &document, XmlElement &parent) override;
+    bool writeLoadTables(XmlDocument &, XmlElement &) override { return true; }
+    bool writeAttributeTables(XmlDocument &, XmlElement &) override { return true; }
+    // The map of each joint member with a catalogue section to its two tables; true.
+    bool writePropMapSet(XmlDocument &document, XmlNode &parent) override;
+    bool writeBCMapSet(XmlDocument &, XmlNode &) override { return true; }
+    bool writeLoadMapSets(XmlDocument &, XmlElement &) override { return false; }
+    bool writeAttributeMapSet(XmlDocument &, XmlNode &) override { return true; }
+    bool writeLoadCases(XmlDocument &, XmlElement &) override { return true; }
+    // Adds the UId to the study attribute of each element; the number of elements.
+    int tagHostElements(const ISyAPI3DElementIDList *elements) override;
+    // The stored document; dropped first when no part of the connection is left in the model.
+    QString readStoredDocument() const override;
+
+    // ---- Connection operations -------------------------------------------------------
+    // Restores the members from the stored entries, deletes the parts and the entries; true.
+    virtual bool deleteFromHost(XmlDocument &document);
+    // Removes the entries and the UId of the connection from the elements; true.
+    virtual bool detachFromHost(const ISyAPI3DElementIDList *elements);
+    virtual bool reservedFlag() const { return false; }
+    // The label from the host names of the two members and the suffix.
+    virtual void buildConnectionLabel(SyElementId id1, SyElementId id2, const QString &suffix);
+    // Names the connection after its members (the UId is kept on a redo pass), records and
+    // measures them and sets the label; true.
+    virtual bool setJointMembers(SyElementId id1, SyElementId id2, const QString &suffix);
+    // Removes the UId from the study attribute and clears the connection attribute of each
+    // element; the number of elements.
+    virtual int untagHostElements(const ISyAPI3DElementIDList *elements);
+    // Reads the connection result document into the study; with check, one that does not fit
+    // the members is refused.
+    virtual bool parseConnectionDocument(XmlDocument &document, bool check) = 0;
+    // Parses the stored document without the check.
+    virtual bool reloadStoredDocument();
+    // Moves member 1 back to the plate when the members no longer touch; whether they touch.
+    virtual bool retrimJointMembers();
+
+    // Writes the document and the member ids under the host key; true.
+    bool storeConnectionInHost(const QString &document);
+    bool removeStoredEntries();
+    // Parses the document, reads the member ids back and re-trims; whether the members touch.
+    bool restoreMembersFromHost(XmlDocument &document);
+    // Deletes the parts whose connection attribute is the host key (as connection parts when
+    // removal is set); false when there is none.
+    bool deleteHostParts(bool removal);
+
+    // The haunch length (m) of the lower or upper side that the program's working copy of the
+    // project holds for this study; 0 when it holds none.
+    double readHaunch(bool lower) const;
+
+    const JointMember &member1() const { return m_member1; }
+    const JointMember &member2() const { return m_member2; }
+    double jointAngle() const { return m_jointAngle; }
+    bool membersRetrimmed() const { return m_membersRetrimmed; }
+
+protected:
+    // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
+    // Reads the program's result document through the hooks below. False for a null document,
+    // a root other than VizarudAveRevir, another study type or no InternalDimensions; with
+    // check, also for a document that does not fit the members, after the conflict box. Else
+    // acceptDocument runs and the answer is true.
+    bool readResultDocument(XmlDocument &document, bool check);
+    // An InternalDimensions element begins (the end-plate studies empty their pitch lists).
+    virtual void startDimensions() {}
+    // One parameter of InternalDimensions; false for a name the study does not know.
+    virtual bool readDimension(const QString &, const QString &) { return false; }
+    // The "Family" and "Name" of a Material or a Section PropTable, with its Id.
+    virtual void readMaterialTable(const QString &, const QString &, const QString &) {}
+    virtual void readSectionTable(const QString &, const QString &, const QString &) {}
+    // After the walk: the study's own fallbacks (the haunch rule).
+    virtual void finishDocument() {}
+    virtual bool documentFitsMembers() const { return true; }
+    virtual void acceptDocument() {}
+    // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
+    // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
+    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const;
+
+    double m_jointAngle = 0.0;
+    double m_spare1 = 0.0;
+    double m_spare2 = 0.0;
+    double m_spare3 = 0.0;
+    bool m_member1AtStart = true;
+    bool m_member2AtStart = true;
+    bool m_membersRetrimmed = false;
+    bool m_storedDocumentLoaded = false;
+    HostXYZ m_jointAxisX{1.0, 0.0, 0.0};
+    HostXYZ m_jointAxisY{0.0, 1.0, 0.0};
+    HostXYZ m_jointOrigin{0.0, 0.0, 0.0};
+    double m_spare4 = 0.0;
+    double m_spare5 = 0.0;
+    double m_spare6 = 0.0;
+    double m_spare7 = 0.0;
+    double m_spare8 = 0.0;
+    JointMember m_member1;
+    JointMember m_member2;
+
+private:
+    // Every element of the model whose connection attribute is the host key.
+    QVector<SyElementId> hostParts() const;
+    void measureMember(JointMember &member);
+    QString entry(const QString &suffix) const;
+};

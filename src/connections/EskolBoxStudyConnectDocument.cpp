@@ -1,0 +1,106 @@
+// The frame of the result document the analysis program writes for a connection study, and the
+// haunch lengths read from its working copy of the project.
+
+#include "connections/EskolBoxStudyConnect.h"
+
+#include "connections/ConnectionsLogging.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/VLXML.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "projectdata/DataProject.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const QString kRoot = QStringLiteral("VizarudAveRevir");
+const QString kFamily = QStringLiteral("Family");
+const QString kHaunch = QStringLiteral("Haunch");
+const QString kHaunchVersion = QStringLiteral("6.3.1.0");
+constexpr double kShortestHaunch = 100.0;
+constexpr double kDefaultHaunch = 1025.0;
+
+// The text of the child named so (its Name attribute); null when there is none.
+QString namedValue(const XmlElement &table, const QString &name)
+{
+    for (XmlElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+        if (value.attribute(xmlName) == name)
+            return value.text();
+    }
+    return QString();
+}
+
+} // namespace
+
+bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
+{
+    const XmlElement root = document.documentElement();
+    if (root.isNull() || root.tagName() != kRoot || root.attribute(xmlType) != typeName())
+        return false;
+    bool dimensionsSeen = false;
+    for (XmlElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == xmlInternalDimensions) {
+            dimensionsSeen = true;
+            startDimensions();
+            for (XmlElement value = child.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+                const QString name = value.attribute(xmlName);
+                if (!readDimension(name, value.text()))
+                    qCDebug(lcConnections).noquote() << value.tagName() << name << "Not tracked";
+            }
+        } else if (child.tagName() == xmlPropTable) {
+            const QString id = child.attribute(xmlId);
+            const QString family = namedValue(child, kFamily);
+            const QString name = namedValue(child, xmlName);
+            if (child.attribute(xmlType) == QLatin1String("Material"))
+                readMaterialTable(id, family, name);
+            else if (child.attribute(xmlType) == QLatin1String("Section"))
+                readSectionTable(id, family, name);
+        }
+    }
+    finishDocument();
+    if (!dimensionsSeen)
+        return false;
+    if (check && !documentFitsMembers()) {
+        askMessageBox(QMessageBox::Critical, m_translate->conflictingConnectorTitle,
+                      m_translate->profilesDifferInSylvorAndEskol, QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    acceptDocument();
+    return true;
+}
+
+void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const
+{
+    const VersionNumber installed = m_project ? *m_project->installedVersion() : installedAnalysisVersion();
+    if ((upperHaunch || lowerHaunch) && installed < VersionNumber::parse(kHaunchVersion)) {
+        upper = readHaunch(false) * 1000.0;
+        lower = readHaunch(true) * 1000.0;
+    }
+    for (double *length : {&upper, &lower}) {
+        if (*length < kShortestHaunch)
+            *length = kDefaultHaunch;
+    }
+}
+
+double EskolBoxStudyConnect::readHaunch(bool lower) const
+{
+    const DataProject *data = dataProject();
+    const QString path = data ? findEskolWorkingCopy(data->getAnalysisProjectName()) : QString();
+    if (path.isEmpty())
+        return 0.0;
+    const VLXMLNode root = VLXML(QStringLiteral("ixa"), path).read();
+    double length = 0.0;
+    for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
+        if (study.tag != QLatin1String("Study") || study.attribute(xmlUId) != m_uId)
+            continue;
+        const VLXMLNode configuration =
+            study.child(QStringLiteral("Data")).child(QStringLiteral("PGData")).child(QStringLiteral("Configuration"));
+        const QString type = configuration.child(lower ? QStringLiteral("BStiff_Dn_Type") : QStringLiteral("BStiff_Up_Type")).text;
+        if (type == kHaunch)
+            length = configuration.child(lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj")).text.toDouble();
+    }
+    return length;
+}
