@@ -11,7 +11,7 @@ packages=(
   qt5-image-formats-plugins
   xvfb xauth fonts-lato
   libgtest-dev libgmock-dev libbenchmark-dev
-  openssl
+  openssl poppler-utils libqt5sql5-sqlite
 )
 
 missing=()

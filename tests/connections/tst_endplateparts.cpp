@@ -54,6 +54,7 @@ private slots:
     void shortPitchListPlacesWhatHasAPitch();
     void basePlateRods_data();
     void basePlateRods();
+    void basePlateWithoutPitch();
     void fastenerLengths_data();
     void fastenerLengths();
     void plateXml();
@@ -190,6 +191,18 @@ void TestEndPlateParts::basePlateRods()
         QCOMPARE(s.host().element(parts->at(i + 1))->name, QStringLiteral("Anchor rod (simple)"));
     }
     QCOMPARE(s.host().recorder().count("processPlacedElement"), 0);
+}
+
+void TestEndPlateParts::basePlateWithoutPitch()
+{
+    SceneBuilder s = scene();
+    Platine plate(s.factory(), 0, 1, 4, 400, 30, 600, 1, 2);
+    plate.setFasteners(1, 24, 6, 50, 500);
+    plate.setPitches({300}, {});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Base plate \\d+ has no anchor pitch"));
+    ISyAPI3DElementIDList *parts = plate.createInHost();
+    QCOMPARE(parts->count(), 1);
+    QCOMPARE(parts->at(0), plate.plateElementId());
 }
 
 void TestEndPlateParts::fastenerLengths_data()

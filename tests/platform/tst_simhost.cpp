@@ -46,6 +46,7 @@ private slots:
     void placedCopiesMoveFromTheBasePoint();
     void createsAndJoinsLines();
     void createsSurfacesAndCutsOpenings();
+    void createsRectangularBeams();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
     void typeTestsFollowTheKind();
@@ -147,6 +148,23 @@ void TestSimHost::createsAndJoinsLines()
     const SimElement *polyline = s.host().element(joined->at(0));
     QCOMPARE(polyline->outline.size(), 3);
     QCOMPARE(polyline->end.y, 800.0);
+}
+
+void TestSimHost::createsRectangularBeams()
+{
+    SceneBuilder s = scene();
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    ISyAPI3DGeometryController *geometry = s.factory()->getGeometryController();
+    QCOMPARE(elements->createRectangularBeam(100, 200, 0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}), SyElementId(0));
+    QCOMPARE(statusCode(elements), 0);
+    const SyElementId beam = elements->createRectangularBeam(100, 200, 4000, {10, 0, 0}, {10, 2, 0}, {10, 0, 5});
+    QVERIFY(beam != 0);
+    QCOMPARE(statusCode(elements), -1);
+    HostXYZ p;
+    QCOMPARE(geometry->getEndPoint(beam, &p)->y, 4000.0);
+    QCOMPARE(geometry->getZAxis(beam, &p)->z, 1.0);
+    QCOMPARE(geometry->getWidth(beam), 100.0);
+    QCOMPARE(geometry->getHeight(beam), 200.0);
 }
 
 void TestSimHost::createsSurfacesAndCutsOpenings()
