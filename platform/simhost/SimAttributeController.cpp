@@ -140,3 +140,27 @@ void SimAttributeController::setUserAttributeName(int number, const char16_t *na
     m_host.record(controller, "setUserAttributeName", join(number, name));
     m_host.project().userAttributeNames[number] = fromHostText(name);
 }
+
+// ---- Element notes and placed standard elements ------------------------------------------
+
+ISyAPI3DString *SimAttributeController::getElementNote(SyElementId id)
+{
+    return textOf("getElementNote", id, &SimElement::note);
+}
+
+void SimAttributeController::setElementNote(const ISyAPI3DElementIDList *elements, const char16_t *note)
+{
+    setTextOf("setElementNote", elements, note, &SimElement::note);
+}
+
+bool SimAttributeController::isStandardElementInstance(SyElementId id)
+{
+    m_host.record(controller, "isStandardElementInstance", join(id));
+    const SimElement *e = m_host.element(id);
+    return e && !e->standardElementName.isEmpty();
+}
+
+ISyAPI3DString *SimAttributeController::getStandardElementName(SyElementId id)
+{
+    return textOf("getStandardElementName", id, &SimElement::standardElementName);
+}

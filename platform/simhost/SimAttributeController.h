@@ -36,6 +36,11 @@ public:
     ISyAPI3DString *getUserAttributeName(int number) override;
     void setUserAttributeName(int number, const char16_t *name) override;
 
+    ISyAPI3DString *getElementNote(SyElementId id) override;
+    void setElementNote(const ISyAPI3DElementIDList *elements, const char16_t *note) override;
+    bool isStandardElementInstance(SyElementId id) override;
+    ISyAPI3DString *getStandardElementName(SyElementId id) override;
+
 private:
     ISyAPI3DString *textOf(const char *operation, SyElementId id, QString SimElement::*field);
     void setTextOf(const char *operation, const ISyAPI3DElementIDList *elements, const char16_t *text,

@@ -54,5 +54,9 @@ struct SimElement
 
     QMap<int, QString> userAttributes;
 
+    // A placed standard element: the name it was placed from (empty for other elements).
+    QString standardElementName;
+    QString note;
+
     bool hasTypeTest(int n) const { return n >= 0 && n < 32 && (typeTests & (1u << n)) != 0; }
 };

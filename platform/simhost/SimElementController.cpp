@@ -3,6 +3,7 @@
 #include "simhost/SimCallText.h"
 #include "simhost/SimElementKinds.h"
 #include "simhost/SimHost.h"
+#include "simhost/SimPartShapes.h"
 #include "simhost/SimPolygonList.h"
 
 #include <QSet>
@@ -397,4 +398,94 @@ void SimElementController::moveEnd(const ISyAPI3DElementIDList *elements, const 
             element->*end = add(element->*end, offset);
     }
     m_host.notifyModelChanged();
+
+// ---- Connection parts -------------------------------------------------------------------
+
+namespace {
+// A size that makes a solid: positive and finite.
+bool isSize(double value) { return value > 0.0 && std::isfinite(value); }
+
+bool isFinite(const HostXYZ &p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+} // namespace
+
+SyElementId SimElementController::createRectangularPanel(double width, double height, double length,
+                                                         const HostXYZ &origin, const HostXYZ &lengthDirection,
+                                                         const HostXYZ &heightDirection)
+{
+    m_host.record(controller, "createRectangularPanel",
+                  join(width, height, length, origin, lengthDirection, heightDirection));
+    if (!isSize(width) || !isSize(height) || !isSize(length) || !isFinite(origin) || norm(lengthDirection) == 0.0) {
+        m_host.setLastStatus(QStringLiteral("Panel not created: its sizes or its axis are not valid"), 0);
+        return 0;
+    }
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(SimPartShapes::panel(width, height, length, origin, lengthDirection, heightDirection));
+}
+
+SyElementId SimElementController::createPolygonPlate(const ISyAPI3DVertexList *outline, double thickness,
+                                                     const HostXYZ &firstDirection, const HostXYZ &secondDirection)
+{
+    m_host.record(controller, "createPolygonPlate", join(outline, thickness, firstDirection, secondDirection));
+    SimElement plate;
+    if (!SimPartShapes::polygonPlate(pointsOf(outline), thickness, &plate)) {
+        m_host.setLastStatus(QStringLiteral("Plate not created: the outline is not a planar polygon"), 0);
+        return 0;
+    }
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(plate);
+}
+
+SyElementId SimElementController::createSectionElement(const char16_t *section, double length, const HostXYZ &origin,
+                                                       const HostXYZ &xDirection, const HostXYZ &zDirection)
+{
+    m_host.record(controller, "createSectionElement", join(section, length, origin, xDirection, zDirection));
+    const QString name = fromHostText(section);
+    const SimSection *size = m_host.section(name);
+    if (!size || !isSize(length) || !isFinite(origin) || norm(xDirection) == 0.0) {
+        m_host.setLastStatus(QStringLiteral("Section element not created: unknown section \"%1\" or invalid axis")
+                                 .arg(name), 0);
+        return 0;
+    }
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(
+        SimPartShapes::sectionMember(name, size->width, size->height, length, origin, xDirection, zDirection));
+}
+
+void SimElementController::cutByPlane(const ISyAPI3DElementIDList *elements, const HostXYZ &normal, double offset)
+{
+    m_host.record(controller, "cutByPlane", join(elements, normal, offset));
+    QString refused;
+    for (SyElementId id : idsOf(elements)) {
+        SimElement *e = m_host.element(id);
+        if (!e || e->shape != SimShape::Solid)
+            continue;
+        switch (SimPartShapes::cut(*e, m_host.profile(id), normal, offset)) {
+        case SimPartShapes::CutResult::Removed: m_host.removeElement(id); break;
+        case SimPartShapes::CutResult::Oblique:
+            refused = QStringLiteral("Element %1 not cut: the plane crosses its width obliquely").arg(id);
+            break;
+        case SimPartShapes::CutResult::Cut:
+        case SimPartShapes::CutResult::Unchanged: break;
+        }
+    }
+    m_host.setLastStatus(refused, refused.isEmpty() ? -1 : 0);
+    m_host.notifyModelChanged();
+}
+
+ISyAPI3DElementIDList *SimElementController::combineElements(const ISyAPI3DElementIDList *first,
+                                                             const ISyAPI3DElementIDList *second)
+{
+    m_host.record(controller, "combineElements", join(first, second));
+    // The simulated host keeps the solids as they are and answers them together.
+    QVector<SyElementId> ids;
+    for (SyElementId id : idsOf(first) + idsOf(second)) {
+        if (m_host.contains(id) && !ids.contains(id))
+            ids.append(id);
+    }
+    return m_host.newIdList(ids);
+}
+
+void SimElementController::finishConnectionParts(const ISyAPI3DElementIDList *parts)
+{
+    m_host.record(controller, "finishConnectionParts", join(parts));
 }

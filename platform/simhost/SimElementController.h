@@ -63,6 +63,18 @@ public:
                               const ISyAPI3DElementIDList *walls) override;
     void endWallOpeningProcessing() override;
 
+    SyElementId createRectangularPanel(double width, double height, double length, const HostXYZ &origin,
+                                       const HostXYZ &lengthDirection, const HostXYZ &heightDirection) override;
+    SyElementId createPolygonPlate(const ISyAPI3DVertexList *outline, double thickness,
+                                   const HostXYZ &firstDirection, const HostXYZ &secondDirection) override;
+    SyElementId createSectionElement(const char16_t *section, double length, const HostXYZ &origin,
+                                     const HostXYZ &xDirection, const HostXYZ &zDirection) override;
+    void cutByPlane(const ISyAPI3DElementIDList *elements, const HostXYZ &normal, double offset) override;
+    ISyAPI3DElementIDList *combineElements(const ISyAPI3DElementIDList *first,
+                                           const ISyAPI3DElementIDList *second) override;
+    // Recorded only: the simulated host keeps no connection objects.
+    void finishConnectionParts(const ISyAPI3DElementIDList *parts) override;
+
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);
     void moveEnd(const ISyAPI3DElementIDList *elements, const HostXYZ &offset, HostXYZ SimElement::*end);

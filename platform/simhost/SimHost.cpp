@@ -294,7 +294,7 @@ SyMaterialId SimHost::addMaterial(const QString &name, const QString &code, cons
     if (const SyMaterialId existing = materialId(name))
         return existing;
     const SyMaterialId id = m_nextMaterialId++;
-    m_materials[id] = SimMaterial{id, name, code.isEmpty() ? name : code, group};
+    m_materials[id] = SimMaterial{id, name, code.isEmpty() ? name : code, group, QString()};
     return id;
 }
 
@@ -390,6 +390,52 @@ void SimHost::importBtl(const QString &path)
     }
     setActive(ids, true);
     setLastStatus(QString(), -1);
+}
+
+// ---- Standard elements and sections --------------------------------------------------------
+
+bool SimHost::loadStandardElementFile(const QString &path)
+{
+    QString error = elementFileProblem(path);
+    if (error.isEmpty() && m_standardElements.load(path, &error)) {
+        setLastStatus(QString(), -1);
+        return true;
+    }
+    setLastStatus(error, 0);
+    return false;
+}
+
+SyElementId SimHost::placeStandardElement(const QString &name, const HostXYZ &first, const HostXYZ &second)
+{
+    const ElementFile *file = m_standardElements.find(name);
+    if (!file || distance(first, second) <= contactTolerance) {
+        setLastStatus(file ? QStringLiteral("Standard element not placed: its ends coincide")
+                           : QStringLiteral("Standard element not loaded: ") + name, 0);
+        return 0;
+    }
+    SimElement element;
+    element.kind = QStringLiteral("connector");
+    SimElementKinds::applyKind(element);
+    element.name = file->displayName(m_project.language.left(2));
+    element.profileName = file->name;
+    element.standardElementName = file->name;
+    element.width = file->diameter;
+    element.height = file->diameter;
+    element.start = first;
+    element.end = second;
+    setLastStatus(QString(), -1);
+    return addElement(element);
+}
+
+void SimHost::defineSection(const QString &name, double width, double height)
+{
+    m_sections.insert(name, SimSection{width, height});
+}
+
+const SimSection *SimHost::section(const QString &name) const
+{
+    const auto it = m_sections.constFind(name);
+    return it == m_sections.constEnd() ? nullptr : &it.value();
 }
 
 // ---- Objects handed out -----------------------------------------------------------------

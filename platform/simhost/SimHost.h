@@ -10,6 +10,8 @@
 #include "simhost/SimMaterial.h"
 #include "simhost/SimProject.h"
 #include "simhost/SimScript.h"
+#include "simhost/SimSection.h"
+#include "simhost/SimStandardElementLibrary.h"
 
 #include <QObject>
 
@@ -121,6 +123,16 @@ public:
     // already (the status tells a file that could not be read).
     void importBtl(const QString &path);
 
+    // ---- Standard elements and sections ------------------------------------------------
+    SimStandardElementLibrary &standardElements() { return m_standardElements; }
+    // Loads an element file into the standard elements; the status tells whether it was read.
+    bool loadStandardElementFile(const QString &path);
+    // An instance of a loaded standard element from first to second (a connector named after
+    // its display name in the host's language); 0 with a status when none is placed.
+    SyElementId placeStandardElement(const QString &name, const HostXYZ &first, const HostXYZ &second);
+    void defineSection(const QString &name, double width, double height);
+    const SimSection *section(const QString &name) const; // null when unknown
+
     // ---- Objects handed out ------------------------------------------------------------
     template <class T, class... Args>
     T *own(Args &&...args)
@@ -156,6 +168,8 @@ private:
     int m_statusCode = -1;
     ElementFileReader m_elementFileReader;
     QStringList m_btlFiles;
+    SimStandardElementLibrary m_standardElements;
+    QMap<QString, SimSection> m_sections;
     ElementFileReader m_btlReader;
     int m_openSequences = 0;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;

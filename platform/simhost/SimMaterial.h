@@ -11,4 +11,5 @@ struct SimMaterial
     QString name;
     QString code;
     QString group;
+    QString grade;
 };

@@ -50,3 +50,10 @@ void SimMaterialController::setMaterialGroup(SyMaterialId id, const char16_t *gr
     if (SimMaterial *m = m_host.material(id))
         m->group = fromHostText(group);
 }
+
+void SimMaterialController::setMaterialGrade(SyMaterialId id, const char16_t *grade)
+{
+    m_host.record(controller, "setMaterialGrade", join(id, grade));
+    if (SimMaterial *m = m_host.material(id))
+        m->grade = fromHostText(grade);
+}

@@ -17,6 +17,7 @@ public:
     ISyAPI3DElementIDList *getMaterialIds() override;
     SyMaterialId createMaterial(const char16_t *name) override;
     void setMaterialGroup(SyMaterialId id, const char16_t *group) override;
+    void setMaterialGrade(SyMaterialId id, const char16_t *grade) override;
 
 private:
     SimHost &m_host;

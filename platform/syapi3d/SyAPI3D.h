@@ -72,6 +72,17 @@ protected:
     virtual ~ISyAPI3DVertexList() = default;
 };
 
+// A list of texts (the names of the standard elements the model holds).
+class ISyAPI3DStringList
+{
+public:
+    virtual int count() const = 0;
+    virtual ISyAPI3DString *at(int index) const = 0;
+
+protected:
+    virtual ~ISyAPI3DStringList() = default;
+};
+
 class ISyAPI3DPolygonList
 {
 public:
@@ -148,12 +159,35 @@ public:
     virtual ISyAPI3DString *getUserAttributeName(int number) = 0;
     virtual void setUserAttributeName(int number, const char16_t *name) = 0;
 
+    // Element notes and placed standard elements
+    virtual ISyAPI3DString *getElementNote(SyElementId id) = 0;
+    virtual void setElementNote(const ISyAPI3DElementIDList *elements, const char16_t *note) = 0;
+    virtual bool isStandardElementInstance(SyElementId id) = 0;
+    // The name of the standard element an instance was placed from (empty for other elements).
+    virtual ISyAPI3DString *getStandardElementName(SyElementId id) = 0;
+
 protected:
     virtual ~ISyAPI3DAttributeController() = default;
 };
 
+// Standard elements (bolts, anchor rods): loaded from element files into the model, then
+// placed as instances between two points.
 class ISyAPI3DStandardElementController
 {
+public:
+    // The names of the standard elements the model holds, in no particular order.
+    virtual ISyAPI3DStringList *getLoadedElementNames() = 0;
+    // Loads the standard element of an element file into the model (the element controller's
+    // last status tells whether it was read).
+    virtual void loadElementFile(const char16_t *path) = 0;
+    // An instance of a loaded standard element from the first point to the second; 0 when
+    // nothing was placed.
+    virtual SyElementId placeElement(const char16_t *name, const HostXYZ &first, const HostXYZ &second) = 0;
+    // Whether the host accepts the placement of an instance (false: it must be placed again).
+    virtual bool isPlacementValid(SyElementId id) = 0;
+    // Hands a placed bolt to the host's own finishing (its length through the parts it crosses).
+    virtual void processPlacedElement(SyElementId id) = 0;
+
 protected:
     virtual ~ISyAPI3DStandardElementController() = default;
 };
@@ -243,6 +277,27 @@ public:
     virtual void moveStartPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) = 0;
     virtual void moveEndPoint(const ISyAPI3DElementIDList *elements, const HostXYZ &offset) = 0;
 
+    // Connection parts; each creation answers 0 when nothing was made.
+    // A box `width` across and `height` high, centred on the axis that starts at `origin` and
+    // runs `length` along `lengthDirection`; its height along `heightDirection`.
+    virtual SyElementId createRectangularPanel(double width, double height, double length, const HostXYZ &origin,
+                                               const HostXYZ &lengthDirection, const HostXYZ &heightDirection) = 0;
+    // A plate `thickness` thick on a closed planar outline (the first point repeated at the end).
+    virtual SyElementId createPolygonPlate(const ISyAPI3DVertexList *outline, double thickness,
+                                           const HostXYZ &firstDirection, const HostXYZ &secondDirection) = 0;
+    // A member of a catalogue section from `origin` (its axis, at mid-height) along `xDirection`,
+    // its height along `zDirection`; 0 for a section the host does not know.
+    virtual SyElementId createSectionElement(const char16_t *section, double length, const HostXYZ &origin,
+                                             const HostXYZ &xDirection, const HostXYZ &zDirection) = 0;
+    // Cuts the elements by the plane of the points p with normal·p = offset and removes the part
+    // on the side the normal points to.
+    virtual void cutByPlane(const ISyAPI3DElementIDList *elements, const HostXYZ &normal, double offset) = 0;
+    // Joins two sets of solids (a flange and a web); the elements that make up the result.
+    virtual ISyAPI3DElementIDList *combineElements(const ISyAPI3DElementIDList *first,
+                                                   const ISyAPI3DElementIDList *second) = 0;
+    // Joins the parts of a connection into the host's connection object.
+    virtual void finishConnectionParts(const ISyAPI3DElementIDList *parts) = 0;
+
 protected:
     virtual ~ISyAPI3DElementController() = default;
 };
@@ -295,6 +350,7 @@ public:
     virtual ISyAPI3DElementIDList *getMaterialIds() = 0;
     virtual SyMaterialId createMaterial(const char16_t *name) = 0;
     virtual void setMaterialGroup(SyMaterialId id, const char16_t *group) = 0;
+    virtual void setMaterialGrade(SyMaterialId id, const char16_t *grade) = 0;
 
 protected:
     virtual ~ISyAPI3DMaterialController() = default;

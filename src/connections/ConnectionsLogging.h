@@ -1,6 +1,7 @@
 #pragma once
 
+// The diagnostics category of the connection studies and their parts: "vantrel.connections".
+
 #include <QLoggingCategory>
 
-// Diagnostics of the connection studies ("vantrel.connections").
 Q_DECLARE_LOGGING_CATEGORY(lcConnections)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The tables the steel and wood connections share: bolt classes, diameters and types, the
+// names of the standard elements of bolts and anchor rods, and the codes of the wood fastener
+// document. Each decoder answers its default for a text it does not list, each encoder its
+// default for a code or diameter it does not list.
+
+int boltClassCode(const QString &text);     // "4.6" 0 ... "10.9" 7; default 5
+QString boltClassText(int code);            // default "5.6"
+
+int boltDiameter(const QString &text);      // "M8" 8 ... "M30" 30 (mm); default 18
+QString boltDiameterText(int millimetres);  // default "M18"
+
+int boltTypeCode(const QString &text);      // "BT_Simple" 1 ... "BT_RectPlate" 4; default 1
+QString boltTypeText(int code);             // "BT_Double" 0 ... "BT_RectPlate" 4; default "BT_Simple"
+// The translated label of an anchor rod kind 1 to 4; the empty text for any other kind.
+QString anchorRodLabel(int code);
+
+// Standard-element names by diameter (mm), e.g. "AN M16-1RD-1E"; a diameter outside 8, 10, 12,
+// 14, 16, 18, 20, 22, 24, 27 and 30 gives the name of the family's default diameter.
+QString anElementName(int diameter);        // default "AN M18-1RD-1E"
+QString anrElementName(int diameter);       // default "ANR M20-2RD-3E"
+QString ancElementName(int diameter);       // default "ANC M20-2RD-3E"
+QString boltElementName(int diameter);      // default "BL M18-2RD-1E"
+
+// Codes of the wood fastener document; 0 for a text not listed.
+int nodePositionCode(const QString &text);      // "T_ENDNODE" 0, "T_INTERMEDIATENODE" 1
+int sectionNodeTypeCode(const QString &text);   // "T_ENDNODE" 0, "T_INTERMEDIATENODE" 1
+int organTypeCode(const QString &text);         // "T_BOLTS" 0 ... "T_SCREWINF" 6
+int distributionModeCode(const QString &text);  // "T_CENTER" 0, "T_P1" 1, "T_P2" 2
+int distributionTypeCode(const QString &text);  // "T_DPARALLEL" 0 ... "T_DANGLES" 3
