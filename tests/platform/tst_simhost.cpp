@@ -3,6 +3,8 @@
 #include "simhost/SimGeometry.h"
 #include "simhost/SimElementIdList.h"
 #include "simhost/SimVertexList.h"
+#include "support/ElementFileCopy.h"
+#include "support/FileContent.h"
 #include "support/SceneBuilder.h"
 
 #include <QtTest>
@@ -268,15 +270,13 @@ void TestSimHost::importsStandardElementFiles()
     QVERIFY(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("bolt.stdvbm"));
     const QString bad = dir.filePath(QStringLiteral("broken.stdvbm"));
-    for (const auto &[path, content] :
-         {std::pair<QString, QByteArray>{good, R"({"format": "vantrel-standard-element", "version": 1,
-              "name": "BL M16-2RD-1E", "names": {"fr": "Boulon M16"}, "diameter": 16,
-              "parts": [{"kind": "shank", "diameter": 16, "height": 120}]})"},
-          {bad, "{\"format\": \"something else\"}"}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QString error;
+    QVERIFY2(writeElementFileCopy(QStringLiteral("BL M16-2RD-1E"), good,
+                                  {QStringLiteral("UPDATE ElementStructure SET Height = 120 WHERE Kind = 'shank'"),
+                                   QStringLiteral("UPDATE ElementNames SET Name = 'Boulon M16' WHERE Language = 'fr'")},
+                                  &error),
+             qPrintable(error));
+    QVERIFY(writeFileContent(bad, "{\"format\": \"something else\"}"));
     SceneBuilder s = scene();
     ISyAPI3DImportController *import = s.factory()->getImportController();
     ISyAPI3DElementIDList *imported = import->importElementFile(reinterpret_cast<const char16_t *>(good.utf16()));
