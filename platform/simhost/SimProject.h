@@ -7,6 +7,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+// What the user changes in the host's project-data dialog; a field without a value stays.
+struct SimProjectEdit
+{
+    std::optional<QString> projectName;
+    std::optional<QString> projectClient;
+    std::optional<QString> projectComments;
+    std::optional<double> latitude;  // degrees
+    std::optional<double> longitude; // degrees
+    std::optional<double> altitude;  // millimetres
+};
 
 struct SimProject
 {
@@ -48,6 +60,16 @@ struct SimProject
     // The option a study creation switches off while it runs, and the unit lengths are shown in.
     bool hostOptionOn = true;
     QString lengthUnit = QStringLiteral("mm");
+
+    void apply(const SimProjectEdit &edit)
+    {
+        projectName = edit.projectName.value_or(projectName);
+        projectClient = edit.projectClient.value_or(projectClient);
+        projectComments = edit.projectComments.value_or(projectComments);
+        latitude = edit.latitude.value_or(latitude);
+        longitude = edit.longitude.value_or(longitude);
+        altitude = edit.altitude.value_or(altitude);
+    }
 
     // The name of a user attribute nobody named: "User" and its number, or "Utilisateur" and
     // its number when the language is French.

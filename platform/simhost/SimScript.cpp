@@ -19,3 +19,12 @@ std::optional<HostXYZ> SimScript::takePlacement()
 void SimScript::answerDialog(int answer) { m_dialogs.enqueue(answer); }
 
 int SimScript::takeDialogAnswer() { return m_dialogs.isEmpty() ? 0 : m_dialogs.dequeue(); }
+
+void SimScript::editProject(const SimProjectEdit &edit) { m_projectEdits.enqueue(edit); }
+
+std::optional<SimProjectEdit> SimScript::takeProjectEdit()
+{
+    if (m_projectEdits.isEmpty())
+        return std::nullopt;
+    return m_projectEdits.dequeue();
+}

@@ -3,6 +3,7 @@
 // "cancelled".
 #pragma once
 
+#include "simhost/SimProject.h"
 #include "syapi3d/SyAPI3D.h"
 
 #include <QQueue>
@@ -29,6 +30,11 @@ public:
     // The next answer; 0 (cancelled) when nothing is scripted.
     int takeDialogAnswer();
 
+    // The host's project-data dialog: the user makes this edit before closing it.
+    void editProject(const SimProjectEdit &edit);
+    // The next edit; no value (the user changed nothing) when nothing is scripted.
+    std::optional<SimProjectEdit> takeProjectEdit();
+
     int pendingPicks() const { return m_picks.size(); }
     int pendingPlacements() const { return m_placements.size(); }
     int pendingDialogAnswers() const { return m_dialogs.size(); }
@@ -37,4 +43,5 @@ private:
     QQueue<std::optional<QVector<SyElementId>>> m_picks;
     QQueue<std::optional<HostXYZ>> m_placements;
     QQueue<int> m_dialogs;
+    QQueue<SimProjectEdit> m_projectEdits;
 };

@@ -126,6 +126,13 @@ void SimUtilityController::removeAutoStartPlugin(const char16_t *name)
     m_host.project().autoStartPlugins.remove(fromHostText(name));
 }
 
+void SimUtilityController::showProjectDataDialog()
+{
+    m_host.record(controller, "showProjectDataDialog");
+    if (const std::optional<SimProjectEdit> edit = m_host.script().takeProjectEdit())
+        m_host.project().apply(*edit);
+}
+
 ISyAPI3DString *SimUtilityController::text(const char *operation, const QString &value)
 {
     m_host.record(controller, operation);

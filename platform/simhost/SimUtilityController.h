@@ -51,6 +51,8 @@ public:
     void setLongitude(double degrees) override;
     double getAltitude() override;
     void setAltitude(double millimetres) override;
+    // Records the call and applies the next scripted edit of the project, if any.
+    void showProjectDataDialog() override;
 
     bool isAutoStartPlugin(const char16_t *name) override;
     void addAutoStartPlugin(const char16_t *name) override;

@@ -420,6 +420,9 @@ public:
     virtual void setLongitude(double degrees) = 0;
     virtual double getAltitude() = 0;
     virtual void setAltitude(double millimetres) = 0;
+    // Sylvor's own project-data dialog (name, client, address, coordinates, altitude,
+    // comments); returns when the user has closed it.
+    virtual void showProjectDataDialog() = 0;
 
     // The plug-ins Sylvor starts by itself, by name ("Vantrel").
     virtual bool isAutoStartPlugin(const char16_t *name) = 0;

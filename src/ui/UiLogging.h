@@ -2,4 +2,5 @@
 
 #include <QLoggingCategory>
 
+// Diagnostics of the windows and dialogs: "vantrel.ui".
 Q_DECLARE_LOGGING_CATEGORY(lcUi)

@@ -49,6 +49,7 @@ private slots:
     void createsRectangularBeams();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
+    void projectDataDialogAppliesTheScriptedEdit();
     void typeTestsFollowTheKind();
     void importsStandardElementFiles();
     void recordsCallsWithArguments();
@@ -257,6 +258,31 @@ void TestSimHost::projectDataAndContainers()
     QCOMPARE(ids(containers->getContainerElements(u"Export")), QVector<SyElementId>({s.id(QStringLiteral("C"))}));
     containers->deleteContainer(u"Export");
     QVERIFY(!containers->containerExists(u"Export"));
+}
+
+void TestSimHost::projectDataDialogAppliesTheScriptedEdit()
+{
+    SceneBuilder s = threeBeams();
+    SimProject &project = s.host().project();
+    project.projectName = QStringLiteral("House");
+    project.projectClient = QStringLiteral("Martin");
+    project.altitude = 1000.0;
+    SimProjectEdit edit;
+    edit.projectName = QStringLiteral("Barn");
+    edit.latitude = 46.5;
+    edit.altitude = 2500.0;
+    s.host().script().editProject(edit);
+    ISyAPI3DUtilityController *utility = s.factory()->getUtilityController();
+    utility->showProjectDataDialog();
+    QCOMPARE(text(utility->getProjectName()), QStringLiteral("Barn"));
+    QCOMPARE(text(utility->getProjectClient()), QStringLiteral("Martin"));
+    QCOMPARE(utility->getLatitude(), 46.5);
+    QCOMPARE(utility->getLongitude(), 0.0);
+    QCOMPARE(utility->getAltitude(), 2500.0);
+    // Without a scripted edit the user changes nothing.
+    utility->showProjectDataDialog();
+    QCOMPARE(text(utility->getProjectName()), QStringLiteral("Barn"));
+    QCOMPARE(s.host().recorder().count(QStringLiteral("ISyAPI3DUtilityController::showProjectDataDialog")), 2);
 }
 
 void TestSimHost::typeTestsFollowTheKind()

@@ -6,9 +6,11 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/DataProject.h"
+#include "support/ArtifactPath.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/ZoningReplyReceiver.h"
 #include "ui/projectdata/VantrelDataProject.h"
 #include "ui_VantrelDataProject.h"
 #include "windows/DisplayDpi.h"
@@ -31,32 +33,12 @@ namespace {
 
 const QByteArray zoningPath = "/api_vantrel";
 
-QString artifactPath(const QString &fileName)
-{
-    const QString dir = qEnvironmentVariable("VANTREL_ARTIFACT_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(fileName);
-}
-
 QString customerValue(const QString &name)
 {
     return RegistryStore(registryKeySylvorStart).stringValue(name);
 }
 
 } // namespace
-
-// The main window as the answers of a reload see it: the two slots the record connects by name.
-class ReplyReceiver : public QWidget
-{
-    Q_OBJECT
-
-public:
-    int answers = 0;
-
-public slots:
-    void refreshProjectData(int) { ++answers; }
-    void refreshProjectErrorCity(int) { ++answers; }
-};
 
 // A sandboxed host project at a valid site, a customer identity, and a record whose zoning
 // requests go to a loopback server that never answers them.
@@ -227,7 +209,7 @@ void TestVantrelDataProject::savingOtherCountry()
 
 void TestVantrelDataProject::typedIdentity()
 {
-    ReplyReceiver parent; // outlives its child, the dialog
+    ZoningReplyReceiver parent; // outlives its child, the dialog
     Fixture f(false);
     f.open(&parent);
     f.child<QLineEdit>("edAuthor")->setText(QStringLiteral("Bo Lind"));
@@ -240,7 +222,7 @@ void TestVantrelDataProject::typedIdentity()
     QCOMPARE(parent.answers, 1);
 
     // An empty editable field writes nothing and leaves the reload out.
-    ReplyReceiver other;
+    ZoningReplyReceiver other;
     Fixture g(false);
     g.open(&other);
     g.save();

@@ -6,6 +6,7 @@
 #include "foundation/widgets/FileDialogSeam.h"
 #include "foundation/widgets/MessageBoxSeam.h"
 #include "projectdata/DataProject.h"
+#include "support/ArtifactPath.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProjectSandbox.h"
 #include "ui/projectdata/ReportRequest.h"
@@ -38,13 +39,6 @@ const QByteArray reportPath = "/vantrel/report";
 const QByteArray reportPage = "<html><body><h1>Zoning report</h1><p>Snow C2, wind 2.</p>"
                               "<a id=\"more\" href=\"/more\">More</a></body></html>";
 const QByteArray linkedPage = "<html><body><h1>More about the zones</h1></body></html>";
-
-QString artifactPath(const QString &fileName)
-{
-    const QString dir = qEnvironmentVariable("VANTREL_ARTIFACT_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(fileName);
-}
 
 // Every message of the debug output, from the start of the test on.
 QStringList &messages()

@@ -56,10 +56,18 @@ void VantrelDataProject::connectSignals()
     using Self = VantrelDataProject;
     const auto textChange = qOverload<const QString &>(&Self::parameterBuildingChange);
     const auto valueChange = qOverload<double>(&Self::parameterBuildingChange);
+    connect(f.pbDataProjectPrint, &QPushButton::clicked, this, &Self::printDataProjectClick);
     connect(f.pbSave, &QPushButton::clicked, this, &Self::dataProjectSaveClick);
+    for (QPushButton *button : {f.pbSylvorDataProject, f.pbSylvorDataProject2, f.pbSylvorDataProject3,
+                                f.pbSylvorDataProject4})
+        connect(button, &QPushButton::clicked, this, &Self::sylvorDataProjectClick);
+    for (QPushButton *button : {f.pbLinkName, f.pbLinkClient, f.pbLinkData, f.pbLinkElevation})
+        connect(button, &QPushButton::clicked, this, &Self::sylvorLinkClick);
     connect(f.cbWGround, &QComboBox::currentTextChanged, this, textChange);
     connect(f.cbWObstacle, qOverload<int>(&QComboBox::currentIndexChanged), this, &Self::changeObstacle);
     connect(f.cbCountry, &QComboBox::currentTextChanged, this, &Self::changeCountry);
+    for (QPushButton *button : {f.pbWebNivalo, f.pbWebNivalo2, f.pbWebNivalo3})
+        connect(button, &QPushButton::clicked, this, &Self::webNivaloClick);
     connect(f.cbSeism_Importance, &QComboBox::currentTextChanged, this, textChange);
     connect(f.cbSeism_Class, &QComboBox::currentTextChanged, this, textChange);
     for (QDoubleSpinBox *box : {f.sbqp0, f.sbSeism_q, f.sbWAltitude})
@@ -68,6 +76,7 @@ void VantrelDataProject::connectSignals()
     connect(f.edClient, &QLineEdit::textEdited, this, textChange);
     connect(f.sbProjectElevation, qOverload<int>(&QSpinBox::valueChanged), this,
             qOverload<int>(&Self::parameterBuildingChange));
+    connect(f.pbImgExportNivalo, &QPushButton::clicked, this, &Self::settingsNivaloExportResult);
 }
 
 void VantrelDataProject::scaleToDisplay()
@@ -131,6 +140,11 @@ void VantrelDataProject::showEvent(QShowEvent *event)
     } else {
         refreshProjectData(0);
     }
+    // Without a site the user is first shown the host's project data, once.
+    if (m_hostDataFirst) {
+        m_hostDataFirst = false;
+        sylvorDataProjectClick();
+    }
 }
 
 void VantrelDataProject::applyStyleSheets()
@@ -187,12 +201,6 @@ void VantrelDataProject::refreshProjectErrorCity(int anError)
 {
     Q_UNUSED(anError)
     redraw();
-}
-
-void VantrelDataProject::redraw()
-{
-    loadFromDataProject();
-    switchClimaticPage();
 }
 
 void VantrelDataProject::refreshButonLink()

@@ -30,10 +30,18 @@ protected:
 
 private slots:
     void dataProjectSaveClick();
-    // The record connects the answers of its zoning requests to these two by name.
+    // The record connects the answers of its zoning requests to these two by name, and the
+    // answers of its login request to the next two.
     void refreshProjectData(int aTypeOfRequest);
     void refreshProjectErrorCity(int anError);
+    void nivaloAuthentificationOK(int aTypeOfRequest);
+    void nivaloAuthentificationKO(int aTypeOfRequest);
+    void sylvorDataProjectClick();
+    void sylvorLinkClick();
     void refreshButonLink();
+    void printDataProjectClick();
+    void settingsNivaloExportResult();
+    void webNivaloClick();
     void changeObstacle(int arow);
     void changeCountry(const QString &text);
     void parameterBuildingChange(const QString &aValue);
@@ -58,6 +66,12 @@ private:
     void initCombos();
     void switchClimaticPage();
     void redraw();
+    // Identity and site complete, and no error stored.
+    bool isComplete() const;
+    void showFootnotes();
+    void showMessage();
+    void focusMissingIdentity();
+    void showZoneHeadings();
 
     Ui_VantrelDataProjectClass *m_ui;
     DataProject *m_project;
