@@ -101,6 +101,8 @@ protected:
     HostXYZ localDirection(HostPointGetter getter, SyElementId element) const;
     // A new host point list holding the list's points in the local frame.
     ISyAPI3DVertexList *localPoints(const ISyAPI3DVertexList *list) const;
+    // Activates the elements in the host and refreshes its view.
+    void activateAndRefresh(const ISyAPI3DElementIDList *elements) const;
     // A new node of the study at the point, a support node when the marker is 1.
     Vertex *appendNode(const HostXYZ &point, int marker, double size);
 
@@ -129,5 +131,4 @@ private:
                        double *width) const;
     void readTablesFromElement();
     void applySectionTurn();
-    void activateAndRefresh(const ISyAPI3DElementIDList *elements) const;
 };

@@ -4,7 +4,7 @@
 
 StudyExpress_TrussA::StudyExpress_TrussA(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 10, id, label, version, uId)
+    : StudyExpressEmpty(project, 10, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussA", this);
 }

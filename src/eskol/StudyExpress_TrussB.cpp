@@ -4,7 +4,7 @@
 
 StudyExpress_TrussB::StudyExpress_TrussB(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 11, id, label, version, uId)
+    : StudyExpressEmpty(project, 11, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussB", this);
 }

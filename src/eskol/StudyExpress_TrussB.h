@@ -2,9 +2,9 @@
 
 // The express study of a truss of the B kind (type 11).
 
-#include "eskol/StudyExpressTruss.h"
+#include "eskol/StudyExpressEmpty.h"
 
-class StudyExpress_TrussB : public StudyExpressTruss
+class StudyExpress_TrussB : public StudyExpressEmpty
 {
 public:
     StudyExpress_TrussB(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,

@@ -4,7 +4,7 @@
 
 StudyExpress_TrussC::StudyExpress_TrussC(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 13, id, label, version, uId)
+    : StudyExpressEmpty(project, 13, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussC", this);
 }

@@ -4,7 +4,7 @@
 
 StudyExpress_TrussH::StudyExpress_TrussH(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 8, id, label, version, uId)
+    : StudyExpressEmpty(project, 8, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussH", this);
 }

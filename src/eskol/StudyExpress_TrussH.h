@@ -2,9 +2,9 @@
 
 // The express study of a truss of the H kind (type 8).
 
-#include "eskol/StudyExpressTruss.h"
+#include "eskol/StudyExpressEmpty.h"
 
-class StudyExpress_TrussH : public StudyExpressTruss
+class StudyExpress_TrussH : public StudyExpressEmpty
 {
 public:
     StudyExpress_TrussH(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,

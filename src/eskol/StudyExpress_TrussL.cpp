@@ -4,7 +4,7 @@
 
 StudyExpress_TrussL::StudyExpress_TrussL(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 12, id, label, version, uId)
+    : StudyExpressEmpty(project, 12, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussL", this);
 }

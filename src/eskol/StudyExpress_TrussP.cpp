@@ -4,7 +4,7 @@
 
 StudyExpress_TrussP::StudyExpress_TrussP(EskolBoxProject *project, quint64 id, const QString &label,
                                          const QString &version, const QString &uId)
-    : StudyExpressTruss(project, 9, id, label, version, uId)
+    : StudyExpressEmpty(project, 9, id, label, version, uId)
 {
     traceClassCreated("StudyExpress_TrussP", this);
 }

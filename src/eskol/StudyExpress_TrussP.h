@@ -2,9 +2,9 @@
 
 // The express study of a truss of the P kind (type 9).
 
-#include "eskol/StudyExpressTruss.h"
+#include "eskol/StudyExpressEmpty.h"
 
-class StudyExpress_TrussP : public StudyExpressTruss
+class StudyExpress_TrussP : public StudyExpressEmpty
 {
 public:
     StudyExpress_TrussP(EskolBoxProject *project, quint64 id, const QString &label, const QString &version,

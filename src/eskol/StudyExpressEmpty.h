@@ -1,15 +1,15 @@
 #pragma once
 
-// What the truss studies share: an empty study of the truss kind that the analysis program
-// works out, returned afterwards as a BTL file that the user places (importBtl).
+// An empty study that the analysis program works on by itself: the truss studies (their truss
+// comes back as a BTL file that the user places, importBtl) and the bracing-wall study.
 
 #include "eskol/EskolBoxStudyExpress.h"
 
-class StudyExpressTruss : public EskolBoxStudyExpress
+class StudyExpressEmpty : public EskolBoxStudyExpress
 {
 public:
     // No layout.
-    StudyExpressTruss(EskolBoxProject *project, int type, quint64 id, const QString &label,
+    StudyExpressEmpty(EskolBoxProject *project, int type, quint64 id, const QString &label,
                       const QString &version, const QString &uId);
 
     // A fresh id, UId and label; no prompt, no host element read. True, not cancelled.
