@@ -7,11 +7,11 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
   qttools5-dev qttools5-dev-tools qtwebengine5-dev libqt5webengine5
-  libqt5xml5 libqt5network5 libqt5printsupport5
+  libqt5xml5 libqt5network5 libqt5printsupport5 libqt5sql5 libqt5sql5-sqlite
   qt5-image-formats-plugins
   xvfb xauth fonts-lato
   libgtest-dev libgmock-dev libbenchmark-dev
-  openssl
+  openssl poppler-utils libqt5sql5-sqlite
 )
 
 missing=()

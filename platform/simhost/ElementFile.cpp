@@ -1,12 +1,16 @@
 #include "simhost/ElementFile.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -14,6 +18,7 @@
 namespace {
 
 const QString formatName = QStringLiteral("vantrel-standard-element");
+const QString driverName = QStringLiteral("QSQLITE");
 
 bool fail(QString *error, const QString &message)
 {
@@ -22,41 +27,238 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
-// A member that must be a non-negative number when present.
-bool readSize(const QJsonObject &object, const QString &key, double *value)
+// A read-only connection of its own to one database file, removed when it goes out of scope.
+class ReadOnlyDatabase
 {
-    const QJsonValue v = object.value(key);
-    if (v.isUndefined())
-        return true;
-    if (!v.isDouble() || v.toDouble() < 0.0)
+public:
+    explicit ReadOnlyDatabase(const QString &path)
+        : m_name(QStringLiteral("vantrel-element-file-%1").arg(nextConnection()))
+    {
+        m_database = QSqlDatabase::addDatabase(driverName, m_name);
+        m_database.setDatabaseName(path);
+        m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    ~ReadOnlyDatabase()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ReadOnlyDatabase(const ReadOnlyDatabase &) = delete;
+    ReadOnlyDatabase &operator=(const ReadOnlyDatabase &) = delete;
+
+    bool open() { return m_database.open(); }
+    QString errorText() const { return m_database.lastError().text(); }
+    const QSqlDatabase &database() const { return m_database; }
+
+private:
+    static int nextConnection()
+    {
+        static std::atomic<int> counter{0};
+        return ++counter;
+    }
+
+    QString m_name;
+    QSqlDatabase m_database;
+};
+
+// Runs a fixed statement with bound values; on failure puts the driver's message in `error`.
+bool run(QSqlQuery &query, const QString &statement, const QVariantList &values, QString *error)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(statement)) {
+        *error = query.lastError().text();
         return false;
-    *value = v.toDouble();
+    }
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        *error = query.lastError().text();
+        return false;
+    }
     return true;
 }
 
-// A member that must be a whole number from 0 to the int maximum when present; the range is
-// checked before the conversion, which is undefined outside it.
-bool readCount(const QJsonObject &object, const QString &key, int *value)
+bool isInteger(const QVariant &value)
+{
+    return value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int;
+}
+
+// A finite number (an integer or a real of the database) into `number`.
+bool readNumber(const QVariant &value, double *number)
+{
+    if (value.isNull() || (!isInteger(value) && value.userType() != QMetaType::Double))
+        return false;
+    *number = value.toDouble();
+    return std::isfinite(*number);
+}
+
+// A size: NULL (left as it is) or a finite number >= 0.
+bool readSize(const QVariant &value, double *size)
 {
     double number = 0.0;
-    if (!readSize(object, key, &number) || !(number <= std::numeric_limits<int>::max())
-        || number != std::floor(number))
+    if (value.isNull())
+        return true;
+    if (!readNumber(value, &number) || number < 0.0)
         return false;
-    *value = static_cast<int>(number);
+    *size = number;
     return true;
 }
 
-bool readPart(const QJsonValue &value, ElementFile::Part *part)
+// A count: absent (left as it is) or a whole number from 0 to the int maximum; the range is
+// checked before the conversion, which is undefined outside it.
+bool readCount(const QVariant &value, int *count)
 {
-    static const QStringList kinds = {QStringLiteral("shank"), QStringLiteral("head"), QStringLiteral("washer"),
-                                      QStringLiteral("nut")};
-    const QJsonObject object = value.toObject();
-    part->kind = object.value(QStringLiteral("kind")).toString();
-    return value.isObject() && kinds.contains(part->kind)
-        && readSize(object, QStringLiteral("diameter"), &part->diameter)
-        && readSize(object, QStringLiteral("width"), &part->width)
-        && readSize(object, QStringLiteral("height"), &part->height)
-        && readSize(object, QStringLiteral("thickness"), &part->thickness);
+    double number = 0.0;
+    if (!value.isValid())
+        return true;
+    if (!readNumber(value, &number) || number < 0.0 || !(number <= std::numeric_limits<int>::max())
+        || number != std::floor(number))
+        return false;
+    *count = static_cast<int>(number);
+    return true;
+}
+
+class DatabaseReader
+{
+public:
+    explicit DatabaseReader(const QSqlDatabase &database) : m_database(database) {}
+
+    bool read(ElementFile *file, QString *error)
+    {
+        ElementFile result;
+        if (!readable(error) || !hasTables(error) || !readVersion(error) || !readData(&result, error)
+            || !readNames(&result, error) || !readStructure(&result, error))
+            return false;
+        *file = result;
+        return true;
+    }
+
+private:
+    // Anything that is not an SQLite database, or a damaged one, fails its first statement.
+    bool readable(QString *error)
+    {
+        QSqlQuery query(m_database);
+        QString message;
+        if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &message))
+            return fail(error, QStringLiteral("not a readable SQLite database (%1)").arg(message));
+        return true;
+    }
+
+    bool hasTables(QString *error)
+    {
+        for (const QString &table : {QStringLiteral("Version"), QStringLiteral("ElementNames"),
+                                     QStringLiteral("ElementStructure"), QStringLiteral("ElementData")}) {
+            QSqlQuery query(m_database);
+            QString message;
+            if (!run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                     {table}, &message))
+                return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+            if (!query.next())
+                return fail(error, QStringLiteral("not a standard-element file (no table %1)").arg(table));
+        }
+        return true;
+    }
+
+    bool readVersion(QString *error)
+    {
+        QSqlQuery query(m_database);
+        QString message;
+        if (!run(query, QStringLiteral("SELECT Format, Number FROM Version"), {}, &message))
+            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+        if (!query.next() || query.value(0).userType() != QMetaType::QString || query.value(0).toString() != formatName)
+            return fail(error, QStringLiteral("not a standard-element file"));
+        const QVariant version = query.value(1);
+        if (!isInteger(version) || version.toLongLong() < 1 || version.toLongLong() > ElementFile::formatVersion)
+            return fail(error, QStringLiteral("unsupported version %1").arg(version.toString()));
+        return true;
+    }
+
+    // The value of a key of ElementData; an invalid QVariant when the key is absent.
+    bool dataValue(const QString &key, QVariant *value, QString *error)
+    {
+        QSqlQuery query(m_database);
+        QString message;
+        if (!run(query, QStringLiteral("SELECT Value FROM ElementData WHERE Key = ?"), {key}, &message))
+            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+        *value = query.next() ? query.value(0) : QVariant();
+        return true;
+    }
+
+    bool readData(ElementFile *result, QString *error)
+    {
+        QVariant name, family, diameter, washers, nuts;
+        if (!dataValue(QStringLiteral("Name"), &name, error) || !dataValue(QStringLiteral("Family"), &family, error)
+            || !dataValue(QStringLiteral("Diameter"), &diameter, error)
+            || !dataValue(QStringLiteral("Washers"), &washers, error) || !dataValue(QStringLiteral("Nuts"), &nuts, error))
+            return false;
+        result->name = name.userType() == QMetaType::QString ? name.toString() : QString();
+        if (result->name.isEmpty())
+            return fail(error, QStringLiteral("the element has no name"));
+        result->family = family.userType() == QMetaType::QString ? family.toString() : QString();
+        if (!readNumber(diameter, &result->diameter) || result->diameter <= 0.0)
+            return fail(error, QStringLiteral("the element has no valid diameter"));
+        for (const auto &count : {std::make_pair(QStringLiteral("Washers"), std::make_pair(washers, &result->washers)),
+                                  std::make_pair(QStringLiteral("Nuts"), std::make_pair(nuts, &result->nuts))}) {
+            if (!readCount(count.second.first, count.second.second))
+                return fail(error, QStringLiteral("invalid number of washers or nuts: \"%1\" is not a whole number "
+                                                  "from 0 to %2").arg(count.first).arg(std::numeric_limits<int>::max()));
+        }
+        return true;
+    }
+
+    bool readNames(ElementFile *result, QString *error)
+    {
+        QSqlQuery query(m_database);
+        QString message;
+        if (!run(query, QStringLiteral("SELECT Language, Name FROM ElementNames ORDER BY Language"), {}, &message))
+            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+        while (query.next()) {
+            if (query.value(0).userType() == QMetaType::QString && query.value(1).userType() == QMetaType::QString)
+                result->names.insert(query.value(0).toString(), query.value(1).toString());
+        }
+        return true;
+    }
+
+    bool readStructure(ElementFile *result, QString *error)
+    {
+        static const QStringList kinds = {QStringLiteral("shank"), QStringLiteral("head"), QStringLiteral("washer"),
+                                          QStringLiteral("nut")};
+        QSqlQuery query(m_database);
+        QString message;
+        if (!run(query,
+                 QStringLiteral("SELECT Kind, Diameter, Width, Height, Thickness FROM ElementStructure ORDER BY Position"),
+                 {}, &message))
+            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+        while (query.next()) {
+            ElementFile::Part part;
+            part.kind = query.value(0).toString();
+            if (query.value(0).userType() != QMetaType::QString || !kinds.contains(part.kind)
+                || !readSize(query.value(1), &part.diameter) || !readSize(query.value(2), &part.width)
+                || !readSize(query.value(3), &part.height) || !readSize(query.value(4), &part.thickness))
+                return fail(error, QStringLiteral("part %1 is invalid").arg(result->parts.size() + 1));
+            result->parts.append(part);
+        }
+        if (query.lastError().isValid())
+            return fail(error, QStringLiteral("cannot be read (%1)").arg(query.lastError().text()));
+        return true;
+    }
+
+    const QSqlDatabase &m_database;
+};
+
+bool readDatabase(const QString &path, ElementFile *file, QString *error)
+{
+    ReadOnlyDatabase database(path);
+    if (!database.open())
+        return fail(error, QStringLiteral("cannot be opened (%1)").arg(database.errorText()));
+    return DatabaseReader(database.database()).read(file, error);
+}
+
+bool writeCopy(QFile &input, const QTemporaryDir &dir, const QString &path)
+{
+    QFile copy(path);
+    return dir.isValid() && copy.open(QIODevice::WriteOnly) && copy.write(input.readAll()) >= 0 && copy.flush();
 }
 
 } // namespace
@@ -76,52 +278,23 @@ double ElementFile::envelopeDiameter() const
 
 bool ElementFile::read(const QString &path, ElementFile *file, QString *error)
 {
+    const QFileInfo info(path);
     QFile input(path);
-    if (!input.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("Element file %1 cannot be read: %2").arg(path, input.errorString()));
+    if (!info.isFile() || !input.open(QIODevice::ReadOnly)) {
+        const QString reason = info.exists() && !info.isFile() ? QStringLiteral("not a regular file") : input.errorString();
+        return fail(error, QStringLiteral("Element file %1 cannot be read: %2").arg(path, reason));
+    }
+    if (!QSqlDatabase::isDriverAvailable(driverName))
+        return fail(error, QStringLiteral("Element file %1 cannot be read: Qt SQL has no SQLite driver (%2)")
+                               .arg(path, driverName));
+    // A resource is read from a private copy on disk, where the database driver can open it.
+    QTemporaryDir copyDir;
+    const QString databasePath = info.isNativePath() ? path : copyDir.filePath(QStringLiteral("element.stdvbm"));
+    if (!info.isNativePath() && !writeCopy(input, copyDir, databasePath))
+        return fail(error, QStringLiteral("Element file %1 cannot be read: no temporary copy").arg(path));
+    input.close();
     QString message;
-    if (!parse(input.readAll(), file, &message))
+    if (!readDatabase(databasePath, file, &message))
         return fail(error, QStringLiteral("Element file %1: %2").arg(path, message));
-    return true;
-}
-
-bool ElementFile::parse(const QByteArray &data, ElementFile *file, QString *error)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(error, QStringLiteral("not valid JSON (%1 at offset %2)")
-                               .arg(parseError.errorString()).arg(parseError.offset));
-    const QJsonObject root = document.object();
-    if (!document.isObject() || root.value(QStringLiteral("format")).toString() != formatName)
-        return fail(error, QStringLiteral("not a standard-element file"));
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toInt() < 1 || version.toInt() > formatVersion)
-        return fail(error, QStringLiteral("unsupported version %1").arg(version.toVariant().toString()));
-
-    ElementFile result;
-    result.name = root.value(QStringLiteral("name")).toString();
-    if (result.name.isEmpty())
-        return fail(error, QStringLiteral("the element has no name"));
-    result.family = root.value(QStringLiteral("family")).toString();
-    const QJsonObject names = root.value(QStringLiteral("names")).toObject();
-    for (auto it = names.begin(); it != names.end(); ++it)
-        result.names.insert(it.key(), it.value().toString());
-    if (!readSize(root, QStringLiteral("diameter"), &result.diameter) || result.diameter <= 0.0)
-        return fail(error, QStringLiteral("the element has no valid diameter"));
-    for (const auto &count : {std::make_pair(QStringLiteral("washers"), &result.washers),
-                              std::make_pair(QStringLiteral("nuts"), &result.nuts)}) {
-        if (!readCount(root, count.first, count.second))
-            return fail(error, QStringLiteral("invalid number of washers or nuts: \"%1\" is not a whole number "
-                                              "from 0 to %2").arg(count.first).arg(std::numeric_limits<int>::max()));
-    }
-    const QJsonArray parts = root.value(QStringLiteral("parts")).toArray();
-    for (int i = 0; i < parts.size(); ++i) {
-        Part part;
-        if (!readPart(parts.at(i), &part))
-            return fail(error, QStringLiteral("part %1 is invalid").arg(i + 1));
-        result.parts.append(part);
-    }
-    *file = result;
     return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -9,20 +8,22 @@
 // element file. The plug-in carries one file per element under ":/Steel/" and hands it to the
 // host unchanged; the host stores the element under its name and places it between two points.
 //
-// Element file format: one UTF-8 JSON object with the members
-//   "format"    "vantrel-standard-element" (required)
-//   "version"   1 (required; files of a later version are refused)
-//   "name"      the standard-element name, e.g. "BL M16-2RD-1E" (required, not empty)
-//   "names"     object: language code -> display name, e.g. {"en": "Bolt BL M16"} (optional)
-//   "family"    "AN", "ANR", "ANC" (anchor rods) or "BL" (bolts) (optional)
-//   "diameter"  nominal diameter of the shank in millimetres (required, > 0)
-//   "washers"   number of washers (optional, >= 0)
-//   "nuts"      number of nuts (optional, >= 0)
-//   "parts"     array of the element's parts, in order along the shank from its first end (optional):
-//               {"kind": "shank" | "head" | "washer" | "nut",
-//                "diameter", "width", "height", "thickness": millimetres, each optional, >= 0}
+// Element file format: an SQLite 3 database with four tables (read through Qt SQL's SQLite
+// driver, read-only):
+//   Version(Format TEXT, Number INTEGER)     one row: "vantrel-standard-element" and the format
+//                                            version, 1 (files of a later version are refused)
+//   ElementNames(Language TEXT, Name TEXT)   display name by language code, e.g. "en" "Bolt BL M16"
+//   ElementStructure(Position INTEGER, Kind TEXT, Diameter REAL, Width REAL, Height REAL,
+//                    Thickness REAL)         the element's parts in order of Position along the
+//                                            shank from its first end; Kind is "shank", "head",
+//                                            "washer" or "nut"; sizes in millimetres, NULL or >= 0
+//   ElementData(Key TEXT, Value)             "Name" the standard-element name, e.g. "BL M16-2RD-1E"
+//                                            (required, not empty); "Family" "AN", "ANR", "ANC" or
+//                                            "BL"; "Diameter" of the shank in millimetres
+//                                            (required, > 0); "Washers", "Nuts" whole numbers >= 0
 // The shank runs between the two placement points; the other parts are given by their size only.
-// Members not listed here are ignored, so later versions may add some.
+// Keys, columns and tables not listed here are ignored, so later versions may add some.
+// src/resources/tools/element_files.py writes the files the plug-in carries.
 struct ElementFile
 {
     struct Part
@@ -47,10 +48,10 @@ struct ElementFile
     // The largest cross dimension of any part (the shank diameter at least).
     double envelopeDiameter() const;
 
-    // Reads an element file. On failure answers false, leaves `file` unchanged and, when
-    // `error` is given, puts a message naming the file and the fault there.
+    // Reads an element file (a file on disk or a resource). On failure answers false, leaves
+    // `file` unchanged and, when `error` is given, puts a message naming the file and the fault
+    // there.
     static bool read(const QString &path, ElementFile *file, QString *error = nullptr);
-    static bool parse(const QByteArray &data, ElementFile *file, QString *error = nullptr);
 
     static const int formatVersion = 1;
 };

@@ -34,6 +34,17 @@ bool isPlanar(const QVector<HostXYZ> &points)
     return true;
 }
 
+// The largest of the contact polygons of the pair (empty when they do not touch).
+Polygon largestContactPolygon(const SimHost &host, SyElementId a, SyElementId b)
+{
+    Polygon largest;
+    for (const Polygon &polygon : host.contactPolygons(a, b)) {
+        if (polygonArea(polygon) > polygonArea(largest))
+            largest = polygon;
+    }
+    return largest;
+}
+
 // The chain of points of a line element: its polyline, or its two end points.
 QVector<HostXYZ> linePoints(const SimElement &line)
 {
@@ -166,6 +177,27 @@ SyElementId SimElementController::createSurface(const ISyAPI3DVertexList *outlin
     return m_host.addElement(surface);
 }
 
+SyElementId SimElementController::createRectangularBeam(double width, double height, double length,
+                                                       const HostXYZ &origin, const HostXYZ &xPoint,
+                                                       const HostXYZ &heightPoint)
+{
+    m_host.record(controller, "createRectangularBeam",
+                  join(width, height, length, origin, xPoint, heightPoint));
+    const HostXYZ direction = sub(xPoint, origin);
+    if (width <= 0.0 || height <= 0.0 || length <= contactTolerance || norm(direction) == 0.0) {
+        m_host.setLastStatus(QStringLiteral("Beam not created: its section or its axis is empty"), 0);
+        return 0;
+    }
+    SimElement beam = newElementOfKind(QStringLiteral("beam"));
+    beam.start = origin;
+    beam.end = add(origin, scale(direction, length / norm(direction)));
+    beam.zAxis = sub(heightPoint, origin);
+    beam.width = width;
+    beam.height = height;
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(beam);
+}
+
 ISyAPI3DElementIDList *SimElementController::joinElements(const ISyAPI3DElementIDList *elements)
 {
     m_host.record(controller, "joinElements", join(elements));
@@ -264,12 +296,13 @@ ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyE
 ISyAPI3DVertexList *SimElementController::getContactFace(SyElementId a, SyElementId b)
 {
     m_host.record(controller, "getContactFace", join(a, b));
-    Polygon largest;
-    for (const Polygon &polygon : m_host.contactPolygons(a, b)) {
-        if (polygonArea(polygon) > polygonArea(largest))
-            largest = polygon;
-    }
-    return m_host.newVertexList(largest);
+    return m_host.newVertexList(largestContactPolygon(m_host, a, b));
+}
+
+ISyAPI3DVertexList *SimElementController::getContactOutline(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "getContactOutline", join(a, b));
+    return m_host.newVertexList(largestContactPolygon(m_host, a, b));
 }
 
 void SimElementController::markWallsForOpenings(const ISyAPI3DElementIDList *walls)

@@ -29,6 +29,8 @@ public:
     void deleteElements(const ISyAPI3DElementIDList *elements) override;
     SyElementId createLine(const HostXYZ &from, const HostXYZ &to) override;
     SyElementId createSurface(const ISyAPI3DVertexList *outline) override;
+    SyElementId createRectangularBeam(double width, double height, double length, const HostXYZ &origin,
+                                      const HostXYZ &xPoint, const HostXYZ &heightPoint) override;
     ISyAPI3DElementIDList *joinElements(const ISyAPI3DElementIDList *elements) override;
     void subtractElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets) override;
 
@@ -44,6 +46,7 @@ public:
     bool checkContact(SyElementId a, SyElementId b) override;
     ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) override;
     ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) override;
+    ISyAPI3DVertexList *getContactOutline(SyElementId a, SyElementId b) override;
     ISyAPI3DElementIDList *getElementsInContact(SyElementId id) override;
 
     // Recorded only: the simulated walls carry their openings in their facets already.

@@ -368,6 +368,30 @@ QVector<SyElementId> SimHost::importElementFile(const QString &path)
     return ids;
 }
 
+void SimHost::setBtlReader(ElementFileReader reader) { m_btlReader = std::move(reader); }
+
+void SimHost::importBtl(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        setLastStatus(QStringLiteral("BTL file not found: ") + path, 0);
+        return;
+    }
+    m_btlFiles.append(path);
+    QVector<SimElement> parts;
+    QString error;
+    if (m_btlReader && !m_btlReader(path, &parts, &error)) {
+        setLastStatus(error, 0);
+        return;
+    }
+    QVector<SyElementId> ids;
+    for (SimElement part : qAsConst(parts)) {
+        part.id = 0;
+        ids.append(addElement(part));
+    }
+    setActive(ids, true);
+    setLastStatus(QString(), -1);
+}
+
 // ---- Objects handed out -----------------------------------------------------------------
 
 SimString *SimHost::newString(const QString &text) { return own<SimString>(text); }

@@ -101,6 +101,11 @@ public:
     QString lastStatusText() const { return m_statusText; }
     int lastStatusCode() const { return m_statusCode; }
 
+    // The host sequences begun and not yet ended (an end without a begin is ignored).
+    void openHostSequence() { ++m_openSequences; }
+    void closeHostSequence() { m_openSequences = std::max(0, m_openSequences - 1); }
+    int openHostSequences() const { return m_openSequences; }
+
     // ---- Imports -----------------------------------------------------------------------
     // Reads an element file into elements (start, end, section...), or fails with a message.
     // By default standard element files (ElementFile) are read, each giving one connector.
@@ -110,6 +115,11 @@ public:
     // Imports an element file: the ids of the elements added (none when it cannot be read).
     QVector<SyElementId> importElementFile(const QString &path);
     QStringList &importedBtlFiles() { return m_btlFiles; }
+    // Reads a BTL file into the parts it describes; none set: BTL files are only recorded.
+    void setBtlReader(ElementFileReader reader);
+    // Imports a BTL file: its parts are added and become active, besides the elements active
+    // already (the status tells a file that could not be read).
+    void importBtl(const QString &path);
 
     // ---- Objects handed out ------------------------------------------------------------
     template <class T, class... Args>
@@ -146,6 +156,8 @@ private:
     int m_statusCode = -1;
     ElementFileReader m_elementFileReader;
     QStringList m_btlFiles;
+    ElementFileReader m_btlReader;
+    int m_openSequences = 0;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

@@ -3,7 +3,6 @@
 #include "simhost/SimCallText.h"
 #include "simhost/SimHost.h"
 
-#include <QFileInfo>
 
 using SimCallText::join;
 
@@ -20,7 +19,5 @@ ISyAPI3DElementIDList *SimImportController::importElementFile(const char16_t *pa
 void SimImportController::importBtl(const char16_t *path)
 {
     m_host.record(controller, "importBtl", join(path));
-    const QString file = fromHostText(path);
-    if (QFileInfo(file).isFile())
-        m_host.importedBtlFiles().append(file);
+    m_host.importBtl(fromHostText(path));
 }

@@ -60,6 +60,18 @@ void SimUtilityController::resetHostText(const char16_t *text, int first, int se
     m_host.project().hostText = fromHostText(text);
 }
 
+void SimUtilityController::beginHostSequence()
+{
+    m_host.record(controller, "beginHostSequence");
+    m_host.openHostSequence();
+}
+
+void SimUtilityController::endHostSequence()
+{
+    m_host.record(controller, "endHostSequence");
+    m_host.closeHostSequence();
+}
+
 ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)
 {
     m_host.record(controller, "getProjectData", join(key));

@@ -23,6 +23,8 @@ public:
     std::uintptr_t getMainWindowHandle() override;
     void resetHostText(const char16_t *text, int first, int second) override;
     ISyAPI3DString *getClientNumber() override;
+    void beginHostSequence() override;
+    void endHostSequence() override;
 
     ISyAPI3DString *getProjectData(const char16_t *key) override;
     void setProjectData(const char16_t *key, const char16_t *text) override;

@@ -187,6 +187,12 @@ public:
     // A planar surface bounded by the points in order; 0 when none was made (status code -1
     // on success).
     virtual SyElementId createSurface(const ISyAPI3DVertexList *outline) = 0;
+    // A rectangular beam of the section (width across y, height across z) and length along
+    // x, starting at the origin; its x axis points to xPoint and its height to heightPoint.
+    // Its id, 0 when none was made.
+    virtual SyElementId createRectangularBeam(double width, double height, double length,
+                                              const HostXYZ &origin, const HostXYZ &xPoint,
+                                              const HostXYZ &heightPoint) = 0;
     // Joins chained lines into one element; the new elements, or an empty list.
     virtual ISyAPI3DElementIDList *joinElements(const ISyAPI3DElementIDList *elements) = 0;
     // Cuts the areas covered by `tools` out of `targets`.
@@ -210,6 +216,8 @@ public:
     virtual bool checkContact(SyElementId a, SyElementId b) = 0;
     virtual ISyAPI3DPolygonList *getContactPolygons(SyElementId a, SyElementId b) = 0;
     virtual ISyAPI3DVertexList *getContactFace(SyElementId a, SyElementId b) = 0;
+    // The outline of the area where the two elements touch (an empty list when they do not).
+    virtual ISyAPI3DVertexList *getContactOutline(SyElementId a, SyElementId b) = 0;
     // A new list of the other elements of the model in contact with the element, in model order
     // (the element a support stands on comes first for a support).
     virtual ISyAPI3DElementIDList *getElementsInContact(SyElementId id) = 0;
@@ -307,6 +315,9 @@ public:
     // The native handle of Sylvor's main window (QWidget::find gives the widget).
     virtual std::uintptr_t getMainWindowHandle() = 0;
     virtual void resetHostText(const char16_t *text, int first, int second) = 0;
+    // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
+    virtual void beginHostSequence() = 0;
+    virtual void endHostSequence() = 0;
     // The customer number of this Sylvor installation.
     virtual ISyAPI3DString *getClientNumber() = 0;
 

@@ -45,6 +45,10 @@ public:
     void setJoinElement(SyElementId element) { m_joinElement = element; }
     double size() const { return m_size; }
     void setSize(double size) { m_size = size; }
+    // An express study's support node: marker 1, its bearing width kept as the size.
+    int marker() const { return m_marker; }
+    void setMarker(int marker) { m_marker = marker; }
+    double supportWidth() const { return m_size; }
     int getArcRole() const { return m_arcRole; }
     void setArcRole(int role) { m_arcRole = role; }
     Vertex *getArcCentre() const { return m_arcCentre; }
@@ -82,6 +86,7 @@ private:
     int m_arcRole = 0;
     Vertex *m_arcCentre = nullptr;
     double m_size = 0.0;
+    int m_marker = 0;
     bool m_removed = false;
     int m_number;
     bool m_exported = true;

@@ -11,9 +11,9 @@
 #include "projectdata/ProjectDataLogging.h"
 #include "projectdata/VLClient.h"
 #include "projectdata/ZoningReply.h"
+#include "projectdata/ZoningRequestTexts.h"
 #include "windows/RegistryStore.h"
 
-#include <QCryptographicHash>
 #include <QMetaMethod>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,21 +47,10 @@ QString roughnessCode(int category)
     }
 }
 
-QString withoutQuotes(QString text)
-{
-    return text.remove(QLatin1Char('"'));
-}
-
 QString rgpdSetting()
 {
     const QString stored = RegistryStore(registryKeyEcExport).stringValue(kExportRgpd).simplified();
     return stored.isEmpty() ? QStringLiteral("false") : stored;
-}
-
-QString logoDigest(const QString &latitude, const QString &email, const QString &longitude)
-{
-    const QString source = latitude + QLatin1Char('@') + email + QLatin1Char('@') + longitude;
-    return QString::fromLatin1(QCryptographicHash::hash(source.toUtf8(), QCryptographicHash::Sha512).toHex());
 }
 
 // The Swiss snow regions as the record keeps them.
@@ -184,10 +173,10 @@ QString DataProject::buildRequestJson(int type)
         .number(QStringLiteral("long"), m_hostLongitude, 15)
         .text(QStringLiteral("idMail"), email)
         .text(QStringLiteral("idClient"), client.getCustomerNumber())
-        .text(QStringLiteral("idName"), withoutQuotes(client.getUserName()))
-        .text(QStringLiteral("societyName"), withoutQuotes(client.getCompany()))
-        .text(QStringLiteral("projectName"), withoutQuotes(m_projectName))
-        .text(QStringLiteral("projectClient"), withoutQuotes(m_projectClient))
+        .text(QStringLiteral("idName"), withoutDoubleQuotes(client.getUserName()))
+        .text(QStringLiteral("societyName"), withoutDoubleQuotes(client.getCompany()))
+        .text(QStringLiteral("projectName"), withoutDoubleQuotes(m_projectName))
+        .text(QStringLiteral("projectClient"), withoutDoubleQuotes(m_projectClient))
         .text(QStringLiteral("projectGuid"), m_hostGuid)
         .number(QStringLiteral("windhtpd"), m_windBuildingHmax, 6)
         .integer(QStringLiteral("seismImp"), m_seismImportance)
@@ -196,7 +185,7 @@ QString DataProject::buildRequestJson(int type)
         .number(QStringLiteral("windqp0"), m_windUserQp0, 6)
         .number(QStringLiteral("elevation"), m_altitude, 6)
         .text(QStringLiteral("rgpd"), rgpdSetting())
-        .text(QStringLiteral("logo"), logoDigest(latitude, email, longitude))
+        .text(QStringLiteral("logo"), locationDigest(latitude, email, longitude))
         .text(QStringLiteral("rugosite"), roughnessCode(m_windGroundCategory))
         .integer(QStringLiteral("type"), type)
         .endObject();

@@ -19,10 +19,12 @@ private slots:
         json.beginObject().integer("zeta", 1).text("alpha", "a").boolean("mid", true).null("beta")
             .beginArray("list").integer(QString(), 2).text(QString(), "x").endArray()
             .beginObject("inner").number("b", 0.5, 6).number("a", 2, 6).endObject()
+            .json("written", R"([ "w"])")
             .endObject();
         QVERIFY(json.isComplete());
         QCOMPARE(json.toString(), QStringLiteral(R"({"zeta" : 1, "alpha" : "a", "mid" : true, "beta" : null, )"
-                                                 R"("list" : [2, "x"], "inner" : {"b" : 0.5, "a" : 2}})"));
+                                                 R"("list" : [2, "x"], "inner" : {"b" : 0.5, "a" : 2}, )"
+                                                 R"("written" : [ "w"]})"));
     }
 
     void textsReadBackUnchanged_data()

@@ -231,6 +231,7 @@ void TestTranslationFiles::formCataloguesAreComplete_data()
         {"project data", "projectdata/VantrelDataProject_%1.ts", "projectdata/VantrelDataProject.ui",
          "VantrelDataProjectClass"},
         {"settings", "dialogs/VantrelParametre_%1.ts", "dialogs/VantrelParametre.ui", "VantrelParameterClass"},
+        {"report", "projectdata/VantrelReport_%1.ts", "projectdata/VantrelReport.ui", "VantrelReport"},
     };
     for (const QStringList &form : forms)
         for (const char *code : {"fr", "de", "it"})

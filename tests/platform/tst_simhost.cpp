@@ -3,6 +3,8 @@
 #include "simhost/SimGeometry.h"
 #include "simhost/SimElementIdList.h"
 #include "simhost/SimVertexList.h"
+#include "support/ElementFileCopy.h"
+#include "support/FileContent.h"
 #include "support/SceneBuilder.h"
 
 #include <QtTest>
@@ -44,6 +46,7 @@ private slots:
     void placedCopiesMoveFromTheBasePoint();
     void createsAndJoinsLines();
     void createsSurfacesAndCutsOpenings();
+    void createsRectangularBeams();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
     void typeTestsFollowTheKind();
@@ -145,6 +148,23 @@ void TestSimHost::createsAndJoinsLines()
     const SimElement *polyline = s.host().element(joined->at(0));
     QCOMPARE(polyline->outline.size(), 3);
     QCOMPARE(polyline->end.y, 800.0);
+}
+
+void TestSimHost::createsRectangularBeams()
+{
+    SceneBuilder s = scene();
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    ISyAPI3DGeometryController *geometry = s.factory()->getGeometryController();
+    QCOMPARE(elements->createRectangularBeam(100, 200, 0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}), SyElementId(0));
+    QCOMPARE(statusCode(elements), 0);
+    const SyElementId beam = elements->createRectangularBeam(100, 200, 4000, {10, 0, 0}, {10, 2, 0}, {10, 0, 5});
+    QVERIFY(beam != 0);
+    QCOMPARE(statusCode(elements), -1);
+    HostXYZ p;
+    QCOMPARE(geometry->getEndPoint(beam, &p)->y, 4000.0);
+    QCOMPARE(geometry->getZAxis(beam, &p)->z, 1.0);
+    QCOMPARE(geometry->getWidth(beam), 100.0);
+    QCOMPARE(geometry->getHeight(beam), 200.0);
 }
 
 void TestSimHost::createsSurfacesAndCutsOpenings()
@@ -268,15 +288,13 @@ void TestSimHost::importsStandardElementFiles()
     QVERIFY(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("bolt.stdvbm"));
     const QString bad = dir.filePath(QStringLiteral("broken.stdvbm"));
-    for (const auto &[path, content] :
-         {std::pair<QString, QByteArray>{good, R"({"format": "vantrel-standard-element", "version": 1,
-              "name": "BL M16-2RD-1E", "names": {"fr": "Boulon M16"}, "diameter": 16,
-              "parts": [{"kind": "shank", "diameter": 16, "height": 120}]})"},
-          {bad, "{\"format\": \"something else\"}"}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QString error;
+    QVERIFY2(writeElementFileCopy(QStringLiteral("BL M16-2RD-1E"), good,
+                                  {QStringLiteral("UPDATE ElementStructure SET Height = 120 WHERE Kind = 'shank'"),
+                                   QStringLiteral("UPDATE ElementNames SET Name = 'Boulon M16' WHERE Language = 'fr'")},
+                                  &error),
+             qPrintable(error));
+    QVERIFY(writeFileContent(bad, "{\"format\": \"something else\"}"));
     SceneBuilder s = scene();
     ISyAPI3DImportController *import = s.factory()->getImportController();
     ISyAPI3DElementIDList *imported = import->importElementFile(reinterpret_cast<const char16_t *>(good.utf16()));

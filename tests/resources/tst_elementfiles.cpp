@@ -1,9 +1,13 @@
 // The standard-element files of bolts and anchor rods carried under ":/Steel/", and the
 // simulated host's reader of the element-file format.
 
+#include "support/ElementFileCopy.h"
+#include "support/FileContent.h"
+
 #include "simhost/ElementFile.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +21,7 @@ private slots:
     void embeddedFiles();
     void readsACopyOnDisk();
     void displayNames();
+    void sameBytesOnEveryBuild();
     void badInput_data();
     void badInput();
     void missingFile();
@@ -101,58 +106,104 @@ void TestElementFiles::displayNames()
     QCOMPARE(element.displayName(QStringLiteral("es")), QStringLiteral("AN M20-1RD-1E"));
 }
 
+void TestElementFiles::sameBytesOnEveryBuild()
+{
+    // The generator run again writes byte for byte the files embedded by the build.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    const QString resources = QStringLiteral(VANTREL_SOURCE_DIR "/src/resources/");
+    const QString output = m_dir.filePath(QStringLiteral("generated"));
+    QProcess generator;
+    generator.start(python, {resources + QStringLiteral("tools/element_files.py"),
+                             resources + QStringLiteral("Steel/elements.json"), QStringLiteral("--output"), output});
+    QVERIFY(generator.waitForFinished(60000));
+    QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
+    const QStringList names = QDir(QStringLiteral(":/Steel")).entryList(QDir::Files);
+    QCOMPARE(QDir(output).entryList(QDir::Files).size(), names.size());
+    for (const QString &name : names) {
+        const QByteArray embedded = readFileContent(QStringLiteral(":/Steel/") + name);
+        QVERIFY(embedded.startsWith(QByteArray("SQLite format 3\0", 16)));
+        const QString generated = output + QLatin1Char('/') + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))
+            + QStringLiteral(".stdvbm");
+        QVERIFY2(readFileContent(generated) == embedded, qPrintable(name));
+    }
+}
+
 void TestElementFiles::badInput_data()
 {
+    QTest::addColumn<QStringList>("statements"); // run on a copy of BL M16; none: the file holds `content`
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    const QByteArray head = R"("format": "vantrel-standard-element", "version": 1, )";
-    QTest::newRow("not JSON") << QByteArray("SQLite format 3\0", 16) << "not valid JSON";
-    QTest::newRow("truncated") << QByteArray("{" + head + R"("name": "BL M16)") << "not valid JSON";
-    QTest::newRow("array") << QByteArray("[1, 2]") << "not a standard-element file";
-    QTest::newRow("other format") << QByteArray(R"({"format": "scene", "version": 1})")
+    const QByteArray good = readFileContent(QStringLiteral(":/Steel/BL M16-2RD-1E"));
+    QByteArray damaged = good;
+    damaged.replace(1024, 2048, QByteArray(2048, '\xff'));
+    const auto copy = [](const QString &statement) { return QStringList{statement}; };
+    QTest::newRow("JSON") << QStringList() << QByteArray(R"({"format": "vantrel-standard-element"})")
+                          << "not a readable SQLite database";
+    QTest::newRow("empty file") << QStringList() << QByteArray() << "not a standard-element file (no table Version)";
+    QTest::newRow("truncated") << QStringList() << good.left(3000) << "malformed";
+    QTest::newRow("damaged pages") << QStringList() << damaged << "malformed";
+    QTest::newRow("no structure") << copy("DROP TABLE ElementStructure") << QByteArray()
+                                  << "no table ElementStructure";
+    QTest::newRow("version a view") << QStringList{QStringLiteral("DROP TABLE Version"),
+                                                   QStringLiteral("CREATE VIEW Version AS SELECT "
+                                                                  "'vantrel-standard-element' AS Format, 1 AS Number")}
+                                    << QByteArray() << "no table Version";
+    QTest::newRow("other format") << copy("UPDATE Version SET Format = 'scene'") << QByteArray()
                                   << "not a standard-element file";
-    QTest::newRow("later version") << QByteArray(R"({"format": "vantrel-standard-element", "version": 2})")
-                                   << "unsupported version 2";
-    QTest::newRow("no version") << QByteArray(R"({"format": "vantrel-standard-element", "name": "X"})")
-                                << "unsupported version";
-    QTest::newRow("no name") << QByteArray("{" + head + R"("diameter": 16})") << "has no name";
-    QTest::newRow("no diameter") << QByteArray("{" + head + R"("name": "X"})") << "no valid diameter";
-    QTest::newRow("negative diameter") << QByteArray("{" + head + R"("name": "X", "diameter": -4})")
-                                       << "no valid diameter";
-    QTest::newRow("fractional nuts") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "nuts": 1.5})")
-                                     << "washers or nuts";
-    QTest::newRow("text washers") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "washers": "2"})")
-                                  << "washers or nuts";
+    QTest::newRow("no version row") << copy("DELETE FROM Version") << QByteArray() << "not a standard-element file";
+    QTest::newRow("later version") << copy("UPDATE Version SET Number = 2") << QByteArray() << "unsupported version 2";
+    QTest::newRow("text version") << copy("UPDATE Version SET Number = 'one'") << QByteArray()
+                                  << "unsupported version one";
+    QTest::newRow("no name") << copy("DELETE FROM ElementData WHERE Key = 'Name'") << QByteArray() << "has no name";
+    QTest::newRow("number as name") << copy("UPDATE ElementData SET Value = 5 WHERE Key = 'Name'") << QByteArray()
+                                    << "has no name";
+    QTest::newRow("no diameter") << copy("DELETE FROM ElementData WHERE Key = 'Diameter'") << QByteArray()
+                                 << "no valid diameter";
+    QTest::newRow("negative diameter") << copy("UPDATE ElementData SET Value = -4 WHERE Key = 'Diameter'")
+                                       << QByteArray() << "no valid diameter";
+    QTest::newRow("infinite diameter") << copy("UPDATE ElementData SET Value = 1e999 WHERE Key = 'Diameter'")
+                                       << QByteArray() << "no valid diameter";
+    QTest::newRow("text diameter") << copy("UPDATE ElementData SET Value = '16' WHERE Key = 'Diameter'")
+                                   << QByteArray() << "no valid diameter";
+    QTest::newRow("fractional nuts") << copy("UPDATE ElementData SET Value = 1.5 WHERE Key = 'Nuts'") << QByteArray()
+                                     << "\"Nuts\" is not a whole number";
+    QTest::newRow("text washers") << copy("UPDATE ElementData SET Value = '2' WHERE Key = 'Washers'") << QByteArray()
+                                  << "\"Washers\" is not a whole number";
     // Counts beyond the int range are refused before any conversion.
-    QTest::newRow("nuts beyond int") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "nuts": 11e9})")
-                                     << "\"nuts\" is not a whole number from 0 to 2147483647";
-    QTest::newRow("washers 1e300") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "washers": 1e300})")
-                                   << "\"washers\" is not a whole number";
-    QTest::newRow("nuts just past int") << QByteArray("{" + head + R"("name": "X", "diameter": 16, "nuts": 2147483648})")
-                                        << "\"nuts\" is not a whole number";
-    QTest::newRow("unknown part") << QByteArray("{" + head + R"("name": "X", "diameter": 16,
-                                                  "parts": [{"kind": "shank"}, {"kind": "rivet"}]})")
-                                  << "part 2 is invalid";
-    QTest::newRow("negative part size") << QByteArray("{" + head + R"("name": "X", "diameter": 16,
-                                                        "parts": [{"kind": "nut", "width": -1}]})")
-                                        << "part 1 is invalid";
+    QTest::newRow("nuts 11e9") << copy("UPDATE ElementData SET Value = 11e9 WHERE Key = 'Nuts'") << QByteArray()
+                               << "\"Nuts\" is not a whole number from 0 to 2147483647";
+    QTest::newRow("washers 1e300") << copy("UPDATE ElementData SET Value = 1e300 WHERE Key = 'Washers'")
+                                   << QByteArray() << "\"Washers\" is not a whole number";
+    QTest::newRow("nuts just past int") << copy("UPDATE ElementData SET Value = 2147483648 WHERE Key = 'Nuts'")
+                                        << QByteArray() << "\"Nuts\" is not a whole number";
+    QTest::newRow("unknown part") << copy("UPDATE ElementStructure SET Kind = 'rivet' WHERE Position = 2")
+                                  << QByteArray() << "part 2 is invalid";
+    QTest::newRow("negative part size") << copy("UPDATE ElementStructure SET Width = -1 WHERE Position = 5")
+                                        << QByteArray() << "part 5 is invalid";
+    QTest::newRow("text part size") << copy("UPDATE ElementStructure SET Height = 'tall' WHERE Position = 2")
+                                    << QByteArray() << "part 2 is invalid";
 }
 
 void TestElementFiles::badInput()
 {
+    QFETCH(QStringList, statements);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     const QString path = m_dir.filePath(QStringLiteral("bad.stdvbm"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
+    QString error;
+    if (statements.isEmpty())
+        QVERIFY(writeFileContent(path, content));
+    else
+        QVERIFY2(writeElementFileCopy(QStringLiteral("BL M16-2RD-1E"), path, statements, &error), qPrintable(error));
+    const QByteArray before = readFileContent(path);
     ElementFile element;
     element.name = QStringLiteral("kept");
-    QString error;
     QVERIFY(!ElementFile::read(path, &element, &error));
     QVERIFY2(error.contains(message) && error.contains(path), qPrintable(error));
     QCOMPARE(element.name, QStringLiteral("kept"));
+    QVERIFY(readFileContent(path) == before); // read only
 }
 
 void TestElementFiles::missingFile()
@@ -162,6 +213,8 @@ void TestElementFiles::missingFile()
     QVERIFY(!ElementFile::read(m_dir.filePath(QStringLiteral("none.stdvbm")), &element, &error));
     QVERIFY2(error.contains(QLatin1String("cannot be read")), qPrintable(error));
     QVERIFY(!ElementFile::read(QStringLiteral(":/Steel/BL M17-2RD-1E"), &element));
+    QVERIFY(!ElementFile::read(m_dir.path(), &element, &error));
+    QVERIFY2(error.contains(QLatin1String("not a regular file")), qPrintable(error));
     QVERIFY(element.name.isEmpty());
 }
 

@@ -60,6 +60,14 @@ HttpAnswer HttpAnswer::silence()
     return answer;
 }
 
+HttpAnswer HttpAnswer::onlyWithHeader(const QByteArray &name, const QByteArray &value) const
+{
+    HttpAnswer answer = *this;
+    answer.requiredHeader = name.toLower();
+    answer.requiredValue = value;
+    return answer;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QTcpServer(parent) {}
 
 LoopbackHttpServer::~LoopbackHttpServer()
@@ -207,7 +215,10 @@ HttpAnswer LoopbackHttpServer::answerFor(const RecordedHttpRequest &request)
         return HttpAnswer::reply(404, "no route");
     const int index = qMin(route->next, route->answers.size() - 1);
     route->next = qMin(route->next + 1, route->answers.size());
-    return route->answers.at(index);
+    const HttpAnswer &answer = route->answers.at(index);
+    if (!answer.requiredHeader.isEmpty() && request.header(answer.requiredHeader) != answer.requiredValue)
+        return HttpAnswer::reply(401, "unauthorized");
+    return answer;
 }
 
 void LoopbackHttpServer::send(QTcpSocket *socket, const HttpAnswer &answer)

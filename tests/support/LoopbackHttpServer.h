@@ -43,6 +43,9 @@ public:
     static HttpAnswer cutShort(const QByteArray &body, int sentBytes);
     // Reads the request and never answers; the connection stays open until the server ends.
     static HttpAnswer silence();
+    // This answer only for a request carrying that header with exactly that value; any other
+    // request gets 401.
+    HttpAnswer onlyWithHeader(const QByteArray &name, const QByteArray &value) const;
 
     enum class Kind { Complete, CutShort, Silence };
     Kind kind = Kind::Complete;
@@ -50,6 +53,8 @@ public:
     QByteArray contentType;
     QByteArray body;
     int sentBytes = 0;
+    QByteArray requiredHeader; // lower case; empty when any request gets the answer
+    QByteArray requiredValue;
 };
 
 class LoopbackHttpServer : public QTcpServer

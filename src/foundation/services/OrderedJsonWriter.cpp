@@ -58,6 +58,11 @@ OrderedJsonWriter &OrderedJsonWriter::null(const QString &name)
     return raw(name, QStringLiteral("null"));
 }
 
+OrderedJsonWriter &OrderedJsonWriter::json(const QString &name, const QString &jsonText)
+{
+    return raw(name, jsonText);
+}
+
 QString OrderedJsonWriter::numberText(double value, int significantDigits)
 {
     if (!std::isfinite(value))

@@ -30,6 +30,9 @@ public:
     OrderedJsonWriter &number(const QString &name, double value, int significantDigits);
     OrderedJsonWriter &boolean(const QString &name, bool value);
     OrderedJsonWriter &null(const QString &name);
+    // A value the caller has already written as JSON text from texts of its own (such as
+    // quoted() pieces), inserted as it stands.
+    OrderedJsonWriter &json(const QString &name, const QString &jsonText);
 
     // The text written so far; a complete JSON text once every object and array is closed.
     const QString &toString() const { return m_text; }

@@ -1,0 +1,324 @@
+// The report dialog with the web engine, against the loopback server: the request it posts with
+// the login's token, its opening after the first load, the tool bar after following a link,
+// closing, the PDF it writes and opens, and the token kept out of every message.
+#include "foundation/services/ServiceAddress.h"
+#include "foundation/vocabulary/RegistryPaths.h"
+#include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/MessageBoxSeam.h"
+#include "projectdata/DataProject.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ProjectSandbox.h"
+#include "ui/projectdata/ReportRequest.h"
+#include "ui/projectdata/VantrelReport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+const QByteArray token = "tk-report-5e1f";
+const QByteArray reportPath = "/vantrel/report";
+const QByteArray reportPage = "<html><body><h1>Zoning report</h1><p>Snow C2, wind 2.</p>"
+                              "<a id=\"more\" href=\"/more\">More</a></body></html>";
+const QByteArray linkedPage = "<html><body><h1>More about the zones</h1></body></html>";
+
+QString artifactPath(const QString &fileName)
+{
+    const QString dir = qEnvironmentVariable("VANTREL_ARTIFACT_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(fileName);
+}
+
+// Every message of the debug output, from the start of the test on.
+QStringList &messages()
+{
+    static QStringList all;
+    return all;
+}
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages() << message;
+}
+
+// The main window as the login answer sees it.
+class LoginReceiver : public QWidget
+{
+    Q_OBJECT
+
+public:
+    int logins = 0;
+
+public slots:
+    void nivaloAuthentificationOK(int) { ++logins; }
+    void nivaloAuthentificationKO(int) { --logins; }
+};
+
+// The desktop's handler of file addresses.
+class FileOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openFile(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class TestVantrelReportWebEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void reportLoadsWithTheToken();
+    void emptyTokenSendsNothing();
+    void pdfIsWrittenAndOpened();
+
+private:
+    QPointer<VantrelReport> openReport();
+    QPushButton *button(const char *name) const { return m_report->findChild<QPushButton *>(name); }
+    // The report requests the server read (the engine also asks for the site's icon).
+    int reportRequests() const
+    {
+        int count = 0;
+        for (const RecordedHttpRequest &request : m_server.requests())
+            count += request.path == reportPath ? 1 : 0;
+        return count;
+    }
+    RecordedHttpRequest lastReport() const
+    {
+        for (int i = m_server.requests().size() - 1; i >= 0; --i)
+            if (m_server.requests().at(i).path == reportPath)
+                return m_server.requests().at(i);
+        return RecordedHttpRequest();
+    }
+
+    std::unique_ptr<ProjectSandbox> m_sandbox;
+    LoopbackHttpServer m_server;
+    std::unique_ptr<DataProject> m_record;
+    LoginReceiver m_creator;
+    QPointer<VantrelReport> m_report;
+};
+
+void TestVantrelReportWebEngine::initTestCase()
+{
+    qInstallMessageHandler(keepMessage);
+    QStandardPaths::setTestModeEnabled(true);
+    MessageBoxSeam::setScripted(true);
+    m_sandbox = std::make_unique<ProjectSandbox>();
+    QVERIFY(m_sandbox->isValid());
+    QVERIFY(m_server.listen());
+    WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
+                                     m_server.baseAddress().toString());
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, QStringLiteral("Kunden_Mail"), "anna@example.com");
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, QStringLiteral("Kunden_User"), "Anna Berg");
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, QStringLiteral("Kunden_Company"), "Charpentes Berg");
+    SimProject &host = m_sandbox->project();
+    host.latitude = 45.19;
+    host.longitude = 5.72;
+    host.projectName = QStringLiteral("House");
+    host.clientNumber = QStringLiteral("C-77");
+    m_server.answer("POST", "/api_vantrel", HttpAnswer::silence());
+    m_server.answer("POST", "/vantrel/login",
+                    HttpAnswer::json(R"({"Result":"ok","Type":5,"token":")" + token + "\"}"));
+    m_server.answer("POST", reportPath,
+                    HttpAnswer::reply(200, reportPage, "text/html").onlyWithHeader("authorization", "Bearer " + token));
+    m_server.answer("GET", "/more", HttpAnswer::reply(200, linkedPage, "text/html"));
+    m_record = m_sandbox->record(true);
+    m_creator.resize(400, 300);
+    QVERIFY(m_record->sendLoginRequest(&m_creator));
+    QTRY_COMPARE(m_creator.logins, 1);
+    QCOMPARE(m_record->getToken(), QString::fromLatin1(token));
+}
+
+void TestVantrelReportWebEngine::cleanupTestCase()
+{
+    delete m_report;
+    m_record.reset();
+    qInstallMessageHandler(nullptr);
+    const QString printed = messages().join(QLatin1Char('\n'));
+    QVERIFY2(!printed.contains(QString::fromLatin1(token)), qPrintable(printed));
+}
+
+QPointer<VantrelReport> TestVantrelReportWebEngine::openReport()
+{
+    QPointer<VantrelReport> report =
+        new VantrelReport(&m_creator, m_record.get(), QStringLiteral("fr"), QRect(0, 0, 900, 700));
+    report->loadNivaloReport();
+    return report;
+}
+
+void TestVantrelReportWebEngine::reportLoadsWithTheToken()
+{
+    const int before = m_server.requests().size();
+    m_report = openReport();
+    QVERIFY(!m_report->isVisible());
+    QVERIFY(m_report->findChild<QCheckBox *>("cbFire")->isHidden());
+    QVERIFY(!m_report->findChild<QWebEngineView *>()->settings()->testAttribute(QWebEngineSettings::PluginsEnabled));
+    QVERIFY(m_server.waitForRequests(before + 1));
+    const RecordedHttpRequest request = m_server.requests().at(before);
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, reportPath);
+    QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+    QCOMPARE(request.header("authorization"), "Bearer " + token);
+    QCOMPARE(request.body, buildReportRequest(readReportRequestInput(m_record.get(), ReportChoices(), "fr")).body);
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    QCOMPARE(body.value("idMail").toString(), QStringLiteral("anna@example.com"));
+    QCOMPARE(body.value("idClient").toString(), QStringLiteral("C-77"));
+    QCOMPARE(body.value("filters").toArray(), (QJsonArray{"snow", "wind", "globalMaps"}));
+    QCOMPARE(body.value("mode").toString(), QStringLiteral("synthetic"));
+
+    // Open once the first page has loaded, on the report: reload, no back.
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible(), 20000);
+    QCOMPARE(m_report->windowModality(), Qt::WindowModal);
+    QVERIFY(m_report->isMaximized());
+    QLabel *project = m_report->findChild<QLabel *>("lbProject");
+    QVERIFY(project->text().endsWith(QStringLiteral("House")));
+    QVERIFY(project->styleSheet().contains(QStringLiteral("rgb(255, 255, 255)")));
+    QVERIFY(button("pbReload")->isEnabled());
+    QVERIFY(!button("pbBack")->isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(m_report->grab().save(artifactPath(QStringLiteral("vantrelreport.png"))));
+    for (const QWidget *widget : m_report->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        QVERIFY(!widget->toolTip().contains(QString::fromLatin1(token)));
+        QVERIFY(!label || !label->text().contains(QString::fromLatin1(token)));
+    }
+
+    // On the report, Reload posts it again.
+    QWebEngineView *view = m_report->findChild<QWebEngineView *>();
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+    const int posted = reportRequests();
+    QTest::mouseClick(button("pbReload"), Qt::LeftButton);
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(reportRequests(), posted + 1);
+    QCOMPARE(lastReport().header("authorization"), "Bearer " + token);
+
+    // Following the link: back, no reload.
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('more').click();"));
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(view->url().path(), QStringLiteral("/more"));
+    QVERIFY(button("pbBack")->isEnabled());
+    QVERIFY(!button("pbReload")->isEnabled());
+    // Reload does nothing away from the report; Back posts the report again.
+    const int requests = reportRequests();
+    button("pbReload")->setEnabled(true);
+    QTest::mouseClick(button("pbReload"), Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(reportRequests(), requests);
+    QTest::mouseClick(button("pbBack"), Qt::LeftButton);
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(reportRequests(), requests + 1);
+    QCOMPARE(lastReport().method, QByteArray("POST"));
+    QVERIFY(button("pbReload")->isEnabled());
+    QVERIFY(!button("pbBack")->isEnabled());
+
+    // A choice asks again with it; a load that fails turns the label red.
+    m_report->findChild<QRadioButton *>("rbLevelDetail1")->click();
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(QJsonDocument::fromJson(lastReport().body).object().value("mode").toString(),
+             QStringLiteral("full"));
+    m_server.close();
+    m_report->findChild<QCheckBox *>("cbSeism")->click();
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(loads.last().at(0).toBool(), false);
+    QVERIFY(project->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    QVERIFY(m_report->isVisible());
+
+    // Closing deletes it.
+    QTest::mouseClick(button("pbClose"), Qt::LeftButton);
+    QTRY_VERIFY(m_report.isNull());
+    QVERIFY(m_server.listen());
+    WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
+                                     m_server.baseAddress().toString());
+}
+
+void TestVantrelReportWebEngine::emptyTokenSendsNothing()
+{
+    auto record = m_sandbox->record(true);
+    QVERIFY(record->getToken().isEmpty());
+    const int before = m_server.requests().size();
+    QPointer<VantrelReport> report =
+        new VantrelReport(&m_creator, record.get(), QStringLiteral("fr"), QRect(0, 0, 900, 700));
+    report->loadNivaloReport();
+    QTRY_VERIFY(report.isNull());
+    for (const RecordedHttpRequest &request : m_server.requests().mid(before))
+        QVERIFY(!request.path.startsWith(reportPath));
+}
+
+void TestVantrelReportWebEngine::pdfIsWrittenAndOpened()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    QVERIFY2(!pdftoppm.isEmpty() && !pdfinfo.isEmpty(), "poppler-utils is not installed");
+    m_report = openReport();
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible(), 20000);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    FileOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "openFile");
+    FileDialogSeam::queueFileName(pdf);
+    QTest::mouseClick(button("pbPdf"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(opener.opened.size(), 1, 20000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opener.opened.at(0), QUrl::fromLocalFile(pdf));
+    QCOMPARE(FileDialogSeam::asked().size(), 1);
+    QVERIFY(FileDialogSeam::asked().at(0).caption.endsWith(QStringLiteral(" pdf")));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QByteArray details = info.readAllStandardOutput();
+    QVERIFY2(details.contains("(A4)"), details.constData());
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+                            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    QVERIFY(page.save(artifactPath(QStringLiteral("vantrelreport-pdf.png"))));
+    m_report->close();
+    QTRY_VERIFY(m_report.isNull());
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    TestVantrelReportWebEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vantrelreport_webengine.moc"
