@@ -191,27 +191,12 @@ bool LoopbackHttpServer::takeRequest(QByteArray &buffer, RecordedHttpRequest &re
     return true;
 }
 
-void LoopbackHttpServer::requireHeader(const QByteArray &method, const QByteArray &path, const QByteArray &header,
-                                       const QByteArray &value, const HttpAnswer &refusal)
-{
-    Route &route = m_routes[method + ' ' + path];
-    route.requiredHeader = header.toLower();
-    route.requiredValue = value;
-    route.refusal = refusal;
-}
-
 HttpAnswer LoopbackHttpServer::answerFor(const RecordedHttpRequest &request)
 {
     auto route = m_routes.find(request.method + ' ' + request.path);
     if (route == m_routes.end())
         route = m_routes.find(request.method + ' ' + request.path.left(request.path.indexOf('?')));
-    if (route == m_routes.end())
-        return HttpAnswer::reply(404, "no route");
-    if (!route->requiredHeader.isEmpty()
-        && (!request.headers.contains(route->requiredHeader)
-            || request.headers.value(route->requiredHeader) != route->requiredValue))
-        return route->refusal;
-    if (route->answers.isEmpty())
+    if (route == m_routes.end() || route->answers.isEmpty())
         return HttpAnswer::reply(404, "no route");
     const int index = qMin(route->next, route->answers.size() - 1);
     route->next = qMin(route->next + 1, route->answers.size());

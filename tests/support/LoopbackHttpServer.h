@@ -78,10 +78,6 @@ public:
     // A path without a query also answers the requests of that path with any query. A request of
     // no route gets 404.
     void answer(const QByteArray &method, const QByteArray &path, const HttpAnswer &answer);
-    // A request of the route whose header differs from the value (or is missing) gets the
-    // refusal instead of the route's answers, and uses none of them.
-    void requireHeader(const QByteArray &method, const QByteArray &path, const QByteArray &header,
-                       const QByteArray &value, const HttpAnswer &refusal);
 
     const QVector<RecordedHttpRequest> &requests() const { return m_requests; }
     // Runs the event loop until that many requests were read, at most timeoutMs.
@@ -104,9 +100,6 @@ private:
     {
         QVector<HttpAnswer> answers;
         int next = 0;
-        QByteArray requiredHeader;
-        QByteArray requiredValue;
-        HttpAnswer refusal;
     };
     QMap<QByteArray, Route> m_routes;
     QVector<RecordedHttpRequest> m_requests;

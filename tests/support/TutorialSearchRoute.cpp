@@ -5,20 +5,19 @@
 
 namespace {
 
-HttpAnswer answerOf(bool hasErrors, bool hasData, const QJsonObject &data, int status = 200)
+HttpAnswer answerOf(bool hasErrors, bool hasData, const QJsonObject &data)
 {
     const QJsonObject body{{QStringLiteral("hasErrors"), hasErrors},
                            {QStringLiteral("hasData"), hasData},
                            {QStringLiteral("data"), data}};
-    return HttpAnswer::json(QJsonDocument(body).toJson(QJsonDocument::Compact), status);
+    return HttpAnswer::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
 
 void serveTutorialSearch(LoopbackHttpServer &server, const QByteArray &key, const HttpAnswer &answer)
 {
-    server.answer("POST", "/sessions/search/share", answer);
-    server.requireHeader("POST", "/sessions/search/share", "x-api-key", key, tutorialErrors(false, 403));
+    server.answer("POST", "/sessions/search/share", answer.onlyWithHeader("x-api-key", key));
 }
 
 HttpAnswer tutorialLink(const QString &link)
@@ -31,9 +30,9 @@ HttpAnswer tutorialNoData()
     return answerOf(false, false, QJsonObject());
 }
 
-HttpAnswer tutorialErrors(bool hasData, int status)
+HttpAnswer tutorialErrors(bool hasData)
 {
-    return answerOf(true, hasData, QJsonObject{{QStringLiteral("message"), QStringLiteral("refused")}}, status);
+    return answerOf(true, hasData, QJsonObject{{QStringLiteral("message"), QStringLiteral("refused")}});
 }
 
 HttpAnswer tutorialNotJson()

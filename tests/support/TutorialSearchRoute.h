@@ -11,7 +11,7 @@
 #include <QString>
 
 // POST "/sessions/search/share" (any query) answers `answer`; a request without the header
-// "x-api-key" holding `key` gets 403 with the service's error answer.
+// "x-api-key" holding `key` gets 401.
 void serveTutorialSearch(LoopbackHttpServer &server, const QByteArray &key, const HttpAnswer &answer);
 
 // A tutorial found: the link to open.
@@ -19,6 +19,6 @@ HttpAnswer tutorialLink(const QString &link);
 // Nothing found.
 HttpAnswer tutorialNoData();
 // The service's own error answer, with or without data.
-HttpAnswer tutorialErrors(bool hasData = false, int status = 200);
+HttpAnswer tutorialErrors(bool hasData = false);
 // A body that is not JSON.
 HttpAnswer tutorialNotJson();

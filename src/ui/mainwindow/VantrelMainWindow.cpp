@@ -89,6 +89,7 @@ VantrelMainWindow::VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory 
     NamedMutex::create(kMutexName, privateTempFolder());
 
     connectSignals();
+    setReportOpener(nullptr);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     translationChanged = false;
@@ -234,6 +235,8 @@ void VantrelMainWindow::openProjectSession()
     const QString projectFile = dataProject->getAnalysisProjectFile();
     if (!projectFile.isEmpty())
         showProjectFile(projectFile, true);
+    if (generalHypothesisPending && session)
+        session->pushGeneralHypothesis();
     workingCopyPath = findEskolWorkingCopy(dataProject->getAnalysisProjectName());
     if (!workingCopyPath.isEmpty())
         reloadStudiesFromProject(QString());

@@ -10,8 +10,10 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CTranslate;
@@ -38,6 +40,9 @@ class VantrelMainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // Opens the zoning service's report for the project (tests put in their own).
+    using ReportOpener = std::function<void(VantrelMainWindow *, DataProject *, const QString &, const QRect &)>;
+
     // factory and translator are borrowed (the translator is the plug-in's process-wide one).
     VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory *factory, QTranslator *translator);
     ~VantrelMainWindow() override;
@@ -101,6 +106,11 @@ public:
     DataProject *projectData() const { return dataProject.get(); }
     const QList<StudyEntry> &studyEntries() const { return studies; }
     VLLib_SoftwareManager *updateManager() const { return softwareManager.get(); }
+    QPushButton *projectDataCornerButton() const { return cornerButton; }
+    void setReportOpener(ReportOpener opener);
+    // The report's rectangle: the screen's available area from (0, 0), half its width and its
+    // height, each less what the window's frame adds.
+    static QRect reportGeometry(const QRect &available, const QRect &frame, const QRect &client);
 
 signals:
     void closePluggin();
@@ -129,6 +139,22 @@ public slots:
     void replyTutoraFinish(QNetworkReply *anReply);
     void parametrageButtonClick();
 
+    // ---- The analysis project, project data and zoning replies ---------------------------
+    void projetEskolChangeClick();
+    void initEskolChangeClick();
+    void btInitClick();
+    void resetEskolClick();
+    void resetParameterClick();
+    void dataProjectButtonClick();
+    void exportBtl(bool state);
+    void exportXEskol(bool state);
+    void supportButtonClick();
+    void refreshProjectData(int type);
+    void refreshProjectErrorCity(int error);
+    void refreshParameterProjectData(int type);
+    void nivaloAuthentificationOK(int type);
+    void nivaloAuthentificationKO(int type);
+
     // ---- Update check --------------------------------------------------------------------
     void updateButtonClick();
     // Called back by the software-manager library.
@@ -143,6 +169,9 @@ protected:
 private:
     void connectSignals();
     void connectHelpActions();
+    void connectProjectActions();
+    // Sends the general hypothesis to the analysis program, or keeps it for the next session.
+    void pushGeneralHypothesis();
     void createDataProject();
     void setUpSoftwareManager();
     void enterSearchMode();
@@ -181,4 +210,5 @@ private:
     bool ownLanguageChange = true;
     std::unique_ptr<VLClient> client;
     std::unique_ptr<VLLib_SoftwareManager> softwareManager;
+    ReportOpener reportOpener;
 };

@@ -75,6 +75,7 @@ void VantrelMainWindow::connectSignals()
     }
 
     connectHelpActions();
+    connectProjectActions();
 
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &VantrelMainWindow::replyTutoraFinish);

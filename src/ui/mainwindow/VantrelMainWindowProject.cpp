@@ -1,0 +1,244 @@
+// The main window's actions on the analysis project and its load-combination init file, the
+// export switches, the support hint and the answers to the zoning service's replies.
+
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include "ui_VantrelMainWindow.h"
+
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/FileUtilities.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/FileNames.h"
+#include "foundation/vocabulary/ProductNames.h"
+#include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "projectdata/DataProject.h"
+#include "ui/UiLogging.h"
+#include "ui/projectdata/VantrelDataProject.h"
+#include "ui/projectdata/VantrelReport.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kLoginRequest = 5;
+// Zoning replies after which the general hypothesis goes to the analysis program again.
+constexpr int kZoningRequest = 0;
+constexpr int kParameterRequest = 3;
+const QString kLoadCaseDefault = QStringLiteral("LoadCase");
+const QString kProjectDataSection = QStringLiteral("Nivalo");
+
+void openReport(VantrelMainWindow *window, DataProject *project, const QString &language, const QRect &geometry)
+{
+    // The dialog deletes itself when closed, or when its first request cannot be sent.
+    auto *report = new VantrelReport(window, project, language, geometry);
+    report->loadNivaloReport();
+}
+
+} // namespace
+
+QRect VantrelMainWindow::reportGeometry(const QRect &available, const QRect &frame, const QRect &client)
+{
+    QRect area = available;
+    area.setLeft(0);
+    area.setTop(0);
+    area.setWidth(area.width() / 2 - (frame.width() - client.width()));
+    area.setHeight(area.height() - (frame.height() - client.height()));
+    return area;
+}
+
+void VantrelMainWindow::connectProjectActions()
+{
+    connect(ui->actionProjetEskol, &QAction::triggered, this, &VantrelMainWindow::projetEskolChangeClick);
+    connect(ui->pbProjetEskol, &QAbstractButton::clicked, this, &VantrelMainWindow::projetEskolChangeClick);
+    connect(ui->actionInitEskol, &QAction::triggered, this, &VantrelMainWindow::initEskolChangeClick);
+    connect(ui->pbInitEskol, &QAbstractButton::clicked, this, &VantrelMainWindow::initEskolChangeClick);
+    connect(ui->actionResetEskol, &QAction::triggered, this, &VantrelMainWindow::resetEskolClick);
+    connect(ui->actionInitVantrel, &QAction::triggered, this, &VantrelMainWindow::resetParameterClick);
+    connect(ui->pbDeleteInit, &QAbstractButton::clicked, this, &VantrelMainWindow::btInitClick);
+    connect(ui->cbBTL, &QAbstractButton::toggled, this, &VantrelMainWindow::exportBtl);
+    connect(ui->cbXESKOL, &QAbstractButton::toggled, this, &VantrelMainWindow::exportXEskol);
+    for (QAbstractButton *opener : {ui->wr3_Appuis_l0_button, ui->wr4_Appuis_l0_button})
+        connect(opener, &QAbstractButton::clicked, this, &VantrelMainWindow::supportButtonClick);
+    connect(cornerButton, &QAbstractButton::clicked, this, &VantrelMainWindow::dataProjectButtonClick);
+    connect(ui->wr00_rb2_Climatic, &QAbstractButton::clicked, this, &VantrelMainWindow::dataProjectButtonClick);
+    connect(ui->actionProjectData, &QAction::triggered, this, &VantrelMainWindow::dataProjectButtonClick);
+}
+
+// ---- Project data --------------------------------------------------------------------------------
+
+void VantrelMainWindow::dataProjectButtonClick()
+{
+    cornerButton->hide();
+    Configuration *settings = Configuration::instance();
+    if (settings)
+        settings->setLastSection(kProjectDataSection);
+    showStatusMessage(CTranslate::instance()->localisationClimaticData, ui->lbApiExplain, StatusInformation, this);
+    QCoreApplication::processEvents();
+    if (dataProject) {
+        VantrelDataProject dialog(this, dataProject.get(), settings ? settings->language() : QString());
+        dialog.exec();
+    }
+    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
+    pushGeneralHypothesis();
+    updateDynamicTexts();
+}
+
+// ---- The analysis project and the init file ------------------------------------------------------
+
+void VantrelMainWindow::projetEskolChangeClick()
+{
+    if (!session || !dataProject)
+        return;
+    const QString current = dataProject->getAnalysisProjectFile();
+    const QString chosen = FileDialogSeam::getOpenFileName(nullptr, CTranslate::instance()->selectEskolProject,
+                                                           current, eskolProjectFilter);
+    if (chosen.isEmpty() || chosen == current)
+        return;
+    dataProject->setEskolPath(chosen);
+    session->closeSession();
+    session->reopenProject();
+}
+
+void VantrelMainWindow::initEskolChangeClick()
+{
+    if (!session || !dataProject)
+        return;
+    QString start = dataProject->getLoadCase();
+    if (start == productName)
+        start = dataProject->readUserDefault(kLoadCaseDefault);
+    const QString chosen = FileDialogSeam::getOpenFileName(nullptr, CTranslate::instance()->selectDefaultCaseSets,
+                                                           start, loadCaseSetFilter);
+    if (chosen.isEmpty())
+        return;
+    dataProject->setLoadCase(chosen);
+    // The set in use: a file that is gone or empty leaves the built-in one.
+    showInitFile(dataProject->getLoadCase(), true);
+}
+
+void VantrelMainWindow::btInitClick()
+{
+    if (!session || !dataProject || dataProject->getLoadCase() == productName)
+        return;
+    dataProject->setLoadCase(productName);
+    showInitFile(productName, true);
+}
+
+void VantrelMainWindow::resetEskolClick()
+{
+    if (!session || !dataProject)
+        return;
+    const QString path = dataProject->defaultAnalysisProjectPath();
+    dataProject->setEskolPath(path);
+    const bool done = fileExists(path) ? session->reopenProject() : session->closeSession();
+    if (done)
+        dataProject->loadUserDefaults();
+}
+
+void VantrelMainWindow::resetParameterClick()
+{
+    if (dataProject)
+        dataProject->loadUserDefaults();
+}
+
+// ---- Export switches and the support hint --------------------------------------------------------
+
+void VantrelMainWindow::exportBtl(bool state)
+{
+    if (Configuration *settings = Configuration::instance())
+        settings->setExportBtl(state);
+}
+
+void VantrelMainWindow::exportXEskol(bool state)
+{
+    if (Configuration *settings = Configuration::instance())
+        settings->setExportXEskol(state);
+}
+
+void VantrelMainWindow::supportButtonClick()
+{
+    const auto *opener = qobject_cast<QRadioButton *>(sender());
+    if (!opener)
+        return;
+    showReadyMessage(QString(), QString());
+    if (opener->isChecked()) {
+        const CTranslate *texts = CTranslate::instance();
+        showStatusMessage(texts->addSupport + texts->addSupportSteps, ui->lbApiExplain, StatusInformation, this);
+    }
+    updateSectionsAccordion();
+}
+
+// ---- Replies of the zoning service ---------------------------------------------------------------
+
+void VantrelMainWindow::pushGeneralHypothesis()
+{
+    generalHypothesisPending = true;
+    if (!session)
+        return;
+    session->pushGeneralHypothesis();
+    generalHypothesisPending = false;
+}
+
+void VantrelMainWindow::refreshProjectData(int type)
+{
+    const CTranslate *texts = CTranslate::instance();
+    const bool valid = dataProject && dataProject->hasValidLocation();
+    cornerButton->setIcon(QIcon(valid ? QStringLiteral(":/Main/LANG_H") : QStringLiteral(":/Main/LANG_D")));
+    cornerButton->setToolTip(valid ? texts->localisationChanged : texts->updateLocalisation);
+    cornerButton->setVisible(type == kZoningRequest);
+    refreshParameterProjectData(type);
+    if (dataProject && dataProject->getCreateUser() && valid)
+        dataProjectButtonClick();
+}
+
+void VantrelMainWindow::refreshProjectErrorCity(int error)
+{
+    const CTranslate *texts = CTranslate::instance();
+    cornerButton->setIcon(QIcon(QStringLiteral(":/Main/LANG_D")));
+    ui->wr00_rb3_Print->setEnabled(false);
+    QString tip = texts->localisationUnknown;
+    if (error == -1)
+        tip = texts->userLoginFailed;
+    else if (error == 2)
+        tip = texts->buildingListedByOtherCompany;
+    else if (error == 3)
+        tip = texts->calculationProcessError;
+    cornerButton->setToolTip(tip);
+    cornerButton->show();
+    pushGeneralHypothesis();
+    updateDynamicTexts();
+}
+
+void VantrelMainWindow::refreshParameterProjectData(int type)
+{
+    if (type == kZoningRequest || type == kParameterRequest)
+        pushGeneralHypothesis();
+    updateDynamicTexts();
+}
+
+void VantrelMainWindow::nivaloAuthentificationOK(int type)
+{
+    if (type == kLoginRequest) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        reportOpener(this, dataProject.get(), configuration ? configuration->language() : QString(),
+                     reportGeometry(available, frameGeometry(), geometry()));
+    }
+    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
+}
+
+void VantrelMainWindow::nivaloAuthentificationKO(int type)
+{
+    Q_UNUSED(type)
+    qCDebug(lcUi) << "nivaloAuthentificationKO()";
+    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
+}
+
+void VantrelMainWindow::setReportOpener(ReportOpener opener)
+{
+    reportOpener = opener ? std::move(opener) : ReportOpener(openReport);
+}
