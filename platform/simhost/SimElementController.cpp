@@ -398,6 +398,7 @@ void SimElementController::moveEnd(const ISyAPI3DElementIDList *elements, const 
             element->*end = add(element->*end, offset);
     }
     m_host.notifyModelChanged();
+}
 
 // ---- Connection parts -------------------------------------------------------------------
 
