@@ -7,7 +7,6 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "projectdata/DataProject.h"
-#include "projectdata/VLClient.h"
 
 #include <QMessageBox>
 
@@ -58,10 +57,9 @@ void VantrelDataProject::loadIdentity()
     const Ui_VantrelDataProjectClass &f = *m_ui;
     f.edName->setText(m_project->getProjectName());
     f.edClient->setText(m_project->getProjectClient());
-    VLClient customer(m_project->getHostFactory());
-    markIdentity(f.edAuthor, f.lbAuthor, f.lbAsterix23, customer.getUserName());
-    markIdentity(f.edClientMail, f.lbAuthorEmail, f.lbAsterix25, customer.getEmail());
-    markIdentity(f.edClientCompany, f.lbAuthorCompany, f.lbAsterix24, customer.getCompany());
+    markIdentity(f.edAuthor, f.lbAuthor, f.lbAsterix23, m_project->getCustomerUser());
+    markIdentity(f.edClientMail, f.lbAuthorEmail, f.lbAsterix25, m_project->getCustomerMail());
+    markIdentity(f.edClientCompany, f.lbAuthorCompany, f.lbAsterix24, m_project->getCustomerCompany());
     f.deDate->setDate(m_project->getProjectDate());
     f.teComments->setPlainText(m_project->getProjectComments());
     f.teLocalisation->setHtml(catalogue()->zoningLocationNeeded);
