@@ -86,15 +86,7 @@ QVector<int> MemberNearIndex::candidates(int position) const
     const double radius = m_halfLengths.at(position) + m_longHalfLength + m_reach;
     const Cell from = cellOf({centre.x - radius, centre.y - radius, centre.z - radius});
     const Cell to = cellOf({centre.x + radius, centre.y + radius, centre.z + radius});
-    for (qint64 x = from.x; x <= to.x; ++x)
-        for (qint64 y = from.y; y <= to.y; ++y)
-            for (qint64 z = from.z; z <= to.z; ++z) {
-                const auto cell = m_cells.constFind(Cell{x, y, z});
-                if (cell == m_cells.constEnd())
-                    continue;
-                for (const int i : *cell)
-                    consider(i);
-            }
+    forEachEntryInCells(m_cells, from, to, consider);
     for (const int i : m_long)
         consider(i);
     std::sort(found.begin(), found.end());

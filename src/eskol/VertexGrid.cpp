@@ -47,17 +47,10 @@ VertexList VertexGrid::nodesNear(const VertexList &polyline, double margin) cons
                 found.append(i);
         }
     } else {
-        for (qint64 x = from.x; x <= to.x; ++x)
-            for (qint64 y = from.y; y <= to.y; ++y)
-                for (qint64 z = from.z; z <= to.z; ++z) {
-                    const auto cell = m_cells.constFind(Cell{x, y, z});
-                    if (cell == m_cells.constEnd())
-                        continue;
-                    for (const int i : *cell) {
-                        if (inBox(m_nodes.at(i)))
-                            found.append(i);
-                    }
-                }
+        forEachEntryInCells(m_cells, from, to, [&](int i) {
+            if (inBox(m_nodes.at(i)))
+                found.append(i);
+        });
         std::sort(found.begin(), found.end());
     }
     VertexList nodes;

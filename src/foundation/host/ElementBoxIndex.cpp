@@ -127,19 +127,12 @@ QVector<int> ElementBoxIndex::candidates(SyElementId id) const
         return found;
     }
     QSet<int> seen;
-    for (qint64 x = low.x; x <= high.x; ++x)
-        for (qint64 y = low.y; y <= high.y; ++y)
-            for (qint64 z = low.z; z <= high.z; ++z) {
-                const auto cell = m_cells.constFind(Cell{x, y, z});
-                if (cell == m_cells.constEnd())
-                    continue;
-                for (const int position : *cell) {
-                    if (!seen.contains(position) && overlap(box, m_boxes.at(position))) {
-                        seen.insert(position);
-                        found.append(position);
-                    }
-                }
-            }
+    forEachEntryInCells(m_cells, low, high, [&](int position) {
+        if (!seen.contains(position) && overlap(box, m_boxes.at(position))) {
+            seen.insert(position);
+            found.append(position);
+        }
+    });
     for (const int position : m_everywhere) {
         if (!seen.contains(position) && overlap(box, m_boxes.at(position)))
             found.append(position);
