@@ -8,7 +8,7 @@
 #include "foundation/host/ContactCaches.h"
 #include "foundation/host/ContactTests.h"
 
-#include "simhost/SimElementKinds.h"
+#include "common/SimBox.h"
 #include "simhost/SimHost.h"
 
 #include <benchmark/benchmark.h>
@@ -19,19 +19,6 @@ namespace {
 
 constexpr double rafterSpacing = 600.0;
 constexpr double purlinSpacing = 1200.0;
-
-SyElementId addBeam(SimHost &host, const QString &kind, const HostXYZ &from, const HostXYZ &to, double width,
-                    double height)
-{
-    SimElement element;
-    element.kind = kind;
-    SimElementKinds::applyKind(element);
-    element.start = from;
-    element.end = to;
-    element.width = width;
-    element.height = height;
-    return host.addElement(element);
-}
 
 struct Roof
 {
@@ -48,13 +35,13 @@ Roof buildRoof(SimHost &host, int rafterCount, int purlinCount)
     const double roofDepth = (purlinCount - 1) * purlinSpacing;
     for (int j = 0; j < purlinCount; ++j) {
         const double y = j * purlinSpacing;
-        roof.purlins.append(addBeam(host, QStringLiteral("purlin"), HostXYZ{-300, y, 0},
-                                    HostXYZ{roofLength + 300, y, 0}, 120, 200));
+        roof.purlins.append(addSimBox(host, QStringLiteral("purlin"), HostXYZ{-300, y, 0},
+                                       HostXYZ{roofLength + 300, y, 0}, 120, 200));
     }
     for (int i = 0; i < rafterCount; ++i) {
         const double x = i * rafterSpacing;
-        roof.rafters.append(addBeam(host, QStringLiteral("rafter"), HostXYZ{x, -300, 180},
-                                    HostXYZ{x, roofDepth + 300, 180}, 60, 160));
+        roof.rafters.append(addSimBox(host, QStringLiteral("rafter"), HostXYZ{x, -300, 180},
+                                       HostXYZ{x, roofDepth + 300, 180}, 60, 160));
     }
     return roof;
 }

@@ -1,6 +1,6 @@
 #include "TimberFrame3D.h"
 
-#include "simhost/SimElementKinds.h"
+#include "common/SimBox.h"
 
 #include <cmath>
 
@@ -13,20 +13,6 @@ constexpr double joistDepth = 200.0;
 // Joists per bay along x, set off the post lines.
 constexpr int joistsPerBay = 5;
 constexpr double joistSpacing = bay / joistsPerBay;
-
-SyElementId addBox(SimHost &host, const QString &kind, const HostXYZ &from, const HostXYZ &to,
-                   double width, double height, const QString &name)
-{
-    SimElement element;
-    element.kind = kind;
-    SimElementKinds::applyKind(element);
-    element.start = from;
-    element.end = to;
-    element.width = width;
-    element.height = height;
-    element.name = name;
-    return host.addElement(element);
-}
 
 } // namespace
 
@@ -44,21 +30,21 @@ TimberFrame3D buildTimberFrame3D(SimHost &host, int members)
         const double y = j * bay;
         for (int i = 0; i < columns; ++i) {
             const double x = i * bay;
-            frame.elements << addBox(host, QStringLiteral("support"), {x, y, -400}, {x, y, 0}, 120, 120,
-                                     QStringLiteral("Appui Articulé"));
-            frame.elements << addBox(host, QStringLiteral("post"), {x, y, 0}, {x, y, postHeight}, 120, 120,
-                                     QStringLiteral("Poteau"));
+            frame.elements << addSimBox(host, QStringLiteral("support"), {x, y, -400}, {x, y, 0}, 120, 120,
+                                        QStringLiteral("Appui Articulé"));
+            frame.elements << addSimBox(host, QStringLiteral("post"), {x, y, 0}, {x, y, postHeight}, 120, 120,
+                                        QStringLiteral("Poteau"));
             frame.members += 1;
             if (i + 1 < columns) {
-                frame.elements << addBox(host, QStringLiteral("beam"), {x, y, beamAxis},
-                                         {x + bay, y, beamAxis}, 120, beamDepth, QStringLiteral("Poutre"));
+                frame.elements << addSimBox(host, QStringLiteral("beam"), {x, y, beamAxis},
+                                            {x + bay, y, beamAxis}, 120, beamDepth, QStringLiteral("Poutre"));
                 frame.members += 1;
             }
             if (j + 1 < rows && i + 1 < columns) {
                 for (int k = 0; k < joistsPerBay; ++k) {
                     const double xj = x + joistSpacing / 2 + k * joistSpacing;
-                    frame.elements << addBox(host, QStringLiteral("joist"), {xj, y, joistAxis},
-                                             {xj, y + bay, joistAxis}, 60, joistDepth, QStringLiteral("Solive"));
+                    frame.elements << addSimBox(host, QStringLiteral("joist"), {xj, y, joistAxis},
+                                                {xj, y + bay, joistAxis}, 60, joistDepth, QStringLiteral("Solive"));
                     frame.members += 1;
                 }
             }

@@ -1,6 +1,6 @@
 #include "RoofScene.h"
 
-#include "simhost/SimElementKinds.h"
+#include "common/SimBox.h"
 
 #include <cmath>
 
@@ -8,21 +8,6 @@ namespace {
 
 constexpr double rafterSpacing = 600.0;
 constexpr double purlinSpacing = 1200.0;
-
-SyElementId addBox(SimHost &host, const QString &kind, const HostXYZ &from, const HostXYZ &to,
-                   double width, double height, const QString &name = QString())
-{
-    SimElement element;
-    element.kind = kind;
-    SimElementKinds::applyKind(element);
-    element.start = from;
-    element.end = to;
-    element.width = width;
-    element.height = height;
-    if (!name.isEmpty())
-        element.name = name;
-    return host.addElement(element);
-}
 
 } // namespace
 
@@ -43,13 +28,13 @@ RoofScene buildRoofScene(int elements)
         const double y = row * purlinSpacing;
         for (int bay = 0; bay < bays; ++bay) {
             const double x0 = bay * bayLength;
-            roof.elements.append(addBox(host, QStringLiteral("purlin"), HostXYZ{x0, y, 0},
-                                        HostXYZ{x0 + bayLength, y, 0}, 120, 200));
-            roof.elements.append(addBox(host, QStringLiteral("support"), HostXYZ{x0, y, -400},
-                                        HostXYZ{x0, y, 0}, 120, 120, QStringLiteral("Appui Articulé")));
-            roof.elements.append(addBox(host, QStringLiteral("support"), HostXYZ{x0 + bayLength, y, -400},
-                                        HostXYZ{x0 + bayLength, y, 0}, 120, 120,
-                                        QStringLiteral("Appui Articulé")));
+            roof.elements.append(addSimBox(host, QStringLiteral("purlin"), HostXYZ{x0, y, 0},
+                                           HostXYZ{x0 + bayLength, y, 0}, 120, 200));
+            roof.elements.append(addSimBox(host, QStringLiteral("support"), HostXYZ{x0, y, -400},
+                                           HostXYZ{x0, y, 0}, 120, 120, QStringLiteral("Appui Articulé")));
+            roof.elements.append(addSimBox(host, QStringLiteral("support"), HostXYZ{x0 + bayLength, y, -400},
+                                           HostXYZ{x0 + bayLength, y, 0}, 120, 120,
+                                           QStringLiteral("Appui Articulé")));
         }
     }
     // Rafters span two purlin rows each, one run of rafters per pair of rows.
@@ -60,8 +45,8 @@ RoofScene buildRoofScene(int elements)
     for (int run = 0; run < runs; ++run) {
         for (int i = 0; i < columns; ++i) {
             const double x = i * rafterSpacing + rafterSpacing / 2;
-            roof.elements.append(addBox(host, QStringLiteral("rafter"), HostXYZ{x, run * runDepth, 180},
-                                        HostXYZ{x, (run + 1) * runDepth, 180}, 60, 160));
+            roof.elements.append(addSimBox(host, QStringLiteral("rafter"), HostXYZ{x, run * runDepth, 180},
+                                           HostXYZ{x, (run + 1) * runDepth, 180}, 60, 160));
         }
     }
     return roof;
