@@ -217,6 +217,9 @@ ISyAPI3DElementIDList *SimElementController::joinElements(const ISyAPI3DElementI
 {
     m_host.record(controller, "joinElements", join(elements));
     const QVector<SyElementId> ids = idsOf(elements);
+    const SimElement *first = ids.isEmpty() ? nullptr : m_host.element(ids.first());
+    if (first && first->shape == SimShape::Solid)
+        return joinSolids(ids);
     QVector<HostXYZ> chain;
     for (SyElementId id : ids) {
         const SimElement *e = m_host.element(id);
@@ -447,7 +450,8 @@ SyElementId SimElementController::createSectionElement(const char16_t *section, 
                                  .arg(name), 0);
         return 0;
     }
-    m_host.setLastStatus(QString(), -1);
+    m_host.setLastStatus(size->statusCode == -1 ? QString() : QStringLiteral("Section element not finished"),
+                         size->statusCode);
     return m_host.addElement(
         SimPartShapes::sectionMember(name, size->width, size->height, length, origin, xDirection, zDirection));
 }
@@ -489,4 +493,66 @@ ISyAPI3DElementIDList *SimElementController::combineElements(const ISyAPI3DEleme
 void SimElementController::finishConnectionParts(const ISyAPI3DElementIDList *parts)
 {
     m_host.record(controller, "finishConnectionParts", join(parts));
+}
+
+// Solids join into one box over all of them, in the frame of the first (the simulated host keeps
+// no compound solids): an angle of two plates becomes the box of its legs.
+ISyAPI3DElementIDList *SimElementController::joinSolids(const QVector<SyElementId> &ids)
+{
+    const SimElement first = *m_host.element(ids.first());
+    HostXYZ low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    HostXYZ high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (SyElementId id : ids) {
+        const SimElement *e = m_host.element(id);
+        if (!e || e->shape != SimShape::Solid || ids.size() < 2) {
+            m_host.setLastStatus(QStringLiteral("Elements not joined: only two or more solids join"), 0);
+            return m_host.newIdList();
+        }
+        for (const Facet &facet : m_host.solid(id).facets) {
+            for (const HostXYZ &p : facet.outline) {
+                const HostXYZ d = sub(p, first.start);
+                const HostXYZ local{dot(d, first.xAxis), dot(d, first.yAxis), dot(d, first.zAxis)};
+                low = {std::min(low.x, local.x), std::min(low.y, local.y), std::min(low.z, local.z)};
+                high = {std::max(high.x, local.x), std::max(high.y, local.y), std::max(high.z, local.z)};
+            }
+        }
+    }
+    SimElement joined = first;
+    joined.id = 0;
+    joined.profile.clear();
+    joined.width = high.y - low.y;
+    joined.height = high.z - low.z;
+    joined.start = add(first.start, add(scale(first.xAxis, low.x),
+                                        add(scale(first.yAxis, (low.y + high.y) / 2.0),
+                                            scale(first.zAxis, (low.z + high.z) / 2.0))));
+    joined.end = add(joined.start, scale(first.xAxis, high.x - low.x));
+    for (SyElementId id : ids)
+        m_host.removeElement(id);
+    m_host.setLastStatus(QString(), -1);
+    return m_host.newIdList({m_host.addElement(joined)});
+}
+
+SyElementId SimElementController::createPointElement(const HostXYZ &point)
+{
+    m_host.record(controller, "createPointElement", join(point));
+    if (!isFinite(point)) {
+        m_host.setLastStatus(QStringLiteral("Point not created: its position is not finite"), 0);
+        return 0;
+    }
+    SimElement element = newElementOfKind(QStringLiteral("line"));
+    element.start = point;
+    element.end = point;
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(element);
+}
+
+void SimElementController::fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets,
+                                       int mode)
+{
+    m_host.record(controller, "fitElements", join(tools, targets, mode));
+}
+
+void SimElementController::finishJointElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "finishJointElements", join(elements));
 }

@@ -303,4 +303,47 @@ QVector<Polygon> contactPolygons(const Solid &a, const Solid &b)
 
 bool inContact(const Solid &a, const Solid &b) { return !contactPolygons(a, b).isEmpty(); }
 
+namespace {
+
+// The part of a convex polygon on the inner side of the plane through `point` with the outward
+// normal `normal`.
+Polygon clipToHalfSpace(const Polygon &polygon, const HostXYZ &point, const HostXYZ &normal)
+{
+    Polygon result;
+    for (int i = 0; i < polygon.size(); ++i) {
+        const HostXYZ &p = polygon.at(i);
+        const HostXYZ &q = polygon.at((i + 1) % polygon.size());
+        const double dp = dot(sub(p, point), normal);
+        const double dq = dot(sub(q, point), normal);
+        if (dp <= 0.0)
+            result.append(p);
+        if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0))
+            result.append(add(p, scale(sub(q, p), dp / (dp - dq))));
+    }
+    return result;
+}
+
+} // namespace
+
+QVector<Polygon> collisionPolygons(const Solid &a, const HostXYZ &aXAxis, const Solid &b)
+{
+    QVector<Polygon> result;
+    if (!collide(a, b))
+        return result;
+    const HostXYZ axis = normalized(aXAxis);
+    for (const Facet &face : a.facets) {
+        if (std::abs(dot(polygonNormal(face.outline), axis)) < 1.0 - 1e-9)
+            continue;
+        Polygon inside = face.outline;
+        for (const Facet &fb : b.facets) {
+            const HostXYZ nb = polygonNormal(fb.outline);
+            if (norm(nb) > 0.0 && !inside.isEmpty())
+                inside = clipToHalfSpace(inside, fb.outline.first(), nb);
+        }
+        if (inside.size() >= 3 && polygonArea(inside) > contactTolerance * contactTolerance)
+            result.append(inside);
+    }
+    return result;
+}
+
 } // namespace SimGeometry

@@ -98,5 +98,10 @@ double overlapDepth(const Solid &a, const Solid &b);
 bool collide(const Solid &a, const Solid &b);
 QVector<Polygon> contactPolygons(const Solid &a, const Solid &b);
 bool inContact(const Solid &a, const Solid &b);
+// The contact polygons of two colliding solids: each end face of a (a facet across its x axis)
+// clipped to the volume of b, kept when an area larger than contactTolerance squared is left.
+// A beam whose end runs into its support (a notched joist) gives exactly one: the part of its
+// end face inside the support.
+QVector<Polygon> collisionPolygons(const Solid &a, const HostXYZ &aXAxis, const Solid &b);
 
 } // namespace SimGeometry

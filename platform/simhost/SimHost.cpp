@@ -284,7 +284,13 @@ bool SimHost::inContact(SyElementId a, SyElementId b) const
 
 QVector<Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
 {
-    return a == b ? QVector<Polygon>() : SimGeometry::contactPolygons(solid(a), solid(b));
+    if (a == b || !element(a))
+        return {};
+    const Solid first = solid(a);
+    const Solid second = solid(b);
+    if (SimGeometry::collide(first, second))
+        return SimGeometry::collisionPolygons(first, element(a)->xAxis, second);
+    return SimGeometry::contactPolygons(first, second);
 }
 
 // ---- Materials --------------------------------------------------------------------------
@@ -427,9 +433,9 @@ SyElementId SimHost::placeStandardElement(const QString &name, const HostXYZ &fi
     return addElement(element);
 }
 
-void SimHost::defineSection(const QString &name, double width, double height)
+void SimHost::defineSection(const QString &name, double width, double height, int statusCode)
 {
-    m_sections.insert(name, SimSection{width, height});
+    m_sections.insert(name, SimSection{width, height, statusCode});
 }
 
 const SimSection *SimHost::section(const QString &name) const

@@ -76,6 +76,8 @@ public:
     QVector<SimGeometry::Facet> facets(SyElementId id) const;
     bool collide(SyElementId a, SyElementId b) const;
     bool inContact(SyElementId a, SyElementId b) const;
+    // Those of the faces in contact; for colliding solids the end faces of a inside b
+    // (SimGeometry::collisionPolygons).
     QVector<SimGeometry::Polygon> contactPolygons(SyElementId a, SyElementId b) const;
 
     // ---- Materials ---------------------------------------------------------------------
@@ -107,6 +109,10 @@ public:
     void openHostSequence() { ++m_openSequences; }
     void closeHostSequence() { m_openSequences = std::max(0, m_openSequences - 1); }
     int openHostSequences() const { return m_openSequences; }
+    // The model changes begun and not yet ended, likewise.
+    void openModelChange() { ++m_openModelChanges; }
+    void closeModelChange() { m_openModelChanges = std::max(0, m_openModelChanges - 1); }
+    int openModelChanges() const { return m_openModelChanges; }
 
     // ---- Imports -----------------------------------------------------------------------
     // Reads an element file into elements (start, end, section...), or fails with a message.
@@ -130,7 +136,7 @@ public:
     // An instance of a loaded standard element from first to second (a connector named after
     // its display name in the host's language); 0 with a status when none is placed.
     SyElementId placeStandardElement(const QString &name, const HostXYZ &first, const HostXYZ &second);
-    void defineSection(const QString &name, double width, double height);
+    void defineSection(const QString &name, double width, double height, int statusCode = -1);
     const SimSection *section(const QString &name) const; // null when unknown
 
     // ---- Objects handed out ------------------------------------------------------------
@@ -172,6 +178,7 @@ private:
     QMap<QString, SimSection> m_sections;
     ElementFileReader m_btlReader;
     int m_openSequences = 0;
+    int m_openModelChanges = 0;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

@@ -298,6 +298,16 @@ public:
     // Joins the parts of a connection into the host's connection object.
     virtual void finishConnectionParts(const ISyAPI3DElementIDList *parts) = 0;
 
+    // Joint elements and fitted parts of a connection.
+    // A point element at the point; 0 when none was made.
+    virtual SyElementId createPointElement(const HostXYZ &point) = 0;
+    // Fits the targets to the tools (a notch block cut out of a beam, a plate trimmed to a
+    // member); the mode is the host's fitting kind.
+    virtual void fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets,
+                             int mode) = 0;
+    // Joins the members of a connection and its parts into the host's joint.
+    virtual void finishJointElements(const ISyAPI3DElementIDList *elements) = 0;
+
 protected:
     virtual ~ISyAPI3DElementController() = default;
 };
@@ -388,6 +398,10 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
+    // Brackets the model changes of a connection study (temporary elements, created parts);
+    // every begin is ended.
+    virtual void beginModelChange() = 0;
+    virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.
     virtual ISyAPI3DString *getClientNumber() = 0;
 
