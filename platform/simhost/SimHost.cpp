@@ -284,7 +284,7 @@ bool SimHost::inContact(SyElementId a, SyElementId b) const
 
 QVector<Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
 {
-    if (a == b || !element(a))
+    if (a == b || !element(a) || m_contactOutlinesMissing)
         return {};
     const Solid first = solid(a);
     const Solid second = solid(b);

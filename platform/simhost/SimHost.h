@@ -79,6 +79,9 @@ public:
     // Those of the faces in contact; for colliding solids the end faces of a inside b
     // (SimGeometry::collisionPolygons).
     QVector<SimGeometry::Polygon> contactPolygons(SyElementId a, SyElementId b) const;
+    // A host that reports contact but outlines none: getContactPolygons (and the contact face)
+    // answer nothing while checkContact still answers. Off by default.
+    void setContactOutlinesMissing(bool missing) { m_contactOutlinesMissing = missing; }
 
     // ---- Materials ---------------------------------------------------------------------
     // Adds a material (its code defaults to its name); the id of the existing one of that name.
@@ -179,6 +182,7 @@ private:
     ElementFileReader m_btlReader;
     int m_openSequences = 0;
     int m_openModelChanges = 0;
+    bool m_contactOutlinesMissing = false;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

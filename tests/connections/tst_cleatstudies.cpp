@@ -122,6 +122,8 @@ private slots:
     void beamBeamChecks_data();
     void beamBeamChecks();
     void notchedJoist();
+    void contactWithoutFace_data();
+    void contactWithoutFace();
     void documentCheck_data();
     void documentCheck();
     void construction();
@@ -226,6 +228,40 @@ void TestCleatStudies::notchedJoist()
     XmlDocument document = parsed(beamBeamDocument(study->ds(), study->dp(), true));
     QCOMPARE(study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
     QCOMPARE(joint.calls(QStringLiteral("fitElements")), 1);
+}
+
+void TestCleatStudies::contactWithoutFace_data()
+{
+    QTest::addColumn<bool>("column");
+    QTest::newRow("beam to beam") << false;
+    QTest::newRow("beam to column") << true;
+}
+
+void TestCleatStudies::contactWithoutFace()
+{
+    // The host says the members touch but gives no contact face: the joint would have no
+    // origin, so the members count as apart and nothing is placed.
+    QFETCH(bool, column);
+    Joint joint;
+    if (column) {
+        joint.sandbox.scene()
+            .profile(QStringLiteral("HEA 200")).id(kSupport).from(0, 0, -1000).to(0, 0, 2000).section(200, 190).add()
+            .profile(QStringLiteral("IPE 200")).id(kJoist).from(95, 0, 500).to(3095, 0, 500).section(100, 200).add();
+        joint.open();
+    } else {
+        joint.beams({75, 0, 50});
+    }
+    joint.host().setContactOutlinesMissing(true);
+    QVERIFY(joint.host().inContact(kJoist, kSupport));
+    std::unique_ptr<StudyConnect_Steel_Cleats> study;
+    if (column)
+        study = joint.beamColumn();
+    else
+        study = joint.beamBeam();
+    QVERIFY(!joint.update(*study));
+    QCOMPARE(joint.refusal(), CTranslate::instance()->profilesNotInContact);
+    QCOMPARE(joint.host().openModelChanges(), 0);
+    QCOMPARE(joint.host().elements().size(), std::size_t(2));
 }
 
 void TestCleatStudies::documentCheck_data()
