@@ -13,6 +13,7 @@
 #include "support/SessionSandbox.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 #include <cmath>
@@ -131,6 +132,9 @@ private slots:
     void partsAtTheJoint();
     void beamColumnAxes_data();
     void beamColumnAxes();
+    void restoredFromTheHost();
+    void roadWithACopy_data();
+    void roadWithACopy();
 };
 
 void TestCleatStudies::beamBeamGeometry_data()
@@ -447,6 +451,102 @@ void TestCleatStudies::beamColumnAxes()
     QVERIFY(near(std::hypot(bolt->end.x - bolt->start.x, bolt->end.y - bolt->start.y), 10 + support));
     // The cleats at mid-height of the beam: their bolts' rows lie below its top by L_ds + e1.
     QVERIFY(near(bolt->start.z, 500 + 100 - 30 - 22 - 41.75));
+}
+
+void TestCleatStudies::restoredFromTheHost()
+{
+    // A joint built earlier: its joist was shortened by L_j and no longer touches the support.
+    Joint joint;
+    joint.beams({75, 0, 50});
+    auto built = joint.beamBeam();
+    QVERIFY(joint.update(*built));
+    XmlDocument document = parsed(beamBeamDocument(built->ds(), built->dp()));
+    QCOMPARE(built->applyConnectionDocument(document, false), QString());
+    QCOMPARE(joint.host().element(kJoist)->start.x, 87.0);
+    QVERIFY(!joint.host().inContact(kJoist, kSupport));
+
+    // The stored connection: members from the entries, the joist lengthened back to the support.
+    auto study = joint.beamBeam();
+    study->setHostKey(QStringLiteral("3_5"));
+    QVERIFY(study->restoreFromHost());
+    QVERIFY(study->membersRetrimmed());
+    QCOMPARE(study->member1().elementId, kJoist);
+    QCOMPARE(study->member2().elementId, kSupport);
+    QCOMPARE(study->member1().catalogueProfile, QStringLiteral("IPE 200"));
+    QCOMPARE(joint.host().element(kJoist)->start.x, 75.0);
+    QCOMPARE(study->jointOrigin().x, 75.0);
+    QVERIFY(study->label().endsWith(QStringLiteral(" par cornieres (5-3)")));
+
+    // A refused document puts the joist back as the re-trim found it.
+    XmlDocument refused = parsed(beamBeamDocument(10, 500));
+    QCOMPARE(study->applyConnectionDocument(refused, true), QString());
+    QVERIFY(!study->membersRetrimmed());
+    QCOMPARE(joint.host().element(kJoist)->start.x, 87.0);
+}
+
+void TestCleatStudies::roadWithACopy_data()
+{
+    QTest::addColumn<bool>("column");
+    QTest::newRow("beam to beam") << false;
+    QTest::newRow("beam to column") << true;
+}
+
+void TestCleatStudies::roadWithACopy()
+{
+    // Two like joints 10 m apart: the study runs through the program on the first, then is
+    // copied onto the second with the first's result.
+    QFETCH(bool, column);
+    Joint joint;
+    for (double x : {0.0, 10000.0}) {
+        const SyElementId offset = x > 0 ? 10 : 0;
+        if (column) {
+            joint.sandbox.scene()
+                .profile(QStringLiteral("HEA 200")).id(kSupport + offset).from(x, 0, -1000).to(x, 0, 2000).section(200, 190).add()
+                .profile(QStringLiteral("IPE 200")).id(kJoist + offset).from(x + 95, 0, 500).to(x + 3095, 0, 500).section(100, 200).add();
+        } else {
+            joint.sandbox.scene()
+                .profile(QStringLiteral("IPE 300")).id(kSupport + offset).from(x, -2000, 0).to(x, 2000, 0).section(150, 300).add()
+                .profile(QStringLiteral("IPE 200")).id(kJoist + offset).from(x + 75, 0, 50).to(x + 3075, 0, 50).section(100, 200).add();
+        }
+    }
+    joint.sandbox.writeProjectFile();
+    joint.open();
+    std::unique_ptr<StudyConnect_Steel_Cleats> owned;
+    if (column)
+        owned = joint.beamColumn();
+    else
+        owned = joint.beamBeam();
+    QPointer<StudyConnect_Steel_Cleats> study = owned.get();
+    joint.host().script().pick({kJoist, kSupport});
+    QCOMPARE(joint.session->createStudy(std::move(owned), true), QStringLiteral("REDO_ASS"));
+    QVERIFY(study);
+    QVERIFY(joint.sandbox.boxes().asked().isEmpty());
+    const QString uId = study->uId();
+    QCOMPARE(uId, QString::fromLatin1(column ? "SJntACLT_3_5_0" : "SJntFEP_3_5_0"));
+    const int connectAttribute = joint.sandbox.configuration()->connectAttribute();
+    const auto partsOf = [&](const QString &key) {
+        int parts = 0;
+        for (const auto &entry : joint.host().elements())
+            parts += entry.second.userAttributes.value(connectAttribute) == key ? 1 : 0;
+        return parts;
+    };
+    // The program chose nothing: the initial cleats of three rows (an angle, three web bolts and
+    // three support bolts; an angle and three support bolts).
+    QCOMPARE(partsOf(QStringLiteral("3_5")), 11);
+    QVERIFY(joint.host().project().data.contains(QStringLiteral("3_5_File")));
+
+    joint.host().script().pick({kJoist + 10, kSupport + 10});
+    QCOMPARE(joint.session->redoStudy(study), QStringLiteral("REDO_ASS"));
+    QCOMPARE(study->uId(), uId);
+    QCOMPARE(study->hostKey(), QStringLiteral("13_15"));
+    QCOMPARE(partsOf(QStringLiteral("13_15")), 11);
+    QCOMPARE(partsOf(QStringLiteral("3_5")), 11);
+    QVERIFY(joint.host().project().data.contains(QStringLiteral("13_15_File")));
+    QVERIFY(std::abs(joint.host().element(study->firstCleat()->angleElementId())->start.x) > 9000);
+
+    // The user stops the copies.
+    joint.host().script().cancelPick();
+    QCOMPARE(joint.session->redoStudy(study), QString());
 }
 
 QTEST_MAIN(TestCleatStudies)
