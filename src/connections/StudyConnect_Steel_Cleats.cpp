@@ -1,150 +1,37 @@
 #include "connections/StudyConnect_Steel_Cleats.h"
 
-#include "catalogue/EskolSteelSection.h"
-#include "catalogue/SteelSectionCatalogue.h"
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
 #include "connections/SteelElementPlacement.h"
-#include "eskol/EskolBoxProject.h"
-#include "foundation/host/ElementPicking.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
-#include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
-#include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "geometry/HostXYZOperators.h"
 #include "model/HostControllers.h"
-#include "model/Member.h"
 #include "model/PropertyWriters.h"
-#include "model/Section.h"
-
-#include <QMessageBox>
-
-#include <cmath>
 
 namespace {
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
-const QString kRedo = QStringLiteral("REDO_ASS");
-const QString kLabelSuffix = QStringLiteral(" par cornieres");
 
 QString flagText(bool flag) { return flag ? kTrue : kFalse; }
-
-SyElementId idFromText(const QString &text)
-{
-    bool ok = false;
-    const qint64 id = text.toLongLong(&ok);
-    return ok ? SyElementId(id) : 0;
-}
-
-bool isFinitePoint(const HostXYZ &p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-// The session's steel-section catalogue; an empty one without a session.
-const SteelSectionList &catalogueOf(const EskolBoxProject *project)
-{
-    static const SteelSectionList none;
-    return project ? project->steelSections() : none;
-}
 
 } // namespace
 
 StudyConnect_Steel_Cleats::StudyConnect_Steel_Cleats(EskolBoxProject *project, int type, quint64 id,
                                                      const QString &label, const QString &version,
                                                      const QString &uId, const Defaults &defaults)
-    : EskolBoxStudyConnect(project, type, id, label, version, uId, QString()), m_ds(defaults.ds),
+    : SteelConnectionStudy(project, type, id, label, version, uId, QStringLiteral(" par cornieres")), m_ds(defaults.ds),
       m_lc(defaults.lc), m_e1(defaults.e1), m_e2(defaults.e2), m_p1(defaults.p1), m_p2(defaults.p2)
 {
 }
 
 StudyConnect_Steel_Cleats::~StudyConnect_Steel_Cleats() = default;
 
-// ---- Selection ------------------------------------------------------------------------------
-
-bool StudyConnect_Steel_Cleats::pickJointMembers(bool *cancelled, const QString &hint, bool *allIHProfiles)
-{
-    const HostControllers &host = hostControllers();
-    const QString prompt = (m_connectFlag ? m_translate->copyAssemblySelectTwoParts
-                                          : m_translate->selectTwoPartsToConnect) + hint;
-    ISyAPI3DElementIDList *picked = promptSelectElements(host.factory, prompt, m_logView, cancelled, 2, 2, true,
-                                                         nullptr);
-    if ((cancelled && *cancelled) || !picked || picked->count() != 2)
-        return false;
-    setJointMembers(picked->at(0), picked->at(1), kLabelSuffix);
-    const bool built = createPieces(picked);
-    setSteelSections(catalogueOf(m_project));
-    *allIHProfiles = allSectionsAreIHProfiles();
-    if (built && m_members.size() == 2) {
-        JointMember *members[] = {&m_member1, &m_member2};
-        for (int k = 0; k < 2; ++k) {
-            const Section *section = m_members.at(k)->findSection();
-            if (section && section->libraryProfile())
-                members[k]->catalogueProfile = section->libraryProfile()->uniqueId();
-        }
-    }
-    return true;
-}
-
-bool StudyConnect_Steel_Cleats::refuse(const QString &text) const
-{
-    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, text, QMessageBox::Ok,
-                  QMessageBox::Ok);
-    return false;
-}
-
-bool StudyConnect_Steel_Cleats::takeJointFrame(bool contact)
-{
-    if (!contact)
-        return false;
-    m_jointOrigin = computeJointFrame(m_member1.elementId, m_member2.elementId);
-    return isFinitePoint(m_jointOrigin);
-}
-
-bool StudyConnect_Steel_Cleats::restoreFromHost()
-{
-    const HostControllers &host = hostControllers();
-    if (!host.utility || !host.attributes)
-        return false;
-    m_member1.elementId = idFromText(hostText(host.utility->getProjectData(hostChars(m_hostKey + QStringLiteral("_Beam1")))));
-    m_member2.elementId = idFromText(hostText(host.utility->getProjectData(hostChars(m_hostKey + QStringLiteral("_Beam2")))));
-    const SteelSectionList &catalogue = catalogueOf(m_project);
-    for (JointMember *member : {&m_member1, &m_member2}) {
-        const QString profile = hostText(host.attributes->getProfileName(member->elementId));
-        const EskolSteelSection *entry = findSteelSection(catalogue, profile);
-        member->catalogueProfile = entry ? entry->uniqueId() : profile;
-    }
-    const bool contact = retrimJointMembers();
-    setJointMembers(m_member1.elementId, m_member2.elementId, kLabelSuffix);
-    return takeJointFrame(contact);
-}
-
 // ---- The result document ------------------------------------------------------------------
-
-QString StudyConnect_Steel_Cleats::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
-QString StudyConnect_Steel_Cleats::applyConnectionDocument(XmlDocument &document, bool redo)
-{
-    if (!parseConnectionDocument(document, true)) {
-        if (m_membersRetrimmed) {
-            if (ISyAPI3DElementController *elements = hostControllers().elements)
-                elements->revertLastChange();
-            m_membersRetrimmed = false;
-        }
-        return QString();
-    }
-    storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
-    buildParts();
-    createPartsInHost();
-    return redo ? kRedo : QString();
-}
 
 bool StudyConnect_Steel_Cleats::parseConnectionDocument(XmlDocument &document, bool check)
 {

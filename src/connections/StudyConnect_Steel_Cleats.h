@@ -5,11 +5,11 @@
 // host, the stored connection restored from the host.
 
 #include "connections/Cleat.h"
-#include "connections/EskolBoxStudyConnect.h"
+#include "connections/SteelConnectionStudy.h"
 
 #include <memory>
 
-class StudyConnect_Steel_Cleats : public EskolBoxStudyConnect
+class StudyConnect_Steel_Cleats : public SteelConnectionStudy
 {
     Q_OBJECT
 
@@ -27,26 +27,15 @@ public:
 
     ~StudyConnect_Steel_Cleats() override;
 
-    bool isSteelConnection() const override { return true; }
-    // Reads the result file; empty when it cannot be read, else applyConnectionDocument with
-    // a redo.
-    QString readStudyXProperties(const QString &file) override;
-    // Parses with the check; an accepted document is stored, its cleats built and created, and
-    // the answer is "REDO_ASS" when asked. A refused one reverts the re-trim of member 1.
-    QString applyConnectionDocument(XmlDocument &document, bool redo) override;
     // The Construction element: the joint's own first group, then the angle and bolts only
     // after a stored document was reloaded; true only then.
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
-    // The members of the stored connection, re-trimmed, named and framed; whether they touch.
-    bool restoreFromHost() override;
 
     // The two cleats (kind 9 and 10) from the parameters, and the part key of the joint.
-    void buildParts();
+    void buildParts() override;
     // Creates the cleats in the host at the joint and shortens member 1 by the joint gap.
-    void createPartsInHost();
-    // The joint frame; it also sets the ends at the joint, the joint angle and the axes.
-    virtual HostXYZ computeJointFrame(SyElementId member1, SyElementId member2) = 0;
+    void createPartsInHost() override;
 
     // IsNotch of the beam-to-beam joint, IsWeb of the beam-to-column joint.
     bool jointFlag() const { return m_jointFlag; }
@@ -67,26 +56,10 @@ public:
     double p2() const { return m_p2; }
     const Cleat *firstCleat() const { return m_firstCleat.get(); }
     const Cleat *secondCleat() const { return m_secondCleat.get(); }
-    const HostXYZ &jointOrigin() const { return m_jointOrigin; }
-    const HostXYZ &jointAxisX() const { return m_jointAxisX; }
-    const HostXYZ &jointAxisY() const { return m_jointAxisY; }
-    bool member1AtStart() const { return m_member1AtStart; }
-    bool member2AtStart() const { return m_member2AtStart; }
-    bool storedDocumentLoaded() const { return m_storedDocumentLoaded; }
 
 protected:
     StudyConnect_Steel_Cleats(EskolBoxProject *project, int type, quint64 id, const QString &label,
                               const QString &version, const QString &uId, const Defaults &defaults);
-
-    // Lets the user pick the two members (the hint names them) and takes them over with their
-    // catalogue profiles; false when cancelled or not two. allIHProfiles tells whether every
-    // section is an I or H catalogue profile.
-    bool pickJointMembers(bool *cancelled, const QString &hint, bool *allIHProfiles);
-    // The first failed check shows the refusal box; false then.
-    bool refuse(const QString &text) const;
-    // The joint frame counts only with a contact face: without one the members are taken as
-    // apart (its origin would be infinite).
-    bool takeJointFrame(bool contact);
 
     // ---- Each joint's own part ----------------------------------------------------------
     virtual QString jointFlagKey() const = 0;
