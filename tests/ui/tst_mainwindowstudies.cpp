@@ -140,6 +140,9 @@ struct StudyFixture : MainWindowFixture
     void press(const QString &name) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
+        // A connection button lies in panels of its own, closed at first.
+        for (QWidget *widget = button(name); !button(name)->isEnabled() && widget; widget = widget->parentWidget())
+            widget->setEnabled(true);
         button(name)->click();
     }
     QWidget *container(const QString &name) const { return window->findChild<QWidget *>(name); }
@@ -191,6 +194,10 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                       << "Rigid diaphragms" << -1;
     QTest::newRow("3D beam structures") << "wr4_rb1_Standard" << 19 << "ETecto3D" << "3DMembers"
                                         << "3D Beam structures" << -1;
+    QTest::newRow("beam to column by cleats") << "wr5_rb4_PoutrePoteau_Cleats" << 29 << "SJntACLT" << ""
+                                              << "Connect By cleats" << -1;
+    QTest::newRow("beam to beam by cleats") << "wr5_rb5_PoutrePoutre_Cleats" << 32 << "SJntFEP" << ""
+                                            << "Connect By cleats" << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()
