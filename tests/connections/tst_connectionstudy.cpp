@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(HostXYZ)
+
 namespace {
 
 // The smallest connection study: a steel one whose document holds the joint angle, the bolt-row
@@ -144,6 +146,8 @@ private slots:
     void namesAndEntries_data();
     void namesAndEntries();
     void redoKeepsTheUId();
+    void thicknesses_data();
+    void thicknesses();
     void tagging_data();
     void tagging();
     void retrim_data();
@@ -229,6 +233,39 @@ void TestConnectionStudy::redoKeepsTheUId()
     study.setJointMembers(8, 3, QString());
     QCOMPARE(study.uId(), QStringLiteral("SJntBEPB_3_5_0"));
     QCOMPARE(study.hostKey(), QStringLiteral("3_8"));
+}
+
+void TestConnectionStudy::thicknesses_data()
+{
+    QTest::addColumn<double>("flange"); // of member 1's I section, 0 for a solid one
+    QTest::addColumn<double>("web");
+    QTest::addColumn<HostXYZ>("start"); // of member 1, along x
+    QTest::newRow("I section") << 10.0 << 6.5 << HostXYZ{0, 0, 0};
+    QTest::newRow("I section away from the origin") << 14.0 << 8.0 << HostXYZ{2500, -300, 1200};
+    QTest::newRow("solid section") << 0.0 << 0.0 << HostXYZ{0, 0, 0};
+}
+
+void TestConnectionStudy::thicknesses()
+{
+    QFETCH(double, flange);
+    QFETCH(double, web);
+    QFETCH(HostXYZ, start);
+    Host host;
+    host.scene.beam().id(5).from(start).to(start.x + 1000, start.y, start.z).section(200, 300).thicknesses(flange, web).add();
+    host.scene.beam().id(3).from(0, 0, -1000).to(0, 0, 1000).section(120, 240).thicknesses(9.0, 5.5).add();
+    const int elements = host.scene.factory()->getElementController()->getAllElementIds()->count();
+    TestConnection study;
+    study.setJointMembers(5, 3, QString());
+    QCOMPARE(study.member1().flangeThickness, flange);
+    QCOMPARE(study.member1().webThickness, web);
+    QCOMPARE(study.member2().flangeThickness, 9.0);
+    QCOMPARE(study.member2().webThickness, 5.5);
+    // The temporary elements are gone, inside one model change that is ended.
+    QCOMPARE(host.scene.factory()->getElementController()->getAllElementIds()->count(), elements);
+    QCOMPARE(host.scene.host().recorder().count(QStringLiteral("beginModelChange")), 1);
+    QCOMPARE(host.scene.host().recorder().count(QStringLiteral("endModelChange")), 1);
+    QCOMPARE(host.scene.host().openModelChanges(), 0);
+    QCOMPARE(host.element(5).start.x, start.x);
 }
 
 void TestConnectionStudy::tagging_data()
