@@ -40,6 +40,7 @@ struct Joint
         if (heightAlongY)
             second.heightTowards(HostXYZ{0, 1, 0});
         b = second.addId();
+        sandbox.writeProjectFile();
         session = sandbox.session();
     }
     SimHost &host() { return sandbox.scene().host(); }
@@ -55,13 +56,18 @@ struct Joint
         host().script().pick(first);
         host().script().pick(second);
     }
-    // The program's working copy of the project, holding these studies.
-    void workingCopy(const QByteArray &studies)
+    // The program's per-user folder, where it keeps its working copies.
+    QString userFolder()
     {
         const QString folder = sandbox.path(QStringLiteral("EskolUser"));
         WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
                                          QStringLiteral("ClientUserTMPPath"), folder);
-        const QString copy = folder + QStringLiteral("/Session1/House/House.ixa");
+        return folder;
+    }
+    // A working copy of the project, holding these studies.
+    void workingCopy(const QByteArray &studies)
+    {
+        const QString copy = userFolder() + QStringLiteral("/Session1/House/House.ixa");
         QDir().mkpath(QFileInfo(copy).absolutePath());
         QVERIFY(writeFileContent(copy, "<EskolProject><Project>" + studies + "</Project></EskolProject>"));
     }
@@ -126,6 +132,7 @@ private slots:
     void gashAndPlates_data();
     void gashAndPlates();
     void restoreReadsTheMembersBack();
+    void wholeRoadEndsWithTheFasteners();
 };
 
 void TestWoodConnections::jointFrame_data()
@@ -354,7 +361,7 @@ void TestWoodConnections::workingCopy()
     auto organs = joint.study();
     organs->setJointMembers(joint.a, joint.b, QString());
     if (!studies.isNull())
-        joint.workingCopy(QString::fromLatin1(studies).arg(organs->uId()).toLatin1());
+        joint.workingCopy(studies.replace("%1", organs->uId().toLatin1()));
     joint.host().project().data.insert(organs->hostKey(), QStringLiteral("True_True_30"));
     const HostXYZ start = joint.host().element(joint.a)->start;
     organs->retrimJointMembers();
@@ -432,6 +439,26 @@ void TestWoodConnections::restoreReadsTheMembersBack()
     QCOMPARE(plates.member1().catalogueProfile, QStringLiteral("120x240"));
     QCOMPARE(plates.member2().catalogueProfile, QStringLiteral("120x240"));
     QCOMPARE(plates.label(), QStringLiteral("A-B par platine (%1-%2)").arg(joint.a).arg(joint.b));
+}
+
+// From the two picks through the program to the fasteners: the program's working copy holds the
+// study without a fastener definition of its own, so the defaults give four fasteners, and the
+// answer ends the series without asking for another pick.
+void TestWoodConnections::wholeRoadEndsWithTheFasteners()
+{
+    Joint joint;
+    joint.userFolder();
+    QVERIFY(joint.session->reopenProject());
+    joint.picks({joint.a}, {joint.b});
+    joint.host().script().pick({joint.a}); // a further pick, never asked for
+    auto owned = joint.study();
+    const QString key = QStringLiteral("%1_%2").arg(joint.a).arg(joint.b);
+    QCOMPARE(joint.session->createStudy(std::move(owned), true), QString());
+    QCOMPARE(joint.host().script().pendingPicks(), 1);
+    QCOMPARE(joint.fasteners().size(), 4);
+    QVERIFY(joint.host().project().data.value(key + QStringLiteral("_File")).contains(QLatin1String("VizarudAveRevir")));
+    QCOMPARE(joint.host().project().data.value(key + QStringLiteral("_Beam1")), QString::number(joint.a));
+    QVERIFY(joint.allVisible());
 }
 
 QTEST_MAIN(TestWoodConnections)
