@@ -153,6 +153,10 @@ void TestWoodConnections::jointFrame()
     QFETCH(double, bY);
     QFETCH(HostXYZ, origin);
     Joint joint(bY);
+    // Between the picks only the neighbourhood of A stays visible: a post 10 mm below A stays,
+    // one 11 mm below goes.
+    joint.sandbox.scene().post().from(100, 0, -1110).to(100, 0, -110).section(100, 100).add();
+    const SyElementId far = joint.sandbox.scene().post().from(300, 0, -1111).to(300, 0, -111).section(100, 100).addId();
     const int elements = joint.host().elementIds().size();
     joint.picks({joint.a}, {joint.b});
     auto organs = joint.study();
@@ -174,6 +178,12 @@ void TestWoodConnections::jointFrame()
     QVERIFY(organs->label().contains(CTranslate::instance()->directByOrgans));
     QCOMPARE(joint.host().elementIds().size(), elements); // no copy left
     QVERIFY(joint.allVisible());
+    QStringList hidden;
+    for (const SimCall &call : joint.host().recorder().calls()) {
+        if (call.operation.endsWith(QLatin1String("::hideElements")))
+            hidden << call.arguments;
+    }
+    QCOMPARE(hidden, QStringList{QStringLiteral("[%1]").arg(far)});
     QVERIFY(joint.sandbox.boxes().asked().isEmpty());
 }
 
