@@ -81,25 +81,19 @@ StudyConnect_Wood_Organs::~StudyConnect_Wood_Organs()
 
 bool StudyConnect_Wood_Organs::updateStudy(bool *cancelled)
 {
-    if (cancelled)
-        *cancelled = false;
+    bool unused = false;
+    bool *stopped = cancelled ? cancelled : &unused;
+    *stopped = false;
     const HostControllers &host = hostControllers();
     if (!host.factory || !host.elements || !host.geometry || !m_translate)
         return false;
-    bool stopped = false;
-    ISyAPI3DElementIDList *first = pick(m_translate->hintPartsProvidingEffort, &stopped);
-    if (stopped) {
-        if (cancelled)
-            *cancelled = true;
+    ISyAPI3DElementIDList *first = pick(m_translate->hintPartsProvidingEffort, stopped);
+    if (*stopped)
         return false;
-    }
     HiddenElements hidden(host.visualization, farElements(first));
-    ISyAPI3DElementIDList *second = pick(m_translate->hintPartsReceivingEffort, &stopped);
-    if (stopped) {
-        if (cancelled)
-            *cancelled = true;
+    ISyAPI3DElementIDList *second = pick(m_translate->hintPartsReceivingEffort, stopped);
+    if (*stopped)
         return false;
-    }
     setJointMembers(first->at(0), second->at(0), m_translate->directByOrgans);
     ISyAPI3DElementIDList *pieces = host.factory->createElementIdList();
     pieces->appendList(first);
