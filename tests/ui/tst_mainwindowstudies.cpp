@@ -137,9 +137,13 @@ struct StudyFixture : MainWindowFixture
     }
     QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
     // As the user does: the section's header first, then the button.
-    void press(const QString &name) const
+    // Opens the button's section and clicks it; forced: whether or not the window lets the user
+    // reach it.
+    void press(const QString &name, bool forced = false) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
+        for (QWidget *widget = button(name); forced && widget; widget = widget->parentWidget())
+            widget->setEnabled(true);
         button(name)->click();
     }
     QWidget *container(const QString &name) const { return window->findChild<QWidget *>(name); }
@@ -159,6 +163,8 @@ private slots:
     void sectionOfEachSlot();
     void buttonsThatBuildNothing_data();
     void buttonsThatBuildNothing();
+    void woodButtonsKeptDisabled_data();
+    void woodButtonsKeptDisabled();
     void studyGivenUpOrKept_data();
     void studyGivenUpOrKept();
     void redoPasses();
@@ -191,6 +197,9 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                       << "Rigid diaphragms" << -1;
     QTest::newRow("3D beam structures") << "wr4_rb1_Standard" << 19 << "ETecto3D" << "3DMembers"
                                         << "3D Beam structures" << -1;
+    QTest::newRow("wood gash") << "wr5_rb1_Gash_ArbaEntrait" << 22 << "WJntGash1" << "" << "Connect Ridge Entrait" << -1;
+    QTest::newRow("wood fasteners") << "wr5_rb2_Directs" << 26 << "WJntJuxt" << "" << "Connect Direct by organs" << -1;
+    QTest::newRow("wood plates") << "wr5_rb3_Plates" << 27 << "WJntJuxtPlate" << "" << "Connect By Plates" << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()
@@ -198,7 +207,8 @@ void TestMainWindowStudies::studyOfEachButton()
     QFETCH(QString, button);
     StudyFixture f;
     QVERIFY(f.window->eskolSession());
-    f.press(button);
+    // The window keeps the wood gash and plate buttons disabled; enabled, they build their study.
+    f.press(button, true);
     const EskolBoxStudy *study = f.studyWindow->recorded.get();
     QVERIFY(study);
     QTEST(study->type(), "type");
@@ -253,8 +263,33 @@ void TestMainWindowStudies::buttonsThatBuildNothing_data()
     QTest::newRow("beam and shell") << "wr4_rb2_Coques";
     QTest::newRow("2D vertical, no study yet") << "wr3_rb1_Verticale";
     QTest::newRow("steel beam column, no study yet") << "wr5_rb4_PoutrePoteau_Plates";
-    QTest::newRow("wood organs, no study yet") << "wr5_rb2_Directs";
+    QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait";
     QTest::newRow("no push button") << "";
+}
+
+void TestMainWindowStudies::woodButtonsKeptDisabled_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("notch joints header") << "wr5_rb1_Entailles" << false;
+    QTest::newRow("gash") << "wr5_rb1_Gash_ArbaEntrait" << false;
+    QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait" << false;
+    QTest::newRow("notch joint at the post") << "wr5_rb1_Gash_ArbaPoincon" << false;
+    QTest::newRow("notch joint with bracing at the post") << "wr5_rb1_Gash_CFPoincon" << false;
+    QTest::newRow("plates") << "wr5_rb3_Plates" << false;
+    QTest::newRow("fasteners") << "wr5_rb2_Directs" << true;
+}
+
+// Of the wood connections only the fastener study can be started from the window.
+void TestMainWindowStudies::woodButtonsKeptDisabled()
+{
+    QFETCH(QString, button);
+    StudyFixture f;
+    QAbstractButton *widget = f.window->findChild<QAbstractButton *>(button);
+    QVERIFY(widget);
+    // Whatever the accordion does with the section around it.
+    QTEST(widget->isEnabledTo(f.window->findChild<QWidget *>(QStringLiteral("wr5_Wood_l1_Contains"))), "enabled");
 }
 
 void TestMainWindowStudies::buttonsThatBuildNothing()
