@@ -7,6 +7,8 @@
 #include "connections/StudyConnect_Wood_Organs.h"
 #include "connections/StudyConnect_Wood_Plates.h"
 #include "eskol/EskolBoxProject.h"
+#include "eskolsim/SimEskolConnectionDesign.h"
+#include "eskolsim/SimEskolCore.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
@@ -132,6 +134,7 @@ private slots:
     void gashAndPlates_data();
     void gashAndPlates();
     void restoreReadsTheMembersBack();
+    void wholeRoadEndsWithTheFasteners_data();
     void wholeRoadEndsWithTheFasteners();
 };
 
@@ -451,21 +454,39 @@ void TestWoodConnections::restoreReadsTheMembersBack()
     QCOMPARE(plates.label(), QStringLiteral("A-B par platine (%1-%2)").arg(joint.a).arg(joint.b));
 }
 
-// From the two picks through the program to the fasteners: the program's working copy holds the
-// study without a fastener definition of its own, so the defaults give four fasteners, and the
+void TestWoodConnections::wholeRoadEndsWithTheFasteners_data()
+{
+    QTest::addColumn<QString>("along");  // p1_Distrib_Nr as the engineer changes it, if he does
+    QTest::addColumn<QString>("across"); // p1_Distrib_Nc
+    QTest::addColumn<int>("fasteners");
+
+    QTest::newRow("as the program designs it") << QString() << QString() << 4;
+    QTest::newRow("three in one row") << "3" << "1" << 3;
+}
+
+// From the two picks through the program to the fasteners defined in its working copy; the
 // answer ends the series without asking for another pick.
 void TestWoodConnections::wholeRoadEndsWithTheFasteners()
 {
+    QFETCH(QString, along);
+    QFETCH(QString, across);
     Joint joint;
     joint.userFolder();
     QVERIFY(joint.session->reopenProject());
+    if (!along.isEmpty()) {
+        SimEskolConnectionDesign edited;
+        edited.setWorkingData(QStringLiteral("PGData/P_OrganDistribution/p1_Distrib_Nr"), along)
+            .setWorkingData(QStringLiteral("PGData/P_OrganDistribution/p1_Distrib_Nc"), across);
+        joint.sandbox.program().core().setDesignOverrides(edited);
+    }
     joint.picks({joint.a}, {joint.b});
     joint.host().script().pick({joint.a}); // a further pick, never asked for
-    auto owned = joint.study();
     const QString key = QStringLiteral("%1_%2").arg(joint.a).arg(joint.b);
-    QCOMPARE(joint.session->createStudy(std::move(owned), true), QString());
+    QCOMPARE(joint.session->createStudy(joint.study(), true), QString());
     QCOMPARE(joint.host().script().pendingPicks(), 1);
-    QCOMPARE(joint.fasteners().size(), 4);
+    QTEST(int(joint.fasteners().size()), "fasteners");
+    for (const SimElement *fastener : joint.fasteners())
+        QCOMPARE(fastener->material, joint.host().materialId(QStringLiteral("Acier 6.8")));
     QVERIFY(joint.host().project().data.value(key + QStringLiteral("_File")).contains(QLatin1String("VizarudAveRevir")));
     QCOMPARE(joint.host().project().data.value(key + QStringLiteral("_Beam1")), QString::number(joint.a));
     QVERIFY(joint.allVisible());
