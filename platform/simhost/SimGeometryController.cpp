@@ -106,3 +106,11 @@ double SimGeometryController::measureBetween(SyElementId a, SyElementId b)
         + (second->start.y - first->start.y) * y.y + (second->start.z - first->start.z) * y.z;
     return std::fabs(across) + 0.5 * (first->width + second->width);
 }
+
+double SimGeometryController::getElementDistance(SyElementId a, SyElementId b)
+{
+    m_host.record(controller, "getElementDistance", join(a, b));
+    if (!m_host.element(a) || !m_host.element(b))
+        return 0.0;
+    return std::max(0.0, -SimGeometry::overlapDepth(m_host.solid(a), m_host.solid(b)));
+}

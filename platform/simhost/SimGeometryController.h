@@ -25,6 +25,11 @@ public:
     // The reach of both elements across the first one's y axis: the distance of their axes
     // along it plus half of each width (0 when either is missing).
     double measureBetween(SyElementId a, SyElementId b) override;
+    // The widest gap between the two solids along the axes that separate them (the face
+    // normals of both and the cross products of their edges): the true distance when a face of
+    // one is nearest to the other, never more than it. 0 when they touch, overlap or either is
+    // missing.
+    double getElementDistance(SyElementId a, SyElementId b) override;
 
 private:
     HostXYZ *point(const char *operation, SyElementId id, HostXYZ *out, HostXYZ SimElement::*member);

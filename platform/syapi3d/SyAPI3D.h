@@ -344,6 +344,8 @@ public:
     // The measure of two elements (mm): how far they reach together across the first one's
     // y axis.
     virtual double measureBetween(SyElementId a, SyElementId b) = 0;
+    // The shortest distance between the two elements (mm); 0 when they touch or overlap.
+    virtual double getElementDistance(SyElementId a, SyElementId b) = 0;
 
 protected:
     virtual ~ISyAPI3DGeometryController() = default;

@@ -121,6 +121,7 @@ public:
     double getVolume(SyElementId id) override { return m_host->getVolume(id); }
     ISyAPI3DFacetList *getFacets(SyElementId id) override { return m_host->getFacets(id); }
     double measureBetween(SyElementId a, SyElementId b) override { return m_host->measureBetween(a, b); }
+    double getElementDistance(SyElementId a, SyElementId b) override { return m_host->getElementDistance(a, b); }
 
 private:
     ISyAPI3DGeometryController *m_host;

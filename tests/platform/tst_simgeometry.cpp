@@ -151,23 +151,22 @@ void TestSimGeometry::contactCollisionApart_data()
     QTest::addColumn<HostXYZ>("end");
     QTest::addColumn<bool>("collision");
     QTest::addColumn<bool>("contact");
+    QTest::addColumn<double>("distance"); // the gap between them, 0 when they touch or overlap
 
     // outlined: contact polygons exist, those of the faces in contact or, for colliding boxes,
     // A's end faces inside B.
     QTest::addColumn<bool>("outlined");
 
-    QTest::newRow("end to end") << HostXYZ{1000, 0, 0} << HostXYZ{2000, 0, 0} << false << true << true;
-    QTest::newRow("side by side, shifted") << HostXYZ{300, 100, 0} << HostXYZ{1300, 100, 0} << false << true << true;
-    QTest::newRow("on top, crossing") << HostXYZ{500, -500, 200} << HostXYZ{500, 500, 200} << false << true << true;
-    QTest::newRow("gap within tolerance") << HostXYZ{1000.005, 0, 0} << HostXYZ{2000, 0, 0} << false << true << true;
-    QTest::newRow("overlap within tolerance") << HostXYZ{999.995, 0, 0} << HostXYZ{2000, 0, 0} << false << true
-                                              << true;
-    QTest::newRow("gap of 5 mm") << HostXYZ{1005, 0, 0} << HostXYZ{2005, 0, 0} << false << false << false;
-    QTest::newRow("overlapping volumes") << HostXYZ{900, 0, 0} << HostXYZ{1900, 0, 0} << true << false << true;
-    QTest::newRow("crossing through") << HostXYZ{500, -500, 0} << HostXYZ{500, 500, 0} << true << false << false;
-    QTest::newRow("edges touching only") << HostXYZ{1000, 100, 200} << HostXYZ{2000, 100, 200} << false << false
-                                         << false;
-    QTest::newRow("far apart") << HostXYZ{0, 5000, 0} << HostXYZ{1000, 5000, 0} << false << false << false;
+    QTest::newRow("end to end") << HostXYZ{1000, 0, 0} << HostXYZ{2000, 0, 0} << false << true << 0.0 << true;
+    QTest::newRow("side by side, shifted") << HostXYZ{300, 100, 0} << HostXYZ{1300, 100, 0} << false << true << 0.0 << true;
+    QTest::newRow("on top, crossing") << HostXYZ{500, -500, 200} << HostXYZ{500, 500, 200} << false << true << 0.0 << true;
+    QTest::newRow("gap within tolerance") << HostXYZ{1000.005, 0, 0} << HostXYZ{2000, 0, 0} << false << true << 0.005 << true;
+    QTest::newRow("overlap within tolerance") << HostXYZ{999.995, 0, 0} << HostXYZ{2000, 0, 0} << false << true << 0.0 << true;
+    QTest::newRow("gap of 5 mm") << HostXYZ{1005, 0, 0} << HostXYZ{2005, 0, 0} << false << false << 5.0 << false;
+    QTest::newRow("overlapping volumes") << HostXYZ{900, 0, 0} << HostXYZ{1900, 0, 0} << true << false << 0.0 << true;
+    QTest::newRow("crossing through") << HostXYZ{500, -500, 0} << HostXYZ{500, 500, 0} << true << false << 0.0 << false;
+    QTest::newRow("edges touching only") << HostXYZ{1000, 100, 200} << HostXYZ{2000, 100, 200} << false << false << 0.0 << false;
+    QTest::newRow("far apart") << HostXYZ{0, 5000, 0} << HostXYZ{1000, 5000, 0} << false << false << 4900.0 << false;
 }
 
 void TestSimGeometry::contactCollisionApart()
@@ -186,6 +185,11 @@ void TestSimGeometry::contactCollisionApart()
     QCOMPARE(elements->checkContact(a, b), contact);
     QCOMPARE(elements->checkContact(b, a), contact);
     QTEST(elements->getContactPolygons(a, b)->count() > 0, "outlined");
+    QFETCH(double, distance);
+    ISyAPI3DGeometryController *geometry = s.factory()->getGeometryController();
+    QVERIFY2(std::abs(geometry->getElementDistance(a, b) - distance) < 1e-9,
+             qPrintable(QString::number(geometry->getElementDistance(a, b))));
+    QVERIFY(std::abs(geometry->getElementDistance(b, a) - distance) < 1e-9);
 }
 
 void TestSimGeometry::contactPolygonOfTouchingBoxes()

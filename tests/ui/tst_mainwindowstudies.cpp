@@ -136,12 +136,12 @@ struct StudyFixture : MainWindowFixture
         return o;
     }
     QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    // As the user does: the section's header first, then the button.
-    void press(const QString &name) const
+    // As the user does: the section's header first, then the button; forced: whether or not the window lets the user
+    // reach it.
+    void press(const QString &name, bool forced = false) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
-        // A connection button lies in panels of its own, closed at first.
-        for (QWidget *widget = button(name); !button(name)->isEnabled() && widget; widget = widget->parentWidget())
+        for (QWidget *widget = button(name); forced && widget; widget = widget->parentWidget())
             widget->setEnabled(true);
         button(name)->click();
     }
@@ -162,6 +162,8 @@ private slots:
     void sectionOfEachSlot();
     void buttonsThatBuildNothing_data();
     void buttonsThatBuildNothing();
+    void woodButtonsKeptDisabled_data();
+    void woodButtonsKeptDisabled();
     void studyGivenUpOrKept_data();
     void studyGivenUpOrKept();
     void redoPasses();
@@ -198,6 +200,9 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                               << "Connect By cleats" << -1;
     QTest::newRow("beam to beam by cleats") << "wr5_rb5_PoutrePoutre_Cleats" << 32 << "SJntFEP" << ""
                                             << "Connect By cleats" << -1;
+    QTest::newRow("wood gash") << "wr5_rb1_Gash_ArbaEntrait" << 22 << "WJntGash1" << "" << "Connect Ridge Entrait" << -1;
+    QTest::newRow("wood fasteners") << "wr5_rb2_Directs" << 26 << "WJntJuxt" << "" << "Connect Direct by organs" << -1;
+    QTest::newRow("wood plates") << "wr5_rb3_Plates" << 27 << "WJntJuxtPlate" << "" << "Connect By Plates" << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()
@@ -205,7 +210,8 @@ void TestMainWindowStudies::studyOfEachButton()
     QFETCH(QString, button);
     StudyFixture f;
     QVERIFY(f.window->eskolSession());
-    f.press(button);
+    // The window keeps the wood gash and plate buttons disabled; enabled, they build their study.
+    f.press(button, true);
     const EskolBoxStudy *study = f.studyWindow->recorded.get();
     QVERIFY(study);
     QTEST(study->type(), "type");
@@ -260,8 +266,33 @@ void TestMainWindowStudies::buttonsThatBuildNothing_data()
     QTest::newRow("beam and shell") << "wr4_rb2_Coques";
     QTest::newRow("2D vertical, no study yet") << "wr3_rb1_Verticale";
     QTest::newRow("steel beam column, no study yet") << "wr5_rb4_PoutrePoteau_Plates";
-    QTest::newRow("wood organs, no study yet") << "wr5_rb2_Directs";
+    QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait";
     QTest::newRow("no push button") << "";
+}
+
+void TestMainWindowStudies::woodButtonsKeptDisabled_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("notch joints header") << "wr5_rb1_Entailles" << false;
+    QTest::newRow("gash") << "wr5_rb1_Gash_ArbaEntrait" << false;
+    QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait" << false;
+    QTest::newRow("notch joint at the post") << "wr5_rb1_Gash_ArbaPoincon" << false;
+    QTest::newRow("notch joint with bracing at the post") << "wr5_rb1_Gash_CFPoincon" << false;
+    QTest::newRow("plates") << "wr5_rb3_Plates" << false;
+    QTest::newRow("fasteners") << "wr5_rb2_Directs" << true;
+}
+
+// Of the wood connections only the fastener study can be started from the window.
+void TestMainWindowStudies::woodButtonsKeptDisabled()
+{
+    QFETCH(QString, button);
+    StudyFixture f;
+    QAbstractButton *widget = f.window->findChild<QAbstractButton *>(button);
+    QVERIFY(widget);
+    // Whatever the accordion does with the section around it.
+    QTEST(widget->isEnabledTo(f.window->findChild<QWidget *>(QStringLiteral("wr5_Wood_l1_Contains"))), "enabled");
 }
 
 void TestMainWindowStudies::buttonsThatBuildNothing()

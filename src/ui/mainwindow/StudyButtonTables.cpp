@@ -6,6 +6,9 @@
 
 #include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
 #include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
+#include "connections/StudyConnect_Wood_Gash1.h"
+#include "connections/StudyConnect_Wood_Organs.h"
+#include "connections/StudyConnect_Wood_Plates.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -116,11 +119,14 @@ const StudyButtonSection &steelConnections()
     return table;
 }
 
-// Rows: wr5_rb1_Gash_ArbaEntrait (type 22), wr5_rb2_Directs (26), wr5_rb3_Plates (27); the three
-// other notch-joint buttons build nothing.
+// The three other notch-joint buttons build nothing. The window keeps the gash and plate buttons
+// disabled: their rows are what the slot does should they be enabled.
 const StudyButtonSection &woodConnections()
 {
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
+        {QStringLiteral("wr5_rb1_Gash_ArbaEntrait"), build<StudyConnect_Wood_Gash1>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb2_Directs"), build<StudyConnect_Wood_Organs>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb3_Plates"), build<StudyConnect_Wood_Plates>(kVersion, kNone)},
     });
     return table;
 }

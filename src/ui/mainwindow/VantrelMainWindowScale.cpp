@@ -218,8 +218,13 @@ void VantrelMainWindow::initPanels()
     updateSectionsAccordion();
     setUiEnabled(true);
     ui->actionProjetEskol->setEnabled(ui->pbProjetEskol->isEnabled());
-    ui->wr5_rb1_Entailles->setEnabled(false);
-    ui->wr5_rb3_Plates->setEnabled(false);
+    // Of the wood connections only the fastener study starts from the window.
+    for (QWidget *button : {static_cast<QWidget *>(ui->wr5_rb1_Entailles), static_cast<QWidget *>(ui->wr5_rb3_Plates),
+                            static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaEntrait),
+                            static_cast<QWidget *>(ui->wr5_rb1_Gash_CFArbaEntrait),
+                            static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaPoincon),
+                            static_cast<QWidget *>(ui->wr5_rb1_Gash_CFPoincon)})
+        button->setEnabled(false);
 }
 
 // ---- Languages -----------------------------------------------------------------------------------

@@ -1,0 +1,285 @@
+#include "connections/StudyConnect_Wood_Organs.h"
+
+#include "connections/ConnectionTables.h"
+#include "connections/ConnectionsLogging.h"
+#include "connections/LargestFaces.h"
+#include "connections/SteelElementPlacement.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "geometry/VLFacet3D.h"
+#include "model/HostControllers.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cmath>
+
+const QString StudyConnect_Wood_Organs::fastenerElement = QStringLiteral("BL M16-2RD-1E");
+
+namespace {
+
+// Shows the hidden elements again when the selection ends, whichever way it ends.
+class HiddenElements
+{
+public:
+    HiddenElements(ISyAPI3DVisualizationController *visualization, const ISyAPI3DElementIDList *elements)
+        : m_visualization(visualization), m_elements(elements)
+    {
+        if (m_visualization && m_elements)
+            m_visualization->hideElements(m_elements);
+    }
+    ~HiddenElements() { showAgain(); }
+    HiddenElements(const HiddenElements &) = delete;
+    HiddenElements &operator=(const HiddenElements &) = delete;
+
+    void showAgain()
+    {
+        if (m_visualization && m_elements)
+            m_visualization->showElements(m_elements);
+        m_elements = nullptr;
+    }
+
+private:
+    ISyAPI3DVisualizationController *m_visualization;
+    const ISyAPI3DElementIDList *m_elements;
+};
+
+VLVector3D axis(ISyAPI3DGeometryController *geometry, SyElementId id,
+                HostXYZ *(ISyAPI3DGeometryController::*get)(SyElementId, HostXYZ *))
+{
+    HostXYZ out{0.0, 0.0, 0.0};
+    (geometry->*get)(id, &out);
+    return VLVector3D(out);
+}
+
+QVector<VLFacet3D> toFacets(const ISyAPI3DPolygonList *polygons)
+{
+    QVector<VLFacet3D> facets;
+    for (int i = 0; polygons && i < polygons->count(); ++i)
+        facets.append(VLFacet3D(polygons->at(i), i));
+    return facets;
+}
+
+} // namespace
+
+StudyConnect_Wood_Organs::StudyConnect_Wood_Organs(EskolBoxProject *project, quint64 id, const QString &label,
+                                                   const QString &version, const QString &uId)
+    : StudyConnect_Wood(project, 26, id, label, version, uId)
+{
+    writeLog(QStringLiteral("new (StudyConnect_Wood_Organs1)"), this);
+}
+
+StudyConnect_Wood_Organs::~StudyConnect_Wood_Organs()
+{
+    writeLog(QStringLiteral("delete (StudyConnect_Wood_Organs1)"), this);
+}
+
+// ---- Selection ------------------------------------------------------------------------------
+
+bool StudyConnect_Wood_Organs::updateStudy(bool *cancelled)
+{
+    bool unused = false;
+    bool *stopped = cancelled ? cancelled : &unused;
+    *stopped = false;
+    const HostControllers &host = hostControllers();
+    if (!host.factory || !host.elements || !host.geometry || !m_translate)
+        return false;
+    ISyAPI3DElementIDList *first = pick(m_translate->hintPartsProvidingEffort, stopped);
+    if (*stopped)
+        return false;
+    HiddenElements hidden(host.visualization, farElements(first));
+    ISyAPI3DElementIDList *second = pick(m_translate->hintPartsReceivingEffort, stopped);
+    if (*stopped)
+        return false;
+    setJointMembers(first->at(0), second->at(0), m_translate->directByOrgans);
+    ISyAPI3DElementIDList *pieces = host.factory->createElementIdList();
+    pieces->appendList(first);
+    pieces->appendList(second);
+    createPieces(pieces);
+    if (!picksAreDistinct(first, second))
+        return false;
+    hidden.showAgain();
+
+    const SyElementId m1 = m_member1.elementId;
+    const SyElementId m2 = m_member2.elementId;
+    const VLVector3D y1 = axis(host.geometry, m1, &ISyAPI3DGeometryController::getYAxis);
+    const bool aligned = y1.isParallel(axis(host.geometry, m2, &ISyAPI3DGeometryController::getYAxis));
+    const QVector<VLFacet3D> faces = contactFaces(first->at(first->count() - 1), second->at(second->count() - 1));
+    const int contact = largestParallelFacet(faces, y1);
+    m_storedDocumentLoaded = reloadStoredDocument();
+    if (contact >= 0)
+        measureJoint(faces.at(contact), pieces);
+    if (!aligned)
+        return refuseSelection(m_translate->widthAxesNotCompatible);
+    if (contact < 0)
+        return refuseSelection(m_translate->yourProfilesNotInContact);
+    return true;
+}
+
+ISyAPI3DElementIDList *StudyConnect_Wood_Organs::pick(const QString &hint, bool *cancelled)
+{
+    const QString prompt = m_connectFlag ? m_translate->copyAssemblySelectTwoParts
+                                         : m_translate->selectOneOrTwoPartsToConnect;
+    return promptSelectElements(hostControllers().factory, prompt + hint, m_logView, cancelled, 1, 2, true,
+                                nullptr);
+}
+
+ISyAPI3DElementIDList *StudyConnect_Wood_Organs::farElements(const ISyAPI3DElementIDList *picked) const
+{
+    const HostControllers &host = hostControllers();
+    ISyAPI3DElementIDList *far = host.factory->createElementIdList();
+    const ISyAPI3DElementIDList *all = host.elements->getAllElementIds();
+    for (int i = 0; all && i < all->count(); ++i) {
+        const SyElementId element = all->at(i);
+        bool near = false;
+        for (int k = 0; k < picked->count() && !near; ++k)
+            near = host.geometry->getElementDistance(element, picked->at(k)) <= neighbourhood;
+        if (!near)
+            far->append(element);
+    }
+    return far;
+}
+
+bool StudyConnect_Wood_Organs::picksAreDistinct(const ISyAPI3DElementIDList *first,
+                                                const ISyAPI3DElementIDList *second) const
+{
+    ISyAPI3DElementController *elements = hostControllers().elements;
+    for (int i = 0; i < first->count(); ++i) {
+        for (int j = 0; j < second->count(); ++j) {
+            const SyElementId a = first->at(i);
+            const SyElementId b = second->at(j);
+            const QString problem = a == b ? m_translate->beamsMustDiffer
+                : elements->checkCollision(a, b) ? m_translate->partsInCollision
+                                                 : QString();
+            if (!problem.isEmpty()) {
+                askMessageBox(QMessageBox::Warning, m_translate->assemblyCreationControl, problem, QMessageBox::Ok,
+                              QMessageBox::Ok);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QVector<VLFacet3D> StudyConnect_Wood_Organs::contactFaces(SyElementId lastOfFirst, SyElementId lastOfSecond) const
+{
+    const HostControllers &host = hostControllers();
+    const SyElementId m1 = m_member1.elementId;
+    const SyElementId m2 = m_member2.elementId;
+    if (host.elements->checkContact(m1, m2))
+        return toFacets(host.elements->getContactPolygons(m1, m2));
+    const double gap = host.geometry->getElementDistance(m1, m2);
+    const bool moveSecond =
+        host.geometry->getElementDistance(m1, lastOfFirst) > host.geometry->getElementDistance(m2, lastOfSecond);
+    const SyElementId fixed = moveSecond ? m1 : m2;
+    const SyElementId moved = moveSecond ? m2 : m1;
+    QVector<VLFacet3D> faces = shiftedContactFaces(fixed, moved, gap, !moveSecond);
+    if (faces.isEmpty())
+        faces = shiftedContactFaces(fixed, moved, -gap, !moveSecond);
+    return faces;
+}
+
+QVector<VLFacet3D> StudyConnect_Wood_Organs::shiftedContactFaces(SyElementId fixed, SyElementId moved,
+                                                                 double offset, bool movedFirst) const
+{
+    const HostControllers &host = hostControllers();
+    const VLVector3D shift = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getYAxis) * offset;
+    ISyAPI3DElementIDList *copies = host.elements->copyElements(host.factory->toElementIdList(moved), shift.toXYZ());
+    if (!copies)
+        return {};
+    QVector<VLFacet3D> faces;
+    if (copies->count() == 1) {
+        const SyElementId copy = copies->at(0);
+        faces = toFacets(movedFirst ? host.elements->getContactPolygons(copy, fixed)
+                                    : host.elements->getContactPolygons(fixed, copy));
+    }
+    if (copies->count() > 0)
+        host.elements->deleteElements(copies);
+    return faces;
+}
+
+void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI3DElementIDList *pieces)
+{
+    const HostControllers &host = hostControllers();
+    const VLPoint3D origin = facet.centroid();
+    const VLVector3D normal = facet.normal();
+    m_jointOrigin = origin.toXYZ();
+    m_spare4 = normal.x;
+    m_spare5 = normal.y;
+    m_spare6 = normal.z;
+    const VLVector3D x1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getXAxis);
+    const VLVector3D x2 = axis(host.geometry, m_member2.elementId, &ISyAPI3DGeometryController::getXAxis);
+    m_jointAngle = std::acos(std::clamp(x1.dotProduct(x2), -1.0, 1.0));
+    // The extents: how far the faces of the picked parts that face the normal lie from the
+    // origin along it.
+    double lower = 0.0;
+    double upper = 0.0;
+    for (int k = 0; k < pieces->count(); ++k) {
+        const ISyAPI3DFacetList *facets = host.geometry->getFacets(pieces->at(k));
+        for (int i = 0; facets && i < facets->count(); ++i) {
+            const VLFacet3D face(facets->at(i), i);
+            if (!face.normal().isParallel(normal))
+                continue;
+            const double along = normal.dotProduct(face.centroid() - origin);
+            lower = std::min(lower, along);
+            upper = std::max(upper, along);
+        }
+    }
+    m_spare7 = lower;
+    m_spare8 = upper;
+    qCDebug(lcConnections) << "wood joint: angle" << m_jointAngle << "extents" << lower << upper;
+}
+
+bool StudyConnect_Wood_Organs::refuseSelection(const QString &text) const
+{
+    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, text, QMessageBox::Ok,
+                  QMessageBox::Ok);
+    return false;
+}
+
+// ---- Connection document and fasteners ------------------------------------------------------
+
+bool StudyConnect_Wood_Organs::parseConnectionDocument(XmlDocument &, bool)
+{
+    return readOrganData();
+}
+
+QString StudyConnect_Wood_Organs::applyConnectionDocument(XmlDocument &document, bool)
+{
+    if (!parseConnectionDocument(document, true)) {
+        revertRetrim();
+        return QString();
+    }
+    storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+    placeFasteners();
+    return QString();
+}
+
+void StudyConnect_Wood_Organs::placeFasteners()
+{
+    const HostControllers &host = hostControllers();
+    if (!host.factory || !host.geometry)
+        return;
+    QStringList loaded = loadedStandardElementNames(host.standardElements);
+    const QString label = anchorRodLabel(m_organs.fastenerKind);
+    const VLVector3D x1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getXAxis);
+    const VLVector3D z1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getZAxis);
+    const VLVector3D normal(contactNormal());
+    const int along = m_organs.countAlongX;
+    const int across = m_organs.countAlongZ;
+    for (int i = 0; i < along; ++i) {
+        for (int j = 0; j < across; ++j) {
+            VLPoint3D point(m_jointOrigin);
+            point += x1 * ((i - (along - 1) / 2.0) * m_organs.spacingX);
+            point += z1 * ((j - (across - 1) / 2.0) * m_organs.spacingZ);
+            VLPoint3D from = point;
+            VLPoint3D to = point;
+            from += normal * lowerExtent();
+            to += normal * upperExtent();
+            createSteelElementInHost(host.factory, loaded, fastenerElement, label, m_organs.boltClass, from, to);
+        }
+    }
+}

@@ -1,0 +1,125 @@
+// The fastener definition of a timber joint, read from the program's working copy of the
+// project: the study's P_MembersProperties, P_OrganType and P_OrganDistribution groups.
+
+#include "connections/StudyConnect_Wood_Organs.h"
+
+#include "connections/ConnectionTables.h"
+#include "connections/ConnectionsLogging.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/VLXML.h"
+#include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "projectdata/DataProject.h"
+
+#include "model/Material.h"
+
+namespace {
+
+QString text(const VLXMLNode &group, const QString &name)
+{
+    return group.child(name).text;
+}
+
+int whole(const VLXMLNode &group, const QString &name)
+{
+    return text(group, name).toInt();
+}
+
+double real(const VLXMLNode &group, const QString &name)
+{
+    return text(group, name).toDouble();
+}
+
+double millimetres(const VLXMLNode &group, const QString &name)
+{
+    return real(group, name) * 1000.0;
+}
+
+// The element holding the reference of each organ type, by its code.
+QString organReferenceElement(int organType)
+{
+    static const char *const elements[] = {"p1_Bolt_Dref",           "p1_Rod_Ref",       "p1_Nail_UniqueId",
+                                           "p1_CrampDouble_UniqueId", "p1_Ring_UniqueId", "p1_Screwsup_UniqueId",
+                                           "p1_Screwinf_UniqueId"};
+    const int index = organType >= 0 && organType < 7 ? organType : 0;
+    return QLatin1String(elements[index]);
+}
+
+} // namespace
+
+bool StudyConnect_Wood_Organs::readOrganData()
+{
+    const DataProject *data = dataProject();
+    const QString path = data ? findEskolWorkingCopy(data->getAnalysisProjectName()) : QString();
+    VLXMLNode root;
+    if (!path.isEmpty()) {
+        VLXML reader(QStringLiteral("xml"), QString());
+        reader.setFileType(QStringLiteral("ixa"));
+        reader.setFilePath(path);
+        root = reader.read();
+    }
+    bool found = false;
+    for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
+        if (study.tag != QLatin1String("Study") || study.attribute(xmlUId) != m_uId)
+            continue;
+        found = true;
+        const VLXMLNode groups = study.child(QStringLiteral("Data")).child(QStringLiteral("PGData"));
+        if (groups.hasChild(QStringLiteral("P_MembersProperties")))
+            readMembers(groups.child(QStringLiteral("P_MembersProperties")));
+        if (groups.hasChild(QStringLiteral("P_OrganType")))
+            readOrganType(groups.child(QStringLiteral("P_OrganType")));
+        if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
+            readDistribution(groups.child(QStringLiteral("P_OrganDistribution")));
+    }
+    // Without the study there is nothing to place: the defaults are no design.
+    if (!found) {
+        qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
+        showStudyStatus(QStringLiteral("The fastener data of the joint %1 was not found in the analysis program's "
+                                       "working copy of the project.")
+                            .arg(m_uId));
+    }
+    return found;
+}
+
+void StudyConnect_Wood_Organs::readMembers(const VLXMLNode &group)
+{
+    struct Side
+    {
+        QString prefix;
+        WoodMemberProperties *properties;
+        JointMember *member;
+        double *angle;
+    };
+    for (const Side &side : {Side{QStringLiteral("p1_"), &m_organs.member1, &m_member1, &m_spare1},
+                             Side{QStringLiteral("p2_"), &m_organs.member2, &m_member2, &m_spare2}}) {
+        side.properties->libraryTable = libraryTableCode(text(group, side.prefix + QStringLiteral("Wood_LibraryTable")));
+        side.properties->grade = text(group, side.prefix + QStringLiteral("Wood_UniqueId"));
+        side.properties->nodePosition = nodePositionCode(text(group, side.prefix + QStringLiteral("Node_Position")));
+        *side.angle = real(group, side.prefix + QStringLiteral("Angle"));
+        side.properties->sectionType = sectionNodeTypeCode(text(group, side.prefix + QStringLiteral("TypeSection")));
+        side.member->width = millimetres(group, side.prefix + QStringLiteral("b"));
+        side.member->height = millimetres(group, side.prefix + QStringLiteral("h"));
+    }
+}
+
+void StudyConnect_Wood_Organs::readOrganType(const VLXMLNode &group)
+{
+    m_organs.organType = organTypeCode(text(group, QStringLiteral("p1_Organ_Type")));
+    m_organs.boltDiameter = boltDiameter(text(group, QStringLiteral("p1_Bolt_Dref")));
+    m_organs.boltClass = boltClassCode(text(group, QStringLiteral("p1_Bolt_Class")));
+    m_organs.organReference = text(group, organReferenceElement(m_organs.organType));
+    if (m_organs.organType == 1)
+        m_organs.rodClass = text(group, QStringLiteral("p1_Rod_Class"));
+}
+
+void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group)
+{
+    m_organs.distributionMode = distributionModeCode(text(group, QStringLiteral("p1_Distrib_Mode")));
+    m_organs.centreX = millimetres(group, QStringLiteral("p1_Center_X"));
+    m_organs.centreZ = millimetres(group, QStringLiteral("p1_Center_Z"));
+    m_organs.distributionType = distributionTypeCode(text(group, QStringLiteral("p1_Distrib_Type")));
+    m_organs.countAlongX = whole(group, QStringLiteral("p1_Distrib_Nr"));
+    m_organs.countAlongZ = whole(group, QStringLiteral("p1_Distrib_Nc"));
+    m_organs.spacingX = millimetres(group, QStringLiteral("p1_Distrib_d1"));
+    m_organs.spacingZ = millimetres(group, QStringLiteral("p1_Distrib_d2"));
+}
