@@ -136,8 +136,8 @@ struct StudyFixture : MainWindowFixture
         return o;
     }
     QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    // As the user does: the section's header first, then the button; forced: whether or not the window lets the user
-    // reach it.
+    // As the user does: the section's header first, then the button; forced: whether
+    // or not the window lets the user reach it.
     void press(const QString &name, bool forced = false) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
