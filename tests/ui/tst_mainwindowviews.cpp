@@ -18,6 +18,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
+#include "ui/mainwindow/StudyElements.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
 #include "windows/DisplayDpi.h"
@@ -222,6 +223,9 @@ private slots:
     void scrollAreaHeight();
     void ridgePatternListsOnlyItsSubType();
     void viewButtonShowsTheStudiesUnderItsRow();
+    void hoverHighlightsTheStudy();
+    void studyButtonShowsTheStudyInTheProgram_data();
+    void studyButtonShowsTheStudyInTheProgram();
     void nestedConnectionQuestion_data();
     void nestedConnectionQuestion();
     void knownNestedConnectionIsUpdatedNotImported();
@@ -385,6 +389,51 @@ void TestMainWindowViews::viewButtonShowsTheStudiesUnderItsRow()
     QVERIFY(!view->isChecked());
     QVERIFY(!f.ui()->wr0_studiesScrollArea->isVisibleTo(f.window.get()));
     QVERIFY(!f.ui()->wr0_pb6_Poteaux->testAttribute(Qt::WA_ForceDisabled));
+}
+
+void TestMainWindowViews::hoverHighlightsTheStudy()
+{
+    ViewsFixture f;
+    f.reload("<Study Id=\"WStrPurlin\" UId=\"P1\" Name=\"Purlin_1\"/>");
+    const SyElementId purlin = f.element(QStringLiteral("P1"));
+    f.element(QStringLiteral("P10"));
+    f.window->updateStudiesScrollArea(f.ui()->wr0_studiesContent, QStringLiteral("WStrPurlin"));
+    QPushButton *button = f.studyButton(f.ui()->wr0_studiesContent, 0);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    QCOMPARE(f.scene.host().activeElementIds(), QVector<SyElementId>{purlin});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    QVERIFY(f.scene.host().activeElementIds().isEmpty());
+}
+
+void TestMainWindowViews::studyButtonShowsTheStudyInTheProgram_data()
+{
+    QTest::addColumn<bool>("lastStudy");
+    QTest::newRow("study button") << false;
+    QTest::newRow("open the last study") << true;
+}
+
+void TestMainWindowViews::studyButtonShowsTheStudyInTheProgram()
+{
+    QFETCH(bool, lastStudy);
+    ViewsFixture f;
+    const QString key = QStringLiteral("SJntBEPC_1_0");
+    f.programStudy(key, QStringLiteral("SJntBEPC"));
+    f.reload(kSteelStudy);
+    if (lastStudy) {
+        f.scene.host().script().pick({f.element(QString())});
+        f.scene.host().script().cancelPick();
+        f.window->importConnectionStudy(f.ui()->wr5_l1_Contains1, key, true);
+        connectionLog().clear();
+        f.ui()->actionOpenEskol->trigger();
+    } else {
+        f.window->updateStudiesScrollArea(f.ui()->wr5_steel1_studiesContent, QStringLiteral("SJntBEPC"));
+        emit f.studyButton(f.ui()->wr5_steel1_studiesContent, 0)->clicked();
+    }
+    QCOMPARE(f.program->core().currentStudy(), key);
+    QVERIFY(f.program->core().isShown());
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
 
 void TestMainWindowViews::nestedConnectionQuestion_data()

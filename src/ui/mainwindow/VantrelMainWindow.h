@@ -240,6 +240,7 @@ private:
     bool swapIcon(QObject *object, QEvent *event);
     void readStudiesList(const QString &uid);
     QString elementAttribute(SyElementId element, int number) const;
+    int exportAttribute() const;
     void connectViewActions();
     // The view slots' common steps for the section of that index (VantrelMainWindowViews.cpp).
     void showSectionStudies(int section);
@@ -255,7 +256,6 @@ private:
                                                                   const QString &unknownMessage);
     void endConnectionAction(QWidget *container, const QString &result);
     QString connectionDocumentPath() const;
-    ISyAPI3DElementIDList *elementsOfStudy(ISyAPI3DElementIDList *candidates, const QString &key) const;
     int panelsHeight() const;
 
     std::unique_ptr<Ui::VantrelMainWindowClass> ui;

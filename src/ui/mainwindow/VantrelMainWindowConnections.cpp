@@ -46,7 +46,7 @@ void VantrelMainWindow::runConnectionCopy(QWidget *container)
         if (!cancelled && picked && picked->count() > 0) {
             const SyElementId element = picked->at(0);
             const QStringList keys =
-                elementAttribute(element, configuration ? configuration->exportIdAttribute() : 0).split(QLatin1Char(';'));
+                elementAttribute(element, exportAttribute()).split(QLatin1Char(';'));
             const QString uid = keys.size() == 1 ? keys.constFirst() : QString();
             copyConnection(container, element, uid);
             return;

@@ -14,6 +14,7 @@
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "ui/UiLogging.h"
+#include "ui/mainwindow/StudyElements.h"
 #include "ui/mainwindow/ViewButtons.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
 
@@ -242,23 +243,17 @@ void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDLis
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
 }
 
-ISyAPI3DElementIDList *VantrelMainWindow::elementsOfStudy(ISyAPI3DElementIDList *candidates, const QString &key) const
+int VantrelMainWindow::exportAttribute() const
 {
-    ISyAPI3DElementIDList *found = hostFactory->createElementIdList();
-    const int attribute = configuration ? configuration->exportIdAttribute() : 0;
-    for (int i = 0; candidates && i < candidates->count(); ++i) {
-        const SyElementId element = candidates->at(i);
-        if (exportKeysContain(elementAttribute(element, attribute), key))
-            found->append(element);
-    }
-    return found;
+    return configuration ? configuration->exportIdAttribute() : 0;
 }
 
 void VantrelMainWindow::displayActiveElement(const QString &key, bool activation)
 {
     if (key.isEmpty() || !hostFactory)
         return;
-    const ISyAPI3DElementIDList *found = elementsOfStudy(hostFactory->getElementController()->getAllElementIds(), key);
+    const ISyAPI3DElementIDList *found = elementsOfStudy(hostFactory, hostFactory->getElementController()->getAllElementIds(),
+                                                         exportAttribute(), key);
     if (found->count() == 0)
         return;
     ISyAPI3DVisualizationController *view = hostFactory->getVisualizationController();
@@ -273,8 +268,8 @@ void VantrelMainWindow::displayMainStudyElement(const QString &key)
 {
     if (key.isEmpty() || !hostFactory)
         return;
-    const ISyAPI3DElementIDList *found =
-        elementsOfStudy(hostFactory->getElementController()->getVisibleElementIds(), key);
+    const ISyAPI3DElementIDList *found = elementsOfStudy(
+        hostFactory, hostFactory->getElementController()->getVisibleElementIds(), exportAttribute(), key);
     if (found->count() == 0)
         return;
     ISyAPI3DVisualizationController *view = hostFactory->getVisualizationController();

@@ -92,18 +92,3 @@ QString studyShortName(const QString &name)
     const int bracket = name.indexOf(QLatin1String(" ("));
     return bracket >= 0 ? name.left(bracket) : name;
 }
-
-bool exportKeysContain(const QString &attribute, const QString &key)
-{
-    // Walks the keys in place: this runs for every element of the model at each hover.
-    int start = 0;
-    while (start <= attribute.size()) {
-        int end = attribute.indexOf(QLatin1Char(';'), start);
-        if (end < 0)
-            end = attribute.size();
-        if (QStringView(attribute).mid(start, end - start) == key)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}

@@ -31,6 +31,3 @@ struct WorkingCopyStudies
 // The text of a study button: a connection study's name past its first "_" part, else the
 // part before the first "_", else before the first " (", else the whole name.
 QString studyShortName(const QString &name);
-
-// Whether the element's export attribute (keys separated by ";") holds the key itself.
-bool exportKeysContain(const QString &attribute, const QString &key);
