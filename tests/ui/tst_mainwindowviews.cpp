@@ -43,6 +43,13 @@ QStringList &connectionLog()
     return log;
 }
 
+// The answer of the next document applied, when not the usual one.
+QString &connectionAnswer()
+{
+    static QString answer;
+    return answer;
+}
+
 // A steel connection study that applies a document by logging it; its redo passes go on while
 // the simulated user still has picks scripted.
 class LoggedConnection : public EskolBoxStudyConnect
@@ -65,6 +72,8 @@ public:
         connectionLog() << QStringLiteral("%1 %2 %3 %4")
                                .arg(uId(), hostKey(), redo ? QStringLiteral("redo") : QStringLiteral("update"),
                                     document.documentElement().attribute(QStringLiteral("Type")));
+        if (!connectionAnswer().isEmpty())
+            return std::exchange(connectionAnswer(), QString());
         return redo ? QStringLiteral("REDO_ASS") : QString();
     }
     QString readStudyXProperties(const QString &) override { return QString(); }
@@ -85,6 +94,7 @@ struct ViewsFixture : MainWindowFixture
         : MainWindowFixture(options(pluginVersion))
     {
         connectionLog().clear();
+        connectionAnswer().clear();
         if (!zoning.listen())
             qFatal("loopback server");
         zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
@@ -241,6 +251,7 @@ private slots:
     void copyRefused_data();
     void copyRefused();
     void connectionDocumentIsAskedAfresh();
+    void abortedImportKeepsNoStudy();
 };
 
 void TestMainWindowViews::studiesOfTheWorkingCopy_data()
@@ -698,6 +709,20 @@ void TestMainWindowViews::connectionDocumentIsAskedAfresh()
     f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyImport")); });
     QCOMPARE(connectionLog(), QStringList{key + QStringLiteral("  redo SJntBEPC")});
     QCOMPARE(f.window->eskolSession()->lastStudyUId(), key);
+}
+
+void TestMainWindowViews::abortedImportKeepsNoStudy()
+{
+    ViewsFixture f;
+    const QString key = QStringLiteral("SJntBEPC_1_0");
+    f.programStudy(key, QStringLiteral("SJntBEPC"));
+    f.reload(kSteelStudy);
+    f.scene.host().script().pick({f.element(QString())});
+    connectionAnswer() = QStringLiteral("ABORT");
+    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyImport")); });
+    QCOMPARE(connectionLog().size(), 1);
+    QVERIFY(f.window->eskolSession()->studies().isEmpty());
+    QVERIFY(!f.ui()->lbApiExplain->toPlainText().contains(QStringLiteral("ABORT")));
 }
 
 QTEST_MAIN(TestMainWindowViews)
