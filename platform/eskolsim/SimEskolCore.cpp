@@ -48,6 +48,16 @@ QString SimEskolCore::userFolder()
     return QString();
 }
 
+bool SimEskolCore::addDetailStudy(const QString &outer, const SimEskolStudy &detail)
+{
+    SimEskolStudy *study = outer.contains(QLatin1Char(':')) ? nullptr : m_project.study(outer);
+    if (!study)
+        return false;
+    study->details.push_back(detail);
+    projectChanged();
+    return true;
+}
+
 void SimEskolCore::projectChanged()
 {
     m_workingCopy = m_project.writeWorkingCopy(userFolder(), m_session);

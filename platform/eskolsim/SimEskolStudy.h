@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <vector>
+
 // A study as the simulated analysis program keeps it: the exchange file it was created from,
 // kept whole, and what the program read of it.
 struct SimEskolStudy
@@ -17,4 +19,10 @@ struct SimEskolStudy
     // Values the user changed in the program: they replace the values of the same name in every
     // answer file written for the study.
     QMap<QString, QString> edits;
+    // The code of the study's variant that the program writes into its text in the working copy
+    // (a ridge's "T_NOUE", a frame's "2DGeneral"), besides the layout id; may be empty.
+    QString subTypeCode;
+    // The studies the user made inside this one in the program (the joints of a frame study),
+    // listed under its "DetailStudies" and asked for as "<this name>:<their name>".
+    std::vector<SimEskolStudy> details;
 };

@@ -136,14 +136,22 @@ struct ViewsFixture : MainWindowFixture
             lines << QStringList{entry.name, entry.uid, entry.subType, entry.type}.join(QLatin1Char('|'));
         return lines.join(QLatin1Char('\n'));
     }
-    // A program study the plug-in can ask for its connection document.
+    // A program study the plug-in can ask for its connection document ("outer:inner" for one
+    // made inside a frame study).
     void programStudy(const QString &name, const QString &type)
     {
         SimEskolStudy study;
-        study.name = name;
+        study.name = name.section(QLatin1Char(':'), -1);
         study.type = type;
-        study.label = name;
-        program->core().project().putStudy(study);
+        study.label = study.name;
+        const QString outer = name.section(QLatin1Char(':'), 0, 0);
+        if (outer == name) {
+            program->core().project().putStudy(study);
+            return;
+        }
+        if (!program->core().project().study(outer))
+            programStudy(outer, QStringLiteral("ETecto2D"));
+        QVERIFY(program->core().addDetailStudy(outer, study));
     }
     SyElementId element(const QString &exportKeys, const QString &connection = QString())
     {
