@@ -433,6 +433,8 @@ void TestEskolSimCore::workingCopyHoldsTheDesign()
     QCOMPARE(configurations(program.core.workingCopy()), QStringList());
     QCOMPARE(program.open(saved), 1L);
     QCOMPARE(configurations(program.core.workingCopy()), expected);
+}
+
 void TestEskolSimCore::workingCopyListsStudiesInsideFrames()
 {
     Program program;
