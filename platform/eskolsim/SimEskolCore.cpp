@@ -48,6 +48,18 @@ QString SimEskolCore::userFolder()
     return QString();
 }
 
+bool SimEskolCore::addDetailStudy(const QString &outer, const SimEskolStudy &detail)
+{
+    SimEskolStudy *study = outer.contains(QLatin1Char(':')) ? nullptr : m_project.study(outer);
+    if (!study)
+        return false;
+    study->details.push_back(detail);
+    if (study->details.back().workingData.isEmpty())
+        study->details.back().workingData = workingData(detail.type);
+    projectChanged();
+    return true;
+}
+
 QVector<SimEskolDesignValue> SimEskolCore::workingData(const QString &type) const
 {
     if (!isConnectionStudyType(type))

@@ -32,6 +32,9 @@ public:
     bool isShown() const { return m_shown; }
     const QString &currentStudy() const { return m_currentStudy; }
     SimEskolProject &project() { return m_project; }
+    // The user makes a study inside another one (a joint in a frame study): it is listed in the
+    // working copy at once. False when the project holds no study of the outer name.
+    bool addDetailStudy(const QString &outer, const SimEskolStudy &detail);
     const SimEskolProject &project() const { return m_project; }
 
     // What the user changes in the current study each time the program is shown: the values of

@@ -13,6 +13,8 @@ const QString kRoot = QStringLiteral("EskolProject");
 const QString kProject = QStringLiteral("Project");
 const QString kStudy = QStringLiteral("Study");
 const QString kExchange = QStringLiteral("Exchange");
+const QString kDetailStudies = QStringLiteral("DetailStudies");
+const QString kSubType = QStringLiteral("SubType");
 const QString kData = QStringLiteral("Data");
 
 // The working data of a study as a tree of elements below "Data": the parts of a value's path
@@ -90,11 +92,50 @@ SimEskolStudy studyFromElement(const QDomElement &element)
     study.label = element.attribute(QStringLiteral("Name"));
     study.layoutId = element.attribute(QStringLiteral("LayoutId"));
     study.id = element.attribute(QStringLiteral("StudyId"));
+    study.subTypeCode = element.attribute(kSubType);
     study.exchange = QByteArray::fromBase64(element.firstChildElement(kExchange).text().toLatin1());
+    const QDomElement details = element.firstChildElement(kDetailStudies);
+    for (QDomElement detail = details.firstChildElement(kStudy); !detail.isNull();
+         detail = detail.nextSiblingElement(kStudy))
+        study.details.push_back(studyFromElement(detail));
     const QDomElement data = element.firstChildElement(kData);
     for (QDomElement child = data.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         readWorkingData(child, child.tagName(), study.workingData);
     return study;
+}
+
+void writeStudy(QXmlStreamWriter &writer, const SimEskolStudy &study, bool withExchange);
+
+void writeDetailStudies(QXmlStreamWriter &writer, const SimEskolStudy &study, bool withExchange)
+{
+    if (study.details.empty())
+        return;
+    writer.writeStartElement(kDetailStudies);
+    for (const SimEskolStudy &detail : study.details)
+        writeStudy(writer, detail, withExchange);
+    writer.writeEndElement();
+}
+
+// A study: its names, the layout id and the variant's code as its text, the studies inside it
+// first among its children, then its exchange file.
+void writeStudy(QXmlStreamWriter &writer, const SimEskolStudy &study, bool withExchange)
+{
+    writer.writeStartElement(kStudy);
+    writer.writeAttribute(QStringLiteral("Id"), study.type);
+    writer.writeAttribute(QStringLiteral("UId"), study.name);
+    writer.writeAttribute(QStringLiteral("Name"), study.label);
+    writer.writeAttribute(QStringLiteral("StudyId"), study.id);
+    if (!study.layoutId.isEmpty())
+        writer.writeAttribute(QStringLiteral("LayoutId"), study.layoutId);
+    if (!study.subTypeCode.isEmpty())
+        writer.writeAttribute(kSubType, study.subTypeCode);
+    writeDetailStudies(writer, study, withExchange);
+    writer.writeCharacters(study.layoutId);
+    writer.writeCharacters(study.subTypeCode);
+    writeWorkingData(writer, study.workingData);
+    if (withExchange)
+        writer.writeTextElement(kExchange, QString::fromLatin1(study.exchange.toBase64()));
+    writer.writeEndElement();
 }
 
 } // namespace
@@ -144,9 +185,18 @@ bool SimEskolProject::save(const QString &file)
 
 SimEskolStudy *SimEskolProject::study(const QString &name)
 {
+    // A study inside another one goes by "<outer name>:<its name>".
+    const int colon = name.indexOf(QLatin1Char(':'));
+    const QString outer = colon < 0 ? name : name.left(colon);
     for (SimEskolStudy &study : m_studies) {
-        if (study.name == name)
+        if (study.name != outer)
+            continue;
+        if (colon < 0)
             return &study;
+        for (SimEskolStudy &detail : study.details) {
+            if (detail.name == name.mid(colon + 1))
+                return &detail;
+        }
     }
     return nullptr;
 }
@@ -195,20 +245,8 @@ QByteArray SimEskolProject::document(bool withExchange) const
     writer.writeAttribute(QStringLiteral("Version"), formatVersion);
     writer.writeStartElement(kProject);
     writer.writeAttribute(QStringLiteral("Name"), name());
-    for (const SimEskolStudy &study : m_studies) {
-        writer.writeStartElement(kStudy);
-        writer.writeAttribute(QStringLiteral("Id"), study.type);
-        writer.writeAttribute(QStringLiteral("UId"), study.name);
-        writer.writeAttribute(QStringLiteral("Name"), study.label);
-        writer.writeAttribute(QStringLiteral("StudyId"), study.id);
-        if (!study.layoutId.isEmpty())
-            writer.writeAttribute(QStringLiteral("LayoutId"), study.layoutId);
-        writer.writeCharacters(study.layoutId);
-        writeWorkingData(writer, study.workingData);
-        if (withExchange)
-            writer.writeTextElement(kExchange, QString::fromLatin1(study.exchange.toBase64()));
-        writer.writeEndElement();
-    }
+    for (const SimEskolStudy &study : m_studies)
+        writeStudy(writer, study, withExchange);
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <vector>
+
 // A study as the simulated analysis program keeps it: the exchange file it was created from,
 // kept whole, and what the program read of it.
 struct SimEskolStudy
@@ -22,4 +24,10 @@ struct SimEskolStudy
     // The study's data in the working copy of the project (a connection's design), each value
     // under its path below the study's "Data".
     QVector<SimEskolDesignValue> workingData;
+    // The code of the study's variant that the program writes into its text in the working copy
+    // (a ridge's "T_NOUE", a frame's "2DGeneral"), besides the layout id; may be empty.
+    QString subTypeCode;
+    // The studies the user made inside this one in the program (the joints of a frame study),
+    // listed under its "DetailStudies" and asked for as "<this name>:<their name>".
+    std::vector<SimEskolStudy> details;
 };

@@ -107,6 +107,11 @@ public:
     // The same pass; a document without a document element stands for the one kept in the host
     // project.
     QString redoStudy(EskolBoxStudy *study, const XmlDocument &document);
+    // The same pass for a study the session does not keep (a stored connection copied onto
+    // further members): it applies the document given. "ABORT" without a session.
+    QString redoDetachedStudy(EskolBoxStudy *study, const XmlDocument &document);
+    // Deletes a kept study (one whose run was aborted); nothing for a study not kept.
+    void discardStudy(EskolBoxStudy *study);
     // Names the study after the studies of its prefix in the program (its UId type name, "_",
     // id, "_", index; the label gets " - " and the index + 1 past the first), asking whether an
     // existing one is to be replaced: namingAccepted, or namingDismissed when the user closed
@@ -195,6 +200,7 @@ signals:
 private:
     // The parts of the study road.
     void startRoad(EskolBoxStudy *study);
+    QString redoPass(EskolBoxStudy *study, const XmlDocument *document);
     QString sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show);
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;

@@ -92,6 +92,25 @@ QString EskolBoxProject::redoStudy(EskolBoxStudy *study, const XmlDocument *docu
 {
     if (!m_session || !m_studies.contains(study))
         return kAbort;
+    return redoPass(study, document);
+}
+
+QString EskolBoxProject::redoDetachedStudy(EskolBoxStudy *study, const XmlDocument &document)
+{
+    if (!m_session || !study)
+        return kAbort;
+    return redoPass(study, &document);
+}
+
+void EskolBoxProject::discardStudy(EskolBoxStudy *study)
+{
+    const int index = m_studies.indexOf(study);
+    if (index >= 0)
+        delete m_studies.takeAt(index);
+}
+
+QString EskolBoxProject::redoPass(EskolBoxStudy *study, const XmlDocument *document)
+{
     startRoad(study);
     const HostOptionGuard option(m_hostFactory ? m_hostFactory->getUtilityController() : nullptr);
     XmlDocument connection;

@@ -2,9 +2,11 @@
 #include "eskolsim/SimEskolFaults.h"
 #include "eskolsim/SimEskolRequests.h"
 #include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/VLXML.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
 #include "support/WindowsSandbox.h"
+#include "ui/mainwindow/WorkingCopyStudies.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -96,6 +98,7 @@ private slots:
     void btlFile();
     void workingCopyListsStudies();
     void workingCopyHoldsTheDesign();
+    void workingCopyListsStudiesInsideFrames();
     void faultPlan();
 };
 
@@ -430,6 +433,40 @@ void TestEskolSimCore::workingCopyHoldsTheDesign()
     QCOMPARE(configurations(program.core.workingCopy()), QStringList());
     QCOMPARE(program.open(saved), 1L);
     QCOMPARE(configurations(program.core.workingCopy()), expected);
+}
+
+void TestEskolSimCore::workingCopyListsStudiesInsideFrames()
+{
+    Program program;
+    QCOMPARE(program.open(program.sandbox.path(QStringLiteral("house.eskol6"))), 1L);
+    const QString ridge = program.exchange(QStringLiteral("r"), exchangeFile(QStringLiteral("WStrRidge"), QStringLiteral("Valley")));
+    QCOMPARE(program.create(QStringLiteral("WStrRidge_1_0"), QStringLiteral("WStrRidge"), ridge), 1L);
+    program.core.project().study(QStringLiteral("WStrRidge_1_0"))->subTypeCode = QStringLiteral("T_NOUE");
+    const QString frame = program.exchange(QStringLiteral("f"), exchangeFile(QStringLiteral("ETecto2D"), QStringLiteral("Portal"), QByteArray(), QStringLiteral("2DGeneral")));
+    QCOMPARE(program.create(QStringLiteral("ETecto2D_5_0"), QStringLiteral("ETecto2D"), frame), 1L);
+    SimEskolStudy joint;
+    joint.name = QStringLiteral("SJntBEPC_1_0");
+    joint.type = QStringLiteral("SJntBEPC");
+    joint.label = QStringLiteral("joint");
+    QVERIFY(program.core.addDetailStudy(QStringLiteral("ETecto2D_5_0"), joint));
+    QVERIFY(!program.core.addDetailStudy(QStringLiteral("ETecto2D_9_0"), joint));
+
+    // As the plug-in lists them: the joint before its frame, the codes from the studies' texts.
+    QStringList listed;
+    const WorkingCopyStudies studies = WorkingCopyStudies::read(VLXML(QStringLiteral("ixa"), program.core.workingCopy()).read());
+    for (const StudyEntry &entry : studies.entries)
+        listed << QStringList{entry.name, entry.uid, entry.subType, entry.type}.join(QLatin1Char('|'));
+    QCOMPARE(listed, (QStringList{QStringLiteral("Valley|WStrRidge_1_0|T_NOUE|WStrRidge"),
+                                  QStringLiteral("Joint (2D)|ETecto2D_5_0:SJntBEPC_1_0||SJntBEPC"),
+                                  QStringLiteral("Portal|ETecto2D_5_0|2DGeneral|ETecto2D")}));
+
+    // The joint answers by its nested name.
+    const QString answer = program.sandbox.path(QStringLiteral("joint.xml"));
+    QCOMPARE(program.info(QStringLiteral("ETecto2D_5_0:SJntBEPC_1_0"), QStringLiteral("[GetStudyXProperties:") + answer + QLatin1Char(']')), 1L);
+    QDomDocument document;
+    QFile input(answer);
+    QVERIFY(input.open(QIODevice::ReadOnly) && document.setContent(&input));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Type")), QStringLiteral("SJntBEPC"));
 }
 
 void TestEskolSimCore::faultPlan()

@@ -423,9 +423,10 @@ QString VantrelMainWindow::eskolVersionMessage(const VersionNumber &installed)
 
 void VantrelMainWindow::reloadStudiesFromProject(const QString &uid)
 {
-    Q_UNUSED(uid)
     // The list of the working copy belongs to the plug-in's versions from 2.8.0.0 on; below that
     // it stays as it is and only the view buttons are brought in line with it.
+    if (pluginFileVersion(configuration) >= VersionNumber::parse(kViewsVersion))
+        readStudiesList(uid);
     applyViewButtonStates();
 }
 
@@ -530,5 +531,7 @@ bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
         if (swapIcon(object, event))
             return true;
     }
+    if (highlightStudyOnHover(object, event))
+        return true;
     return QMainWindow::eventFilter(object, event);
 }

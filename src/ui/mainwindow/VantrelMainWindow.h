@@ -6,12 +6,16 @@
 // during long operations, and on close asks to save the analysis project, saves the settings
 // and frees the session.
 
+#include "syapi3d/SyAPI3D.h"
+#include "ui/mainwindow/ConnectionRebuildTable.h"
 #include "ui/mainwindow/StudyEntry.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,6 +25,7 @@ class Configuration;
 class DataProject;
 class EskolBoxProject;
 class EskolBoxStudy;
+class EskolBoxStudyConnect;
 class ISyAPI3DControllerFactory;
 class QAction;
 class QNetworkAccessManager;
@@ -32,6 +37,7 @@ class QTranslator;
 class VLClient;
 class VLLib_SoftwareManager;
 class VersionNumber;
+class XmlDocument;
 
 namespace Ui {
 class VantrelMainWindowClass;
@@ -105,8 +111,35 @@ public:
     void updateLanguageMenu();
     double displayScale() const { return appliedScale; }
 
+    // ---- Studies list, study views and stored connections --------------------------------
+    // (VantrelMainWindowStudiesList.cpp, VantrelMainWindowViews.cpp, VantrelMainWindowConnections.cpp)
+    // Reads the studies of the working copy (from the plug-in's version 2.8.0.0 on), offers the
+    // import of the steel connections nested in the frame study of the UId, and sets the view
+    // buttons.
     void reloadStudiesFromProject(const QString &uid);
     bool hasStudyOfType(const QString &studyType, const QString &pattern) const;
+    // The study type number of the first entry of that UId; 0 when there is none.
+    static int studyTypeOfUid(const QString &uid, const QList<StudyEntry> &entries);
+    // Rebuilds each connection found on the elements from the program's document of the study.
+    void updateConnectionsFromEskol(QWidget *parent, const ISyAPI3DElementIDList *elements, const QString &uid);
+    void rebuildConnectionStudy(QWidget *parent, const QString &uid, const QString &connectionKey,
+                                XmlDocument &document);
+    // Makes the program's connection study of the UId a study of the plug-in and builds it.
+    void importConnectionStudy(QWidget *parent, const QString &uid, bool nested);
+    void updateStudiesScrollArea(QWidget *contents, const QString &studyType);
+    void updateStudiesScrollArea(QWidget *contents, const QString &studyType, const QString &pattern);
+    void viewStudy(const QString &key, const ISyAPI3DElementIDList *elements);
+    // (De)activates every element whose export keys hold the key.
+    void displayActiveElement(const QString &key, bool activation);
+    // Shows the visible elements whose export keys hold the key.
+    void displayMainStudyElement(const QString &key);
+    void runConnectionCopy(QWidget *container);
+    void copyConnection(QWidget *container, SyElementId element, const QString &uid);
+    void deleteConnectionFromHost(const QString &hostKey);
+    void detachConnectionFromHost(const ISyAPI3DElementIDList *elements, const QString &hostKey);
+    // The connection studies the window rebuilds (tests add their own).
+    ConnectionRebuildTable &connectionRebuildTable() { return rebuildTable; }
+    QMenu *currentStudyMenu() const { return studyMenu; }
 
     // ---- For the tests and the other parts of the window ---------------------------------
     Ui::VantrelMainWindowClass *form() const { return ui.get(); }
@@ -178,6 +211,24 @@ public slots:
     void updateXmlIsLoaded(bool anAvailableUpdate);
     void updateSetupIsLoaded(bool aSetupIsLaunch);
 
+    // ---- Study views, the study menu and connection copies ------------------------------
+    void simpleElementsViewStudiesClick();
+    void trussViewStudiesClick();
+    void mobViewStudiesClick();
+    void tecto2DViewStudiesClick();
+    void tecto3DViewStudiesClick();
+    void connectWood1ViewStudiesClick();
+    void connectWoodViewStudiesClick();
+    void connectSteel1ViewStudiesClick();
+    void connectSteel2ViewStudiesClick();
+    void connectSteel3ViewStudiesClick();
+    void displayEskolStudyClick();
+    void showStudyMenu(const QPoint &position);
+    void doActionfromEskolStudy();
+    void doMenuAboutToHide();
+    void eskolConnectSteelCopyClick();
+    void openEskolClick();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -206,6 +257,24 @@ private:
     void enableProjectActions();
     void applyViewButtonStates();
     bool swapIcon(QObject *object, QEvent *event);
+    void readStudiesList(const QString &uid);
+    QString elementAttribute(SyElementId element, int number) const;
+    int exportAttribute() const;
+    void connectViewActions();
+    // The view slots' common steps for the section of that index (VantrelMainWindowViews.cpp).
+    void showSectionStudies(int section);
+    QStringList connectionKeysOf(const ISyAPI3DElementIDList *elements) const;
+    bool highlightStudyOnHover(QObject *object, QEvent *event);
+    // Asks (unless Yes to All or No to All is in force) and imports or updates the connection.
+    void offerNestedConnection(const StudyEntry &entry, const QString &parentUid, const QSet<QString> &previousKeys,
+                               int *answerInForce);
+    // The study of the table's row, named after the row's form buttons; null for no row.
+    std::unique_ptr<EskolBoxStudyConnect> buildConnectionStudy(const ConnectionRebuildTable::Row *row);
+    // The stored connection of the host key, rebuilt; null (after the message) for an unknown type.
+    std::unique_ptr<EskolBoxStudyConnect> rebuildStoredConnection(const QString &hostKey, XmlDocument &document,
+                                                                  const QString &unknownMessage);
+    void endConnectionAction(QWidget *container, const QString &result);
+    QString connectionDocumentPath() const;
     int panelsHeight() const;
 
     std::unique_ptr<Ui::VantrelMainWindowClass> ui;
@@ -230,4 +299,5 @@ private:
     std::unique_ptr<VLClient> client;
     std::unique_ptr<VLLib_SoftwareManager> softwareManager;
     ReportOpener reportOpener;
+    ConnectionRebuildTable rebuildTable = ConnectionRebuildTable::standard();
 };

@@ -81,6 +81,7 @@ void VantrelMainWindow::connectSignals()
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &VantrelMainWindow::replyTutoraFinish);
     ui->vantrelAbout->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectViewActions();
 }
 
 // ---- Style sheets and dynamic texts --------------------------------------------------------------

@@ -1,0 +1,125 @@
+// Stored steel connections turned back into study objects: copied onto further members,
+// deleted from the host model, or detached from elements.
+
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include "ui_VantrelMainWindow.h"
+
+#include "connections/EskolBoxStudyConnect.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/XmlDocument.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "projectdata/DataProject.h"
+
+namespace {
+
+const QString kRedo = QStringLiteral("REDO_ASS");
+const QString kAbort = QStringLiteral("ABORT");
+const QString kFileEntry = QStringLiteral("_File");
+
+} // namespace
+
+void VantrelMainWindow::eskolConnectSteelCopyClick()
+{
+    if (!session)
+        return;
+    ui->lbCalculEnCours->setText(
+        CTranslate::instance()->computationInProgress.arg(ui->wr5_l0_button->text(), QStringLiteral("Connect")));
+    runConnectionCopy(ui->wr5_l1_Contains1);
+}
+
+void VantrelMainWindow::runConnectionCopy(QWidget *container)
+{
+    if (dataProject)
+        dataProject->reload(this, false);
+    setUiEnabled(false);
+    if (session) {
+        const CTranslate *texts = CTranslate::instance();
+        bool cancelled = false;
+        const ISyAPI3DElementIDList *picked = promptSelectElements(hostFactory, texts->selectConnectionToCopy,
+                                                                   ui->lbApiExplain, &cancelled, 1, 0, true, nullptr);
+        if (!cancelled && picked && picked->count() > 0) {
+            const SyElementId element = picked->at(0);
+            const QStringList keys =
+                elementAttribute(element, exportAttribute()).split(QLatin1Char(';'));
+            const QString uid = keys.size() == 1 ? keys.constFirst() : QString();
+            copyConnection(container, element, uid);
+            return;
+        }
+        showStatusMessage(texts->exportStoppedByUser, nullptr, StatusInformation, this);
+    }
+    endConnectionAction(container, QString());
+}
+
+void VantrelMainWindow::copyConnection(QWidget *container, SyElementId element, const QString &uid)
+{
+    QString result;
+    if (session && element != 0) {
+        const QString unknown = CTranslate::instance()->assemblyUnknownCopy;
+        std::unique_ptr<EskolBoxStudyConnect> study;
+        XmlDocument document;
+        if (session->isConnectionPart(element)) {
+            const QString hostKey = elementAttribute(element, configuration ? configuration->connectAttribute() : 0);
+            study = rebuildStoredConnection(hostKey, document, unknown);
+        } else {
+            showStatusMessage(unknown, nullptr, StatusInformation, this);
+        }
+        if (study) {
+            if (!uid.isEmpty())
+                study->setUId(uid);
+            // Every pass applies the stored document to the members the user picks next.
+            result = kRedo;
+            while (result == kRedo)
+                result = session->redoDetachedStudy(study.get(), document);
+            if (result == kAbort)
+                result.clear();
+        }
+    }
+    endConnectionAction(container, result);
+}
+
+void VantrelMainWindow::deleteConnectionFromHost(const QString &hostKey)
+{
+    XmlDocument document;
+    const std::unique_ptr<EskolBoxStudyConnect> study =
+        rebuildStoredConnection(hostKey, document, CTranslate::instance()->assemblyUnknownDelete);
+    if (study)
+        study->deleteFromHost(document);
+}
+
+void VantrelMainWindow::detachConnectionFromHost(const ISyAPI3DElementIDList *elements, const QString &hostKey)
+{
+    XmlDocument document;
+    const std::unique_ptr<EskolBoxStudyConnect> study =
+        rebuildStoredConnection(hostKey, document, CTranslate::instance()->assemblyUnknownDelete);
+    if (study)
+        study->detachFromHost(elements);
+}
+
+std::unique_ptr<EskolBoxStudyConnect> VantrelMainWindow::rebuildStoredConnection(const QString &hostKey,
+                                                                                 XmlDocument &document,
+                                                                                 const QString &unknownMessage)
+{
+    if (!session || !hostFactory)
+        return nullptr;
+    const QString stored =
+        hostText(hostFactory->getUtilityController()->getProjectData(hostChars(hostKey + kFileEntry)));
+    // A missing or unreadable document leaves an empty one: an unknown type.
+    if (!parseXml(stored.toUtf8(), document))
+        document = XmlDocument();
+    const XmlElement root = document.documentElement();
+    std::unique_ptr<EskolBoxStudyConnect> study =
+        buildConnectionStudy(rebuildTable.rowForType(root.attribute(QStringLiteral("Type"))));
+    if (!study) {
+        showStatusMessage(unknownMessage, nullptr, StatusInformation, this);
+        return nullptr;
+    }
+    study->setUId(root.attribute(QStringLiteral("Id")));
+    study->setHostKey(hostKey);
+    return study;
+}
