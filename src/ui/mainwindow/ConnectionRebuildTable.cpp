@@ -1,11 +1,29 @@
 #include "ui/mainwindow/ConnectionRebuildTable.h"
 
-#include "connections/EskolBoxStudyConnect.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
+
+namespace {
+
+// A new study of its kind: number 1, version "6.0", no UId, followed by the class's own arguments.
+template <typename Study, typename... Arguments>
+ConnectionRebuildTable::Factory rebuild(Arguments... arguments)
+{
+    return [=](EskolBoxProject *project, const QString &label) -> std::unique_ptr<EskolBoxStudyConnect> {
+        return std::make_unique<Study>(project, 1, label, arguments..., QStringLiteral("6.0"), QString());
+    };
+}
+
+} // namespace
 
 ConnectionRebuildTable ConnectionRebuildTable::standard()
 {
-    // One row per steel connection study class, added with the class.
-    return ConnectionRebuildTable();
+    ConnectionRebuildTable table;
+    table.addRow({QStringLiteral("SJntACLT"), 29, QStringLiteral("wr5_rb4_PoutrePoteau"),
+                  QStringLiteral("wr5_rb4_PoutrePoteau_Cleats"), rebuild<StudyConnect_Steel_BeamColumn_Cleats>()});
+    table.addRow({QStringLiteral("SJntFEP"), 32, QStringLiteral("wr5_rb5_PoutrePoutre"),
+                  QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), rebuild<StudyConnect_Steel_BeamBeam_Cleats>()});
+    return table;
 }
 
 void ConnectionRebuildTable::addRow(Row row)
