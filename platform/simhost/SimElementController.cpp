@@ -490,3 +490,9 @@ void SimElementController::finishConnectionParts(const ISyAPI3DElementIDList *pa
 {
     m_host.record(controller, "finishConnectionParts", join(parts));
 }
+
+void SimElementController::fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second,
+                                       int flag)
+{
+    m_host.record(controller, "fitElements", join(first, second, flag));
+}

@@ -74,6 +74,7 @@ public:
                                            const ISyAPI3DElementIDList *second) override;
     // Recorded only: the simulated host keeps no connection objects.
     void finishConnectionParts(const ISyAPI3DElementIDList *parts) override;
+    void fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second, int flag) override;
 
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);

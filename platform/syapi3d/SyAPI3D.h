@@ -297,6 +297,9 @@ public:
                                                    const ISyAPI3DElementIDList *second) = 0;
     // Joins the parts of a connection into the host's connection object.
     virtual void finishConnectionParts(const ISyAPI3DElementIDList *parts) = 0;
+    // Fits the first set of parts to the second (a shear key into the grout it crosses); the
+    // flag is the host's.
+    virtual void fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second, int flag) = 0;
 
 protected:
     virtual ~ISyAPI3DElementController() = default;
@@ -388,6 +391,9 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
+    // Brackets the creation of a connection's parts; every begin is ended.
+    virtual void beginModelChange() = 0;
+    virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.
     virtual ISyAPI3DString *getClientNumber() = 0;
 
