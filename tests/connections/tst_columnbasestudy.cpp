@@ -14,6 +14,7 @@
 #include "support/SessionSandbox.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 #include <cmath>
@@ -27,6 +28,7 @@ const SyElementId kColumn = 7;
 const SyElementId kDrawnDown = 8;
 const SyElementId kTilted = 9;
 const SyElementId kChannel = 10;
+const SyElementId kSecondColumn = 11;
 const QString kKey = QStringLiteral("7_7");
 
 QString typeName(int type) { return type == 33 ? QStringLiteral("SJntBASEC") : QStringLiteral("SJntBASEA"); }
@@ -54,8 +56,11 @@ struct Base
             .profile(QStringLiteral("HEA 200")).id(kDrawnDown).name(QStringLiteral("Poteau"))
             .from(4000, 2000, 3000).to(4000, 2000, 500).section(200, 190).add()
             .profile(QStringLiteral("HEA 200")).id(kTilted).from(7000, 0, 0).to(7500, 0, 3000).section(200, 190).add()
-            .profile(QStringLiteral("UNP 200")).id(kChannel).from(9000, 0, 0).to(9000, 0, 3000).section(75, 200).add();
+            .profile(QStringLiteral("UNP 200")).id(kChannel).from(9000, 0, 0).to(9000, 0, 3000).section(75, 200).add()
+            .profile(QStringLiteral("HEA 200")).id(kSecondColumn).name(QStringLiteral("Poteau"))
+            .from(6000, 2000, 0).to(6000, 2000, 3000).section(200, 190).add();
         sandbox.scene().host().defineSection(QStringLiteral("IPE 80"), 46, 80);
+        sandbox.writeProjectFile();
         session = sandbox.session();
     }
     SimHost &host() { return sandbox.scene().host(); }
@@ -80,12 +85,12 @@ struct Base
         bool dummy = false;
         return study.updateStudy(cancelled ? cancelled : &dummy);
     }
-    QVector<SyElementId> parts()
+    QVector<SyElementId> parts(const QString &key = kKey)
     {
         QVector<SyElementId> ids;
         const int attribute = sandbox.configuration()->connectAttribute();
         for (const auto &entry : sandbox.scene().host().elements()) {
-            if (entry.second.userAttributes.value(attribute) == kKey)
+            if (entry.second.userAttributes.value(attribute) == key)
                 ids.append(entry.first);
         }
         return ids;
@@ -157,6 +162,8 @@ private slots:
     void partsAtTheFoot_data();
     void partsAtTheFoot();
     void documentForAnotherProfileRefused();
+    void wholeRoadAndACopy_data();
+    void wholeRoadAndACopy();
 };
 
 void TestColumnBaseStudy::selection_data()
@@ -419,6 +426,46 @@ void TestColumnBaseStudy::documentForAnotherProfileRefused()
     QVERIFY(study->parseConnectionDocument(document, false));
     QCOMPARE(study->member1().catalogueProfile, QStringLiteral("HE 300 A"));
     QCOMPARE(study->bp(), 500.0);
+}
+
+void TestColumnBaseStudy::wholeRoadAndACopy_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("support");
+    QTest::newRow("fixed base") << 33 << "Appui Encastré";
+    QTest::newRow("pinned base") << 34 << "Appui Articulé";
+}
+
+void TestColumnBaseStudy::wholeRoadAndACopy()
+{
+    QFETCH(int, type);
+    QFETCH(QString, support);
+    Base base;
+    auto owned = base.study(type);
+    const QPointer<StudyConnect_Steel_SteelBase> study = owned.get();
+    base.host().script().pick({kColumn});
+    QCOMPARE(base.session->createStudy(std::move(owned), true), QStringLiteral("REDO_ASS"));
+    QVERIFY(study);
+    const QString uId = study->uId();
+    QCOMPARE(uId.section(QLatin1Char('_'), 0, 0), typeName(type));
+    QVERIFY(base.host().project().data.value(kKey + QStringLiteral("_File")).startsWith(QStringLiteral("<VizarudAveRevir")));
+    QCOMPARE(base.host().project().data.value(kKey + QStringLiteral("_Beam1")), QString::number(kColumn));
+    const int partCount = base.parts().size();
+    QVERIFY(partCount > 0);
+    QCOMPARE(base.host().element(study->basePlate()->plateElementId())->name, support);
+
+    // The same assembly onto a second column: its own parts at its own foot, the first ones kept.
+    base.host().script().pick({kSecondColumn});
+    QCOMPARE(base.session->redoStudy(study), QStringLiteral("REDO_ASS"));
+    QCOMPARE(study->uId(), uId);
+    const QString second = QStringLiteral("11_11");
+    QCOMPARE(base.parts(second).size(), partCount);
+    QCOMPARE(base.parts().size(), partCount);
+    const SyElementId plate = study->basePlate()->plateElementId();
+    QCOMPARE(base.host().element(plate)->userAttributes.value(base.sandbox.configuration()->connectAttribute()), second);
+    const Extent x = extentOf(base.host(), plate, &HostXYZ::x);
+    QVERIFY(near((x.low + x.high) / 2.0, 6000.0));
+    QVERIFY(base.host().project().data.contains(second + QStringLiteral("_File")));
 }
 
 QTEST_MAIN(TestColumnBaseStudy)
