@@ -9,9 +9,9 @@
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
-#include "simhost/SimGeometry.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/SolidExtent.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -109,24 +109,6 @@ QStringList constructionValues(StudyConnect_Steel_SteelBase &study, bool *writte
     for (XmlElement value = construction.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
         values << value.attribute(QStringLiteral("Name")) + QLatin1Char('=') + value.text();
     return values;
-}
-
-struct Extent
-{
-    double low = 1e300;
-    double high = -1e300;
-};
-
-Extent extentOf(const SimHost &host, SyElementId id, double HostXYZ::*axis)
-{
-    Extent extent;
-    for (const SimGeometry::Facet &facet : host.facets(id)) {
-        for (const HostXYZ &p : facet.outline) {
-            extent.low = std::min(extent.low, p.*axis);
-            extent.high = std::max(extent.high, p.*axis);
-        }
-    }
-    return extent;
 }
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
@@ -331,10 +313,10 @@ void TestColumnBaseStudy::jointFrameAtTheFoot()
     study->buildParts();
     study->createPartsInHost();
     const SyElementId plate = study->basePlate()->plateElementId();
-    const Extent z = extentOf(base.host(), plate, &HostXYZ::z);
-    const Extent x = extentOf(base.host(), plate, &HostXYZ::x);
+    const SolidExtent z = solidExtent(base.host(), plate, &HostXYZ::z);
+    const SolidExtent x = solidExtent(base.host(), plate, &HostXYZ::x);
     QVERIFY2(near(z.high, foot.z) && near(z.low, foot.z - 22.0), qPrintable(QString::number(z.high)));
-    QVERIFY(near((x.low + x.high) / 2.0, foot.x));
+    QVERIFY(near(x.middle(), foot.x));
 }
 
 void TestColumnBaseStudy::partsAtTheFoot_data()
@@ -397,7 +379,7 @@ void TestColumnBaseStudy::partsAtTheFoot()
     QCOMPARE(base.host().element(block)->material, beton);
     // Everything stands under the column's foot.
     for (SyElementId id : parts)
-        QVERIFY2(extentOf(base.host(), id, &HostXYZ::z).low < 0.0 + 1e-6, qPrintable(QString::number(id)));
+        QVERIFY2(solidExtent(base.host(), id, &HostXYZ::z).low < 0.0 + 1e-6, qPrintable(QString::number(id)));
 
     // A second build replaces the parts.
     study->buildParts();
@@ -463,8 +445,8 @@ void TestColumnBaseStudy::wholeRoadAndACopy()
     QCOMPARE(base.parts().size(), partCount);
     const SyElementId plate = study->basePlate()->plateElementId();
     QCOMPARE(base.host().element(plate)->userAttributes.value(base.sandbox.configuration()->connectAttribute()), second);
-    const Extent x = extentOf(base.host(), plate, &HostXYZ::x);
-    QVERIFY(near((x.low + x.high) / 2.0, 6000.0));
+    const SolidExtent x = solidExtent(base.host(), plate, &HostXYZ::x);
+    QVERIFY(near(x.middle(), 6000.0));
     QVERIFY(base.host().project().data.contains(second + QStringLiteral("_File")));
 }
 

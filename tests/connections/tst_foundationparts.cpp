@@ -6,9 +6,9 @@
 #include "connections/Ancrage_A2.h"
 #include "connections/Ancrage_A3.h"
 #include "connections/Platine.h"
-#include "simhost/SimGeometry.h"
 #include "support/MessageBoxAnswers.h"
 #include "support/SceneBuilder.h"
+#include "support/SolidExtent.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -43,40 +43,6 @@ QVector<double> numbersOf(const QString &arguments)
     for (auto it = number.globalMatch(arguments); it.hasNext();)
         values.append(it.next().captured(0).toDouble());
     return values;
-}
-
-struct Extent
-{
-    double low = 1e300;
-    double high = -1e300;
-    void add(double v)
-    {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-};
-
-// The extent along x of the element's vertices lying at height z, and its extent in z.
-Extent xExtentAt(const SimHost &host, SyElementId id, double z)
-{
-    Extent extent;
-    for (const SimGeometry::Facet &facet : host.facets(id)) {
-        for (const HostXYZ &p : facet.outline) {
-            if (std::abs(p.z - z) < 1e-6)
-                extent.add(p.x);
-        }
-    }
-    return extent;
-}
-
-Extent extentOf(const SimHost &host, SyElementId id, double HostXYZ::*axis)
-{
-    Extent extent;
-    for (const SimGeometry::Facet &facet : host.facets(id)) {
-        for (const HostXYZ &p : facet.outline)
-            extent.add(p.*axis);
-    }
-    return extent;
 }
 
 bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) <= tolerance; }
@@ -140,15 +106,15 @@ void TestFoundationParts::padCutToItsSlope()
 
     // Moved under the plate: from -tp - hs to -tp, its lower face (hp + 60) long and its upper
     // face hp long along x (the simulated host cuts the sloping sides that hold the width).
-    const Extent z = extentOf(s.host(), pad, &HostXYZ::z);
+    const SolidExtent z = solidExtent(s.host(), pad, &HostXYZ::z);
     QVERIFY(near(z.low, -tp - hs) && near(z.high, -tp));
-    const Extent lower = xExtentAt(s.host(), pad, -tp - hs);
-    const Extent upper = xExtentAt(s.host(), pad, -tp);
+    const SolidExtent lower = solidExtent(s.host(), pad, &HostXYZ::x, &HostXYZ::z, -tp - hs);
+    const SolidExtent upper = solidExtent(s.host(), pad, &HostXYZ::x, &HostXYZ::z, -tp);
     QVERIFY2(near(lower.low, -hp / 2.0 - hs) && near(lower.high, hp / 2.0 + hs),
              qPrintable(QStringLiteral("%1 %2").arg(lower.low).arg(lower.high)));
     QVERIFY2(near(upper.low, -hp / 2.0) && near(upper.high, hp / 2.0),
              qPrintable(QStringLiteral("%1 %2").arg(upper.low).arg(upper.high)));
-    const Extent y = extentOf(s.host(), pad, &HostXYZ::y);
+    const SolidExtent y = solidExtent(s.host(), pad, &HostXYZ::y);
     QVERIFY(near(y.high - y.low, bp + 2.0 * hs));
 }
 
@@ -274,15 +240,15 @@ void TestFoundationParts::blockUnderPadOrPlate()
     }
     QVERIFY(block != 0);
     // eh widens the block across the plate width (y), eb lengthens it along the plate height (x).
-    const Extent x = extentOf(s.host(), block, &HostXYZ::x);
-    const Extent y = extentOf(s.host(), block, &HostXYZ::y);
-    const Extent z = extentOf(s.host(), block, &HostXYZ::z);
+    const SolidExtent x = solidExtent(s.host(), block, &HostXYZ::x);
+    const SolidExtent y = solidExtent(s.host(), block, &HostXYZ::y);
+    const SolidExtent z = solidExtent(s.host(), block, &HostXYZ::z);
     QVERIFY2(near(x.low, -hp / 2.0 - eb) && near(x.high, hp / 2.0 + eb), qPrintable(QString::number(x.low)));
     QVERIFY2(near(y.low, -bp / 2.0 - eh) && near(y.high, bp / 2.0 + eh), qPrintable(QString::number(y.low)));
     QVERIFY2(near(z.high, top) && near(z.low, top - df), qPrintable(QString::number(z.high)));
     if (shearType == 2) {
         // The shear plate lies inside the block's outline, right under the base plate.
-        const Extent plateZ = extentOf(s.host(), solids->at(0), &HostXYZ::z);
+        const SolidExtent plateZ = solidExtent(s.host(), solids->at(0), &HostXYZ::z);
         QVERIFY(near(plateZ.high, -tp) && near(plateZ.low, -tp - 11.0));
         QVERIFY(plateZ.low >= z.low && plateZ.high <= z.high);
     }
