@@ -191,6 +191,10 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                       << "Rigid diaphragms" << -1;
     QTest::newRow("3D beam structures") << "wr4_rb1_Standard" << 19 << "ETecto3D" << "3DMembers"
                                         << "3D Beam structures" << -1;
+    QTest::newRow("pinned column base") << "wr5_rb6_PiedsPoteau_Art" << 34 << "SJntBASEA" << "" << "Connect Articule"
+                                        << -1;
+    QTest::newRow("fixed column base") << "wr5_rb6_PiedsPoteau_Enc" << 33 << "SJntBASEC" << "" << "Connect Encastre"
+                                       << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()

@@ -4,6 +4,7 @@
 
 #include "ui/mainwindow/StudyButtonTables.h"
 
+#include "connections/StudyConnect_Steel_SteelBase.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -34,6 +35,14 @@ StudyFactory build(Arguments... arguments)
 {
     return [=](EskolBoxProject *project, const QString &name) -> std::unique_ptr<EskolBoxStudy> {
         return std::make_unique<Study>(project, kStudyId, name, arguments...);
+    };
+}
+
+// The column base of that type (33 fixed, 34 pinned), built from (session, type, id, name).
+StudyFactory columnBase(int type)
+{
+    return [=](EskolBoxProject *project, const QString &name) -> std::unique_ptr<EskolBoxStudy> {
+        return std::make_unique<StudyConnect_Steel_SteelBase>(project, type, kStudyId, name, kVersion, kNone);
     };
 }
 
@@ -108,6 +117,8 @@ const StudyButtonSection &tecto3D()
 const StudyButtonSection &steelConnections()
 {
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
+        {QStringLiteral("wr5_rb6_PiedsPoteau_Art"), columnBase(StudyConnect_Steel_SteelBase::pinnedBaseType)},
+        {QStringLiteral("wr5_rb6_PiedsPoteau_Enc"), columnBase(StudyConnect_Steel_SteelBase::fixedBaseType)},
     });
     return table;
 }
