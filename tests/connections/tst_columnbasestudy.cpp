@@ -414,14 +414,20 @@ void TestColumnBaseStudy::wholeRoadAndACopy_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("support");
-    QTest::newRow("fixed base") << 33 << "Appui Encastré";
-    QTest::newRow("pinned base") << 34 << "Appui Articulé";
+    QTest::addColumn<double>("plateWidth"); // as the program designs it
+    QTest::addColumn<int>("rods");
+    QTest::addColumn<int>("gussets");
+    QTest::newRow("fixed base") << 33 << "Appui Encastré" << 400.0 << 4 << 2;
+    QTest::newRow("pinned base") << 34 << "Appui Articulé" << 300.0 << 2 << 0;
 }
 
 void TestColumnBaseStudy::wholeRoadAndACopy()
 {
     QFETCH(int, type);
     QFETCH(QString, support);
+    QFETCH(double, plateWidth);
+    QFETCH(int, rods);
+    QFETCH(int, gussets);
     Base base;
     auto owned = base.study(type);
     const QPointer<StudyConnect_Steel_SteelBase> study = owned.get();
@@ -435,6 +441,19 @@ void TestColumnBaseStudy::wholeRoadAndACopy()
     const int partCount = base.parts().size();
     QVERIFY(partCount > 0);
     QCOMPARE(base.host().element(study->basePlate()->plateElementId())->name, support);
+    // The program's design reached the parts.
+    const SolidExtent width = solidExtent(base.host(), study->basePlate()->plateElementId(), &HostXYZ::y);
+    QVERIFY2(near(width.high - width.low, plateWidth), qPrintable(QString::number(width.high - width.low)));
+    int rodsFound = 0;
+    int gussetsFound = 0;
+    for (SyElementId id : base.parts()) {
+        const SimElement *part = base.host().element(id);
+        rodsFound += part->standardElementName.isEmpty() ? 0 : 1;
+        // Only the gussets stand above the foot, against the column.
+        gussetsFound += solidExtent(base.host(), id, &HostXYZ::z).high > 1.0 ? 1 : 0;
+    }
+    QCOMPARE(rodsFound, rods);
+    QCOMPARE(gussetsFound, gussets);
 
     // The same assembly onto a second column: its own parts at its own foot, the first ones kept.
     base.host().script().pick({kSecondColumn});
