@@ -391,7 +391,8 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
-    // Brackets the creation of a connection's parts; every begin is ended.
+    // Brackets model changes that Sylvor keeps out of its undo history and redraws once at the
+    // end (temporary elements of a measurement, the parts of a connection); every begin is ended.
     virtual void beginModelChange() = 0;
     virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.
