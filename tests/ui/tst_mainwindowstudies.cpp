@@ -140,6 +140,11 @@ struct StudyFixture : MainWindowFixture
     void press(const QString &name) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
+        if (name.startsWith(QLatin1String("wr5_rb6_"))) {
+            // The column-base buttons sit in a sub-panel of the steel panel.
+            for (const QString &opener : {QStringLiteral("wr5_Steel_l0_button"), QStringLiteral("wr5_rb6_PiedsPoteau")})
+                window->findChild<QAbstractButton *>(opener)->click();
+        }
         button(name)->click();
     }
     QWidget *container(const QString &name) const { return window->findChild<QWidget *>(name); }
