@@ -302,7 +302,7 @@ public:
     // A point element at the point; 0 when none was made.
     virtual SyElementId createPointElement(const HostXYZ &point) = 0;
     // Fits the targets to the tools (a notch block cut out of a beam, a plate trimmed to a
-    // member); the mode is the host's fitting kind.
+    // member, a shear key fitted into the grout it crosses); the mode is the host's fitting kind.
     virtual void fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets,
                              int mode) = 0;
     // Joins the members of a connection and its parts into the host's joint.
@@ -400,8 +400,8 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
-    // Brackets temporary elements that are made and removed again (a measurement): Sylvor keeps
-    // them out of its undo history and redraws once at the end; every begin is ended.
+    // Brackets model changes that Sylvor keeps out of its undo history and redraws once at the
+    // end (temporary elements of a measurement, the parts of a connection); every begin is ended.
     virtual void beginModelChange() = 0;
     virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.

@@ -141,6 +141,11 @@ struct StudyFixture : MainWindowFixture
     void press(const QString &name, bool forced = false) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
+        if (name.startsWith(QLatin1String("wr5_rb6_"))) {
+            // The column-base buttons sit in a sub-panel of the steel panel.
+            for (const QString &opener : {QStringLiteral("wr5_Steel_l0_button"), QStringLiteral("wr5_rb6_PiedsPoteau")})
+                window->findChild<QAbstractButton *>(opener)->click();
+        }
         for (QWidget *widget = button(name); forced && widget; widget = widget->parentWidget())
             widget->setEnabled(true);
         button(name)->click();
@@ -203,6 +208,10 @@ void TestMainWindowStudies::studyOfEachButton_data()
     QTest::newRow("wood gash") << "wr5_rb1_Gash_ArbaEntrait" << 22 << "WJntGash1" << "" << "Connect Ridge Entrait" << -1;
     QTest::newRow("wood fasteners") << "wr5_rb2_Directs" << 26 << "WJntJuxt" << "" << "Connect Direct by organs" << -1;
     QTest::newRow("wood plates") << "wr5_rb3_Plates" << 27 << "WJntJuxtPlate" << "" << "Connect By Plates" << -1;
+    QTest::newRow("pinned column base") << "wr5_rb6_PiedsPoteau_Art" << 34 << "SJntBASEA" << "" << "Connect Articule"
+                                        << -1;
+    QTest::newRow("fixed column base") << "wr5_rb6_PiedsPoteau_Enc" << 33 << "SJntBASEC" << "" << "Connect Encastre"
+                                       << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()

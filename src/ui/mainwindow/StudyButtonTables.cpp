@@ -9,6 +9,7 @@
 #include "connections/StudyConnect_Wood_Gash1.h"
 #include "connections/StudyConnect_Wood_Organs.h"
 #include "connections/StudyConnect_Wood_Plates.h"
+#include "connections/StudyConnect_Steel_SteelBase.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -39,6 +40,14 @@ StudyFactory build(Arguments... arguments)
 {
     return [=](EskolBoxProject *project, const QString &name) -> std::unique_ptr<EskolBoxStudy> {
         return std::make_unique<Study>(project, kStudyId, name, arguments...);
+    };
+}
+
+// The column base of that type (33 fixed, 34 pinned), built from (session, type, id, name).
+StudyFactory columnBase(int type)
+{
+    return [=](EskolBoxProject *project, const QString &name) -> std::unique_ptr<EskolBoxStudy> {
+        return std::make_unique<StudyConnect_Steel_SteelBase>(project, type, kStudyId, name, kVersion, kNone);
     };
 }
 
@@ -115,6 +124,8 @@ const StudyButtonSection &steelConnections()
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
         {QStringLiteral("wr5_rb4_PoutrePoteau_Cleats"), build<StudyConnect_Steel_BeamColumn_Cleats>(kVersion, kNone)},
         {QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), build<StudyConnect_Steel_BeamBeam_Cleats>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb6_PiedsPoteau_Art"), columnBase(StudyConnect_Steel_SteelBase::pinnedBaseType)},
+        {QStringLiteral("wr5_rb6_PiedsPoteau_Enc"), columnBase(StudyConnect_Steel_SteelBase::fixedBaseType)},
     });
     return table;
 }

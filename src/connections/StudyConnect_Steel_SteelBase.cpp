@@ -1,0 +1,469 @@
+#include "connections/StudyConnect_Steel_SteelBase.h"
+
+#include "catalogue/SteelSectionCatalogue.h"
+#include "connections/Ancrage.h"
+#include "connections/Ancrage_A2.h"
+#include "connections/Ancrage_A3.h"
+#include "connections/ConnectionCodecs.h"
+#include "connections/ConnectionTables.h"
+#include "connections/Platine.h"
+#include "connections/Renfort_P.h"
+#include "connections/SteelElementPlacement.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/SupportNames.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "geometry/Tolerance.h"
+#include "geometry/VLVector3D.h"
+#include "model/HostControllers.h"
+#include "model/Member.h"
+#include "model/PropertyWriters.h"
+#include "model/Section.h"
+
+#include <QHash>
+#include <QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+const QString kRedoAnswer = QStringLiteral("REDO_ASS");
+const QString kBeam1Entry = QStringLiteral("_Beam1");
+const QString kConcreteMaterial = QStringLiteral("Beton");
+const double kPadSlope = 0.7853981633974483;
+const int kUnformedFamily = 13;
+const int kBasePlateKind = 1;
+const int kGussetPosition = 1;
+
+enum ShearType { FrictionShear = 0, KeyShear = 1, PlateShear = 2 };
+enum AnchorLayout { TwoAnchors = 0, FourAnchors = 1, EightAnchors = 2 };
+enum FastenerType { HookedRod = 2, RoundPlateRod = 3, RectPlateRod = 4 };
+
+// The document's text as the project keeps it (without the Latin-1 declaration, which a text
+// read back as UTF-8 must not carry).
+QString documentText(const XmlDocument &document)
+{
+    QString text = QString::fromLatin1(latin1XmlBytes(document));
+    if (text.startsWith(QLatin1String("<?xml"))) {
+        const int end = text.indexOf(QLatin1String("?>"));
+        text = text.mid(end + 2).trimmed();
+    }
+    return text;
+}
+
+double metres(const QString &text) { return text.toDouble() * 1000.0; }
+
+} // namespace
+
+StudyConnect_Steel_SteelBase::StudyConnect_Steel_SteelBase(EskolBoxProject *project, int type, quint64 id,
+                                                           const QString &label, const QString &version,
+                                                           const QString &uId)
+    : EskolBoxStudyConnect(project, type, id, label, version, uId, QString())
+{
+    writeLog(QStringLiteral("new (StudyConnect_Steel_SteelBase)"), this);
+    if (type != fixedBaseType)
+        m_anchorLayout = TwoAnchors;
+}
+
+StudyConnect_Steel_SteelBase::~StudyConnect_Steel_SteelBase()
+{
+    writeLog(QStringLiteral("delete (StudyConnect_Steel_SteelBase)"), this);
+}
+
+QString StudyConnect_Steel_SteelBase::supportName() const
+{
+    return m_type == fixedBaseType ? supportFixed : supportPinned;
+}
+
+QString StudyConnect_Steel_SteelBase::labelSuffix() const
+{
+    return m_type == fixedBaseType ? QStringLiteral(" enca") : QStringLiteral(" arti");
+}
+
+// ---- Selection --------------------------------------------------------------------------------
+
+bool StudyConnect_Steel_SteelBase::updateStudy(bool *cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
+    const HostControllers &host = hostControllers();
+    if (!host.factory)
+        return false;
+    const QString prompt = m_connectFlag ? m_translate->copyAssemblySelectColumn : m_translate->selectColumn;
+    bool userCancelled = false;
+    ISyAPI3DElementIDList *picked =
+        promptSelectElements(host.factory, prompt, m_logView, &userCancelled, 1, 1, true, nullptr);
+    if (cancelled)
+        *cancelled = userCancelled;
+    if (userCancelled || !picked || picked->count() != 1)
+        return false;
+    const SyElementId column = picked->at(0);
+    setJointMembers(column, column, labelSuffix());
+
+    const bool piecesBuilt = createPieces(picked);
+    if (m_project)
+        setSteelSections(m_project->steelSections());
+    const bool ihProfiles = allSectionsAreIHProfiles();
+    m_member1.profileName = hostText(host.attributes->getProfileName(column));
+    const Section *section = piecesBuilt && !m_members.isEmpty() ? m_members.first()->findSection() : nullptr;
+    if (section && section->libraryProfile()) {
+        m_member1.catalogueProfile = section->libraryProfile()->uniqueId();
+        m_member2.catalogueProfile = m_member1.catalogueProfile;
+    }
+    HostXYZ axis;
+    host.geometry->getXAxis(column, &axis);
+    const bool vertical = VLVector3D(axis).isParallel(VLVector3D(0.0, 0.0, 1.0));
+
+    m_storedDocumentLoaded = reloadStoredDocument();
+    jointFrame(column);
+
+    const QString problem = !ihProfiles ? m_translate->steelProfileNotRecognised
+                          : !vertical   ? m_translate->columnNotVertical
+                                        : QString();
+    if (problem.isEmpty())
+        return true;
+    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartSelection, problem, QMessageBox::Ok,
+                  QMessageBox::Ok);
+    return false;
+}
+
+bool StudyConnect_Steel_SteelBase::restoreFromHost()
+{
+    const HostControllers &host = hostControllers();
+    if (!host.utility || !host.attributes)
+        return false;
+    const QString stored = hostText(host.utility->getProjectData(hostChars(m_hostKey + kBeam1Entry)));
+    const SyElementId column = SyElementId(stored.toLongLong());
+    m_member1.elementId = column;
+    m_member1.profileName = hostText(host.attributes->getProfileName(column));
+    const EskolSteelSection *entry =
+        m_project ? findSteelSection(m_project->steelSections(), m_member1.profileName) : nullptr;
+    m_member1.catalogueProfile = entry ? entry->uniqueId() : m_member1.profileName;
+    setJointMembers(column, column, labelSuffix());
+    jointFrame(column);
+    return true;
+}
+
+HostXYZ StudyConnect_Steel_SteelBase::jointFrame(SyElementId column)
+{
+    ISyAPI3DGeometryController *geometry = hostControllers().geometry;
+    HostXYZ start;
+    HostXYZ end;
+    HostXYZ y;
+    HostXYZ z;
+    geometry->getStartPoint(column, &start);
+    geometry->getEndPoint(column, &end);
+    geometry->getYAxis(column, &y);
+    geometry->getZAxis(column, &z);
+    const double lower = std::min(start.z, end.z);
+    const bool startIsFoot = isWithinTolerance(lower, start.z, 1e-5);
+    m_jointAxisX = z;
+    m_jointAxisY = startIsFoot ? HostXYZ{-y.x, -y.y, -y.z} : y;
+    m_jointOrigin = {start.x, start.y, lower};
+    return m_jointOrigin;
+}
+
+// ---- The connection document ------------------------------------------------------------------
+
+QString StudyConnect_Steel_SteelBase::readStudyXProperties(const QString &file)
+{
+    XmlDocument document;
+    if (!readXmlFile(file, document))
+        return QString();
+    return applyConnectionDocument(document, true);
+}
+
+QString StudyConnect_Steel_SteelBase::applyConnectionDocument(XmlDocument &document, bool redo)
+{
+    if (parseConnectionDocument(document, true)) {
+        storeConnectionInHost(documentText(document));
+        buildParts();
+        createPartsInHost();
+        return redo ? kRedoAnswer : QString();
+    }
+    if (m_membersRetrimmed) {
+        if (ISyAPI3DElementController *elements = hostControllers().elements)
+            elements->revertLastChange();
+        m_membersRetrimmed = false;
+    }
+    return QString();
+}
+
+bool StudyConnect_Steel_SteelBase::parseConnectionDocument(XmlDocument &document, bool checkSection)
+{
+    m_sectionRead = m_member1.catalogueProfile;
+    return readResultDocument(document, checkSection);
+}
+
+void StudyConnect_Steel_SteelBase::startDimensions()
+{
+    m_pList.clear();
+    m_p1List.clear();
+}
+
+bool StudyConnect_Steel_SteelBase::readDimension(const QString &name, const QString &text)
+{
+    if (name == QLatin1String("Bolt_p"))
+        m_pList.append(metres(text));
+    else if (name == QLatin1String("Bolt_p1"))
+        m_p1List.append(metres(text));
+    else if (!readCode(name, text))
+        return readLength(name, metres(text));
+    return true;
+}
+
+bool StudyConnect_Steel_SteelBase::readCode(const QString &name, const QString &text)
+{
+    if (name == QLatin1String("EndPlate_M_LibraryTable"))
+        m_plateStandard = steelStandardCode(text);
+    else if (name == QLatin1String("EndPlate_M_UniqueId"))
+        m_plateGrade = steelGradeCode(text);
+    else if (name == QLatin1String("Reinf_Type"))
+        m_reinforcement = reinforcementTypeCode(text);
+    else if (name == QLatin1String("Shear_Type"))
+        m_shearType = shearTypeCode(text);
+    else if (name == QLatin1String("Shear_S_DefinitionType"))
+        m_shearDefinition = text;
+    else if (name == QLatin1String("Shear_S_LibraryTable"))
+        m_shearFamily = profileFamilyCode(text);
+    else if (name == QLatin1String("Shear_M_LibraryTable"))
+        m_shearStandard = steelStandardCode(text);
+    else if (name == QLatin1String("Shear_M_UniqueId"))
+        m_shearGrade = steelGradeCode(text);
+    else if (name == QLatin1String("Shear_S_UniqueId"))
+        m_shearSection = text;
+    else if (name == QLatin1String("Bolt_Disp"))
+        m_anchorLayout = boltDispositionCode(text);
+    else if (name == QLatin1String("Bolt_Type"))
+        m_fastenerType = boltTypeCode(text);
+    else if (name == QLatin1String("Bolt_Diameter"))
+        m_diameter = boltDiameter(text);
+    else if (name == QLatin1String("Bolt_Class"))
+        m_boltClass = boltClassCode(text);
+    else if (name == QLatin1String("C_M_UniqueId"))
+        m_concreteClass = concreteClassCode(text);
+    else
+        return false;
+    return true;
+}
+
+bool StudyConnect_Steel_SteelBase::readLength(const QString &name, double value)
+{
+    using Length = double StudyConnect_Steel_SteelBase::*;
+    static const QHash<QString, Length> lengths{
+        {QStringLiteral("afc"), &StudyConnect_Steel_SteelBase::m_afc},
+        {QStringLiteral("awc"), &StudyConnect_Steel_SteelBase::m_awc},
+        {QStringLiteral("bp"), &StudyConnect_Steel_SteelBase::m_bp},
+        {QStringLiteral("hp"), &StudyConnect_Steel_SteelBase::m_hp},
+        {QStringLiteral("tp"), &StudyConnect_Steel_SteelBase::m_tp},
+        {QStringLiteral("br"), &StudyConnect_Steel_SteelBase::m_br},
+        {QStringLiteral("hr"), &StudyConnect_Steel_SteelBase::m_hr},
+        {QStringLiteral("er"), &StudyConnect_Steel_SteelBase::m_er},
+        {QStringLiteral("hs"), &StudyConnect_Steel_SteelBase::m_hs},
+        {QStringLiteral("Ln"), &StudyConnect_Steel_SteelBase::m_Ln},
+        {QStringLiteral("afn"), &StudyConnect_Steel_SteelBase::m_afn},
+        {QStringLiteral("awn"), &StudyConnect_Steel_SteelBase::m_awn},
+        {QStringLiteral("bpr"), &StudyConnect_Steel_SteelBase::m_bpr},
+        {QStringLiteral("hpr"), &StudyConnect_Steel_SteelBase::m_hpr},
+        {QStringLiteral("tpr"), &StudyConnect_Steel_SteelBase::m_tpr},
+        {QStringLiteral("Bolt_e1"), &StudyConnect_Steel_SteelBase::m_e1},
+        {QStringLiteral("Bolt_L1"), &StudyConnect_Steel_SteelBase::m_L1},
+        {QStringLiteral("Bolt_L2"), &StudyConnect_Steel_SteelBase::m_L2},
+        {QStringLiteral("Bolt_ra"), &StudyConnect_Steel_SteelBase::m_ra},
+        {QStringLiteral("Bolt_dr"), &StudyConnect_Steel_SteelBase::m_dr},
+        {QStringLiteral("Bolt_tr"), &StudyConnect_Steel_SteelBase::m_tr},
+        {QStringLiteral("Bolt_br"), &StudyConnect_Steel_SteelBase::m_brr},
+        {QStringLiteral("eb"), &StudyConnect_Steel_SteelBase::m_eb},
+        {QStringLiteral("eh"), &StudyConnect_Steel_SteelBase::m_eh},
+        {QStringLiteral("df"), &StudyConnect_Steel_SteelBase::m_df},
+    };
+    const auto found = lengths.constFind(name);
+    if (found == lengths.constEnd())
+        return false;
+    this->*(found.value()) = value;
+    return true;
+}
+
+void StudyConnect_Steel_SteelBase::readMaterialTable(const QString &, const QString &family, const QString &name)
+{
+    if (!family.isNull())
+        m_member1.steelStandard = steelStandardCode(family);
+    if (!name.isNull())
+        m_member1.steelGrade = steelGradeCode(name);
+}
+
+void StudyConnect_Steel_SteelBase::readSectionTable(const QString &, const QString &family, const QString &name)
+{
+    if (!family.isNull())
+        m_member1.profileFamily = profileFamilyCode(family);
+    if (!name.isNull())
+        m_sectionRead = name;
+}
+
+void StudyConnect_Steel_SteelBase::finishDocument()
+{
+    if (m_pList.isEmpty())
+        m_pList.append(defaultP);
+    // Without a value the inner anchors of layout "C2" and the writer take the default offset.
+    if (m_p1List.isEmpty())
+        m_p1List.append(defaultP1);
+}
+
+bool StudyConnect_Steel_SteelBase::documentFitsMembers() const
+{
+    return m_sectionRead == m_member1.catalogueProfile;
+}
+
+void StudyConnect_Steel_SteelBase::acceptDocument() { m_member1.catalogueProfile = m_sectionRead; }
+
+double StudyConnect_Steel_SteelBase::firstP() const { return m_pList.value(0, defaultP); }
+
+double StudyConnect_Steel_SteelBase::firstP1() const { return m_p1List.value(0, defaultP1); }
+
+// ---- The exchange file -------------------------------------------------------------------------
+
+bool StudyConnect_Steel_SteelBase::writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent)
+{
+    XmlElement c = document.createElement(QStringLiteral("Construction"));
+    parent.appendChild(c);
+    if (!m_storedDocumentLoaded)
+        return false;
+    const auto text = [&](const char *name, const QString &value) {
+        writeStringProp(document, c, QLatin1String(name), value);
+    };
+    const auto length = [&](const char *name, double millimetres) {
+        writeDoubleProp(document, c, QLatin1String(name), millimetres * 0.001);
+    };
+    text("EndPlate_M_LibraryTable", steelStandardText(m_plateStandard));
+    text("EndPlate_M_UniqueId", steelGradeText(m_plateGrade));
+    length("afc", m_afc);
+    length("awc", m_awc);
+    text("Reinf_Type", reinforcementTypeText(m_reinforcement));
+    length("bp", m_bp);
+    length("hp", m_hp);
+    length("tp", m_tp);
+    if (m_reinforcement == 1) {
+        length("br", m_br);
+        length("hr", m_hr);
+        length("er", m_er);
+    }
+    text("Shear_Type", shearTypeText(m_shearType));
+    if (m_shearType == FrictionShear || m_shearType == KeyShear)
+        length("hs", m_hs);
+    if (m_shearType == KeyShear)
+        length("Ln", m_Ln);
+    if (m_shearType != FrictionShear) {
+        text("Shear_S_DefinitionType", m_shearDefinition);
+        text("Shear_S_LibraryTable", profileFamilyText(m_shearFamily));
+        text("Shear_S_UniqueId", m_shearSection);
+        text("Shear_M_LibraryTable", steelStandardText(m_shearStandard));
+        text("Shear_M_UniqueId", steelGradeText(m_shearGrade));
+        length("afn", m_afn);
+        length("awn", m_awn);
+    }
+    text("Bolt_Disp", boltDispositionText(m_anchorLayout));
+    length("Bolt_p", firstP());
+    if (m_anchorLayout == FourAnchors || m_anchorLayout == EightAnchors)
+        length("Bolt_e1", m_e1);
+    if (m_anchorLayout == EightAnchors)
+        length("Bolt_p1", firstP1());
+    text("Bolt_Type", boltTypeText(m_fastenerType));
+    text("Bolt_Diameter", boltDiameterText(m_diameter));
+    text("Bolt_Class", boltClassText(m_boltClass));
+    length("Bolt_L1", m_L1);
+    if (m_fastenerType == HookedRod) {
+        length("Bolt_L2", m_L2);
+        length("Bolt_ra", m_ra);
+    } else if (m_fastenerType == RoundPlateRod) {
+        length("Bolt_dr", m_dr);
+        length("Bolt_tr", m_tr);
+    } else if (m_fastenerType == RectPlateRod) {
+        length("Bolt_br", m_brr);
+        length("Bolt_tr", m_tr);
+    }
+    text("C_M_UniqueId", concreteClassText(m_concreteClass));
+    length("eb", m_eb);
+    length("eh", m_eh);
+    length("df", m_df);
+    return true;
+}
+
+// ---- The parts -----------------------------------------------------------------------------------
+
+void StudyConnect_Steel_SteelBase::buildParts()
+{
+    const HostControllers &host = hostControllers();
+    const SyElementId column = m_member1.elementId;
+    const SyMaterialId columnMaterial = host.materials->getMaterialId(
+        hostChars(hostText(host.attributes->getMaterialName(column))));
+    const int colour = host.visualization->getColor(column);
+    const SyMaterialId concrete = host.materials->getMaterialId(hostChars(kConcreteMaterial));
+
+    m_gussets.reset();
+    if (m_reinforcement == 1)
+        m_gussets = std::make_unique<Renfort_P>(host.factory, m_plateGrade, colour, kGussetPosition,
+                                                m_member1.height, m_hr, m_br, m_er);
+
+    m_foundation.reset();
+    if (m_shearFamily != kUnformedFamily && !m_shearSection.isEmpty())
+        m_shearSection = hostProfileName(m_shearFamily, m_shearSection);
+    switch (m_shearType) {
+    case KeyShear:
+        m_foundation = std::make_unique<Ancrage_A2>(host.factory, columnMaterial, concrete, colour, KeyShear,
+                                                    kPadSlope, m_hs, m_Ln, m_shearSection);
+        break;
+    case PlateShear:
+        m_foundation = std::make_unique<Ancrage_A3>(host.factory, columnMaterial, concrete, colour, PlateShear,
+                                                    m_hpr, m_bpr, m_tpr, m_Ln, m_shearSection);
+        break;
+    default:
+        m_foundation = std::make_unique<Ancrage>(host.factory, columnMaterial, concrete, colour, FrictionShear,
+                                                 kPadSlope, m_hs);
+        break;
+    }
+    m_foundation->setDimensions(m_eh, m_eb, m_df);
+    m_foundation->setMaterial(m_shearGrade);
+
+    m_basePlate = std::make_unique<Platine>(host.factory, m_plateStandard, m_plateGrade, colour, m_bp, m_tp, m_hp,
+                                            kBasePlateKind, m_anchorLayout);
+    m_basePlate->setFasteners(m_fastenerType, m_diameter, m_boltClass, 0.0, m_L1);
+    m_basePlate->setAnchorDimensions(m_L2, m_ra, m_dr, m_tr, m_brr);
+    m_basePlate->setE1(m_e1);
+    m_basePlate->setPitches(m_pList, m_p1List);
+}
+
+void StudyConnect_Steel_SteelBase::createPartsInHost()
+{
+    const HostControllers &host = hostControllers();
+    if (!m_basePlate)
+        return;
+    deleteHostParts(false);
+    ISyAPI3DElementIDList *parts = host.factory->createElementIdList();
+    host.utility->beginModelChange();
+    if (m_gussets)
+        parts->appendList(m_gussets->createInHost(*m_basePlate));
+    if (m_foundation)
+        parts->appendList(m_foundation->createInHost(*m_basePlate));
+    parts->appendList(m_basePlate->createInHost());
+    host.elements->finishConnectionParts(parts);
+    host.attributes->setName(host.factory->toElementIdList(m_basePlate->plateElementId()), hostChars(supportName()));
+    host.attributes->setGroup(parts, hostChars(m_translate->steelConnectionsGroup));
+    host.attributes->setSubgroup(parts, hostChars(m_translate->steelBaseSubgroup));
+    host.utility->endModelChange();
+
+    const HostXYZ origin{0.0, 0.0, 0.0};
+    const HostXYZ x{1.0, 0.0, 0.0};
+    const HostXYZ y{0.0, 1.0, 0.0};
+    host.elements->transformElements(parts, &origin, &x, &y, &m_jointOrigin, &m_jointAxisX, &m_jointAxisY);
+    replaceFailedPlacements(host.factory, parts);
+    if (const Configuration *settings = configuration())
+        host.attributes->setUserAttribute(parts, settings->connectAttribute(), hostChars(m_hostKey));
+    tagHostElements(parts);
+    m_membersRetrimmed = false;
+    host.visualization->refresh();
+}
