@@ -490,3 +490,29 @@ void SimElementController::finishConnectionParts(const ISyAPI3DElementIDList *pa
 {
     m_host.record(controller, "finishConnectionParts", join(parts));
 }
+
+SyElementId SimElementController::createPointElement(const HostXYZ &point)
+{
+    m_host.record(controller, "createPointElement", join(point));
+    if (!isFinite(point)) {
+        m_host.setLastStatus(QStringLiteral("Point not created: its coordinates are not finite"), 0);
+        return 0;
+    }
+    SimElement marker = newElementOfKind(QStringLiteral("line"));
+    marker.kind = QStringLiteral("point");
+    marker.start = point;
+    marker.end = point;
+    m_host.setLastStatus(QString(), -1);
+    return m_host.addElement(marker);
+}
+
+void SimElementController::fitElements(const ISyAPI3DElementIDList *targets, const ISyAPI3DElementIDList *tools,
+                                       int mode)
+{
+    m_host.record(controller, "fitElements", join(targets, tools, mode));
+}
+
+void SimElementController::finishJointElements(const ISyAPI3DElementIDList *elements)
+{
+    m_host.record(controller, "finishJointElements", join(elements));
+}

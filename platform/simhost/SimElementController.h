@@ -74,6 +74,11 @@ public:
                                            const ISyAPI3DElementIDList *second) override;
     // Recorded only: the simulated host keeps no connection objects.
     void finishConnectionParts(const ISyAPI3DElementIDList *parts) override;
+    // A line element of no length at the point.
+    SyElementId createPointElement(const HostXYZ &point) override;
+    // Recorded only: the simulated host cuts no fits and keeps no joint objects.
+    void fitElements(const ISyAPI3DElementIDList *targets, const ISyAPI3DElementIDList *tools, int mode) override;
+    void finishJointElements(const ISyAPI3DElementIDList *elements) override;
 
 private:
     ISyAPI3DElementIDList *pick(const QVector<SyElementId> *candidates);

@@ -25,6 +25,8 @@ public:
     ISyAPI3DString *getClientNumber() override;
     void beginHostSequence() override;
     void endHostSequence() override;
+    void beginModelChange() override;
+    void endModelChange() override;
 
     ISyAPI3DString *getProjectData(const char16_t *key) override;
     void setProjectData(const char16_t *key, const char16_t *text) override;

@@ -297,6 +297,13 @@ public:
                                                    const ISyAPI3DElementIDList *second) = 0;
     // Joins the parts of a connection into the host's connection object.
     virtual void finishConnectionParts(const ISyAPI3DElementIDList *parts) = 0;
+    // End-plate joints: a point element (a temporary marker) at the point, 0 when none was
+    // made; the fit of `targets` to `tools` (mode 1: the faces they share); the joint members
+    // and their parts finished as one joint.
+    virtual SyElementId createPointElement(const HostXYZ &point) = 0;
+    virtual void fitElements(const ISyAPI3DElementIDList *targets, const ISyAPI3DElementIDList *tools,
+                             int mode) = 0;
+    virtual void finishJointElements(const ISyAPI3DElementIDList *elements) = 0;
 
 protected:
     virtual ~ISyAPI3DElementController() = default;
@@ -388,6 +395,9 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
+    // Brackets a change of the model the user undoes as one step; every begin is ended.
+    virtual void beginModelChange() = 0;
+    virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.
     virtual ISyAPI3DString *getClientNumber() = 0;
 

@@ -1,0 +1,286 @@
+// The end-plate connections over the simulated host and the program served in process: the
+// Construction element of a new and of a reloaded joint, the selection checks in their order,
+// the connection document read back, and the parts of an accepted design placed at the joint.
+
+#include "connections/Platine.h"
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "simhost/SimHost.h"
+#include "support/MessageBoxAnswers.h"
+#include "support/SceneBuilder.h"
+#include "support/SceneElementBuilder.h"
+#include "support/SessionSandbox.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr SyElementId kBeam = 5;
+constexpr SyElementId kColumn = 3;
+constexpr SyElementId kSecondBeam = 7;
+
+enum Kind { BeamColumn, BeamBeam };
+
+// A beam-to-column joint: an HEA 200 column standing at the origin (its flanges face x) and an
+// IPE 300 beam along x against its flange, or two IPE 300 beams end to end.
+struct Joint
+{
+    SessionSandbox sandbox;
+    std::unique_ptr<EskolBoxProject> session;
+    std::unique_ptr<EskolBoxStudyConnect> study;
+
+    explicit Joint(Kind kind, const QString &secondProfile = QStringLiteral("IPE 300"), double gap = 0.0,
+                   const HostXYZ &columnTop = HostXYZ{0.0, 0.0, 3000.0})
+    {
+        SceneBuilder &scene = sandbox.scene();
+        if (kind == BeamColumn) {
+            scene.profile(QStringLiteral("HEA 200")).id(kColumn).from(0, 0, 0).to(columnTop).section(200, 190)
+                .heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+            scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(95 + gap, 0, 1500).to(3095, 0, 1500)
+                .section(150, 300).add();
+        } else {
+            scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1500).to(0, 0, 1500).section(150, 300).add();
+            scene.profile(secondProfile).id(kSecondBeam).from(gap, 0, 1500).to(3000, 0, 1500).section(150, 300).add();
+        }
+        session = sandbox.session();
+        if (kind == BeamColumn)
+            study = std::make_unique<StudyConnect_Steel_BeamColumn>(session.get(), 0, QStringLiteral("Joint"),
+                                                                    QString(), QString());
+        else
+            study = std::make_unique<StudyConnect_Steel_BeamBeam>(session.get(), 0, QStringLiteral("Joint"),
+                                                                  QString(), QString());
+    }
+    SyElementId second(Kind kind) const { return kind == BeamColumn ? kColumn : kSecondBeam; }
+    bool pickAndCheck(Kind kind)
+    {
+        sandbox.scene().host().script().pick({kBeam, second(kind)});
+        bool cancelled = false;
+        return study->updateStudy(&cancelled);
+    }
+    QStringList constructionNames()
+    {
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("Study"));
+        document.appendChild(parent);
+        study->writeBodyConstructionStudy(document, parent);
+        QStringList names;
+        const XmlElement construction = parent.firstChildElement(QStringLiteral("Construction"));
+        for (XmlElement e = construction.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            names << e.attribute(QStringLiteral("Name")) + QLatin1Char('=') + e.text();
+        return names;
+    }
+    QVector<SyElementId> parts()
+    {
+        QVector<SyElementId> found;
+        const int attribute = sandbox.configuration()->connectAttribute();
+        for (const auto &[id, element] : sandbox.scene().host().elements()) {
+            if (element.userAttributes.value(attribute) == study->hostKey())
+                found << element.id;
+        }
+        return found;
+    }
+};
+
+QString typeName(Kind kind)
+{
+    return kind == BeamColumn ? QStringLiteral("SJntBEPC") : QStringLiteral("SJntBEPB");
+}
+
+QByteArray connectionDocument(Kind kind, const QByteArray &dimensions, const QByteArray &profile = "IPE 300")
+{
+    QByteArray tables = "<PropTable Id=\"1\" Type=\"Section\"><sProp Name=\"Family\">IPE</sProp><sProp Name=\"Name\">"
+        + profile + "</sProp></PropTable>";
+    if (kind == BeamColumn)
+        tables += "<PropTable Id=\"3\" Type=\"Section\"><sProp Name=\"Family\">HEA</sProp>"
+                  "<sProp Name=\"Name\">HE 200 A</sProp></PropTable>";
+    return "<VizarudAveRevir Type=\"" + typeName(kind).toLatin1() + "\"><InternalDimensions>" + dimensions
+        + "</InternalDimensions>" + tables + "</VizarudAveRevir>";
+}
+
+const QByteArray kPlainDesign = "<dProp Name=\"B_Angle\">0</dProp><sProp Name=\"Up_Type\">None</sProp>"
+                                "<sProp Name=\"Dn_Type\">None</sProp><iProp Name=\"Fb\">2</iProp>"
+                                "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                                "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>"
+                                "<dProp Name=\"Bolt_p2\">0.14</dProp>";
+
+bool near(const HostXYZ &a, const HostXYZ &b)
+{
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HostXYZ)
+
+class TestEndPlateStudies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newJointConstruction_data();
+    void newJointConstruction();
+    void selectionChecks_data();
+    void selectionChecks();
+    void documentReadBack_data();
+    void documentReadBack();
+    void refusedDocumentRevertsTheRetrim();
+    void acceptedDesignParts_data();
+    void acceptedDesignParts();
+};
+
+void TestEndPlateStudies::newJointConstruction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("beam to column") << int(BeamColumn) << QStringList{"B_Angle=0", "Up_Type=None", "Dn_Type=Haunch"};
+    QTest::newRow("beam to beam") << int(BeamBeam) << QStringList{"B_Angle=0"};
+}
+
+void TestEndPlateStudies::newJointConstruction()
+{
+    QFETCH(int, kind);
+    Joint joint{Kind(kind)};
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    QTEST(joint.constructionNames(), "names");
+}
+
+void TestEndPlateStudies::selectionChecks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("secondProfile");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<HostXYZ>("columnTop");
+    QTest::addColumn<QString>("message");
+    const CTranslate *t = CTranslate::instance();
+    const HostXYZ upright{0.0, 0.0, 3000.0};
+    QTest::newRow("profile not recognised") << int(BeamBeam) << "Unknown 1" << 0.0 << upright << t->steelProfileNotRecognised;
+    QTest::newRow("column not vertical") << int(BeamColumn) << "IPE 300" << 0.0 << HostXYZ{0.0, 3000.0, 3000.0}
+                                         << t->columnNotVertical;
+    QTest::newRow("beam to column, not in contact") << int(BeamColumn) << "IPE 300" << 50.0 << upright
+                                                    << t->profilesNotInContact;
+    QTest::newRow("beam to beam, not in contact") << int(BeamBeam) << "IPE 300" << 50.0 << upright
+                                                  << t->profilesNotInContact;
+    QTest::newRow("profiles not identical") << int(BeamBeam) << "IPE 330" << 50.0 << upright << t->profilesNotIdentical;
+}
+
+void TestEndPlateStudies::selectionChecks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, secondProfile);
+    QFETCH(double, gap);
+    QFETCH(HostXYZ, columnTop);
+    Joint joint(Kind(kind), secondProfile, gap, columnTop);
+    joint.sandbox.boxes().click(QMessageBox::Ok);
+    QVERIFY(!joint.pickAndCheck(Kind(kind)));
+    // One refusal, after the prompt: the first check that fails.
+    QStringList refusals;
+    for (const MessageBoxSeam::Question &question : joint.sandbox.boxes().asked()) {
+        if (question.title == CTranslate::instance()->incorrectPartsSelection)
+            refusals << question.text;
+    }
+    QFETCH(QString, message);
+    QCOMPARE(refusals, QStringList{message});
+    QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
+}
+
+void TestEndPlateStudies::documentReadBack_data()
+{
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<double>("tcru");
+    QTest::addColumn<double>("tcrd");
+    QTest::addColumn<int>("fb");
+    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>")
+                                         << 0.0 << 14.0 << 3;
+    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>")
+                                        << 14.0 << 12.0 << 2;
+}
+
+void TestEndPlateStudies::documentReadBack()
+{
+    QFETCH(QByteArray, dimensions);
+    Joint joint(BeamColumn);
+    auto &study = static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study);
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp>" + dimensions), document));
+    QVERIFY(study.parseConnectionDocument(document, false));
+    QTEST(study.parameters().tcru, "tcru");
+    QTEST(study.parameters().tcrd, "tcrd");
+    QTEST(study.parameters().fb, "fb");
+    QVERIFY(study.parameters().p1.isEmpty());
+}
+
+void TestEndPlateStudies::refusedDocumentRevertsTheRetrim()
+{
+    // A joint designed before: the part key says the beam was cut back by 14 mm at its start.
+    Joint joint(BeamColumn, QStringLiteral("IPE 300"), 14.0);
+    SimHost &host = joint.sandbox.scene().host();
+    host.project().data.insert(QStringLiteral("3_5"), QStringLiteral("True_False_14"));
+    joint.sandbox.boxes().click(QMessageBox::Ok);
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    QVERIFY(joint.study->membersRetrimmed());
+    QCOMPARE(host.element(kBeam)->start.x, 95.0);
+
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign, "IPE 330"), document));
+    QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
+    QCOMPARE(joint.sandbox.boxes().last().title, CTranslate::instance()->conflictingConnectorTitle);
+    QCOMPARE(host.element(kBeam)->start.x, 109.0);
+    QVERIFY(!joint.study->membersRetrimmed());
+    QVERIFY(joint.parts().isEmpty());
+}
+
+void TestEndPlateStudies::acceptedDesignParts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("subgroup");
+    // The plate's axis start: beam to column on the column flange (x 95) through half the plate,
+    // 16 mm below the beam's lower flange; beam to beam the first plate behind the contact face.
+    QTest::addColumn<HostXYZ>("plateStart");
+    QTest::addColumn<QString>("partKey");
+    QTest::newRow("beam to column") << int(BeamColumn) << "Beam Column" << HostXYZ{102.0, 0.0, 1334.0}
+                                    << "True_True_14";
+    QTest::newRow("beam to beam") << int(BeamBeam) << "Beam Beam" << HostXYZ{-7.0, 0.0, 1334.0} << "False_True_14";
+}
+
+void TestEndPlateStudies::acceptedDesignParts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, subgroup);
+    QFETCH(HostXYZ, plateStart);
+    Joint joint{Kind(kind)};
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    QCOMPARE(joint.study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
+
+    SimHost &host = joint.sandbox.scene().host();
+    const QVector<SyElementId> parts = joint.parts();
+    // The plate(s), ten bolts (five rows of two) and, at the column, its two stiffeners.
+    QCOMPARE(parts.size(), kind == BeamColumn ? 13 : 12);
+    const int exportId = joint.sandbox.configuration()->exportIdAttribute();
+    for (SyElementId part : parts) {
+        QCOMPARE(host.element(part)->group, QStringLiteral("Steel connections"));
+        QCOMPARE(host.element(part)->subgroup, subgroup);
+        QVERIFY(host.element(part)->userAttributes.value(exportId).contains(joint.study->uId()));
+    }
+    const Platine *plate = kind == BeamColumn
+        ? static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study).endPlate()
+        : static_cast<StudyConnect_Steel_BeamBeam &>(*joint.study).firstPlate();
+    const SimElement *placed = host.element(plate->plateElementId());
+    QVERIFY(placed);
+    QVERIFY2(near(placed->start, plateStart), qPrintable(QStringLiteral("%1 %2 %3").arg(placed->start.x)
+                                                          .arg(placed->start.y).arg(placed->start.z)));
+    QCOMPARE(host.openModelChanges(), 0);
+    QTEST(host.project().data.value(joint.study->hostKey()), "partKey");
+}
+
+QTEST_MAIN(TestEndPlateStudies)
+#include "tst_endplatestudies.moc"
