@@ -37,9 +37,12 @@ struct Joint
     std::unique_ptr<EskolBoxProject> session;
     std::unique_ptr<EskolBoxStudyConnect> study;
 
-    explicit Joint(Kind kind, const QString &secondProfile = QStringLiteral("IPE 300"), double gap = 0.0,
+    Kind kind;
+
+    explicit Joint(Kind jointKind, const QString &secondProfile = QStringLiteral("IPE 300"), double gap = 0.0,
                    const HostXYZ &columnTop = HostXYZ{0.0, 0.0, 3000.0})
     {
+        kind = jointKind;
         SceneBuilder &scene = sandbox.scene();
         if (kind == BeamColumn) {
             scene.profile(QStringLiteral("HEA 200")).id(kColumn).from(0, 0, 0).to(columnTop).section(200, 190)
@@ -76,6 +79,14 @@ struct Joint
         for (XmlElement e = construction.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             names << e.attribute(QStringLiteral("Name")) + QLatin1Char('=') + e.text();
         return names;
+    }
+    // An earlier design of this joint kept in the host, with one part of it still in the model.
+    void storeDesign(const QByteArray &document)
+    {
+        const QString key = QStringLiteral("%1_%2").arg(std::min(kBeam, second(kind))).arg(std::max(kBeam, second(kind)));
+        sandbox.hostProject().data.insert(key + QStringLiteral("_File"), QString::fromLatin1(document));
+        sandbox.scene().beam().from(0, 500, 0).to(10, 500, 0).section(10, 10)
+            .attribute(sandbox.configuration()->connectAttribute(), key).add();
     }
     QVector<SyElementId> parts()
     {
@@ -127,8 +138,13 @@ class TestEndPlateStudies : public QObject
 private slots:
     void newJointConstruction_data();
     void newJointConstruction();
+    void reloadedJointConstruction_data();
+    void reloadedJointConstruction();
     void selectionChecks_data();
     void selectionChecks();
+    void noContactFace_data();
+    void noContactFace();
+    void collinearBeamsAreNotSloped();
     void documentReadBack_data();
     void documentReadBack();
     void refusedDocumentRevertsTheRetrim();
@@ -148,6 +164,55 @@ void TestEndPlateStudies::newJointConstruction()
 {
     QFETCH(int, kind);
     Joint joint{Kind(kind)};
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    QTEST(joint.constructionNames(), "names");
+}
+
+void TestEndPlateStudies::reloadedJointConstruction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">5</iProp>"
+                                    "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                                    "<dProp Name=\"Bolt_p2\">0.14</dProp><dProp Name=\"EndPlate_tp\">0.02</dProp>";
+    // The bolt rows end with the pitch list: Bolt_Nr 5 with two vertical pitches writes two.
+    const QStringList plate{"EndPlate_bp=0.3", "EndPlate_tp=0.02", "EndPlate_M_LibraryTable=STEEL_EN10025", "EndPlate_M_UniqueId=S 235", "afb=0.008", "awb=0.003"};
+    const QStringList bolts{"Bolt_Nr=5", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
+    QTest::newRow("beam to column, rib above, haunch below, web plate off")
+        << int(BeamColumn)
+        << shortPitches + "<sProp Name=\"Up_Type\">Stiffener</sProp><dProp Name=\"tsb\">0.01</dProp>"
+                          "<bProp Name=\"Stiff_In\">False</bProp>"
+        << QStringList{"B_Angle=0", "Up_Type=Stiffener", "Dn_Type=Haunch", "ColumnIsContinues=False"} + plate
+            + QStringList{"hru=0.086", "hr1u=0.043", "lru=0.172", "lr1u=0.129", "tru=0.0085", "awru=0.008",
+                          "hpd=0.016", "Ljd=1.025", "hjd=0.275", "Stiff_M_LibraryTable=STEEL_EN10025",
+                          "Stiff_M_UniqueId=S 355", "Stiff_Up=True", "tcru=0.014", "Stiff_Dn=True", "tcrd=0.014",
+                          "Stiff_In=False", "tsb=0", "afc=0.009", "Bolt_Diameter=M16", "Bolt_Class=6.6"}
+            + bolts;
+    QTest::newRow("beam to beam, plates, haunch below")
+        << int(BeamBeam) << shortPitches + "<sProp Name=\"Up_Type\">PlateExt</sProp><dProp Name=\"tsb\">0.01</dProp>"
+                                           "<sProp Name=\"Dn_Type\">Haunch</sProp>"
+        << QStringList{"B_Angle=0"} + plate
+            + QStringList{"Up_Type=PlateExt", "hpu=0.016", "Dn_Type=Haunch", "hpd=0.016", "Ljd=1.025", "hjd=0.275",
+                          "Stiff_In=True", "tsb=0.01", "Stiff_M_LibraryTable=STEEL_EN10025", "Stiff_M_UniqueId=S 235",
+                          "Bolt_Diameter=M14", "Bolt_Class=6.6"}
+            + bolts;
+    // Without a lower haunch there is no web stiffener, whatever tsb the document holds.
+    QTest::newRow("beam to beam, no haunch")
+        << int(BeamBeam) << shortPitches + "<dProp Name=\"tsb\">0.01</dProp>"
+        << QStringList{"B_Angle=0"} + plate
+            + QStringList{"Up_Type=None", "hpu=0.016", "Dn_Type=None", "hpd=0.016", "Stiff_In=False", "tsb=0",
+                          "Stiff_M_LibraryTable=STEEL_EN10025", "Stiff_M_UniqueId=S 235", "Bolt_Diameter=M14",
+                          "Bolt_Class=6.6"}
+            + bolts;
+}
+
+void TestEndPlateStudies::reloadedJointConstruction()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, design);
+    Joint joint{Kind(kind)};
+    joint.storeDesign(connectionDocument(Kind(kind), design));
     QVERIFY(joint.pickAndCheck(Kind(kind)));
     QTEST(joint.constructionNames(), "names");
 }
@@ -189,6 +254,54 @@ void TestEndPlateStudies::selectionChecks()
     QFETCH(QString, message);
     QCOMPARE(refusals, QStringList{message});
     QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
+}
+
+void TestEndPlateStudies::noContactFace_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column") << int(BeamColumn);
+    QTest::newRow("beam to beam") << int(BeamBeam);
+}
+
+void TestEndPlateStudies::noContactFace()
+{
+    // The members kept for this joint no longer share a face: there is no joint to build at.
+    QFETCH(int, kind);
+    Joint joint(Kind(kind), QStringLiteral("IPE 300"), 50.0);
+    const QString key = kind == BeamColumn ? QStringLiteral("3_5") : QStringLiteral("5_7");
+    SimHost &host = joint.sandbox.scene().host();
+    host.project().data.insert(key + QStringLiteral("_Beam1"), QString::number(kBeam));
+    host.project().data.insert(key + QStringLiteral("_Beam2"), QString::number(joint.second(Kind(kind))));
+    joint.study->setHostKey(key);
+    QVERIFY(!joint.study->restoreFromHost());
+    QCOMPARE(host.openModelChanges(), 0);
+
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    joint.study->applyConnectionDocument(document, false);
+    QVERIFY(joint.parts().isEmpty());
+    QCOMPARE(host.openModelChanges(), 0);
+    for (const auto &[id, element] : host.elements()) {
+        QVERIFY2(element.kind != QLatin1String("point"), "a joint marker was left in the model");
+        QVERIFY(std::isfinite(element.start.x) && std::isfinite(element.start.y) && std::isfinite(element.start.z));
+    }
+}
+
+void TestEndPlateStudies::collinearBeamsAreNotSloped()
+{
+    SessionSandbox sandbox;
+    sandbox.scene().profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1000).to(0, 0, 1500).section(150, 300).add();
+    sandbox.scene().profile(QStringLiteral("IPE 300")).id(kSecondBeam).from(0, 0, 1500).to(3000, 0, 2000).section(150, 300).add();
+    const auto session = sandbox.session();
+    StudyConnect_Steel_BeamBeam study(session.get(), 0, QStringLiteral("Joint"), QString(), QString());
+    sandbox.scene().host().script().pick({kBeam, kSecondBeam});
+    bool cancelled = false;
+    QVERIFY(study.updateStudy(&cancelled));
+    QCOMPARE(study.jointAngle(), 0.0);
+    const double length = std::hypot(3000.0, 500.0);
+    QVERIFY(near(study.jointAxisX(), HostXYZ{3000.0 / length, 0.0, 500.0 / length}));
+    // The middle of the lower edge of the shared end face.
+    QVERIFY(near(study.jointOrigin(), HostXYZ{150.0 * 500.0 / length, 0.0, 1500.0 - 150.0 * 3000.0 / length}));
 }
 
 void TestEndPlateStudies::documentReadBack_data()
@@ -245,9 +358,20 @@ void TestEndPlateStudies::acceptedDesignParts_data()
     // 16 mm below the beam's lower flange; beam to beam the first plate behind the contact face.
     QTest::addColumn<HostXYZ>("plateStart");
     QTest::addColumn<QString>("partKey");
-    QTest::newRow("beam to column") << int(BeamColumn) << "Beam Column" << HostXYZ{102.0, 0.0, 1334.0}
-                                    << "True_True_14";
-    QTest::newRow("beam to beam") << int(BeamBeam) << "Beam Beam" << HostXYZ{-7.0, 0.0, 1334.0} << "False_True_14";
+    QTest::addColumn<QByteArray>("design");
+    // The plate(s), the bolts (rows of Fb) and, at the column, its stiffeners.
+    QTest::addColumn<int>("count");
+    const HostXYZ columnPlate{102.0, 0.0, 1334.0};
+    QTest::newRow("beam to column") << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14" << QByteArray()
+                                    << 1 + 10 + 2;
+    QTest::newRow("beam to column, three bolt columns")
+        << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14"
+        << QByteArray("<iProp Name=\"Fb\">3</iProp><dProp Name=\"Bolt_p2\">0.07</dProp>") << 1 + 15 + 2;
+    QTest::newRow("beam to column, no upper stiffener")
+        << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14"
+        << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp>") << 1 + 10 + 1;
+    QTest::newRow("beam to beam") << int(BeamBeam) << "Beam Beam" << HostXYZ{-7.0, 0.0, 1334.0} << "False_True_14"
+                                  << QByteArray() << 2 + 10;
 }
 
 void TestEndPlateStudies::acceptedDesignParts()
@@ -255,16 +379,16 @@ void TestEndPlateStudies::acceptedDesignParts()
     QFETCH(int, kind);
     QFETCH(QString, subgroup);
     QFETCH(HostXYZ, plateStart);
+    QFETCH(QByteArray, design);
     Joint joint{Kind(kind)};
     QVERIFY(joint.pickAndCheck(Kind(kind)));
     XmlDocument document;
-    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign + design), document));
     QCOMPARE(joint.study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
 
     SimHost &host = joint.sandbox.scene().host();
     const QVector<SyElementId> parts = joint.parts();
-    // The plate(s), ten bolts (five rows of two) and, at the column, its two stiffeners.
-    QCOMPARE(parts.size(), kind == BeamColumn ? 13 : 12);
+    QTEST(int(parts.size()), "count");
     const int exportId = joint.sandbox.configuration()->exportIdAttribute();
     for (SyElementId part : parts) {
         QCOMPARE(host.element(part)->group, QStringLiteral("Steel connections"));
@@ -280,6 +404,15 @@ void TestEndPlateStudies::acceptedDesignParts()
                                                           .arg(placed->start.y).arg(placed->start.z)));
     QCOMPARE(host.openModelChanges(), 0);
     QTEST(host.project().data.value(joint.study->hostKey()), "partKey");
+    if (kind == BeamBeam) {
+        // Only the second plate carries bolts, each through both plates.
+        for (SyElementId part : parts) {
+            const SimElement *bolt = host.element(part);
+            if (!bolt->standardElementName.isEmpty())
+                QCOMPARE(std::hypot(bolt->end.x - bolt->start.x, bolt->end.y - bolt->start.y, bolt->end.z - bolt->start.z),
+                         28.0);
+        }
+    }
 }
 
 QTEST_MAIN(TestEndPlateStudies)
