@@ -1,5 +1,6 @@
 #include "eskolsim/SimEskolAnswerFiles.h"
 
+#include "eskolsim/SimEskolEndPlateDesigns.h"
 #include "eskolsim/SimEskolStudy.h"
 
 #include <QDir>
@@ -115,11 +116,26 @@ QByteArray propertiesFile(const SimEskolStudy &study, const QDomElement &source)
     QVector<QDomElement> values;
     collectNamedValues(source.firstChildElement(kInternalDimensions), values);
     collectNamedValues(source.firstChildElement(QStringLiteral("Construction")), values);
-    for (const QDomElement &value : qAsConst(values))
+    QStringList written;
+    for (const QDomElement &value : qAsConst(values)) {
         appendValue(document, dimensions, value.tagName(), value.attribute(kName), value.text(), study);
+        written << value.attribute(kName);
+    }
+    // The program's design of an end-plate connection: what the study did not set itself.
+    for (const SimEskolDesignValue &value : endPlateDesign(study.type)) {
+        if (!written.contains(value.name))
+            appendValue(document, dimensions, value.tag, value.name, value.text, study);
+    }
     for (QDomElement table = source.firstChildElement(kPropTable); !table.isNull();
-         table = table.nextSiblingElement(kPropTable))
-        root.appendChild(document.importNode(table, true));
+         table = table.nextSiblingElement(kPropTable)) {
+        QDomElement answer = document.importNode(table, true).toElement();
+        if (!endPlateDesign(study.type).isEmpty()) {
+            appendValue(document, answer, QStringLiteral("sProp"), QStringLiteral("Family"),
+                        valueOf(table, QStringLiteral("LibraryTable")), study);
+            appendValue(document, answer, QStringLiteral("sProp"), kName, valueOf(table, QStringLiteral("UniqueId")), study);
+        }
+        root.appendChild(answer);
+    }
     return document.toByteArray(1);
 }
 

@@ -148,6 +148,8 @@ private slots:
     void documentReadBack_data();
     void documentReadBack();
     void refusedDocumentRevertsTheRetrim();
+    void wholeRoadAndRedoCopy_data();
+    void wholeRoadAndRedoCopy();
     void acceptedDesignParts_data();
     void acceptedDesignParts();
 };
@@ -413,6 +415,69 @@ void TestEndPlateStudies::acceptedDesignParts()
                          28.0);
         }
     }
+}
+
+void TestEndPlateStudies::wholeRoadAndRedoCopy_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("firstKey");
+    QTest::addColumn<QString>("secondKey");
+    QTest::addColumn<QString>("uId"); // as the program names the study
+    QTest::newRow("beam to column") << int(BeamColumn) << "3_5" << "13_15" << "SJntBEPC_3_5_0";
+    QTest::newRow("beam to beam") << int(BeamBeam) << "5_7" << "15_17" << "SJntBEPB_5_7_0";
+}
+
+void TestEndPlateStudies::wholeRoadAndRedoCopy()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, firstKey);
+    QFETCH(QString, secondKey);
+    QFETCH(QString, uId);
+    // The joint, and the same joint again 2 m further along y.
+    Joint joint{Kind(kind)};
+    SceneBuilder &scene = joint.sandbox.scene();
+    const SyElementId copy = joint.second(Kind(kind)) + 10;
+    if (kind == BeamColumn) {
+        scene.profile(QStringLiteral("HEA 200")).id(copy).from(0, 2000, 0).to(0, 2000, 3000).section(200, 190)
+            .heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+        scene.profile(QStringLiteral("IPE 300")).id(kBeam + 10).from(95, 2000, 1500).to(3095, 2000, 1500).section(150, 300).add();
+    } else {
+        scene.profile(QStringLiteral("IPE 300")).id(kBeam + 10).from(-3000, 2000, 1500).to(0, 2000, 1500).section(150, 300).add();
+        scene.profile(QStringLiteral("IPE 300")).id(copy).from(0, 2000, 1500).to(3000, 2000, 1500).section(150, 300).add();
+    }
+    joint.sandbox.writeProjectFile();
+    SimHost &host = scene.host();
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    const int exportId = joint.sandbox.configuration()->exportIdAttribute();
+    const auto partsOf = [&](const QString &key) {
+        QMap<SyElementId, HostXYZ> parts;
+        for (const auto &[id, element] : host.elements()) {
+            if (element.userAttributes.value(connect) == key)
+                parts.insert(id, element.start);
+        }
+        return parts;
+    };
+
+    host.script().pick({kBeam, joint.second(Kind(kind))});
+    QCOMPARE(joint.session->createStudy(std::move(joint.study), true), QStringLiteral("REDO_ASS"));
+    const QMap<SyElementId, HostXYZ> first = partsOf(firstKey);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(host.project().data.contains(firstKey + QStringLiteral("_File")));
+
+    EskolBoxStudy *kept = joint.session->studies().value(0);
+    QVERIFY(kept);
+    host.script().pick({kBeam + 10, copy});
+    QCOMPARE(joint.session->redoStudy(kept, nullptr), QStringLiteral("REDO_ASS"));
+    const QMap<SyElementId, HostXYZ> second = partsOf(secondKey);
+    QCOMPARE(second.size(), first.size());
+    for (SyElementId part : second.keys())
+        QVERIFY(host.element(part)->userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId));
+    QCOMPARE(kept->uId(), uId);
+    const QMap<SyElementId, HostXYZ> firstAfter = partsOf(firstKey);
+    QCOMPARE(firstAfter.keys(), first.keys());
+    for (SyElementId part : first.keys())
+        QVERIFY(near(firstAfter.value(part), first.value(part)));
+    QCOMPARE(host.openModelChanges(), 0);
 }
 
 QTEST_MAIN(TestEndPlateStudies)
