@@ -136,10 +136,17 @@ struct StudyFixture : MainWindowFixture
         return o;
     }
     QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    // As the user does: the section's header first, then the button.
+    // As the user does: the section's header first, for a steel connection the steel panel and
+    // the sub-panel of the button's row, then the button.
     void press(const QString &name) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
+        const QString row = name.section(QLatin1Char('_'), 2, 2);
+        if (QStringList{"PoutrePoteau", "PoutrePoutre", "PiedsPoteau"}.contains(row)) {
+            window->findChild<QAbstractButton *>(QStringLiteral("wr5_Steel_l0_button"))->click();
+            if (name.startsWith(QLatin1String("wr5_rb")))
+                window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 2))->click();
+        }
         button(name)->click();
     }
     QWidget *container(const QString &name) const { return window->findChild<QWidget *>(name); }
@@ -191,6 +198,12 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                       << "Rigid diaphragms" << -1;
     QTest::newRow("3D beam structures") << "wr4_rb1_Standard" << 19 << "ETecto3D" << "3DMembers"
                                         << "3D Beam structures" << -1;
+    QTest::newRow("steel beam column") << "wr5_pb4_PoutrePoteau" << 28 << "SJntBEPC" << "" << "Connect Beam Column" << -1;
+    QTest::newRow("steel beam column by plates") << "wr5_rb4_PoutrePoteau_Plates" << 28 << "SJntBEPC" << ""
+                                                 << "Connect By plates" << -1;
+    QTest::newRow("steel beam beam") << "wr5_pb5_PoutrePoutre" << 30 << "SJntBEPB" << "" << "Connect Beam Beam" << -1;
+    QTest::newRow("steel beam beam by plates") << "wr5_rb5_PoutrePoutre_Plates" << 30 << "SJntBEPB" << ""
+                                               << "Connect By plates" << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()
@@ -230,6 +243,8 @@ void TestMainWindowStudies::sectionOfEachSlot_data()
                               << "Wall" << "wr2_l1_Contains1" << true;
     QTest::newRow("3D") << "wr4_rb1_Standard" << "Computation in progress: 3D Structures > Beam structures"
                         << "Etecto3D" << "wr4_l1_Contains1" << false;
+    QTest::newRow("steel connections") << "wr5_rb5_PoutrePoutre_Plates" << "Computation in progress: Connections > By plates"
+                                       << "Connect" << "wr5_l1_Contains1" << false;
 }
 
 void TestMainWindowStudies::sectionOfEachSlot()
@@ -252,7 +267,6 @@ void TestMainWindowStudies::buttonsThatBuildNothing_data()
 
     QTest::newRow("beam and shell") << "wr4_rb2_Coques";
     QTest::newRow("2D vertical, no study yet") << "wr3_rb1_Verticale";
-    QTest::newRow("steel beam column, no study yet") << "wr5_rb4_PoutrePoteau_Plates";
     QTest::newRow("wood organs, no study yet") << "wr5_rb2_Directs";
     QTest::newRow("no push button") << "";
 }

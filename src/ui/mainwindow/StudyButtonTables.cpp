@@ -4,6 +4,8 @@
 
 #include "ui/mainwindow/StudyButtonTables.h"
 
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -108,6 +110,10 @@ const StudyButtonSection &tecto3D()
 const StudyButtonSection &steelConnections()
 {
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
+        {QStringLiteral("wr5_pb4_PoutrePoteau"), build<StudyConnect_Steel_BeamColumn>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb4_PoutrePoteau_Plates"), build<StudyConnect_Steel_BeamColumn>(kVersion, kNone)},
+        {QStringLiteral("wr5_pb5_PoutrePoutre"), build<StudyConnect_Steel_BeamBeam>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb5_PoutrePoutre_Plates"), build<StudyConnect_Steel_BeamBeam>(kVersion, kNone)},
     });
     return table;
 }
