@@ -107,7 +107,7 @@ public:
     void openHostSequence() { ++m_openSequences; }
     void closeHostSequence() { m_openSequences = std::max(0, m_openSequences - 1); }
     int openHostSequences() const { return m_openSequences; }
-    // The model changes begun and not yet ended (an end without a begin is ignored).
+    // Model changes begun and not yet ended (an end without a begin leaves it at 0).
     void openModelChange() { ++m_openModelChanges; }
     void closeModelChange() { m_openModelChanges = std::max(0, m_openModelChanges - 1); }
     int openModelChanges() const { return m_openModelChanges; }
