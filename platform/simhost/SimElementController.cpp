@@ -551,20 +551,21 @@ SyElementId SimElementController::createPointElement(const HostXYZ &point)
 {
     m_host.record(controller, "createPointElement", join(point));
     if (!isFinite(point)) {
-        m_host.setLastStatus(QStringLiteral("Point not created: its position is not finite"), 0);
+        m_host.setLastStatus(QStringLiteral("Point not created: its coordinates are not finite"), 0);
         return 0;
     }
-    SimElement element = newElementOfKind(QStringLiteral("line"));
-    element.start = point;
-    element.end = point;
+    SimElement marker = newElementOfKind(QStringLiteral("line"));
+    marker.kind = QStringLiteral("point");
+    marker.start = point;
+    marker.end = point;
     m_host.setLastStatus(QString(), -1);
-    return m_host.addElement(element);
+    return m_host.addElement(marker);
 }
 
-void SimElementController::fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets,
+void SimElementController::fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second,
                                        int mode)
 {
-    m_host.record(controller, "fitElements", join(tools, targets, mode));
+    m_host.record(controller, "fitElements", join(first, second, mode));
 }
 
 void SimElementController::finishJointElements(const ISyAPI3DElementIDList *elements)

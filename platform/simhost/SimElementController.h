@@ -74,10 +74,10 @@ public:
                                            const ISyAPI3DElementIDList *second) override;
     // Recorded only: the simulated host keeps no connection objects.
     void finishConnectionParts(const ISyAPI3DElementIDList *parts) override;
-    // A `point` line element of no length at the point.
+    // A `point` element of no length at the point.
     SyElementId createPointElement(const HostXYZ &point) override;
-    // Recorded only: the simulated host neither cuts notches nor trims plates to members.
-    void fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets, int mode) override;
+    // Recorded only: the simulated host neither cuts notches nor trims parts to members.
+    void fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second, int mode) override;
     // Recorded only, like finishConnectionParts.
     void finishJointElements(const ISyAPI3DElementIDList *elements) override;
 

@@ -297,13 +297,13 @@ public:
                                                    const ISyAPI3DElementIDList *second) = 0;
     // Joins the parts of a connection into the host's connection object.
     virtual void finishConnectionParts(const ISyAPI3DElementIDList *parts) = 0;
-
     // Joint elements and fitted parts of a connection.
     // A point element at the point; 0 when none was made.
     virtual SyElementId createPointElement(const HostXYZ &point) = 0;
-    // Fits the targets to the tools (a notch block cut out of a beam, a plate trimmed to a
-    // member, a shear key fitted into the grout it crosses); the mode is the host's fitting kind.
-    virtual void fitElements(const ISyAPI3DElementIDList *tools, const ISyAPI3DElementIDList *targets,
+    // Fits one set of parts against the other (a notch block cut out of a beam, plates and
+    // stiffeners trimmed to the members, a shear key fitted into the grout it crosses); mode 1
+    // fits along the faces they share, the other modes are the host's.
+    virtual void fitElements(const ISyAPI3DElementIDList *first, const ISyAPI3DElementIDList *second,
                              int mode) = 0;
     // Joins the members of a connection and its parts into the host's joint.
     virtual void finishJointElements(const ISyAPI3DElementIDList *elements) = 0;

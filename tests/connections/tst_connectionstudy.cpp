@@ -644,8 +644,9 @@ void TestConnectionStudy::roadThroughTheProgram()
     WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
                                      QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
     SimEskolConnectionDesign design;
-    design.setDimension(QStringLiteral("Bolt_p1_1"), QStringLiteral("0.09"))
-        .setDimension(QStringLiteral("Bolt_p1_2"), QStringLiteral("0.094"))
+    // The first two pitches replace those of the kind's design, the other two stay.
+    design.setDimension(QStringLiteral("Bolt_p11"), QStringLiteral("0.1"))
+        .setDimension(QStringLiteral("Bolt_p12"), QStringLiteral("0.12"))
         .setDimension(QStringLiteral("Up_Type"), QStringLiteral("Haunch"), QStringLiteral("sProp"))
         .setWorkingData(QStringLiteral("PGData/Configuration/BStiff_Up_Type"), QStringLiteral("Haunch"))
         .setWorkingData(QStringLiteral("PGData/Configuration/Haunch_Up_lj"), QStringLiteral("0.4"));
@@ -685,11 +686,11 @@ void TestConnectionStudy::roadThroughTheProgram()
     QCOMPARE(study->label(), QStringLiteral("Poutre-Poteau par platine (5-3)"));
     QCOMPARE(study->member1().flangeThickness, 10.0);
     QCOMPARE(study->member1().webThickness, 6.5);
-    QCOMPARE(study->pitches, (QList<double>{90.0, 94.0}));
+    QCOMPARE(study->pitches, (QList<double>{100.0, 120.0, 131.0, 134.0}));
     QCOMPARE(study->upper, 400.0);  // from the working copy
     QCOMPARE(study->lower, 1025.0); // none there: the shortest haunch rule
     const QString stored = hostProject.data.value(QStringLiteral("3_5_File"));
-    QVERIFY2(stored.contains(QStringLiteral("Bolt_p1_2")) && stored.contains(QStringLiteral("HE 200 A")), qPrintable(stored));
+    QVERIFY2(stored.contains(QStringLiteral("\"Bolt_p12\">0.12<")) && stored.contains(QStringLiteral("HE 200 A")), qPrintable(stored));
     QCOMPARE(hostProject.data.value(QStringLiteral("3_5_Beam1")), QStringLiteral("5"));
     QCOMPARE(hostProject.data.value(QStringLiteral("3_5_Beam2")), QStringLiteral("3"));
     QCOMPARE(parts(QStringLiteral("3_5")), 1);

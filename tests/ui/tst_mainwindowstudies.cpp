@@ -136,15 +136,17 @@ struct StudyFixture : MainWindowFixture
         return o;
     }
     QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    // As the user does: the section's header first, then the button; forced: whether
-    // or not the window lets the user reach it.
+    // As the user does: the section's header first, for a steel connection the steel panel and
+    // the sub-panel of the button's row, then the button; forced: whether or not the window lets
+    // the user reach it.
     void press(const QString &name, bool forced = false) const
     {
         window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l0_button"))->click();
-        if (name.startsWith(QLatin1String("wr5_rb6_"))) {
-            // The column-base buttons sit in a sub-panel of the steel panel.
-            for (const QString &opener : {QStringLiteral("wr5_Steel_l0_button"), QStringLiteral("wr5_rb6_PiedsPoteau")})
-                window->findChild<QAbstractButton *>(opener)->click();
+        const QString row = name.section(QLatin1Char('_'), 2, 2);
+        if (QStringList{"PoutrePoteau", "PoutrePoutre", "PiedsPoteau"}.contains(row)) {
+            window->findChild<QAbstractButton *>(QStringLiteral("wr5_Steel_l0_button"))->click();
+            if (name.startsWith(QLatin1String("wr5_rb")))
+                window->findChild<QAbstractButton *>(name.section(QLatin1Char('_'), 0, 2))->click();
         }
         for (QWidget *widget = button(name); forced && widget; widget = widget->parentWidget())
             widget->setEnabled(true);
@@ -212,6 +214,12 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                         << -1;
     QTest::newRow("fixed column base") << "wr5_rb6_PiedsPoteau_Enc" << 33 << "SJntBASEC" << "" << "Connect Encastre"
                                        << -1;
+    QTest::newRow("steel beam column") << "wr5_pb4_PoutrePoteau" << 28 << "SJntBEPC" << "" << "Connect Beam Column" << -1;
+    QTest::newRow("steel beam column by plates") << "wr5_rb4_PoutrePoteau_Plates" << 28 << "SJntBEPC" << ""
+                                                 << "Connect By plates" << -1;
+    QTest::newRow("steel beam beam") << "wr5_pb5_PoutrePoutre" << 30 << "SJntBEPB" << "" << "Connect Beam Beam" << -1;
+    QTest::newRow("steel beam beam by plates") << "wr5_rb5_PoutrePoutre_Plates" << 30 << "SJntBEPB" << ""
+                                               << "Connect By plates" << -1;
 }
 
 void TestMainWindowStudies::studyOfEachButton()
@@ -252,6 +260,8 @@ void TestMainWindowStudies::sectionOfEachSlot_data()
                               << "Wall" << "wr2_l1_Contains1" << true;
     QTest::newRow("3D") << "wr4_rb1_Standard" << "Computation in progress: 3D Structures > Beam structures"
                         << "Etecto3D" << "wr4_l1_Contains1" << false;
+    QTest::newRow("steel connections") << "wr5_rb5_PoutrePoutre_Plates" << "Computation in progress: Connections > By plates"
+                                       << "Connect" << "wr5_l1_Contains1" << false;
 }
 
 void TestMainWindowStudies::sectionOfEachSlot()
@@ -274,7 +284,6 @@ void TestMainWindowStudies::buttonsThatBuildNothing_data()
 
     QTest::newRow("beam and shell") << "wr4_rb2_Coques";
     QTest::newRow("2D vertical, no study yet") << "wr3_rb1_Verticale";
-    QTest::newRow("steel beam column, no study yet") << "wr5_rb4_PoutrePoteau_Plates";
     QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait";
     QTest::newRow("no push button") << "";
 }

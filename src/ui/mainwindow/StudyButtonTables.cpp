@@ -10,6 +10,8 @@
 #include "connections/StudyConnect_Wood_Organs.h"
 #include "connections/StudyConnect_Wood_Plates.h"
 #include "connections/StudyConnect_Steel_SteelBase.h"
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -126,6 +128,10 @@ const StudyButtonSection &steelConnections()
         {QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), build<StudyConnect_Steel_BeamBeam_Cleats>(kVersion, kNone)},
         {QStringLiteral("wr5_rb6_PiedsPoteau_Art"), columnBase(StudyConnect_Steel_SteelBase::pinnedBaseType)},
         {QStringLiteral("wr5_rb6_PiedsPoteau_Enc"), columnBase(StudyConnect_Steel_SteelBase::fixedBaseType)},
+        {QStringLiteral("wr5_pb4_PoutrePoteau"), build<StudyConnect_Steel_BeamColumn>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb4_PoutrePoteau_Plates"), build<StudyConnect_Steel_BeamColumn>(kVersion, kNone)},
+        {QStringLiteral("wr5_pb5_PoutrePoutre"), build<StudyConnect_Steel_BeamBeam>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb5_PoutrePoutre_Plates"), build<StudyConnect_Steel_BeamBeam>(kVersion, kNone)},
     });
     return table;
 }

@@ -1,0 +1,209 @@
+#include "connections/EndPlateParameters.h"
+
+#include "connections/ConnectionCodecs.h"
+#include "connections/ConnectionTables.h"
+#include "connections/JointMember.h"
+#include "connections/Platine.h"
+#include "connections/Renfort.h"
+#include "connections/Renfort_I.h"
+#include "connections/Renfort_T.h"
+#include "model/PropertyWriters.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+
+QString sideName(const QString &base, bool upperSide)
+{
+    return base + (upperSide ? QLatin1Char('u') : QLatin1Char('d'));
+}
+
+} // namespace
+
+EndPlateParameters::EndPlateParameters(bool withColumnStiffeners)
+    : columnStiffeners(withColumnStiffeners)
+{
+    lower.type = columnStiffeners ? ReinforcementHaunch : ReinforcementNone;
+    if (!columnStiffeners) {
+        boltDiameter = 14;
+        stiffGrade = 0;
+    }
+}
+
+// ---- The connection document -------------------------------------------------------------------
+
+void EndPlateParameters::startDimensions()
+{
+    p1.clear();
+    p2.clear();
+    stiffUpRead = stiffDownRead = stiffInRead = true;
+}
+
+bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle)
+{
+    const double metres = text.toDouble();
+    QHash<QString, double *> lengths = {
+        {QStringLiteral("hpu"), &upper.hp},   {QStringLiteral("hpd"), &lower.hp},
+        {QStringLiteral("Lju"), &upper.Lj},   {QStringLiteral("Ljd"), &lower.Lj},
+        {QStringLiteral("hju"), &upper.hj},   {QStringLiteral("hjd"), &lower.hj},
+        {QStringLiteral("lru"), &upper.lr},   {QStringLiteral("lrd"), &lower.lr},
+        {QStringLiteral("lr1u"), &upper.lr1}, {QStringLiteral("lr1d"), &lower.lr1},
+        {QStringLiteral("hru"), &upper.hr},   {QStringLiteral("hrd"), &lower.hr},
+        {QStringLiteral("hr1u"), &upper.hr1}, {QStringLiteral("hr1d"), &lower.hr1},
+        {QStringLiteral("tru"), &upper.tr},   {QStringLiteral("trd"), &lower.tr},
+        {QStringLiteral("awru"), &upper.awr}, {QStringLiteral("awrd"), &lower.awr},
+        {QStringLiteral("EndPlate_bp"), &bp}, {QStringLiteral("EndPlate_tp"), &tp},
+        {QStringLiteral("afb"), &afb},        {QStringLiteral("awb"), &awb},
+        {QStringLiteral("Bolt_e1"), &boltE1}, {QStringLiteral("LubUser"), &lubUser},
+        {QStringLiteral("tsb"), &tsb},
+    };
+    if (columnStiffeners) {
+        lengths.insert(QStringLiteral("tcru"), &tcru);
+        lengths.insert(QStringLiteral("tcrd"), &tcrd);
+        lengths.insert(QStringLiteral("afc"), &afc);
+    }
+    if (double *length = lengths.value(name)) {
+        *length = metres * 1000.0;
+        return true;
+    }
+    if (name == QLatin1String("B_Angle"))
+        *angle = metres;
+    else if (name == QLatin1String("IsLubUser"))
+        isLubUser = text == kTrue;
+    else if (name == QLatin1String("Up_Type"))
+        upper.type = extensionTypeCode(text);
+    else if (name == QLatin1String("Dn_Type"))
+        lower.type = extensionTypeCode(text);
+    else if (name == QLatin1String("EndPlate_M_LibraryTable"))
+        endPlateLibrary = steelStandardCode(text);
+    else if (name == QLatin1String("Stiff_M_LibraryTable"))
+        stiffLibrary = steelStandardCode(text);
+    else if (name == QLatin1String("EndPlate_M_UniqueId"))
+        endPlateGrade = steelGradeCode(text);
+    else if (name == QLatin1String("Stiff_M_UniqueId"))
+        stiffGrade = steelGradeCode(text);
+    else if (name == QLatin1String("Bolt_Diameter"))
+        boltDiameter = ::boltDiameter(text);
+    else if (name == QLatin1String("Bolt_Class"))
+        boltClass = boltClassCode(text);
+    else if (name == QLatin1String("Fb"))
+        fb = text.toInt();
+    else if (name == QLatin1String("Bolt_Nr"))
+        boltNr = text.toInt();
+    else if (name.contains(QLatin1String("Bolt_p1")))
+        p1.append(metres * 1000.0);
+    else if (name.contains(QLatin1String("Bolt_p2")))
+        p2.append(metres * 1000.0);
+    else if (!columnStiffeners)
+        return false;
+    else if (name == QLatin1String("ColumnIsContinues"))
+        columnIsContinues = text == kTrue;
+    else if (name == QLatin1String("Stiff_Up"))
+        stiffUpRead = text == kTrue;
+    else if (name == QLatin1String("Stiff_Dn"))
+        stiffDownRead = text == kTrue;
+    else if (name == QLatin1String("Stiff_In"))
+        stiffInRead = text == kTrue;
+    else
+        return false;
+    return true;
+}
+
+void EndPlateParameters::applyStiffenerFlags()
+{
+    if (!columnStiffeners)
+        return;
+    if (!stiffUpRead)
+        tcru = 0.0;
+    if (!stiffDownRead)
+        tcrd = 0.0;
+    if (!stiffInRead)
+        tsb = 0.0;
+}
+
+// ---- The Construction element ------------------------------------------------------------------
+
+void EndPlateParameters::writeEndPlate(XmlDocument &document, XmlElement &parent) const
+{
+    writeDoubleProp(document, parent, QStringLiteral("EndPlate_bp"), bp / 1000.0);
+    writeDoubleProp(document, parent, QStringLiteral("EndPlate_tp"), tp / 1000.0);
+    writeStringProp(document, parent, QStringLiteral("EndPlate_M_LibraryTable"), steelStandardText(endPlateLibrary));
+    writeStringProp(document, parent, QStringLiteral("EndPlate_M_UniqueId"), steelGradeText(endPlateGrade));
+    writeDoubleProp(document, parent, QStringLiteral("afb"), afb / 1000.0);
+    writeDoubleProp(document, parent, QStringLiteral("awb"), awb / 1000.0);
+}
+
+void EndPlateParameters::writeSide(XmlDocument &document, XmlElement &parent, bool upperSide) const
+{
+    const EndPlateSide &side = upperSide ? upper : lower;
+    const auto write = [&](const QString &base, double millimetres) {
+        writeDoubleProp(document, parent, sideName(base, upperSide), millimetres / 1000.0);
+    };
+    if (side.type == ReinforcementStiffener) {
+        write(QStringLiteral("hr"), side.hr);
+        write(QStringLiteral("hr1"), side.hr1);
+        write(QStringLiteral("lr"), side.lr);
+        write(QStringLiteral("lr1"), side.lr1);
+        write(QStringLiteral("tr"), side.tr);
+        write(QStringLiteral("awr"), side.awr);
+    } else {
+        write(QStringLiteral("hp"), side.hp);
+    }
+    if (side.type == ReinforcementHaunch) {
+        write(QStringLiteral("Lj"), side.Lj);
+        write(QStringLiteral("hj"), side.hj);
+    }
+}
+
+void EndPlateParameters::writeBolts(XmlDocument &document, XmlElement &parent) const
+{
+    writeStringProp(document, parent, QStringLiteral("Bolt_Diameter"), boltDiameterText(boltDiameter));
+    writeStringProp(document, parent, QStringLiteral("Bolt_Class"), boltClassText(boltClass));
+    writeIntProp(document, parent, QStringLiteral("Bolt_Nr"), boltNr);
+    writeDoubleProp(document, parent, QStringLiteral("Bolt_e1"), boltE1 / 1000.0);
+    writeDoubleProp(document, parent, QStringLiteral("Bolt_p2"), p2.value(0) / 1000.0);
+    for (int j = 1; j <= boltNr - 1 && j <= p1.size(); ++j)
+        writeDoubleProp(document, parent, QStringLiteral("Bolt_p1") + QString::number(j), p1.at(j - 1) / 1000.0);
+    writeBoolProp(document, parent, QStringLiteral("IsLubUser"), isLubUser);
+    writeDoubleProp(document, parent, QStringLiteral("LubUser"), lubUser / 1000.0);
+}
+
+// ---- Parts -------------------------------------------------------------------------------------
+
+std::unique_ptr<Renfort> EndPlateParameters::buildReinforcement(ISyAPI3DControllerFactory *factory, bool upperSide,
+                                                                int position, int colour, double angle,
+                                                                const JointMember &beam, int beamGrade) const
+{
+    const EndPlateSide &side = upperSide ? upper : lower;
+    if (side.type == ReinforcementStiffener)
+        return std::make_unique<Renfort_I>(factory, endPlateGrade, colour, position, angle, side.lr, side.lr1, side.hr,
+                                           side.hr1, side.tr);
+    if (side.type == ReinforcementHaunch)
+        return std::make_unique<Renfort_T>(factory, endPlateGrade, colour, position, angle, side.Lj, beam.width,
+                                           side.hj, side.hp, beam.height, beam.profileName, beamGrade);
+    return std::make_unique<Renfort>(factory, endPlateGrade, colour, side.type, position, angle, side.hp);
+}
+
+double EndPlateParameters::plateHeight(const Renfort &upperPart, const Renfort &lowerPart, double beamHeight,
+                                       double angle)
+{
+    return upperPart.extraLength() + upperPart.plateHeight() + beamHeight / std::cos(angle) + lowerPart.plateHeight()
+        + lowerPart.extraLength();
+}
+
+std::unique_ptr<Platine> EndPlateParameters::buildPlate(ISyAPI3DControllerFactory *factory, int colour, double hp,
+                                                        int plateKind, bool bolts, double extraBoltLength) const
+{
+    auto plate = std::make_unique<Platine>(factory, endPlateLibrary, endPlateGrade, colour, bp, tp, hp, plateKind, 0);
+    if (bolts) {
+        plate->setFasteners(0, boltDiameter, boltClass, isLubUser ? lubUser : 0.0, extraBoltLength);
+        plate->setE1(boltE1);
+        plate->setBoltGrid(fb, boltNr);
+        plate->setPitches(p1, p2);
+    }
+    return plate;
+}

@@ -1,0 +1,484 @@
+// The end-plate connections over the simulated host and the program served in process: the
+// Construction element of a new and of a reloaded joint, the selection checks in their order,
+// the connection document read back, and the parts of an accepted design placed at the joint.
+
+#include "connections/Platine.h"
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "simhost/SimHost.h"
+#include "support/MessageBoxAnswers.h"
+#include "support/SceneBuilder.h"
+#include "support/SceneElementBuilder.h"
+#include "support/SessionSandbox.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr SyElementId kBeam = 5;
+constexpr SyElementId kColumn = 3;
+constexpr SyElementId kSecondBeam = 7;
+
+enum Kind { BeamColumn, BeamBeam };
+
+// A beam-to-column joint: an HEA 200 column standing at the origin (its flanges face x) and an
+// IPE 300 beam along x against its flange, or two IPE 300 beams end to end.
+struct Joint
+{
+    SessionSandbox sandbox;
+    std::unique_ptr<EskolBoxProject> session;
+    std::unique_ptr<EskolBoxStudyConnect> study;
+
+    Kind kind;
+
+    explicit Joint(Kind jointKind, const QString &secondProfile = QStringLiteral("IPE 300"), double gap = 0.0,
+                   const HostXYZ &columnTop = HostXYZ{0.0, 0.0, 3000.0})
+    {
+        kind = jointKind;
+        SceneBuilder &scene = sandbox.scene();
+        if (kind == BeamColumn) {
+            scene.profile(QStringLiteral("HEA 200")).id(kColumn).from(0, 0, 0).to(columnTop).section(200, 190)
+                .heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+            scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(95 + gap, 0, 1500).to(3095, 0, 1500)
+                .section(150, 300).add();
+        } else {
+            scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1500).to(0, 0, 1500).section(150, 300).add();
+            scene.profile(secondProfile).id(kSecondBeam).from(gap, 0, 1500).to(3000, 0, 1500).section(150, 300).add();
+        }
+        session = sandbox.session();
+        if (kind == BeamColumn)
+            study = std::make_unique<StudyConnect_Steel_BeamColumn>(session.get(), 0, QStringLiteral("Joint"),
+                                                                    QString(), QString());
+        else
+            study = std::make_unique<StudyConnect_Steel_BeamBeam>(session.get(), 0, QStringLiteral("Joint"),
+                                                                  QString(), QString());
+    }
+    SyElementId second(Kind kind) const { return kind == BeamColumn ? kColumn : kSecondBeam; }
+    bool pickAndCheck(Kind kind)
+    {
+        sandbox.scene().host().script().pick({kBeam, second(kind)});
+        bool cancelled = false;
+        return study->updateStudy(&cancelled);
+    }
+    QStringList constructionNames()
+    {
+        XmlDocument document;
+        XmlElement parent = document.createElement(QStringLiteral("Study"));
+        document.appendChild(parent);
+        study->writeBodyConstructionStudy(document, parent);
+        QStringList names;
+        const XmlElement construction = parent.firstChildElement(QStringLiteral("Construction"));
+        for (XmlElement e = construction.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            names << e.attribute(QStringLiteral("Name")) + QLatin1Char('=') + e.text();
+        return names;
+    }
+    // An earlier design of this joint kept in the host, with one part of it still in the model.
+    void storeDesign(const QByteArray &document)
+    {
+        const QString key = QStringLiteral("%1_%2").arg(std::min(kBeam, second(kind))).arg(std::max(kBeam, second(kind)));
+        sandbox.hostProject().data.insert(key + QStringLiteral("_File"), QString::fromLatin1(document));
+        sandbox.scene().beam().from(0, 500, 0).to(10, 500, 0).section(10, 10)
+            .attribute(sandbox.configuration()->connectAttribute(), key).add();
+    }
+    QVector<SyElementId> parts()
+    {
+        QVector<SyElementId> found;
+        const int attribute = sandbox.configuration()->connectAttribute();
+        for (const auto &[id, element] : sandbox.scene().host().elements()) {
+            if (element.userAttributes.value(attribute) == study->hostKey())
+                found << element.id;
+        }
+        return found;
+    }
+};
+
+QString typeName(Kind kind)
+{
+    return kind == BeamColumn ? QStringLiteral("SJntBEPC") : QStringLiteral("SJntBEPB");
+}
+
+QByteArray connectionDocument(Kind kind, const QByteArray &dimensions, const QByteArray &profile = "IPE 300")
+{
+    QByteArray tables = "<PropTable Id=\"1\" Type=\"Section\"><sProp Name=\"Family\">IPE</sProp><sProp Name=\"Name\">"
+        + profile + "</sProp></PropTable>";
+    if (kind == BeamColumn)
+        tables += "<PropTable Id=\"3\" Type=\"Section\"><sProp Name=\"Family\">HEA</sProp>"
+                  "<sProp Name=\"Name\">HE 200 A</sProp></PropTable>";
+    return "<VizarudAveRevir Type=\"" + typeName(kind).toLatin1() + "\"><InternalDimensions>" + dimensions
+        + "</InternalDimensions>" + tables + "</VizarudAveRevir>";
+}
+
+const QByteArray kPlainDesign = "<dProp Name=\"B_Angle\">0</dProp><sProp Name=\"Up_Type\">None</sProp>"
+                                "<sProp Name=\"Dn_Type\">None</sProp><iProp Name=\"Fb\">2</iProp>"
+                                "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                                "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>"
+                                "<dProp Name=\"Bolt_p2\">0.14</dProp>";
+
+bool near(const HostXYZ &a, const HostXYZ &b)
+{
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HostXYZ)
+
+class TestEndPlateStudies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newJointConstruction_data();
+    void newJointConstruction();
+    void reloadedJointConstruction_data();
+    void reloadedJointConstruction();
+    void selectionChecks_data();
+    void selectionChecks();
+    void noContactFace_data();
+    void noContactFace();
+    void collinearBeamsAreNotSloped();
+    void documentReadBack_data();
+    void documentReadBack();
+    void refusedDocumentRevertsTheRetrim();
+    void wholeRoadAndRedoCopy_data();
+    void wholeRoadAndRedoCopy();
+    void acceptedDesignParts_data();
+    void acceptedDesignParts();
+};
+
+void TestEndPlateStudies::newJointConstruction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("beam to column") << int(BeamColumn) << QStringList{"B_Angle=0", "Up_Type=None", "Dn_Type=Haunch"};
+    QTest::newRow("beam to beam") << int(BeamBeam) << QStringList{"B_Angle=0"};
+}
+
+void TestEndPlateStudies::newJointConstruction()
+{
+    QFETCH(int, kind);
+    Joint joint{Kind(kind)};
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    QTEST(joint.constructionNames(), "names");
+}
+
+void TestEndPlateStudies::reloadedJointConstruction_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">5</iProp>"
+                                    "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                                    "<dProp Name=\"Bolt_p2\">0.14</dProp><dProp Name=\"EndPlate_tp\">0.02</dProp>";
+    // The bolt rows end with the pitch list: Bolt_Nr 5 with two vertical pitches writes two.
+    const QStringList plate{"EndPlate_bp=0.3", "EndPlate_tp=0.02", "EndPlate_M_LibraryTable=STEEL_EN10025", "EndPlate_M_UniqueId=S 235", "afb=0.008", "awb=0.003"};
+    const QStringList bolts{"Bolt_Nr=5", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
+    QTest::newRow("beam to column, rib above, haunch below, web plate off")
+        << int(BeamColumn)
+        << shortPitches + "<sProp Name=\"Up_Type\">Stiffener</sProp><dProp Name=\"tsb\">0.01</dProp>"
+                          "<bProp Name=\"Stiff_In\">False</bProp>"
+        << QStringList{"B_Angle=0", "Up_Type=Stiffener", "Dn_Type=Haunch", "ColumnIsContinues=False"} + plate
+            + QStringList{"hru=0.086", "hr1u=0.043", "lru=0.172", "lr1u=0.129", "tru=0.0085", "awru=0.008",
+                          "hpd=0.016", "Ljd=1.025", "hjd=0.275", "Stiff_M_LibraryTable=STEEL_EN10025",
+                          "Stiff_M_UniqueId=S 355", "Stiff_Up=True", "tcru=0.014", "Stiff_Dn=True", "tcrd=0.014",
+                          "Stiff_In=False", "tsb=0", "afc=0.009", "Bolt_Diameter=M16", "Bolt_Class=6.6"}
+            + bolts;
+    QTest::newRow("beam to beam, plates, haunch below")
+        << int(BeamBeam) << shortPitches + "<sProp Name=\"Up_Type\">PlateExt</sProp><dProp Name=\"tsb\">0.01</dProp>"
+                                           "<sProp Name=\"Dn_Type\">Haunch</sProp>"
+        << QStringList{"B_Angle=0"} + plate
+            + QStringList{"Up_Type=PlateExt", "hpu=0.016", "Dn_Type=Haunch", "hpd=0.016", "Ljd=1.025", "hjd=0.275",
+                          "Stiff_In=True", "tsb=0.01", "Stiff_M_LibraryTable=STEEL_EN10025", "Stiff_M_UniqueId=S 235",
+                          "Bolt_Diameter=M14", "Bolt_Class=6.6"}
+            + bolts;
+    // Without a lower haunch there is no web stiffener, whatever tsb the document holds.
+    QTest::newRow("beam to beam, no haunch")
+        << int(BeamBeam) << shortPitches + "<dProp Name=\"tsb\">0.01</dProp>"
+        << QStringList{"B_Angle=0"} + plate
+            + QStringList{"Up_Type=None", "hpu=0.016", "Dn_Type=None", "hpd=0.016", "Stiff_In=False", "tsb=0",
+                          "Stiff_M_LibraryTable=STEEL_EN10025", "Stiff_M_UniqueId=S 235", "Bolt_Diameter=M14",
+                          "Bolt_Class=6.6"}
+            + bolts;
+}
+
+void TestEndPlateStudies::reloadedJointConstruction()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, design);
+    Joint joint{Kind(kind)};
+    joint.storeDesign(connectionDocument(Kind(kind), design));
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    QTEST(joint.constructionNames(), "names");
+}
+
+void TestEndPlateStudies::selectionChecks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("secondProfile");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<HostXYZ>("columnTop");
+    QTest::addColumn<QString>("message");
+    const CTranslate *t = CTranslate::instance();
+    const HostXYZ upright{0.0, 0.0, 3000.0};
+    QTest::newRow("profile not recognised") << int(BeamBeam) << "Unknown 1" << 0.0 << upright << t->steelProfileNotRecognised;
+    QTest::newRow("column not vertical") << int(BeamColumn) << "IPE 300" << 0.0 << HostXYZ{0.0, 3000.0, 3000.0}
+                                         << t->columnNotVertical;
+    QTest::newRow("beam to column, not in contact") << int(BeamColumn) << "IPE 300" << 50.0 << upright
+                                                    << t->profilesNotInContact;
+    QTest::newRow("beam to beam, not in contact") << int(BeamBeam) << "IPE 300" << 50.0 << upright
+                                                  << t->profilesNotInContact;
+    QTest::newRow("profiles not identical") << int(BeamBeam) << "IPE 330" << 50.0 << upright << t->profilesNotIdentical;
+}
+
+void TestEndPlateStudies::selectionChecks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, secondProfile);
+    QFETCH(double, gap);
+    QFETCH(HostXYZ, columnTop);
+    Joint joint(Kind(kind), secondProfile, gap, columnTop);
+    joint.sandbox.boxes().click(QMessageBox::Ok);
+    QVERIFY(!joint.pickAndCheck(Kind(kind)));
+    // One refusal, after the prompt: the first check that fails.
+    QStringList refusals;
+    for (const MessageBoxSeam::Question &question : joint.sandbox.boxes().asked()) {
+        if (question.title == CTranslate::instance()->incorrectPartsSelection)
+            refusals << question.text;
+    }
+    QFETCH(QString, message);
+    QCOMPARE(refusals, QStringList{message});
+    QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
+}
+
+void TestEndPlateStudies::noContactFace_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column") << int(BeamColumn);
+    QTest::newRow("beam to beam") << int(BeamBeam);
+}
+
+void TestEndPlateStudies::noContactFace()
+{
+    // The members kept for this joint no longer share a face: there is no joint to build at.
+    QFETCH(int, kind);
+    Joint joint(Kind(kind), QStringLiteral("IPE 300"), 50.0);
+    const QString key = kind == BeamColumn ? QStringLiteral("3_5") : QStringLiteral("5_7");
+    SimHost &host = joint.sandbox.scene().host();
+    host.project().data.insert(key + QStringLiteral("_Beam1"), QString::number(kBeam));
+    host.project().data.insert(key + QStringLiteral("_Beam2"), QString::number(joint.second(Kind(kind))));
+    joint.study->setHostKey(key);
+    QVERIFY(!joint.study->restoreFromHost());
+    QCOMPARE(host.openModelChanges(), 0);
+
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    joint.study->applyConnectionDocument(document, false);
+    QVERIFY(joint.parts().isEmpty());
+    QCOMPARE(host.openModelChanges(), 0);
+    for (const auto &[id, element] : host.elements()) {
+        QVERIFY2(element.kind != QLatin1String("point"), "a joint marker was left in the model");
+        QVERIFY(std::isfinite(element.start.x) && std::isfinite(element.start.y) && std::isfinite(element.start.z));
+    }
+}
+
+void TestEndPlateStudies::collinearBeamsAreNotSloped()
+{
+    SessionSandbox sandbox;
+    sandbox.scene().profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1000).to(0, 0, 1500).section(150, 300).add();
+    sandbox.scene().profile(QStringLiteral("IPE 300")).id(kSecondBeam).from(0, 0, 1500).to(3000, 0, 2000).section(150, 300).add();
+    const auto session = sandbox.session();
+    StudyConnect_Steel_BeamBeam study(session.get(), 0, QStringLiteral("Joint"), QString(), QString());
+    sandbox.scene().host().script().pick({kBeam, kSecondBeam});
+    bool cancelled = false;
+    QVERIFY(study.updateStudy(&cancelled));
+    QCOMPARE(study.jointAngle(), 0.0);
+    const double length = std::hypot(3000.0, 500.0);
+    QVERIFY(near(study.jointAxisX(), HostXYZ{3000.0 / length, 0.0, 500.0 / length}));
+    // The middle of the lower edge of the shared end face.
+    QVERIFY(near(study.jointOrigin(), HostXYZ{150.0 * 500.0 / length, 0.0, 1500.0 - 150.0 * 3000.0 / length}));
+}
+
+void TestEndPlateStudies::documentReadBack_data()
+{
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<double>("tcru");
+    QTest::addColumn<double>("tcrd");
+    QTest::addColumn<int>("fb");
+    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>")
+                                         << 0.0 << 14.0 << 3;
+    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>")
+                                        << 14.0 << 12.0 << 2;
+}
+
+void TestEndPlateStudies::documentReadBack()
+{
+    QFETCH(QByteArray, dimensions);
+    Joint joint(BeamColumn);
+    auto &study = static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study);
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp>" + dimensions), document));
+    QVERIFY(study.parseConnectionDocument(document, false));
+    QTEST(study.parameters().tcru, "tcru");
+    QTEST(study.parameters().tcrd, "tcrd");
+    QTEST(study.parameters().fb, "fb");
+    QVERIFY(study.parameters().p1.isEmpty());
+}
+
+void TestEndPlateStudies::refusedDocumentRevertsTheRetrim()
+{
+    // A joint designed before: the part key says the beam was cut back by 14 mm at its start.
+    Joint joint(BeamColumn, QStringLiteral("IPE 300"), 14.0);
+    SimHost &host = joint.sandbox.scene().host();
+    host.project().data.insert(QStringLiteral("3_5"), QStringLiteral("True_False_14"));
+    joint.sandbox.boxes().click(QMessageBox::Ok);
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    QVERIFY(joint.study->membersRetrimmed());
+    QCOMPARE(host.element(kBeam)->start.x, 95.0);
+
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign, "IPE 330"), document));
+    QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
+    QCOMPARE(joint.sandbox.boxes().last().title, CTranslate::instance()->conflictingConnectorTitle);
+    QCOMPARE(host.element(kBeam)->start.x, 109.0);
+    QVERIFY(!joint.study->membersRetrimmed());
+    QVERIFY(joint.parts().isEmpty());
+}
+
+void TestEndPlateStudies::acceptedDesignParts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("subgroup");
+    // The plate's axis start: beam to column on the column flange (x 95) through half the plate,
+    // 16 mm below the beam's lower flange; beam to beam the first plate behind the contact face.
+    QTest::addColumn<HostXYZ>("plateStart");
+    QTest::addColumn<QString>("partKey");
+    QTest::addColumn<QByteArray>("design");
+    // The plate(s), the bolts (rows of Fb) and, at the column, its stiffeners.
+    QTest::addColumn<int>("count");
+    const HostXYZ columnPlate{102.0, 0.0, 1334.0};
+    QTest::newRow("beam to column") << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14" << QByteArray()
+                                    << 1 + 10 + 2;
+    QTest::newRow("beam to column, three bolt columns")
+        << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14"
+        << QByteArray("<iProp Name=\"Fb\">3</iProp><dProp Name=\"Bolt_p2\">0.07</dProp>") << 1 + 15 + 2;
+    QTest::newRow("beam to column, no upper stiffener")
+        << int(BeamColumn) << "Beam Column" << columnPlate << "True_True_14"
+        << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp>") << 1 + 10 + 1;
+    QTest::newRow("beam to beam") << int(BeamBeam) << "Beam Beam" << HostXYZ{-7.0, 0.0, 1334.0} << "False_True_14"
+                                  << QByteArray() << 2 + 10;
+}
+
+void TestEndPlateStudies::acceptedDesignParts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, subgroup);
+    QFETCH(HostXYZ, plateStart);
+    QFETCH(QByteArray, design);
+    Joint joint{Kind(kind)};
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign + design), document));
+    QCOMPARE(joint.study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
+
+    SimHost &host = joint.sandbox.scene().host();
+    const QVector<SyElementId> parts = joint.parts();
+    QTEST(int(parts.size()), "count");
+    const int exportId = joint.sandbox.configuration()->exportIdAttribute();
+    for (SyElementId part : parts) {
+        QCOMPARE(host.element(part)->group, QStringLiteral("Steel connections"));
+        QCOMPARE(host.element(part)->subgroup, subgroup);
+        QVERIFY(host.element(part)->userAttributes.value(exportId).contains(joint.study->uId()));
+    }
+    const Platine *plate = kind == BeamColumn
+        ? static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study).endPlate()
+        : static_cast<StudyConnect_Steel_BeamBeam &>(*joint.study).firstPlate();
+    const SimElement *placed = host.element(plate->plateElementId());
+    QVERIFY(placed);
+    QVERIFY2(near(placed->start, plateStart), qPrintable(QStringLiteral("%1 %2 %3").arg(placed->start.x)
+                                                          .arg(placed->start.y).arg(placed->start.z)));
+    QCOMPARE(host.openModelChanges(), 0);
+    QTEST(host.project().data.value(joint.study->hostKey()), "partKey");
+    if (kind == BeamBeam) {
+        // Only the second plate carries bolts, each through both plates.
+        for (SyElementId part : parts) {
+            const SimElement *bolt = host.element(part);
+            if (!bolt->standardElementName.isEmpty())
+                QCOMPARE(std::hypot(bolt->end.x - bolt->start.x, bolt->end.y - bolt->start.y, bolt->end.z - bolt->start.z),
+                         28.0);
+        }
+    }
+}
+
+void TestEndPlateStudies::wholeRoadAndRedoCopy_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("firstKey");
+    QTest::addColumn<QString>("secondKey");
+    QTest::addColumn<QString>("uId"); // as the program names the study
+    QTest::newRow("beam to column") << int(BeamColumn) << "3_5" << "13_15" << "SJntBEPC_3_5_0";
+    QTest::newRow("beam to beam") << int(BeamBeam) << "5_7" << "15_17" << "SJntBEPB_5_7_0";
+}
+
+void TestEndPlateStudies::wholeRoadAndRedoCopy()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, firstKey);
+    QFETCH(QString, secondKey);
+    QFETCH(QString, uId);
+    // The joint, and the same joint again 2 m further along y.
+    Joint joint{Kind(kind)};
+    SceneBuilder &scene = joint.sandbox.scene();
+    const SyElementId copy = joint.second(Kind(kind)) + 10;
+    if (kind == BeamColumn) {
+        scene.profile(QStringLiteral("HEA 200")).id(copy).from(0, 2000, 0).to(0, 2000, 3000).section(200, 190)
+            .heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+        scene.profile(QStringLiteral("IPE 300")).id(kBeam + 10).from(95, 2000, 1500).to(3095, 2000, 1500).section(150, 300).add();
+    } else {
+        scene.profile(QStringLiteral("IPE 300")).id(kBeam + 10).from(-3000, 2000, 1500).to(0, 2000, 1500).section(150, 300).add();
+        scene.profile(QStringLiteral("IPE 300")).id(copy).from(0, 2000, 1500).to(3000, 2000, 1500).section(150, 300).add();
+    }
+    joint.sandbox.writeProjectFile();
+    SimHost &host = scene.host();
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    const int exportId = joint.sandbox.configuration()->exportIdAttribute();
+    const auto partsOf = [&](const QString &key) {
+        QMap<SyElementId, HostXYZ> parts;
+        for (const auto &[id, element] : host.elements()) {
+            if (element.userAttributes.value(connect) == key)
+                parts.insert(id, element.start);
+        }
+        return parts;
+    };
+
+    host.script().pick({kBeam, joint.second(Kind(kind))});
+    QCOMPARE(joint.session->createStudy(std::move(joint.study), true), QStringLiteral("REDO_ASS"));
+    const QMap<SyElementId, HostXYZ> first = partsOf(firstKey);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(host.project().data.contains(firstKey + QStringLiteral("_File")));
+
+    EskolBoxStudy *kept = joint.session->studies().value(0);
+    QVERIFY(kept);
+    host.script().pick({kBeam + 10, copy});
+    QCOMPARE(joint.session->redoStudy(kept, nullptr), QStringLiteral("REDO_ASS"));
+    const QMap<SyElementId, HostXYZ> second = partsOf(secondKey);
+    QCOMPARE(second.size(), first.size());
+    for (SyElementId part : second.keys())
+        QVERIFY(host.element(part)->userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId));
+    QCOMPARE(kept->uId(), uId);
+    const QMap<SyElementId, HostXYZ> firstAfter = partsOf(firstKey);
+    QCOMPARE(firstAfter.keys(), first.keys());
+    for (SyElementId part : first.keys())
+        QVERIFY(near(firstAfter.value(part), first.value(part)));
+    QCOMPARE(host.openModelChanges(), 0);
+}
+
+QTEST_MAIN(TestEndPlateStudies)
+#include "tst_endplatestudies.moc"
