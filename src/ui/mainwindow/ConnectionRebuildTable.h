@@ -30,6 +30,7 @@ public:
     // The rows of the connection studies this build holds.
     static ConnectionRebuildTable standard();
 
+    // A row for a type already held replaces it.
     void addRow(Row row);
     // Null for a type the table does not hold.
     const Row *rowForType(const QString &typeName) const;
