@@ -5,6 +5,7 @@
 #include "ui/mainwindow/StudyButtonTables.h"
 
 #include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
 #include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
@@ -111,6 +112,7 @@ const StudyButtonSection &steelConnections()
 {
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
         {QStringLiteral("wr5_rb4_PoutrePoteau_Cleats"), build<StudyConnect_Steel_BeamColumn_Cleats>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb5_PoutrePoutre_Splices"), build<StudyConnect_Steel_BeamBeam_Splices>(kVersion, kNone)},
         {QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), build<StudyConnect_Steel_BeamBeam_Cleats>(kVersion, kNone)},
     });
     return table;
