@@ -205,6 +205,8 @@ void TestMainWindowStudies::studyOfEachButton_data()
                                         << "3D Beam structures" << -1;
     QTest::newRow("beam to column by cleats") << "wr5_rb4_PoutrePoteau_Cleats" << 29 << "SJntACLT" << ""
                                               << "Connect By cleats" << -1;
+    QTest::newRow("beam splice") << "wr5_rb5_PoutrePoutre_Splices" << 31 << "SJntBSPL" << "" << "Connect By splices"
+                                 << -1;
     QTest::newRow("beam to beam by cleats") << "wr5_rb5_PoutrePoutre_Cleats" << 32 << "SJntFEP" << ""
                                             << "Connect By cleats" << -1;
     QTest::newRow("wood gash") << "wr5_rb1_Gash_ArbaEntrait" << 22 << "WJntGash1" << "" << "Connect Ridge Entrait" << -1;

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/StudyButtonTables.h"
 
 #include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
 #include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
 #include "connections/StudyConnect_Wood_Gash1.h"
 #include "connections/StudyConnect_Wood_Organs.h"
@@ -125,6 +126,7 @@ const StudyButtonSection &steelConnections()
 {
     static const StudyButtonSection table = section("Connect", "Connect ", "wr5_l0_button", "wr5_l1_Contains1", false, {
         {QStringLiteral("wr5_rb4_PoutrePoteau_Cleats"), build<StudyConnect_Steel_BeamColumn_Cleats>(kVersion, kNone)},
+        {QStringLiteral("wr5_rb5_PoutrePoutre_Splices"), build<StudyConnect_Steel_BeamBeam_Splices>(kVersion, kNone)},
         {QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), build<StudyConnect_Steel_BeamBeam_Cleats>(kVersion, kNone)},
         {QStringLiteral("wr5_rb6_PiedsPoteau_Art"), columnBase(StudyConnect_Steel_SteelBase::pinnedBaseType)},
         {QStringLiteral("wr5_rb6_PiedsPoteau_Enc"), columnBase(StudyConnect_Steel_SteelBase::fixedBaseType)},

@@ -1,0 +1,472 @@
+// The splice of two collinear steel beams over the simulated host and the session: one cover
+// plate with its bolt group by position code, the plates of a design, the Construction element,
+// the result document and its check, the pick and its checks, and the road with a copy.
+
+#include "connections/Splice.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "support/DomText.h"
+#include "support/SessionSandbox.h"
+
+#include <QPointer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_METATYPE(HostXYZ)
+
+namespace {
+
+const SyElementId kFirst = 5;
+const SyElementId kSecond = 3;
+
+bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+QString text(const HostXYZ &p) { return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z); }
+
+// The bolts of a result list, in order.
+QVector<const SimElement *> boltsOf(const SimHost &host, const ISyAPI3DElementIDList *list)
+{
+    QVector<const SimElement *> bolts;
+    for (int i = 0; i < list->count(); ++i) {
+        const SimElement *e = host.element(list->at(i));
+        if (e && !e->standardElementName.isEmpty())
+            bolts.append(e);
+    }
+    return bolts;
+}
+
+QByteArray prop(const char *kind, const char *name, const QByteArray &value)
+{
+    return QByteArray("<") + kind + " Name=\"" + name + "\">" + value + "</" + kind + ">";
+}
+
+QByteArray spliceDocument(const QByteArray &dimensions, const QByteArray &section = "IPE 200")
+{
+    return "<VizarudAveRevir Type=\"SJntBSPL\"><InternalDimensions>" + dimensions
+           + "</InternalDimensions><PropTable Id=\"7\" Type=\"Section\">" + prop("sProp", "Family", "IPE")
+           + prop("sProp", "Name", section) + "</PropTable><PropTable Id=\"1\" Type=\"Material\">"
+           + prop("sProp", "Family", "STEEL_EN10113") + prop("sProp", "Name", "S 460")
+           + "</PropTable></VizarudAveRevir>";
+}
+
+XmlDocument parsed(const QByteArray &text)
+{
+    XmlDocument document;
+    if (!parseXml(text, document))
+        qWarning() << "test document not parsed";
+    return document;
+}
+
+struct Joint
+{
+    SessionSandbox sandbox;
+    std::unique_ptr<EskolBoxProject> session;
+
+    SimHost &host() { return sandbox.scene().host(); }
+    // Two IPE 200 along x meeting end to end at x = at (+ x0), the second from `second` on.
+    void beams(double x0 = 0.0, const QString &secondProfile = QStringLiteral("IPE 200"), double gap = 0.0,
+               SyElementId offset = 0)
+    {
+        sandbox.scene()
+            .profile(QStringLiteral("IPE 200")).id(kFirst + offset).from(x0, 0, 0).to(x0 + 3000, 0, 0).section(100, 200).add()
+            .profile(secondProfile).id(kSecond + offset).from(x0 + 3000 + gap, 0, 0).to(x0 + 6000, 0, 0).section(100, 200).add();
+    }
+    void open() { session = sandbox.session(); }
+    std::unique_ptr<StudyConnect_Steel_BeamBeam_Splices> splice()
+    {
+        return std::make_unique<StudyConnect_Steel_BeamBeam_Splices>(session.get(), 0, QStringLiteral("Joint"),
+                                                                     QString(), QString());
+    }
+    bool update(EskolBoxStudy &study)
+    {
+        host().script().pick({kFirst, kSecond});
+        study.setLogView(&sandbox.view());
+        bool cancelled = true;
+        return study.updateStudy(&cancelled) && !cancelled;
+    }
+    QString refusal() { return sandbox.boxes().asked().isEmpty() ? QString() : sandbox.boxes().last().text; }
+};
+
+} // namespace
+
+class TestSplice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void plateByPosition_data();
+    void plateByPosition();
+    void webRowsCentred();
+    void fastenerNames_data();
+    void fastenerNames();
+    void designedPlates_data();
+    void designedPlates();
+    void construction();
+    void codecFallbacks();
+    void documentCheck_data();
+    void documentCheck();
+    void pickChecks_data();
+    void pickChecks();
+    void contactWithoutFace();
+    void roadWithACopy();
+
+private:
+    QTemporaryDir m_temp;
+};
+
+void TestSplice::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+}
+
+void TestSplice::plateByPosition_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<HostXYZ>("low");  // the plate's box
+    QTest::addColumn<HostXYZ>("high");
+    QTest::addColumn<int>("bolts");
+    QTest::addColumn<double>("boltFrom"); // z of a flange bolt's first point, y of a web bolt's
+    QTest::addColumn<double>("boltTo");
+    // Origin (0, 10, 100); plate 120 wide, 10 thick, 200 long; two bolts a side, two rows.
+    QTest::newRow("outer top") << 0 << HostXYZ{-100, -50, 100} << HostXYZ{100, 70, 110} << 8 << 110.0 << 80.0;
+    QTest::newRow("inner under the top flange, +y") << 1 << HostXYZ{-100, 10, 90} << HostXYZ{100, 130, 100} << 0
+                                                    << 0.0 << 0.0;
+    QTest::newRow("inner under the top flange, -y") << 2 << HostXYZ{-100, -110, 90} << HostXYZ{100, 10, 100} << 0
+                                                    << 0.0 << 0.0;
+    QTest::newRow("outer bottom") << 3 << HostXYZ{-100, -50, 90} << HostXYZ{100, 70, 100} << 8 << 90.0 << 120.0;
+    QTest::newRow("inner on the bottom flange, +y") << 4 << HostXYZ{-100, 10, 100} << HostXYZ{100, 130, 110} << 0
+                                                    << 0.0 << 0.0;
+    QTest::newRow("inner on the bottom flange, -y") << 5 << HostXYZ{-100, -110, 100} << HostXYZ{100, 10, 110} << 0
+                                                    << 0.0 << 0.0;
+    QTest::newRow("web, -y face") << 6 << HostXYZ{-100, 0, 40} << HostXYZ{100, 10, 160} << 8 << 0.0 << 30.0;
+    QTest::newRow("web, +y face") << 7 << HostXYZ{-100, 10, 40} << HostXYZ{100, 20, 160} << 0 << 0.0 << 0.0;
+}
+
+void TestSplice::plateByPosition()
+{
+    QFETCH(int, code);
+    QFETCH(HostXYZ, low);
+    QFETCH(HostXYZ, high);
+    QFETCH(int, bolts);
+    SceneBuilder s = scene();
+    Splice plate(s.factory(), 0, 3, 6, 120, 10, 200, code);
+    plate.setFasteners(0, 16, 6, 30);
+    plate.setBoltGrid(2, 2);
+    plate.setPitches(40, 60);
+    plate.setE1(25);
+    const ISyAPI3DElementIDList *result = plate.createInHost({0, 10, 100});
+    QCOMPARE(result->at(result->count() - 1), plate.plateElementId());
+    QVector<HostXYZ> corners;
+    for (const auto &facet : s.host().solid(plate.plateElementId()).facets)
+        corners += facet.outline;
+    HostXYZ lowest = corners.first(), highest = corners.first();
+    for (const HostXYZ &p : corners) {
+        lowest = {std::min(lowest.x, p.x), std::min(lowest.y, p.y), std::min(lowest.z, p.z)};
+        highest = {std::max(highest.x, p.x), std::max(highest.y, p.y), std::max(highest.z, p.z)};
+    }
+    QVERIFY2(near(lowest.x, low.x) && near(lowest.y, low.y) && near(lowest.z, low.z), qPrintable(text(lowest)));
+    QVERIFY2(near(highest.x, high.x) && near(highest.y, high.y) && near(highest.z, high.z), qPrintable(text(highest)));
+
+    const QVector<const SimElement *> placed = boltsOf(s.host(), result);
+    QCOMPARE(placed.size(), bolts);
+    QCOMPARE(result->count(), bolts + 1);
+    for (int i = 0; i < result->count(); ++i) {
+        const SimElement *e = s.host().element(result->at(i));
+        QCOMPARE(e->name, CTranslate::instance()->splicePart);
+        QCOMPARE(e->color, 6);
+        QCOMPARE(s.host().materialName(e->material), QStringLiteral("Acier S420"));
+    }
+    if (bolts == 0)
+        return;
+    QFETCH(double, boltFrom);
+    QFETCH(double, boltTo);
+    // Along the plate: 25 and 65 from each end; across: the flange rows at -30 and +30.
+    QVector<double> xs;
+    for (const SimElement *bolt : placed)
+        xs.append(bolt->start.x);
+    std::sort(xs.begin(), xs.end());
+    QCOMPARE(xs.first(), -75.0);
+    QCOMPARE(xs.last(), 75.0);
+    QVERIFY(xs.contains(-35.0) && xs.contains(35.0));
+    for (const SimElement *bolt : placed) {
+        if (code == 6) {
+            QCOMPARE(bolt->start.y, boltFrom);
+            QCOMPARE(bolt->end.y, boltTo);
+        } else {
+            QCOMPARE(bolt->start.z, boltFrom);
+            QCOMPARE(bolt->end.z, boltTo);
+            QCOMPARE(std::abs(bolt->start.y), 30.0);
+        }
+    }
+}
+
+void TestSplice::webRowsCentred()
+{
+    SceneBuilder s = scene();
+    Splice plate(s.factory(), 0, 0, 1, 117, 8, 160, 6);
+    plate.setFasteners(0, 12, 7, 20);
+    plate.setBoltGrid(1, 3);
+    plate.setPitches(40, 80);
+    QVector<double> levels;
+    for (const SimElement *bolt : boltsOf(s.host(), plate.createInHost({0, -4, 500})))
+        levels.append(bolt->start.z);
+    QCOMPARE(levels, (QVector<double>{580, 580, 500, 500, 420, 420}));
+}
+
+void TestSplice::fastenerNames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bolt") << 0 << 16 << "BL M16-2RD-1E";
+    QTest::newRow("bolt outside the table") << 0 << 33 << "BL M18-2RD-1E";
+    QTest::newRow("anchor rod") << 1 << 16 << "AN M16-1RD-1E";
+    QTest::newRow("other kind") << 3 << 16 << "";
+}
+
+void TestSplice::fastenerNames()
+{
+    QFETCH(int, kind);
+    QFETCH(int, diameter);
+    Splice plate(nullptr, 0, 0, 1, 100, 10, 100, 0);
+    plate.setFasteners(kind, diameter, 6, 20);
+    QTEST(plate.fastenerElementName(), "name");
+}
+
+void TestSplice::designedPlates_data()
+{
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("outer plates only") << false;
+    QTest::newRow("with inner plates") << true;
+}
+
+void TestSplice::designedPlates()
+{
+    QFETCH(bool, inside);
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    XmlDocument document = parsed(spliceDocument(prop("bProp", "IsInside", inside ? "True" : "False")));
+    QCOMPARE(study->applyConnectionDocument(document, false), QString());
+
+    // The default design: flange plates 300 x 13, web plates 117 x 8, all 162.5 long.
+    const QVector<const Splice *> parts = study->parts();
+    QVector<int> codes;
+    for (const Splice *part : parts)
+        codes.append(part->positionCode());
+    QCOMPARE(codes, inside ? (QVector<int>{7, 6, 1, 2, 4, 5, 0, 3}) : (QVector<int>{7, 6, 0, 3}));
+    const double tf = study->member1().flangeThickness;
+    const double tw = study->member1().webThickness;
+    for (const Splice *part : parts) {
+        QCOMPARE(part->length(), 162.5);
+        const bool web = part->positionCode() >= 6;
+        const bool outer = part->positionCode() == 0 || part->positionCode() == 3;
+        QCOMPARE(part->width(), web ? 117.0 : outer ? 300.0 : 118.0);
+        QCOMPARE(part->thickness(), web ? 8.0 : 13.0);
+        if (part->positionCode() == 6)
+            QCOMPARE(part->fastenerLength(), 2 * 8 + tw);
+        if (outer)
+            QCOMPARE(part->fastenerLength(), 13 + tf + (inside ? 13 : 0));
+    }
+    // Eight bolts on each outer plate and on the -y web plate; every part tagged and grouped.
+    int bolts = 0;
+    int tagged = 0;
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    for (const auto &entry : joint.host().elements()) {
+        bolts += entry.second.standardElementName.isEmpty() ? 0 : 1;
+        if (entry.second.userAttributes.value(connect) == study->hostKey()) {
+            ++tagged;
+            QCOMPARE(entry.second.subgroup, CTranslate::instance()->beamColumnSubgroup);
+        }
+    }
+    QCOMPARE(bolts, 24);
+    QCOMPARE(tagged, 24 + parts.size());
+    // Centred on the joint at x = 3000.
+    const SimElement *top = joint.host().element(parts.at(parts.size() - 2)->plateElementId());
+    QCOMPARE(top->start.x + top->end.x, 6000.0);
+    QCOMPARE(joint.host().openModelChanges(), 0);
+}
+
+void TestSplice::construction()
+{
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    bool written = true;
+    QCOMPARE(xmlOf([&](XmlDocument &d, XmlElement &p) { written = study->writeBodyConstructionStudy(d, p); }),
+             QStringLiteral("<Construction><sProp Name=\"Category\">A</sProp></Construction>"));
+    QVERIFY(!written);
+
+    // The stored joint reloaded on the next pass: everything, bp1u only with inner plates.
+    QVERIFY(joint.update(*study));
+    XmlDocument document = parsed(spliceDocument(prop("sProp", "Category", "B") + prop("dProp", "tp", "0.01")));
+    study->applyConnectionDocument(document, false);
+    auto again = joint.splice();
+    QVERIFY(joint.update(*again));
+    const QString all = xmlOf([&](XmlDocument &d, XmlElement &p) { written = again->writeBodyConstructionStudy(d, p); });
+    QVERIFY(written);
+    QCOMPARE(all, QStringLiteral(
+                      "<Construction><sProp Name=\"Category\">B</sProp>"
+                      "<sProp Name=\"Splice_M_LibraryTable\">STEEL_EN10025</sProp>"
+                      "<sProp Name=\"Splice_M_UniqueId\">S 235</sProp><bProp Name=\"IsInside\">False</bProp>"
+                      "<dProp Name=\"bpu\">0.3</dProp><dProp Name=\"tpu\">0.013</dProp>"
+                      "<sProp Name=\"F_Bolt_Diameter\">M14</sProp><sProp Name=\"F_Bolt_Class\">10.9</sProp>"
+                      "<iProp Name=\"F_Bolt_Nr\">2</iProp><dProp Name=\"F_Bolt_p2\">0.0965</dProp>"
+                      "<dProp Name=\"F_Bolt_e1\">0.022</dProp><dProp Name=\"F_Bolt_p1\">0.04175</dProp>"
+                      "<dProp Name=\"F_Bolt_sm\">0.035</dProp><dProp Name=\"F_Bolt_Friction\">0.3</dProp>"
+                      "<dProp Name=\"bp\">0.117</dProp><dProp Name=\"tp\">0.01</dProp>"
+                      "<sProp Name=\"W_Bolt_Diameter\">M12</sProp><sProp Name=\"W_Bolt_Class\">10.9</sProp>"
+                      "<iProp Name=\"W_Bolt_Nr\">2</iProp><iProp Name=\"W_Bolt_Nc\">2</iProp>"
+                      "<dProp Name=\"W_Bolt_p2\">0.0965</dProp><dProp Name=\"W_Bolt_e1\">0.022</dProp>"
+                      "<dProp Name=\"W_Bolt_p1\">0.04175</dProp><dProp Name=\"W_Bolt_sm\">0.035</dProp>"
+                      "<dProp Name=\"W_Bolt_Friction\">0.3</dProp></Construction>"));
+}
+
+void TestSplice::codecFallbacks()
+{
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    XmlDocument document = parsed(spliceDocument(
+        prop("sProp", "Category", "C") + prop("sProp", "F_Bolt_Class", "12.9") + prop("sProp", "W_Bolt_Diameter", "M33")
+        + prop("sProp", "Splice_M_LibraryTable", "STEEL_X") + prop("sProp", "Splice_M_UniqueId", "S 500")
+        + prop("bProp", "IsInside", "true") + prop("dProp", "F_Bolt_Friction", "0.45") + prop("dProp", "bp1u", "0.12")));
+    QVERIFY(study->parseConnectionDocument(document, false));
+    QCOMPARE(study->design().category, 0);
+    QCOMPARE(study->design().flangeClass, 5);
+    QCOMPARE(study->design().webDiameter, 18);
+    QCOMPARE(study->design().steelStandard, 0);
+    QCOMPARE(study->design().steelGrade, 0);
+    QVERIFY(!study->design().inside);
+    QCOMPARE(study->design().flangeFriction, 0.45);
+    QCOMPARE(study->design().bp1u, 120.0);
+    // The material table stands for both beams.
+    QCOMPARE(study->member1().steelStandard, 1);
+    QCOMPARE(study->member1().steelGrade, 4);
+}
+
+void TestSplice::documentCheck_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("boxShown");
+    const QByteArray dimensions = prop("iProp", "W_Bolt_Nc", "3");
+    QTest::newRow("same section") << spliceDocument(dimensions) << true << false;
+    QTest::newRow("other section") << spliceDocument(dimensions, "IPE 220") << false << true;
+    QTest::newRow("other type") << spliceDocument(dimensions).replace("SJntBSPL", "SJntFEP") << false << false;
+    QTest::newRow("no dimensions") << QByteArray("<VizarudAveRevir Type=\"SJntBSPL\"/>") << false << false;
+}
+
+void TestSplice::documentCheck()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, checked);
+    QFETCH(bool, boxShown);
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    XmlDocument applied = parsed(document);
+    QCOMPARE(study->applyConnectionDocument(applied, true), checked ? QStringLiteral("REDO_ASS") : QString());
+    QCOMPARE(joint.sandbox.boxes().asked().size(), boxShown ? 1 : 0);
+    if (boxShown)
+        QCOMPARE(joint.sandbox.boxes().last().title, CTranslate::instance()->conflictingConnectorTitle);
+    QCOMPARE(study->parts().isEmpty(), !checked);
+    QCOMPARE(joint.host().elements().size() > 2, checked);
+}
+
+void TestSplice::pickChecks_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<HostXYZ>("heightTowards");
+    QTest::addColumn<QString>("text");
+    const CTranslate *t = CTranslate::instance();
+    QTest::newRow("no catalogue profile") << "Poutre 8" << 0.0 << HostXYZ{0, 0, 1} << t->steelProfileNotRecognised;
+    QTest::newRow("other profile") << "IPE 220" << 0.0 << HostXYZ{0, 0, 1} << t->profilesNotIdentical;
+    QTest::newRow("second beam on its side") << "IPE 200" << 0.0 << HostXYZ{0, 1, 0} << t->widthAxesNotCompatible;
+    QTest::newRow("aligned and apart") << "IPE 200" << 20.0 << HostXYZ{0, 0, 1} << t->profilesNotInContact;
+}
+
+void TestSplice::pickChecks()
+{
+    QFETCH(QString, second);
+    QFETCH(double, gap);
+    QFETCH(HostXYZ, heightTowards);
+    Joint joint;
+    joint.sandbox.scene()
+        .profile(QStringLiteral("IPE 200")).id(kFirst).from(0, 0, 0).to(3000, 0, 0).section(100, 200).add()
+        .profile(second).id(kSecond).from(3000 + gap, 0, 0).to(6000, 0, 0).heightTowards(heightTowards)
+        .section(100, 200).add();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(!joint.update(*study));
+    QCOMPARE(joint.sandbox.boxes().asked().size(), 1);
+    QCOMPARE(joint.sandbox.boxes().last().title, CTranslate::instance()->incorrectPartsSelection);
+    QTEST(joint.refusal(), "text");
+}
+
+void TestSplice::contactWithoutFace()
+{
+    // The host reports contact but gives no face: the splice has no origin and is not placed,
+    // neither when picked nor when restored from the stored entries.
+    Joint joint;
+    joint.beams();
+    joint.open();
+    joint.host().setContactOutlinesMissing(true);
+    auto study = joint.splice();
+    QVERIFY(!joint.update(*study));
+    QCOMPARE(joint.refusal(), CTranslate::instance()->profilesNotInContact);
+    joint.host().project().data[QStringLiteral("3_5_Beam1")] = QStringLiteral("5");
+    joint.host().project().data[QStringLiteral("3_5_Beam2")] = QStringLiteral("3");
+    auto restored = joint.splice();
+    restored->setHostKey(QStringLiteral("3_5"));
+    QVERIFY(joint.host().inContact(kFirst, kSecond));
+    QVERIFY(!restored->restoreFromHost());
+}
+
+void TestSplice::roadWithACopy()
+{
+    Joint joint;
+    joint.beams();
+    joint.beams(10000, QStringLiteral("IPE 200"), 0, 10);
+    joint.sandbox.writeProjectFile();
+    joint.open();
+    auto owned = joint.splice();
+    QPointer<StudyConnect_Steel_BeamBeam_Splices> study = owned.get();
+    joint.host().script().pick({kFirst, kSecond});
+    QCOMPARE(joint.session->createStudy(std::move(owned), true), QStringLiteral("REDO_ASS"));
+    QVERIFY(study);
+    QVERIFY(joint.sandbox.boxes().asked().isEmpty());
+    QCOMPARE(study->uId(), QStringLiteral("SJntBSPL_3_5_0"));
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    const auto partsOf = [&](const QString &key) {
+        int parts = 0;
+        for (const auto &entry : joint.host().elements())
+            parts += entry.second.userAttributes.value(connect) == key ? 1 : 0;
+        return parts;
+    };
+    QCOMPARE(partsOf(QStringLiteral("3_5")), 4 + 24);
+
+    joint.host().script().pick({kFirst + 10, kSecond + 10});
+    QCOMPARE(joint.session->redoStudy(study), QStringLiteral("REDO_ASS"));
+    QCOMPARE(study->hostKey(), QStringLiteral("13_15"));
+    QCOMPARE(partsOf(QStringLiteral("13_15")), 4 + 24);
+    QCOMPARE(partsOf(QStringLiteral("3_5")), 4 + 24);
+    QVERIFY(joint.host().element(study->parts().first()->plateElementId())->start.x > 12000);
+}
+
+QTEST_MAIN(TestSplice)
+#include "tst_splice.moc"
