@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <stdexcept>
 #include <functional>
 
 Q_DECLARE_METATYPE(HostXYZ)
@@ -190,6 +191,9 @@ private slots:
     void refusedSelectionMovesNothing_data();
     void refusedSelectionMovesNothing();
     void projectionAskedOnce();
+    void silentStops_data();
+    void silentStops();
+    void turnedBackWhenTheBuildFails();
     void selectionOfThePlane_data();
     void selectionOfThePlane();
     void generalPlaneTriesTheSecondAxis();
@@ -430,6 +434,51 @@ void TestStudy2D::projectionAskedOnce()
         QCOMPARE(node->z(), 0.0);
     // In manual mode the study keeps no list of connector parts.
     QVERIFY(!f.study->selection());
+}
+
+void TestStudy2D::silentStops_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("columnPicked");
+    QTest::newRow("manual, nothing picked") << int(EskolBoxStudy2D::Manual) << false;
+    QTest::newRow("automatic, nothing picked") << int(EskolBoxStudy2D::Automatic) << false;
+    QTest::newRow("automatic, a column the vertical plane refuses") << int(EskolBoxStudy2D::Automatic) << true;
+}
+
+void TestStudy2D::silentStops()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, columnPicked);
+    Fixture f(QStringLiteral("V"));
+    const SyElementId column = f.scene().column().from(0, 0, 0).to(0, 0, 3000).section(100, 100).addId();
+    f.scene().beam().from(0, 0, 2950).to(4000, 0, 2950).section(100, 100).addId();
+    QVERIFY(!f.run(mode, columnPicked ? QVector<SyElementId>{column} : QVector<SyElementId>{}));
+    QVERIFY(f.sandbox.boxes().asked().isEmpty());
+    QVERIFY(f.offered().isEmpty());
+    QCOMPARE(f.host().recorder().count(QStringLiteral("transformElements")), 0);
+}
+
+void TestStudy2D::turnedBackWhenTheBuildFails()
+{
+    // A study whose model building fails half-way.
+    class FailingStudy : public EskolBoxStudy2D_V
+    {
+    public:
+        using EskolBoxStudy2D_V::EskolBoxStudy2D_V;
+        void buildStudyLabel(const ISyAPI3DElementIDList *) override { throw std::runtime_error("no label"); }
+    };
+    Fixture f;
+    f.study = std::make_unique<FailingStudy>(f.session.get(), 1, QStringLiteral("2D Vertical"),
+                                             QStringLiteral("6.0"), QString());
+    const QVector<SyElementId> truss = addTruss(f.scene(), HostXYZ{1000, 2000, 0},
+                                                unit(std::cos(0.5), std::sin(0.5), 0), HostXYZ{0, 0, 1});
+    const Placement before = f.placement();
+    QVERIFY_EXCEPTION_THROWN(f.run(EskolBoxStudy2D::Automatic, {truss.first()}, truss), std::runtime_error);
+    QCOMPARE(f.host().recorder().count(QStringLiteral("transformElements")), 2);
+    QCOMPARE(f.host().openHostSequences(), 0);
+    const Placement after = f.placement();
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY(isEqualWithin(after.at(i), before.at(i), 1e-9));
 }
 
 void TestStudy2D::selectionOfThePlane_data()
