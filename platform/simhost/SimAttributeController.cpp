@@ -164,3 +164,27 @@ ISyAPI3DString *SimAttributeController::getStandardElementName(SyElementId id)
 {
     return textOf("getStandardElementName", id, &SimElement::standardElementName);
 }
+
+bool SimAttributeController::hasAnyTypeTest(const char *operation, SyElementId id,
+                                            std::initializer_list<int> tests)
+{
+    m_host.record(controller, operation, join(id));
+    const SimElement *e = m_host.element(id);
+    if (!e)
+        return false;
+    for (const int test : tests) {
+        if (e->hasTypeTest(test))
+            return true;
+    }
+    return false;
+}
+
+bool SimAttributeController::isPlaneCheckedElement(SyElementId id)
+{
+    return hasAnyTypeTest("isPlaneCheckedElement", id, {22, 23, 24});
+}
+
+bool SimAttributeController::isPlaneNeutralElement(SyElementId id)
+{
+    return hasAnyTypeTest("isPlaneNeutralElement", id, {11, 14, 15, 16, 17, 18, 20, 25});
+}

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class SimHost;
 struct SimElement;
 
@@ -40,8 +42,13 @@ public:
     void setElementNote(const ISyAPI3DElementIDList *elements, const char16_t *note) override;
     bool isStandardElementInstance(SyElementId id) override;
     ISyAPI3DString *getStandardElementName(SyElementId id) override;
+    // Bars (type tests 22 to 24) are checked; surfaces, walls, roofs, floors and plates (type
+    // tests 11, 14 to 18, 20, 25) are neutral.
+    bool isPlaneCheckedElement(SyElementId id) override;
+    bool isPlaneNeutralElement(SyElementId id) override;
 
 private:
+    bool hasAnyTypeTest(const char *operation, SyElementId id, std::initializer_list<int> tests);
     ISyAPI3DString *textOf(const char *operation, SyElementId id, QString SimElement::*field);
     void setTextOf(const char *operation, const ISyAPI3DElementIDList *elements, const char16_t *text,
                    QString SimElement::*field);

@@ -166,6 +166,11 @@ public:
     // The name of the standard element an instance was placed from (empty for other elements).
     virtual ISyAPI3DString *getStandardElementName(SyElementId id) = 0;
 
+    // The plane check of a 2D study: an element whose axis must lie in the study plane (a bar),
+    // and one the check accepts as it is (a flat or wall element).
+    virtual bool isPlaneCheckedElement(SyElementId id) = 0;
+    virtual bool isPlaneNeutralElement(SyElementId id) = 0;
+
 protected:
     virtual ~ISyAPI3DAttributeController() = default;
 };

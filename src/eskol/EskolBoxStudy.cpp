@@ -212,6 +212,11 @@ HostXYZ EskolBoxStudy::toStudyPlane(HostXYZ &out, const HostXYZ &point, bool)
     return out;
 }
 
+bool EskolBoxStudy::usesVerticalPlane() const
+{
+    return false;
+}
+
 bool EskolBoxStudy::isSteelConnection() const
 {
     return isSteelConnectionType(m_type);

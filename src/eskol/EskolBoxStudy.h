@@ -11,12 +11,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class AttributeTable;
 class Configuration;
@@ -105,6 +108,9 @@ public:
     virtual int tagHostElements(const ISyAPI3DElementIDList *elements);
     // A point of the model in the study's plane; the base copies it unchanged.
     virtual HostXYZ toStudyPlane(HostXYZ &out, const HostXYZ &point, bool isDirection);
+    // The model is built in a vertical plane: its second coordinate is the height. The base
+    // answers false.
+    virtual bool usesVerticalPlane() const;
     // The steel connection studies (types 28 to 34).
     virtual bool isSteelConnection() const;
 
@@ -277,6 +283,13 @@ public:
 
 protected:
     void setStudyKind(int kind) { m_studyKind = kind; }
+    // The parts-connection rules are read over the host's active elements: a study keeps them
+    // while its selection is active, and its contact search takes the kept ones (read now when
+    // none were kept).
+    void keepPartLinkMap();
+    QMap<QString, QStringList> partLinkMap() const;
+    // Every attribute table writes itself into the parent, in order.
+    void writeEveryAttributeTable(XmlDocument &document, XmlElement &parent);
     void showStudyStatus(const QString &text) const;
     void showStudyStatus(const QString &text, int kind) const;
     // Appends a node to the study's nodes and to the node index.
@@ -352,6 +365,7 @@ private:
     void autoSupportHoles(Envelop *envelop);
     void detachVertex(const Vertex *vertex);
 
+    std::optional<QMap<QString, QStringList>> m_partLinkMap;
     VertexIndex m_vertexIndex{10.0};
     bool m_vertexIndexStale = true;
     // Edges by their two nodes, while the wireframe is built.

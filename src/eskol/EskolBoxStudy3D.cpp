@@ -65,7 +65,7 @@ bool EskolBoxStudy3D::updateStudy(bool *cancelled)
         *cancelled = userCancelled;
     if (userCancelled || !selection || selection->count() == 0)
         return false;
-    m_partLinkMap = DataProject::readPartLinkMap(hostControllers().factory);
+    keepPartLinkMap();
     showElements(selection, false);
     buildModel(selection);
     return true;
@@ -216,8 +216,7 @@ bool EskolBoxStudy3D::createDefaultLoads()
 
 bool EskolBoxStudy3D::writeAttributeTables(XmlDocument &document, XmlElement &parent)
 {
-    for (AttributeTable *table : qAsConst(m_attributeTables))
-        table->writeXml(document, parent);
+    writeEveryAttributeTable(document, parent);
     return true;
 }
 

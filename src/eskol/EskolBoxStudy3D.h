@@ -100,9 +100,6 @@ private:
     void refreshNearIndex(Member *first, Member *second);
 
     // The members near each other, for the current wave; rebuilt when the model moved too far.
-    // The parts-connection rules of the selected parts, read before the selection is deactivated
-    // (the rules are read over the host's active elements).
-    std::optional<QMap<QString, QStringList>> m_partLinkMap;
     std::unique_ptr<MemberNearIndex> m_nearIndex;
     // How far nodes moved since the index was built (summed over the moves).
     double m_drift = 0.0;

@@ -53,13 +53,6 @@ bool sharesAttribute(const Member *a, const Member *b, int index)
     return !value.isEmpty() && value == b->userAttribute(index);
 }
 
-bool hasRoundSection(const Member *member)
-{
-    const Section *section = member->findSection();
-    const VariableSection *variable = member->findVariableSection();
-    return (section && section->isRound()) || (variable && variable->isRound());
-}
-
 QString pairText(const Member *a, const Member *b)
 {
     return QString::number(a->getElementId()) + QStringLiteral(" / ") + QString::number(b->getElementId());
@@ -87,8 +80,7 @@ void EskolBoxStudy3D::findMemberContacts()
 {
     showStudyStatus(m_translate->generatingLinksContacts, statusInformation);
     sortMembersForProcessing(m_members);
-    const QMap<QString, QStringList> nameMap =
-        m_partLinkMap ? *m_partLinkMap : DataProject::readPartLinkMap(hostControllers().factory);
+    const QMap<QString, QStringList> nameMap = partLinkMap();
     assignTopLevel();
     quint64 handled = 0;
     for (int level = 0; connectLevel(level, handled, nameMap); ++level) {

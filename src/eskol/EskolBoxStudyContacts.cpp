@@ -8,6 +8,7 @@
 #include "foundation/host/ElementBoxIndex.h"
 #include "model/HostControllers.h"
 #include "model/Member.h"
+#include "projectdata/DataProject.h"
 
 #include <QHash>
 #include <QSet>
@@ -86,4 +87,14 @@ ISyAPI3DElementIDList *EskolBoxStudy::contactGroup(SyElementId element, const El
         }
     }
     return result;
+}
+
+void EskolBoxStudy::keepPartLinkMap()
+{
+    m_partLinkMap = DataProject::readPartLinkMap(hostControllers().factory);
+}
+
+QMap<QString, QStringList> EskolBoxStudy::partLinkMap() const
+{
+    return m_partLinkMap ? *m_partLinkMap : DataProject::readPartLinkMap(hostControllers().factory);
 }

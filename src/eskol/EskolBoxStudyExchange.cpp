@@ -140,6 +140,12 @@ bool EskolBoxStudy::writeLoadMapSets(XmlDocument &document, XmlElement &parent)
     return true;
 }
 
+void EskolBoxStudy::writeEveryAttributeTable(XmlDocument &document, XmlElement &parent)
+{
+    for (AttributeTable *table : qAsConst(m_attributeTables))
+        table->writeXml(document, parent);
+}
+
 bool EskolBoxStudy::writeAttributeMapSet(XmlDocument &document, XmlNode &parent)
 {
     XmlElement set = appendMapSet(document, parent, xmlAttributeMapSet, 0, attributeMapSetName);

@@ -104,10 +104,8 @@ bool EskolBoxStudy::createPieces(const ISyAPI3DElementIDList *elements)
     ISyAPI3DControllerFactory *factory = hostControllers().factory;
     const QString &title = m_translate->creatingWireframeModelParts;
     showStudyStatus(title, StatusInformation);
-    StudyScope::verticalPlaneMode =
-        m_type == StudyTypeNumber::frame2D && m_layoutId == QLatin1String("2DVerticalExpress");
-    StudyScope::crossMemberFusionCheck =
-        m_type != StudyTypeNumber::frame2D || m_layoutId == QLatin1String("2DVerticalExpress");
+    StudyScope::verticalPlaneMode = usesVerticalPlane();
+    StudyScope::crossMemberFusionCheck = m_type != StudyTypeNumber::frame2D || usesVerticalPlane();
     const DataProject *options = m_project ? m_project->dataProject() : nullptr;
     const bool irregular = options && options->getNotRegular();
 

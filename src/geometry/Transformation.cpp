@@ -116,10 +116,8 @@ void Transformation::buildFrames(const ExclusionTest &isExcluded, double planeAn
     m_xAxis = readHostPoint(geometry, &ISyAPI3DGeometryController::getXAxis, reference);
     m_yAxis = readHostPoint(geometry, &ISyAPI3DGeometryController::getYAxis, reference);
 
-    const bool vertical = std::fabs(planeAngle - halfPi) <= planeAngleTolerance;
     const bool horizontal = std::fabs(planeAngle) <= planeAngleTolerance;
-    // A plane whose normal has no height is vertical, whatever its angle says.
-    if (vertical || (!horizontal && isSmall(nz))) {
+    if (isVerticalPlane(planeAngle, nz)) {
         // Without a considered element that is not vertical in plan the mean
         // inclination is taken as 0: the axes stay as they are.
         const double mean = count > 0 ? angleSum / count : 0.0;
@@ -129,6 +127,13 @@ void Transformation::buildFrames(const ExclusionTest &isExcluded, double planeAn
         m_targetXAxis = m_xAxis;
         m_targetYAxis = m_yAxis;
     }
+}
+
+bool Transformation::isVerticalPlane(double planeAngle, double nz)
+{
+    const bool horizontal = std::fabs(planeAngle) <= planeAngleTolerance;
+    // A plane whose normal has no height is vertical, whatever its angle says.
+    return std::fabs(planeAngle - halfPi) <= planeAngleTolerance || (!horizontal && isSmall(nz));
 }
 
 bool Transformation::setInclinedFrame(double nx, double ny, double nz)

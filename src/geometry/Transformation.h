@@ -43,6 +43,9 @@ public:
 
     // The exclusion by element kind: type test 8 or 9.
     static bool isExcludedKind(ISyAPI3DControllerFactory *factory, quint64 id);
+    // The frames keep a plane of that angle and normal height vertical: within 0.01 rad of
+    // pi/2, or an inclined plane whose normal has no height.
+    static bool isVerticalPlane(double planeAngle, double nz);
 
 private:
     void buildFrames(const ExclusionTest &isExcluded, double planeAngle, double nx, double ny,

@@ -6,7 +6,9 @@
 #include "geometry/VLFacet3D.h"
 #include "geometry/VLPlan3D.h"
 #include "geometry/VLVector3D.h"
+#include "model/Section.h"
 #include "model/StudyScope.h"
+#include "model/VariableSection.h"
 
 #include <QVector3D>
 
@@ -355,4 +357,11 @@ bool compareMembersForProcessing(const Member *a, const Member *b)
 void sortMembersForProcessing(MemberList &members)
 {
     std::stable_sort(members.begin(), members.end(), compareMembersForProcessing);
+}
+
+bool hasRoundSection(const Member *member)
+{
+    const Section *section = member->findSection();
+    const VariableSection *variable = member->findVariableSection();
+    return (section && section->isRound()) || (variable && variable->isRound());
 }

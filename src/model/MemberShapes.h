@@ -17,6 +17,8 @@ HostXYZ unitVectorBetween(const Vertex *a, const Vertex *b);
 
 // The midpoints lie within half the summed lengths plus 100 mm.
 bool areMembersNear(const Member *a, const Member *b);
+// The member's section or variable section is round.
+bool hasRoundSection(const Member *member);
 
 Member *findMemberByElementId(const MemberList &members, SyElementId id);
 Member *findVerticalMemberAt(const MemberList &members, const Vertex *vertex);

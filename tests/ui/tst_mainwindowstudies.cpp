@@ -201,6 +201,11 @@ void TestMainWindowStudies::studyOfEachButton_data()
     QTest::newRow("single wall") << "wr2_rb1_Paroi" << 14 << "BracingWall" << "" << "Single wall" << -1;
     QTest::newRow("rigid diaphragms") << "wr2_rb2_Ossature" << 15 << "BracingWithDiaphragm" << ""
                                       << "Rigid diaphragms" << -1;
+    QTest::newRow("2D vertical") << "wr3_rb1_Verticale" << 16 << "ETecto2D" << "2DVerticalExpress"
+                                 << "2D Vertical" << -1;
+    QTest::newRow("2D horizontal") << "wr3_rb2_Horizontale" << 16 << "ETecto2D" << "2DHorizontalExpress"
+                                   << "2D Horizontal" << -1;
+    QTest::newRow("2D general") << "wr3_rb3_X" << 16 << "ETecto2D" << "2DGeneral" << "2D General" << -1;
     QTest::newRow("3D beam structures") << "wr4_rb1_Standard" << 19 << "ETecto3D" << "3DMembers"
                                         << "3D Beam structures" << -1;
     QTest::newRow("beam to column by cleats") << "wr5_rb4_PoutrePoteau_Cleats" << 29 << "SJntACLT" << ""
@@ -260,6 +265,8 @@ void TestMainWindowStudies::sectionOfEachSlot_data()
                              << "wr1_l1_Contains1" << true;
     QTest::newRow("bracings") << "wr2_rb2_Ossature" << "Computation in progress: Bracings > Rigid diaphragms"
                               << "Wall" << "wr2_l1_Contains1" << true;
+    QTest::newRow("2D") << "wr3_rb2_Horizontale" << "Computation in progress: 2D Structures > Horizontal"
+                        << "Etecto2D" << "wr3_l1_Contains1" << false;
     QTest::newRow("3D") << "wr4_rb1_Standard" << "Computation in progress: 3D Structures > Beam structures"
                         << "Etecto3D" << "wr4_l1_Contains1" << false;
     QTest::newRow("steel connections") << "wr5_rb5_PoutrePoutre_Plates" << "Computation in progress: Connections > By plates"
@@ -285,7 +292,6 @@ void TestMainWindowStudies::buttonsThatBuildNothing_data()
     QTest::addColumn<QString>("button");
 
     QTest::newRow("beam and shell") << "wr4_rb2_Coques";
-    QTest::newRow("2D vertical, no study yet") << "wr3_rb1_Verticale";
     QTest::newRow("notch joint with bracing") << "wr5_rb1_Gash_CFArbaEntrait";
     QTest::newRow("no push button") << "";
 }

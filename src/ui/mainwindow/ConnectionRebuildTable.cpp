@@ -2,6 +2,7 @@
 
 #include "connections/StudyConnect_Steel_BeamBeam.h"
 #include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
 #include "connections/StudyConnect_Steel_BeamColumn.h"
 #include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
 #include "connections/StudyConnect_Steel_SteelBase.h"
@@ -40,6 +41,8 @@ ConnectionRebuildTable ConnectionRebuildTable::standard()
                   QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), rebuild<StudyConnect_Steel_BeamBeam_Cleats>()});
     table.addRow({QStringLiteral("SJntBEPB"), 30, QStringLiteral("wr5_rb5_PoutrePoutre"),
                   QStringLiteral("wr5_rb5_PoutrePoutre_Plates"), rebuild<StudyConnect_Steel_BeamBeam>()});
+    table.addRow({QStringLiteral("SJntBSPL"), 31, QStringLiteral("wr5_rb5_PoutrePoutre"),
+                  QStringLiteral("wr5_rb5_PoutrePoutre_Splices"), rebuild<StudyConnect_Steel_BeamBeam_Splices>()});
     table.addRow({QStringLiteral("SJntBASEA"), StudyConnect_Steel_SteelBase::pinnedBaseType,
                   QStringLiteral("wr5_rb6_PiedsPoteau"), QStringLiteral("wr5_rb6_PiedsPoteau_Art"),
                   rebuildColumnBase(StudyConnect_Steel_SteelBase::pinnedBaseType)});

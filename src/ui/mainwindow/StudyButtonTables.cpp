@@ -4,15 +4,18 @@
 
 #include "ui/mainwindow/StudyButtonTables.h"
 
+#include "connections/StudyConnect_Steel_BeamBeam.h"
 #include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
 #include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
 #include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
+#include "connections/StudyConnect_Steel_SteelBase.h"
 #include "connections/StudyConnect_Wood_Gash1.h"
 #include "connections/StudyConnect_Wood_Organs.h"
 #include "connections/StudyConnect_Wood_Plates.h"
-#include "connections/StudyConnect_Steel_SteelBase.h"
-#include "connections/StudyConnect_Steel_BeamBeam.h"
-#include "connections/StudyConnect_Steel_BeamColumn.h"
+#include "eskol/EskolBoxStudy2D_G.h"
+#include "eskol/EskolBoxStudy2D_H.h"
+#include "eskol/EskolBoxStudy2D_V.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_BracingWall.h"
@@ -101,11 +104,12 @@ const StudyButtonSection &bracings()
     return table;
 }
 
-// Rows: wr3_rb1_Verticale (layout "2DVerticalExpress"), wr3_rb2_Horizontale ("2DHorizontalExpress"),
-// wr3_rb3_X ("2DGeneral").
 const StudyButtonSection &tecto2D()
 {
     static const StudyButtonSection table = section("Etecto2D", "2D ", "wr3_l0_button", "wr3_l1_Contains1", false, {
+        {QStringLiteral("wr3_rb1_Verticale"), build<EskolBoxStudy2D_V>(kVersion, kNone)},
+        {QStringLiteral("wr3_rb2_Horizontale"), build<EskolBoxStudy2D_H>(kVersion, kNone)},
+        {QStringLiteral("wr3_rb3_X"), build<EskolBoxStudy2D_G>(kVersion, kNone)},
     });
     return table;
 }
