@@ -16,6 +16,16 @@ namespace {
 // The plug-in writes its messages into this view of its window.
 const QString kStatusView = QStringLiteral("lbApiExplain");
 const int kStepTimeoutMilliseconds = 120000;
+// The study the plug-in sends with the project's site data.
+const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
+
+QStringList logLines(const QString &logPath)
+{
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // The widget of that object name in any top-level window, the host's own included.
 QWidget *findWidget(const QString &objectName)
@@ -84,26 +94,30 @@ QString CheckRun::statusText()
     return view ? view->toPlainText() : QString();
 }
 
+void CheckRun::markAnalysisLog(const QString &logPath)
+{
+    m_logLinesBefore = logLines(logPath).size();
+}
+
 bool CheckRun::reportAnalysisLog(const QString &logPath)
 {
-    QFile log(logPath);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!QFileInfo::exists(logPath)) {
         m_out << QStringLiteral("Analysis program log: none (%1)\n").arg(logPath);
         return false;
     }
     // CreateStudy("<UId>", "<type>", "<exchange file>") -> 1
     static const QRegularExpression created(
-        QStringLiteral("CreateStudy\\(\"([^\"]*)\", \"[^\"]*\", \"([^\"]*)\"\\) -> 1$"));
+        QStringLiteral("CreateStudy\\(\"([^\"]*)\", \"([^\"]*)\", \"([^\"]*)\"\\) -> 1$"));
     QStringList exchangeFiles;
     m_out << QStringLiteral("Analysis program log (%1):\n").arg(logPath);
-    QTextStream in(&log);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    const QStringList lines = logLines(logPath);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         m_out << QStringLiteral("  ") << line << '\n';
         const QRegularExpressionMatch match = created.match(line);
-        if (match.hasMatch())
-            exchangeFiles << match.captured(1) + QStringLiteral(": ") + match.captured(2)
-                    + (QFileInfo::exists(match.captured(2)) ? QString() : QStringLiteral(" (missing)"));
+        if (i >= m_logLinesBefore && match.hasMatch() && match.captured(2) != kGeneralHypothesisType)
+            exchangeFiles << match.captured(1) + QStringLiteral(": ") + match.captured(3)
+                    + (QFileInfo::exists(match.captured(3)) ? QString() : QStringLiteral(" (missing)"));
     }
     if (exchangeFiles.isEmpty()) {
         m_out << QStringLiteral("No study reached the analysis program\n");

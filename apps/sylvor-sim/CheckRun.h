@@ -20,12 +20,16 @@ public:
     // The text of the plug-in's status view; empty when there is none.
     static QString statusText();
 
-    // Prints the analysis program's call log and the exchange file of every study it created;
-    // false when no study was created (or there is no log).
+    // Notes how far the analysis program's log goes before the steps.
+    void markAnalysisLog(const QString &logPath);
+    // Prints the analysis program's call log and the exchange file of every study it created
+    // since the mark; false when the steps created none (the general hypotheses, the project's
+    // site data, are no study of the steps) or there is no log.
     bool reportAnalysisLog(const QString &logPath);
 
 private:
     bool press(const QString &objectName);
 
     QTextStream &m_out;
+    int m_logLinesBefore = 0;
 };

@@ -170,6 +170,8 @@ int main(int argc, char *argv[])
             out << QStringLiteral("Plug-in started (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
             out.flush();
             CheckRun run(out);
+            if (parser.isSet(analysisLogOption))
+                run.markAnalysisLog(parser.value(analysisLogOption));
             if (!steps.isEmpty()) {
                 passed = run.runSteps(steps);
                 out << QStringLiteral("Status view:\n") << indented(CheckRun::statusText());

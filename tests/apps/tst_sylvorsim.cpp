@@ -220,6 +220,9 @@ void TestSylvorSim::checkModeReadsAnalysisLog_data()
     QTest::newRow("refused by the program")
         << QStringLiteral("12:00:00 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"%1\") -> 0\n") << true << 4
         << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("only the site data")
+        << QStringLiteral("12:00:00 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"%1\") -> 1\n") << true << 4
+        << QStringLiteral("No study reached the analysis program");
     QTest::newRow("only opened") << QStringLiteral("12:00:00 [42] OpenProject(\"%1\") -> 1\n") << true << 4
                                  << QStringLiteral("No study reached the analysis program");
     QTest::newRow("no log") << QString() << false << 4 << QStringLiteral("Analysis program log: none ({log})");
