@@ -1,5 +1,6 @@
 #include "eskolsim/SimEskolAnswerFiles.h"
 
+#include "eskolsim/SimEskolConnectionDesign.h"
 #include "eskolsim/SimEskolStudy.h"
 
 #include <QDir>
@@ -38,13 +39,19 @@ QString valueOf(const QDomElement &table, const QString &name)
     return QString();
 }
 
-void appendValue(QDomDocument &document, QDomElement &parent, const QString &tag, const QString &name,
-                 const QString &value, const SimEskolStudy &study)
+void appendElement(QDomDocument &document, QDomElement &parent, const QString &tag, const QString &name,
+                   const QString &text)
 {
     QDomElement element = document.createElement(tag);
     element.setAttribute(kName, name);
-    element.appendChild(document.createTextNode(study.edits.value(name, value)));
+    element.appendChild(document.createTextNode(text));
     parent.appendChild(element);
+}
+
+void appendValue(QDomDocument &document, QDomElement &parent, const QString &tag, const QString &name,
+                 const QString &value, const SimEskolStudy &study)
+{
+    appendElement(document, parent, tag, name, study.edits.value(name, value));
 }
 
 // Every element below the parent that carries a name, in document order.
@@ -102,7 +109,45 @@ QByteArray materialsFile(const SimEskolStudy &study, const QDomElement &source)
     return document.toByteArray(1);
 }
 
-QByteArray propertiesFile(const SimEskolStudy &study, const QDomElement &source)
+// The named values of the study's InternalDimensions, then those of its Construction.
+QVector<SimEskolDesignValue> studyValues(const QDomElement &source)
+{
+    QVector<QDomElement> elements;
+    collectNamedValues(source.firstChildElement(kInternalDimensions), elements);
+    collectNamedValues(source.firstChildElement(QStringLiteral("Construction")), elements);
+    QVector<SimEskolDesignValue> values;
+    for (const QDomElement &element : qAsConst(elements))
+        values.append({element.tagName(), element.attribute(kName), element.text()});
+    return values;
+}
+
+// A property table of a connection's result document: the exchange file's table with its library
+// table as "Family" and its catalogue entry as "Name", then the design's values of that table.
+QDomElement connectionTable(QDomDocument &document, const QDomElement &table, const SimEskolConnectionDesign &design)
+{
+    QVector<SimEskolDesignValue> values;
+    for (QDomElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
+        QString name = value.attribute(kName);
+        if (name == QLatin1String("LibraryTable"))
+            name = QStringLiteral("Family");
+        else if (name == QLatin1String("UniqueId"))
+            name = kName;
+        values.append({value.tagName(), name, value.text()});
+    }
+    const QString id = table.attribute(QStringLiteral("Id"));
+    for (const SimEskolDesignValue &value : design.tables) {
+        if (value.tag == id)
+            putDesignValue(values, {QStringLiteral("sProp"), value.name, value.value}, false);
+    }
+    QDomElement result = document.createElement(kPropTable);
+    result.setAttribute(QStringLiteral("Id"), id);
+    result.setAttribute(kType, table.attribute(kType));
+    for (const SimEskolDesignValue &value : qAsConst(values))
+        appendElement(document, result, value.tag, value.name, value.value);
+    return result;
+}
+
+QByteArray propertiesFile(const SimEskolStudy &study, const QDomElement &source, const SimEskolConnectionDesign &overrides)
 {
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("VizarudAveRevir"));
@@ -110,16 +155,21 @@ QByteArray propertiesFile(const SimEskolStudy &study, const QDomElement &source)
     root.setAttribute(QStringLiteral("UId"), study.name);
     root.setAttribute(kName, study.label);
     document.appendChild(root);
+    const bool connection = isConnectionStudyType(study.type);
+    SimEskolConnectionDesign design = connectionDesign(study.type);
+    design.merge(overrides);
+    QVector<SimEskolDesignValue> values = studyValues(source);
+    if (connection) {
+        for (const SimEskolDesignValue &value : qAsConst(design.dimensions))
+            putDesignValue(values, value, false);
+    }
     QDomElement dimensions = document.createElement(kInternalDimensions);
     root.appendChild(dimensions);
-    QVector<QDomElement> values;
-    collectNamedValues(source.firstChildElement(kInternalDimensions), values);
-    collectNamedValues(source.firstChildElement(QStringLiteral("Construction")), values);
-    for (const QDomElement &value : qAsConst(values))
-        appendValue(document, dimensions, value.tagName(), value.attribute(kName), value.text(), study);
+    for (const SimEskolDesignValue &value : qAsConst(values))
+        appendValue(document, dimensions, value.tag, value.name, value.value, study);
     for (QDomElement table = source.firstChildElement(kPropTable); !table.isNull();
          table = table.nextSiblingElement(kPropTable))
-        root.appendChild(document.importNode(table, true));
+        root.appendChild(connection ? connectionTable(document, table, design) : document.importNode(table, true));
     return document.toByteArray(1);
 }
 
@@ -133,7 +183,8 @@ QByteArray btlFile(const SimEskolStudy &study, const QString &projectName)
 
 } // namespace
 
-bool writeStudyAnswer(const SimEskolStudy &study, const QString &projectName, const SimEskolRequest &request)
+bool writeStudyAnswer(const SimEskolStudy &study, const QString &projectName, const SimEskolRequest &request,
+                      const SimEskolConnectionDesign &overrides)
 {
     QDomDocument exchange;
     exchange.setContent(study.exchange);
@@ -144,7 +195,7 @@ bool writeStudyAnswer(const SimEskolStudy &study, const QString &projectName, co
     case SimEskolRequest::Command::Materials:
         return save(request.path, materialsFile(study, source));
     case SimEskolRequest::Command::StudyProperties:
-        return save(request.path, propertiesFile(study, source));
+        return save(request.path, propertiesFile(study, source, overrides));
     case SimEskolRequest::Command::Btl:
         return save(request.path, btlFile(study, projectName));
     }

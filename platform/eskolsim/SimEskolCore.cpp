@@ -48,6 +48,24 @@ QString SimEskolCore::userFolder()
     return QString();
 }
 
+QVector<SimEskolDesignValue> SimEskolCore::workingData(const QString &type) const
+{
+    if (!isConnectionStudyType(type))
+        return {};
+    SimEskolConnectionDesign design = connectionDesign(type);
+    design.merge(m_designOverrides);
+    return design.workingData;
+}
+
+void SimEskolCore::setDesignOverrides(const SimEskolConnectionDesign &overrides)
+{
+    m_designOverrides = overrides;
+    for (SimEskolStudy &study : m_project.studies())
+        study.workingData = workingData(study.type);
+    if (!m_project.file().isEmpty())
+        projectChanged();
+}
+
 void SimEskolCore::projectChanged()
 {
     m_workingCopy = m_project.writeWorkingCopy(userFolder(), m_session);
@@ -145,6 +163,7 @@ long SimEskolCore::createStudy(const QString &name, const QString &type, const Q
     study.label = element.attribute(QStringLiteral("Name"));
     study.id = element.attribute(QStringLiteral("Id"));
     study.layoutId = element.attribute(QStringLiteral("LayoutId"));
+    study.workingData = workingData(type);
     m_project.putStudy(study);
     projectChanged();
     return 1;
@@ -182,7 +201,7 @@ long SimEskolCore::studyInfo(const QString &name, const QString &request)
     if (!study || !parseStudyInfoRequests(request, requests))
         return 0;
     for (const SimEskolRequest &one : qAsConst(requests)) {
-        if (!writeStudyAnswer(*study, m_project.name(), one))
+        if (!writeStudyAnswer(*study, m_project.name(), one, m_designOverrides))
             return 0;
     }
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eskolapi/IBoxServer.h"
+#include "eskolsim/SimEskolConnectionDesign.h"
 #include "eskolsim/SimEskolProject.h"
 
 #include <QMap>
@@ -37,6 +38,11 @@ public:
     // these names in the answer files written for it afterwards.
     void setEditsOnShow(const QMap<QString, QString> &edits) { m_editsOnShow = edits; }
 
+    // Values a test sets in every connection design from now on, over the kind's own: in the
+    // result documents written afterwards and in the working copy, which is written again.
+    void setDesignOverrides(const SimEskolConnectionDesign &overrides);
+    const SimEskolConnectionDesign &designOverrides() const { return m_designOverrides; }
+
     // Eskol's folder of working copies, from the user's registry settings of the program.
     static QString userFolder();
     // The working copy of the open project; empty when none was written.
@@ -46,6 +52,8 @@ private:
     long createStudy(const QString &name, const QString &type, const QString &file);
     long studyInfo(const QString &name, const QString &request);
     void projectChanged();
+    // The working data of a study of that type: its kind's design with the overrides.
+    QVector<SimEskolDesignValue> workingData(const QString &type) const;
 
     QString m_session;
     SimEskolProject m_project;
@@ -55,4 +63,5 @@ private:
     bool m_sessionStarted = false;
     bool m_shown = false;
     QMap<QString, QString> m_editsOnShow;
+    SimEskolConnectionDesign m_designOverrides;
 };

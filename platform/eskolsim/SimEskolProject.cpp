@@ -13,6 +13,60 @@ const QString kRoot = QStringLiteral("EskolProject");
 const QString kProject = QStringLiteral("Project");
 const QString kStudy = QStringLiteral("Study");
 const QString kExchange = QStringLiteral("Exchange");
+const QString kData = QStringLiteral("Data");
+
+// The working data of a study as a tree of elements below "Data": the parts of a value's path
+// name the elements, values whose paths begin alike share those elements.
+struct DataNode
+{
+    QString name;
+    QString text;
+    QVector<DataNode> children;
+
+    void insert(const QStringList &path, int depth, const QString &value)
+    {
+        if (depth == path.size()) {
+            text = value;
+            return;
+        }
+        for (DataNode &child : children) {
+            if (child.name == path.at(depth))
+                return child.insert(path, depth + 1, value);
+        }
+        children.append(DataNode{path.at(depth), QString(), {}});
+        children.last().insert(path, depth + 1, value);
+    }
+
+    void write(QXmlStreamWriter &writer) const
+    {
+        writer.writeStartElement(name);
+        if (children.isEmpty())
+            writer.writeCharacters(text);
+        for (const DataNode &child : children)
+            child.write(writer);
+        writer.writeEndElement();
+    }
+};
+
+void writeWorkingData(QXmlStreamWriter &writer, const QVector<SimEskolDesignValue> &values)
+{
+    if (values.isEmpty())
+        return;
+    DataNode data{kData, QString(), {}};
+    for (const SimEskolDesignValue &value : values)
+        data.insert(value.name.split(QLatin1Char('/'), Qt::SkipEmptyParts), 0, value.value);
+    data.write(writer);
+}
+
+void readWorkingData(const QDomElement &element, const QString &path, QVector<SimEskolDesignValue> &values)
+{
+    if (element.firstChildElement().isNull()) {
+        values.append({QString(), path, element.text()});
+        return;
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        readWorkingData(child, path + QLatin1Char('/') + child.tagName(), values);
+}
 
 // Major and minor of a version text, compared as numbers.
 bool isOlderThan(const QString &version, const QString &reference)
@@ -37,6 +91,9 @@ SimEskolStudy studyFromElement(const QDomElement &element)
     study.layoutId = element.attribute(QStringLiteral("LayoutId"));
     study.id = element.attribute(QStringLiteral("StudyId"));
     study.exchange = QByteArray::fromBase64(element.firstChildElement(kExchange).text().toLatin1());
+    const QDomElement data = element.firstChildElement(kData);
+    for (QDomElement child = data.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        readWorkingData(child, child.tagName(), study.workingData);
     return study;
 }
 
@@ -147,6 +204,7 @@ QByteArray SimEskolProject::document(bool withExchange) const
         if (!study.layoutId.isEmpty())
             writer.writeAttribute(QStringLiteral("LayoutId"), study.layoutId);
         writer.writeCharacters(study.layoutId);
+        writeWorkingData(writer, study.workingData);
         if (withExchange)
             writer.writeTextElement(kExchange, QString::fromLatin1(study.exchange.toBase64()));
         writer.writeEndElement();

@@ -8,7 +8,8 @@
 // The project open in the simulated program: its file, its studies in creation order, and how it
 // may be saved. The project file is XML: root "EskolProject" (Name, Version), a "Project" with one
 // "Study" per study (Id = type, UId = name, Name = label, LayoutId; the text is the layout id), each
-// holding its exchange file in a base64 "Exchange" child. The working copy ".ixa" that the program
+// holding its exchange file in a base64 "Exchange" child and its working data in a "Data" child
+// (a connection's design, see SimEskolConnectionDesign). The working copy ".ixa" that the program
 // keeps while the project is open has the same form without the exchange files.
 class SimEskolProject
 {

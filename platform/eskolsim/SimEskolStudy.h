@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eskolsim/SimEskolConnectionDesign.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -17,4 +19,7 @@ struct SimEskolStudy
     // Values the user changed in the program: they replace the values of the same name in every
     // answer file written for the study.
     QMap<QString, QString> edits;
+    // The study's data in the working copy of the project (a connection's design), each value
+    // under its path below the study's "Data".
+    QVector<SimEskolDesignValue> workingData;
 };

@@ -41,6 +41,9 @@ struct SimElement
     HostXYZ zAxis;
     double width = 0.0;      // across y
     double height = 0.0;     // across z
+    // An I section's flange and web thickness (mm); 0 for a solid section.
+    double flangeThickness = 0.0;
+    double webThickness = 0.0;
 
     // Solid: the side profile in the local x-z plane; empty means the rectangle from
     // (0, -height/2) to (length, height/2).

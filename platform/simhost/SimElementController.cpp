@@ -477,7 +477,22 @@ ISyAPI3DElementIDList *SimElementController::combineElements(const ISyAPI3DEleme
                                                              const ISyAPI3DElementIDList *second)
 {
     m_host.record(controller, "combineElements", join(first, second));
-    // The simulated host keeps the solids as they are and answers them together.
+    // A member with a block that covers its section: what is left of the block beside the web,
+    // between the flanges, for an I section; nothing for a solid one.
+    const QVector<SyElementId> members = idsOf(first);
+    const QVector<SyElementId> blocks = idsOf(second);
+    const SimElement *member = members.size() == 1 ? m_host.element(members.first()) : nullptr;
+    const SimElement *block = blocks.size() == 1 ? m_host.element(blocks.first()) : nullptr;
+    if (member && block && block->width >= member->width && block->height >= member->height) {
+        if (member->flangeThickness <= 0.0 || member->webThickness <= 0.0)
+            return m_host.newIdList();
+        SimElement chamber = *block;
+        chamber.id = 0;
+        chamber.width = (member->width - member->webThickness) / 2.0;
+        chamber.height = member->height - 2.0 * member->flangeThickness;
+        return m_host.newIdList({m_host.addElement(chamber)});
+    }
+    // Otherwise the simulated host keeps the solids as they are and answers them together.
     QVector<SyElementId> ids;
     for (SyElementId id : idsOf(first) + idsOf(second)) {
         if (m_host.contains(id) && !ids.contains(id))

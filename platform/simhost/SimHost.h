@@ -107,6 +107,10 @@ public:
     void openHostSequence() { ++m_openSequences; }
     void closeHostSequence() { m_openSequences = std::max(0, m_openSequences - 1); }
     int openHostSequences() const { return m_openSequences; }
+    // Model changes begun and not yet ended (an end without a begin leaves it at 0).
+    void openModelChange() { ++m_openModelChanges; }
+    void closeModelChange() { m_openModelChanges = std::max(0, m_openModelChanges - 1); }
+    int openModelChanges() const { return m_openModelChanges; }
 
     // ---- Imports -----------------------------------------------------------------------
     // Reads an element file into elements (start, end, section...), or fails with a message.
@@ -172,6 +176,7 @@ private:
     QMap<QString, SimSection> m_sections;
     ElementFileReader m_btlReader;
     int m_openSequences = 0;
+    int m_openModelChanges = 0;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

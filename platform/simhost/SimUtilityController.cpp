@@ -72,6 +72,18 @@ void SimUtilityController::endHostSequence()
     m_host.closeHostSequence();
 }
 
+void SimUtilityController::beginModelChange()
+{
+    m_host.record(controller, "beginModelChange");
+    m_host.openModelChange();
+}
+
+void SimUtilityController::endModelChange()
+{
+    m_host.record(controller, "endModelChange");
+    m_host.closeModelChange();
+}
+
 ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)
 {
     m_host.record(controller, "getProjectData", join(key));

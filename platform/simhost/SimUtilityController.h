@@ -24,6 +24,8 @@ public:
     void resetHostText(const char16_t *text, int first, int second) override;
     ISyAPI3DString *getClientNumber() override;
     void beginHostSequence() override;
+    void beginModelChange() override;
+    void endModelChange() override;
     void endHostSequence() override;
 
     ISyAPI3DString *getProjectData(const char16_t *key) override;

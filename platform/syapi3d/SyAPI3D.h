@@ -388,6 +388,10 @@ public:
     // Brackets a run of changes that Sylvor handles as one step; every begin is ended.
     virtual void beginHostSequence() = 0;
     virtual void endHostSequence() = 0;
+    // Brackets temporary elements that are made and removed again (a measurement): Sylvor keeps
+    // them out of its undo history and redraws once at the end; every begin is ended.
+    virtual void beginModelChange() = 0;
+    virtual void endModelChange() = 0;
     // The customer number of this Sylvor installation.
     virtual ISyAPI3DString *getClientNumber() = 0;
 

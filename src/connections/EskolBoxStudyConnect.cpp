@@ -20,6 +20,7 @@
 namespace {
 
 const QString kFileEntry = QStringLiteral("_File");
+constexpr double kMeasuringBlockLength = 100.0; // mm
 const QString kBeam1Entry = QStringLiteral("_Beam1");
 const QString kBeam2Entry = QStringLiteral("_Beam2");
 
@@ -43,6 +44,32 @@ const EskolSteelSection *catalogueEntry(const Member *member)
     const Section *section = member ? member->findSection() : nullptr;
     return section ? section->libraryProfile() : nullptr;
 }
+
+HostXYZ plus(const HostXYZ &a, const HostXYZ &b)
+{
+    return HostXYZ{a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+// A change of the model that the host ends with the scope, however the scope is left.
+class ModelChange
+{
+public:
+    explicit ModelChange(ISyAPI3DUtilityController *utility) : m_utility(utility)
+    {
+        if (m_utility)
+            m_utility->beginModelChange();
+    }
+    ~ModelChange()
+    {
+        if (m_utility)
+            m_utility->endModelChange();
+    }
+    ModelChange(const ModelChange &) = delete;
+    ModelChange &operator=(const ModelChange &) = delete;
+
+private:
+    ISyAPI3DUtilityController *m_utility;
+};
 
 void writeTables(XmlDocument &document, XmlElement &parent, const JointMember &member, int first)
 {
@@ -110,6 +137,11 @@ bool EskolBoxStudyConnect::setJointMembers(SyElementId id1, SyElementId id2, con
     m_member2.elementId = id2;
     measureMember(m_member1);
     measureMember(m_member2);
+    {
+        const ModelChange change(hostControllers().utility);
+        measureThicknesses(m_member1);
+        measureThicknesses(m_member2);
+    }
     m_id = id1;
     m_hostKey = pairText(id1, id2);
     buildConnectionLabel(id1, id2, suffix);
@@ -125,6 +157,48 @@ void EskolBoxStudyConnect::measureMember(JointMember &member)
     }
     if (host.attributes)
         member.profileName = hostText(host.attributes->getProfileName(member.elementId));
+}
+
+void EskolBoxStudyConnect::measureThicknesses(JointMember &member)
+{
+    // A copy of the member at the origin and a block across its middle: what the block keeps
+    // beside the web, between the flanges, gives both thicknesses.
+    const HostControllers &host = hostControllers();
+    if (!host.elements || !host.geometry || !host.factory)
+        return;
+    HostXYZ start{0.0, 0.0, 0.0};
+    host.geometry->getStartPoint(member.elementId, &start);
+    const ISyAPI3DElementIDList *copy =
+        host.elements->copyElements(host.factory->toElementIdList(member.elementId), HostXYZ{-start.x, -start.y, -start.z});
+    if (!copy || copy->count() == 0)
+        return;
+    ISyAPI3DElementIDList *temporary = host.factory->createElementIdList();
+    temporary->appendList(copy);
+    const SyElementId copied = copy->at(0);
+    HostXYZ first{0.0, 0.0, 0.0};
+    HostXYZ last{0.0, 0.0, 0.0};
+    HostXYZ axisX{1.0, 0.0, 0.0};
+    HostXYZ axisZ{0.0, 0.0, 1.0};
+    host.geometry->getStartPoint(copied, &first);
+    host.geometry->getEndPoint(copied, &last);
+    host.geometry->getXAxis(copied, &axisX);
+    host.geometry->getZAxis(copied, &axisZ);
+    const HostXYZ middle{(first.x + last.x) / 2.0, (first.y + last.y) / 2.0, (first.z + last.z) / 2.0};
+    const SyElementId block = host.elements->createRectangularBeam(member.width, member.height, kMeasuringBlockLength,
+                                                                   middle, plus(middle, axisX), plus(middle, axisZ));
+    if (block != 0) {
+        const ISyAPI3DElementIDList *rest = host.elements->combineElements(copy, host.factory->toElementIdList(block));
+        if (rest && rest->count() > 0) {
+            const double chamberWidth = host.geometry->getWidth(rest->at(0));
+            const double chamberHeight = host.geometry->getHeight(rest->at(0));
+            member.webThickness = member.width - 2.0 * chamberWidth;
+            member.flangeThickness = (member.height - chamberHeight) / 2.0;
+        }
+        temporary->append(block);
+        if (rest)
+            temporary->appendList(rest);
+    }
+    host.elements->deleteElements(temporary);
 }
 
 void EskolBoxStudyConnect::buildConnectionLabel(SyElementId id1, SyElementId id2, const QString &suffix)

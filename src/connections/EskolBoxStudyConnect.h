@@ -126,5 +126,7 @@ private:
     // Every element of the model whose connection attribute is the host key.
     QVector<SyElementId> hostParts() const;
     void measureMember(JointMember &member);
+    // The flange and web thickness of the member, from temporary elements of the host.
+    void measureThicknesses(JointMember &member);
     QString entry(const QString &suffix) const;
 };

@@ -6,6 +6,11 @@
 #include "catalogue/SteelSectionCatalogue.h"
 #include "connections/EskolBoxStudyConnect.h"
 #include "eskol/EskolBoxProject.h"
+#include "eskolsim/SimEskolConnectionDesign.h"
+#include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostText.h"
+#include "model/HostControllers.h"
+#include "model/PropertyWriters.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -21,9 +26,12 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(HostXYZ)
 
 namespace {
 
@@ -89,6 +97,68 @@ protected:
     void acceptDocument() override { m_jointAngle = angle; }
 };
 
+// The test's connection study on the study road: the user picks two members; a program document
+// that fits them is stored under their key with one 15 mm plate between them, whose entry tells
+// the joint lies at the end of member 1, and the members carry the study.
+class RoadConnection : public TestConnection
+{
+public:
+    using TestConnection::TestConnection;
+
+    bool updateStudy(bool *cancelled) override
+    {
+        const ISyAPI3DElementIDList *picked = promptSelectElements(hostControllers().factory, QStringLiteral("Select the members."),
+                                                                   m_logView, cancelled, 2, 2, false, nullptr);
+        if (*cancelled || picked->count() != 2)
+            return false;
+        setJointMembers(picked->at(0), picked->at(1), QStringLiteral(" par platine"));
+        // The first pass sends the members (their catalogue profiles come with their tables).
+        if (!m_connectFlag && !createPieces(picked))
+            return false;
+        if (m_connectFlag)
+            m_member1.catalogueProfile = m_member1.profileName == QLatin1String("HEA 200") ? QStringLiteral("HE 200 A") : m_member1.profileName;
+        m_storedDocumentLoaded = reloadStoredDocument();
+        retrimJointMembers();
+        return true;
+    }
+    bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override
+    {
+        XmlElement construction = document.createElement(QStringLiteral("Construction"));
+        parent.appendChild(construction);
+        writeDoubleProp(document, construction, QStringLiteral("B_Angle"), m_jointAngle);
+        return true;
+    }
+    QString readStudyXProperties(const QString &path) override
+    {
+        QFile file(path);
+        XmlDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !parseXml(file.readAll(), document))
+            return QString();
+        return applyConnectionDocument(document, true);
+    }
+    QString applyConnectionDocument(XmlDocument &document, bool redo) override
+    {
+        if (!parseConnectionDocument(document, true)) {
+            if (m_membersRetrimmed) {
+                hostControllers().elements->revertLastChange();
+                m_membersRetrimmed = false;
+            }
+            return QString();
+        }
+        const HostControllers &host = hostControllers();
+        storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+        deleteHostParts(false);
+        const SyElementId plate = host.elements->createRectangularBeam(200, 300, 15, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+        host.attributes->setUserAttribute(host.factory->toElementIdList(plate), configuration()->connectAttribute(),
+                                          hostChars(hostKey()));
+        host.utility->setProjectData(hostChars(hostKey()), hostChars(QStringLiteral("False_True_15")));
+        ISyAPI3DElementIDList *members = host.factory->toElementIdList(m_member1.elementId);
+        members->append(m_member2.elementId);
+        tagHostElements(members);
+        return redo ? QStringLiteral("REDO_ASS") : QString();
+    }
+};
+
 QByteArray resultDocument(const QByteArray &body, const QByteArray &type = "SJntBEPB")
 {
     return "<VizarudAveRevir Type=\"" + type + "\">" + body + "</VizarudAveRevir>";
@@ -144,6 +214,8 @@ private slots:
     void namesAndEntries_data();
     void namesAndEntries();
     void redoKeepsTheUId();
+    void thicknesses_data();
+    void thicknesses();
     void tagging_data();
     void tagging();
     void retrim_data();
@@ -157,6 +229,7 @@ private slots:
     void pitchesOfTheLastDimensions();
     void haunchRule_data();
     void haunchRule();
+    void roadThroughTheProgram();
 };
 
 void TestConnectionStudy::namesAndEntries_data()
@@ -229,6 +302,39 @@ void TestConnectionStudy::redoKeepsTheUId()
     study.setJointMembers(8, 3, QString());
     QCOMPARE(study.uId(), QStringLiteral("SJntBEPB_3_5_0"));
     QCOMPARE(study.hostKey(), QStringLiteral("3_8"));
+}
+
+void TestConnectionStudy::thicknesses_data()
+{
+    QTest::addColumn<double>("flange"); // of member 1's I section, 0 for a solid one
+    QTest::addColumn<double>("web");
+    QTest::addColumn<HostXYZ>("start"); // of member 1, along x
+    QTest::newRow("I section") << 10.0 << 6.5 << HostXYZ{0, 0, 0};
+    QTest::newRow("I section away from the origin") << 14.0 << 8.0 << HostXYZ{2500, -300, 1200};
+    QTest::newRow("solid section") << 0.0 << 0.0 << HostXYZ{0, 0, 0};
+}
+
+void TestConnectionStudy::thicknesses()
+{
+    QFETCH(double, flange);
+    QFETCH(double, web);
+    QFETCH(HostXYZ, start);
+    Host host;
+    host.scene.beam().id(5).from(start).to(start.x + 1000, start.y, start.z).section(200, 300).thicknesses(flange, web).add();
+    host.scene.beam().id(3).from(0, 0, -1000).to(0, 0, 1000).section(120, 240).thicknesses(9.0, 5.5).add();
+    const int elements = host.scene.factory()->getElementController()->getAllElementIds()->count();
+    TestConnection study;
+    study.setJointMembers(5, 3, QString());
+    QCOMPARE(study.member1().flangeThickness, flange);
+    QCOMPARE(study.member1().webThickness, web);
+    QCOMPARE(study.member2().flangeThickness, 9.0);
+    QCOMPARE(study.member2().webThickness, 5.5);
+    // The temporary elements are gone, inside one model change that is ended.
+    QCOMPARE(host.scene.factory()->getElementController()->getAllElementIds()->count(), elements);
+    QCOMPARE(host.scene.host().recorder().count(QStringLiteral("beginModelChange")), 1);
+    QCOMPARE(host.scene.host().recorder().count(QStringLiteral("endModelChange")), 1);
+    QCOMPARE(host.scene.host().openModelChanges(), 0);
+    QCOMPARE(host.element(5).start.x, start.x);
 }
 
 void TestConnectionStudy::tagging_data()
@@ -529,6 +635,95 @@ void TestConnectionStudy::haunchRule()
     QVERIFY(study.parseConnectionDocument(document, false));
     QTEST(study.upper, "upper");
     QTEST(study.lower, "lower");
+}
+
+void TestConnectionStudy::roadThroughTheProgram()
+{
+    // A program older than the haunch lengths of its documents: they come from its working copy.
+    SessionSandbox sandbox(QStringLiteral("6.3.0.0"));
+    WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                     QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+    SimEskolConnectionDesign design;
+    design.setDimension(QStringLiteral("Bolt_p1_1"), QStringLiteral("0.09"))
+        .setDimension(QStringLiteral("Bolt_p1_2"), QStringLiteral("0.094"))
+        .setDimension(QStringLiteral("Up_Type"), QStringLiteral("Haunch"), QStringLiteral("sProp"))
+        .setWorkingData(QStringLiteral("PGData/Configuration/BStiff_Up_Type"), QStringLiteral("Haunch"))
+        .setWorkingData(QStringLiteral("PGData/Configuration/Haunch_Up_lj"), QStringLiteral("0.4"));
+    sandbox.program().core().setDesignOverrides(design);
+    // Beam 5 meets beam 3 end to end; beam 8 stops 15 mm short of beam 5 and beam 9 15 mm after
+    // beam 3, as earlier plates of their joints left them.
+    sandbox.scene()
+        .profile(QStringLiteral("HEA 200")).id(5).name(QStringLiteral("Poutre")).from(0, 0, 0).to(1000, 0, 0).section(200, 190).thicknesses(10, 6.5).add()
+        .profile(QStringLiteral("HEA 200")).id(3).name(QStringLiteral("Poteau")).from(1000, 0, 0).to(2000, 0, 0).section(200, 190).thicknesses(10, 6.5).add()
+        .profile(QStringLiteral("HEA 200")).id(8).from(-1015, 0, 0).to(-15, 0, 0).section(200, 190).add()
+        .profile(QStringLiteral("IPE 300")).id(9).from(2015, 0, 0).to(3015, 0, 0).section(150, 300).add();
+    SimProject &hostProject = sandbox.hostProject();
+    hostProject.data[QStringLiteral("5_8")] = QStringLiteral("False_True_15");
+    hostProject.data[QStringLiteral("3_9")] = QStringLiteral("True_False_15");
+    sandbox.writeProjectFile();
+    QVERIFY(loadSteelSectionMap());
+    const auto session = sandbox.session();
+    SimHost &host = sandbox.scene().host();
+    const int studies = sandbox.configuration()->exportIdAttribute();
+    const int connect = sandbox.configuration()->connectAttribute();
+    const auto parts = [&](const QString &key) {
+        int count = 0;
+        for (int i = 0; i < host.factory()->getElementController()->getAllElementIds()->count(); ++i)
+            count += host.element(host.factory()->getElementController()->getAllElementIds()->at(i))->userAttributes.value(connect) == key;
+        return count;
+    };
+
+    // First pass: the program designs the joint of 5 and 3.
+    auto owned = std::make_unique<RoadConnection>(session.get());
+    QPointer<RoadConnection> study = owned.get();
+    host.script().pick({5, 3});
+    QCOMPARE(session->createStudy(std::move(owned), true), QStringLiteral("REDO_ASS"));
+    QVERIFY(study);
+    const QString uId = QStringLiteral("SJntBEPB_3_5_0");
+    QCOMPARE(study->uId(), uId);
+    QVERIFY(sandbox.program().core().project().study(uId));
+    QCOMPARE(study->label(), QStringLiteral("Poutre-Poteau par platine (5-3)"));
+    QCOMPARE(study->member1().flangeThickness, 10.0);
+    QCOMPARE(study->member1().webThickness, 6.5);
+    QCOMPARE(study->pitches, (QList<double>{90.0, 94.0}));
+    QCOMPARE(study->upper, 400.0);  // from the working copy
+    QCOMPARE(study->lower, 1025.0); // none there: the shortest haunch rule
+    const QString stored = hostProject.data.value(QStringLiteral("3_5_File"));
+    QVERIFY2(stored.contains(QStringLiteral("Bolt_p1_2")) && stored.contains(QStringLiteral("HE 200 A")), qPrintable(stored));
+    QCOMPARE(hostProject.data.value(QStringLiteral("3_5_Beam1")), QStringLiteral("5"));
+    QCOMPARE(hostProject.data.value(QStringLiteral("3_5_Beam2")), QStringLiteral("3"));
+    QCOMPARE(parts(QStringLiteral("3_5")), 1);
+    QCOMPARE(host.element(5)->userAttributes.value(studies), uId);
+    QCOMPARE(host.element(3)->userAttributes.value(studies), uId);
+
+    // Redo pass: the same document on 8 and 5; beam 8 is re-trimmed to the plate.
+    host.script().pick({8, 5});
+    QCOMPARE(session->redoStudy(study), QStringLiteral("REDO_ASS"));
+    QCOMPARE(study->uId(), uId);
+    QCOMPARE(study->hostKey(), QStringLiteral("5_8"));
+    QCOMPARE(host.element(8)->end.x, 0.0);
+    QCOMPARE(hostProject.data.value(QStringLiteral("5_8_File")), stored);
+    QCOMPARE(hostProject.data.value(QStringLiteral("5_8_Beam1")), QStringLiteral("8"));
+    QCOMPARE(parts(QStringLiteral("5_8")), 1);
+    QCOMPARE(parts(QStringLiteral("3_5")), 1);
+    QCOMPARE(host.element(8)->userAttributes.value(studies), uId);
+    QCOMPARE(host.element(5)->userAttributes.value(studies), uId);
+
+    // Redo pass on 9 and 3: another profile; the document is refused and the re-trim undone.
+    host.script().pick({9, 3});
+    QCOMPARE(session->redoStudy(study), QString());
+    QCOMPARE(sandbox.boxes().asked().size(), 1);
+    QCOMPARE(sandbox.boxes().last().title, CTranslate::instance()->conflictingConnectorTitle);
+    QCOMPARE(host.element(9)->start.x, 2015.0);
+    QVERIFY(!study->membersRetrimmed());
+    QVERIFY(!hostProject.data.contains(QStringLiteral("3_9_File")));
+    QCOMPARE(parts(QStringLiteral("3_9")), 0);
+    QCOMPARE(host.element(9)->userAttributes.value(studies), QString());
+
+    // The user ends the series.
+    host.script().cancelPick();
+    QCOMPARE(session->redoStudy(study), QString());
+    QCOMPARE(sandbox.boxes().asked().size(), 1);
 }
 
 QTEST_MAIN(TestConnectionStudy)

@@ -481,7 +481,7 @@ void TestEskolClient::requestsUseThePrivateFolder()
     QCOMPARE(btlRequest(QString()), QStringLiteral("[GetBTL:]"));
 
     fixture.program.core().project().putStudy(SimEskolStudy{QStringLiteral("WStrRafter_1_0"), QStringLiteral("WStrRafter"), QString(), QString(), QString(),
-                                                           exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("R"), sectionAndMaterialBody(QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("C24"))), {}});
+                                                           exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("R"), sectionAndMaterialBody(QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("C24"))), {}, {}});
     IIE6BoxMain owner(&fixture.view, &fixture.label);
     const QString materials = studyAnswerFilePath(materialAnswerFileName);
     QCOMPARE(owner.getStudyInfo(QStringLiteral("WStrRafter_1_0"), sectionsAndMaterialsRequest(sections, materials)), 1L);

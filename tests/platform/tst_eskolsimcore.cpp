@@ -91,8 +91,11 @@ private slots:
     void sectionsAndMaterialsWithEdits();
     void studyProperties_data();
     void studyProperties();
+    void connectionDocument_data();
+    void connectionDocument();
     void btlFile();
     void workingCopyListsStudies();
+    void workingCopyHoldsTheDesign();
     void faultPlan();
 };
 
@@ -300,6 +303,53 @@ void TestEskolSimCore::studyProperties()
     QCOMPARE(document.documentElement().attribute(QStringLiteral("Type")), type);
 }
 
+void TestEskolSimCore::connectionDocument_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("table");     // "InternalDimensions", or a PropTable's Type
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("override");  // the override's value of the key ("" for none)
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("construction value") << "SJntBEPB" << "InternalDimensions" << "B_Angle" << "" << "0.005";
+    QTest::newRow("construction value overridden") << "SJntBEPB" << "InternalDimensions" << "B_Angle" << "0.02" << "0.02";
+    QTest::newRow("designed value joins") << "SJntBEPB" << "InternalDimensions" << "Plate_t" << "0.015" << "0.015";
+    QTest::newRow("section family") << "SJntBEPB" << "Section" << "Family" << "" << "HEA";
+    QTest::newRow("section profile") << "SJntBEPB" << "Section" << "Name" << "" << "HE 200 A";
+    QTest::newRow("section profile overridden") << "SJntBEPB" << "Section" << "Name" << "HE 220 A" << "HE 220 A";
+    QTest::newRow("material grade") << "WJntJuxt" << "Material" << "Name" << "" << "S 355";
+    QTest::newRow("not a connection") << "GHSnowWindSeism" << "InternalDimensions" << "Plate_t" << "0.015" << "";
+    QTest::newRow("not a connection, table as written") << "GHSnowWindSeism" << "Section" << "UniqueId" << "" << "HE 200 A";
+}
+
+void TestEskolSimCore::connectionDocument()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, override);
+    const QByteArray body = "  <Construction><Beam><dProp Name=\"B_Angle\">0.005</dProp></Beam></Construction>\n"
+                            "  <PropTable Id=\"1\" Type=\"Section\"><iProp Name=\"SectionType\">11</iProp>"
+                            "<sProp Name=\"LibraryTable\">HEA</sProp><sProp Name=\"UniqueId\">HE 200 A</sProp></PropTable>\n"
+                            "  <PropTable Id=\"2\" Type=\"Material\"><sProp Name=\"LibraryTable\">STEEL_EN10025</sProp>"
+                            "<sProp Name=\"UniqueId\">S 355</sProp></PropTable>\n";
+    Program program;
+    if (!override.isEmpty()) {
+        SimEskolConnectionDesign overrides;
+        if (table == QLatin1String("InternalDimensions"))
+            overrides.setDimension(key, override);
+        else
+            overrides.setTableValue(QStringLiteral("1"), key, override);
+        program.core.setDesignOverrides(overrides);
+    }
+    const QString name = type + QStringLiteral("_3_5_0");
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("c"), exchangeFile(type, QStringLiteral("Joint"), body))), 1L);
+    const QString answer = program.sandbox.path(QStringLiteral("WStrConnect.xml"));
+    QCOMPARE(program.info(name, QStringLiteral("[GetStudyXProperties:") + answer + QLatin1Char(']')), 1L);
+    const bool dimensions = table == QLatin1String("InternalDimensions");
+    QTEST(valueIn(answer, dimensions ? table : QStringLiteral("PropTable"), dimensions ? QString() : table, key), "value");
+}
+
 void TestEskolSimCore::btlFile()
 {
     Program program;
@@ -338,6 +388,48 @@ void TestEskolSimCore::workingCopyListsStudies()
 
     QCOMPARE(answerOf([&](long *a) { return program.core.End(a); }), 1L);
     QCOMPARE(findEskolWorkingCopy(QStringLiteral("house")), QString());
+}
+
+void TestEskolSimCore::workingCopyHoldsTheDesign()
+{
+    Program program;
+    QCOMPARE(program.open(program.sandbox.path(QStringLiteral("house.eskol6"))), 1L);
+    const QString name = QStringLiteral("SJntBEPC_3_5_0");
+    QCOMPARE(program.create(name, QStringLiteral("SJntBEPC"), program.exchange(QStringLiteral("c"), exchangeFile(QStringLiteral("SJntBEPC"), QStringLiteral("Joint")))), 1L);
+    QCOMPARE(program.create(QStringLiteral("ETecto2D_5_0"), QStringLiteral("ETecto2D"),
+                            program.exchange(QStringLiteral("f"), exchangeFile(QStringLiteral("ETecto2D"), QStringLiteral("Frame")))),
+             1L);
+    // Set after the studies exist: the working copy is written again.
+    SimEskolConnectionDesign overrides;
+    overrides.setWorkingData(QStringLiteral("PGData/Configuration/BStiff_Up_Type"), QStringLiteral("Haunch"))
+        .setWorkingData(QStringLiteral("PGData/Configuration/Haunch_Up_lj"), QStringLiteral("0.4"));
+    program.core.setDesignOverrides(overrides);
+
+    const auto configurations = [](const QString &file) {
+        QStringList found;
+        QDomDocument document;
+        QFile input(file);
+        if (!input.open(QIODevice::ReadOnly) || !document.setContent(&input))
+            return QStringList{QStringLiteral("<unreadable>")};
+        for (QDomElement study = document.documentElement().firstChildElement(QStringLiteral("Project")).firstChildElement(QStringLiteral("Study"));
+             !study.isNull(); study = study.nextSiblingElement(QStringLiteral("Study"))) {
+            const QDomElement configuration = study.firstChildElement(QStringLiteral("Data")).firstChildElement(QStringLiteral("PGData"))
+                                                  .firstChildElement(QStringLiteral("Configuration"));
+            for (QDomElement value = configuration.firstChildElement(); !value.isNull(); value = value.nextSiblingElement())
+                found << study.attribute(QStringLiteral("UId")) + QLatin1Char(' ') + value.tagName() + QLatin1Char('=') + value.text();
+        }
+        return found;
+    };
+    const QStringList expected{name + QStringLiteral(" BStiff_Up_Type=Haunch"), name + QStringLiteral(" Haunch_Up_lj=0.4")};
+    QCOMPARE(configurations(program.core.workingCopy()), expected);
+
+    // The data lives with the saved project and comes back with it.
+    const QString saved = program.sandbox.path(QStringLiteral("saved.eskol6"));
+    QCOMPARE(program.save(saved), 1L);
+    program.core.setDesignOverrides(SimEskolConnectionDesign());
+    QCOMPARE(configurations(program.core.workingCopy()), QStringList());
+    QCOMPARE(program.open(saved), 1L);
+    QCOMPARE(configurations(program.core.workingCopy()), expected);
 }
 
 void TestEskolSimCore::faultPlan()

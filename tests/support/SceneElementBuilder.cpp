@@ -41,6 +41,13 @@ SceneElementBuilder &SceneElementBuilder::section(double width, double height)
     return *this;
 }
 
+SceneElementBuilder &SceneElementBuilder::thicknesses(double flange, double web)
+{
+    m_element.flangeThickness = flange;
+    m_element.webThickness = web;
+    return *this;
+}
+
 SceneElementBuilder &SceneElementBuilder::heightTowards(const HostXYZ &direction)
 {
     m_element.zAxis = direction;

@@ -17,6 +17,8 @@ public:
     SceneElementBuilder &to(const HostXYZ &p);
     // Width (across y) and height (across z), mm.
     SceneElementBuilder &section(double width, double height);
+    // The flange and web thickness of an I section, mm.
+    SceneElementBuilder &thicknesses(double flange, double web);
     // The direction the section's height points to (global z by default).
     SceneElementBuilder &heightTowards(const HostXYZ &direction);
     // The side profile in the local x-z plane (a tapered or notched element).
