@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: sets up the machine, builds, and starts the host program on a scene
-# (examples/timber-frame.json by default) with the plug-in module Vantrel.so.
+# (examples/rafter-study.json by default: a rafter study from the window) with the plug-in
+# module Vantrel.so.
 # The run gets a folder of its own (build/release/run, VANTREL_RUN_DIR to choose another): a
 # registry root, the host profile with the plug-in installed in its plug-in folder, the model's
 # project folder, and the simulated analysis program registered there, which the plug-in starts
@@ -13,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 
-scene="${1:-$root/examples/timber-frame.json}"
+scene="${1:-$root/examples/rafter-study.json}"
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
