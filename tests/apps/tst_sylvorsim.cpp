@@ -207,30 +207,33 @@ void TestSylvorSim::checkModeRunsSteps()
 
 void TestSylvorSim::checkModeReadsAnalysisLog_data()
 {
-    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("before");   // the log before the run; null: no log
+    QTest::addColumn<QString>("during");   // what the step adds to it; null: nothing
     QTest::addColumn<bool>("exchangeFile");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("line"); // {file}: the exchange file, {log}: the log
 
-    const QString created = QStringLiteral("12:00:00 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"%1\") -> 1\n");
-    QTest::newRow("study created") << created << true << 0
+    const QString opened = QStringLiteral("12:00:00 [42] OpenProject(\"/tmp/Abri.eskol6\") -> 1\n");
+    const QString created = QStringLiteral("12:00:01 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"{file}\") -> 1");
+    const QString none;
+    QTest::newRow("study created") << opened << created << true << 0
                                    << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
-    QTest::newRow("exchange file gone") << created << false << 0
+    QTest::newRow("exchange file gone") << opened << created << false << 0
                                         << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file} (missing)");
-    QTest::newRow("refused by the program")
-        << QStringLiteral("12:00:00 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"%1\") -> 0\n") << true << 4
-        << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("refused by the program") << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0"))
+                                            << true << 4 << QStringLiteral("No study reached the analysis program");
     QTest::newRow("only the site data")
-        << QStringLiteral("12:00:00 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"%1\") -> 1\n") << true << 4
-        << QStringLiteral("No study reached the analysis program");
-    QTest::newRow("only opened") << QStringLiteral("12:00:00 [42] OpenProject(\"%1\") -> 1\n") << true << 4
-                                 << QStringLiteral("No study reached the analysis program");
-    QTest::newRow("no log") << QString() << false << 4 << QStringLiteral("Analysis program log: none ({log})");
+        << opened << QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1")
+        << true << 4 << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("created before the steps") << opened + created + QLatin1Char('\n') << none << true << 4
+                                              << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("no log") << none << none << false << 4 << QStringLiteral("Analysis program log: none ({log})");
 }
 
 void TestSylvorSim::checkModeReadsAnalysisLog()
 {
-    QFETCH(QString, log);
+    QFETCH(QString, before);
+    QFETCH(QString, during);
     QFETCH(bool, exchangeFile);
     QFETCH(int, exitCode);
     QFETCH(QString, line);
@@ -238,16 +241,22 @@ void TestSylvorSim::checkModeReadsAnalysisLog()
     const QString scene = writeScene(folder, QStringLiteral(R"({"steps": ["probeAsk"], "answers": ["Yes"]})"));
     const QString file = folder.filePath(QStringLiteral("Rafter.eebox6"));
     const QString logPath = folder.filePath(QStringLiteral("eskol-sim.log"));
+    const auto filled = [&](QString text) {
+        return text.replace(QStringLiteral("{file}"), file).replace(QStringLiteral("{log}"), logPath);
+    };
     if (exchangeFile)
         QVERIFY(writeText(file, QStringLiteral("<Studies/>")));
-    if (!log.isNull())
-        QVERIFY(writeText(logPath, log.arg(file)));
+    if (!before.isNull())
+        QVERIFY(writeText(logPath, filled(before)));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SYLVOR_PROBE_LOG"), logPath);
+    if (!during.isNull())
+        env.insert(QStringLiteral("SYLVOR_PROBE_LOG_LINE"), filled(during));
     const Run r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
                        QStringLiteral("--analysis-log"), logPath}, env);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-    const QString expected = QString(line).replace(QStringLiteral("{file}"), file).replace(QStringLiteral("{log}"), logPath);
+    const QString expected = filled(line);
     QVERIFY2(r.out.split(QLatin1Char('\n')).contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + r.out));
 }
 

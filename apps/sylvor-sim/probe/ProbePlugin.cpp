@@ -1,10 +1,12 @@
 // A minimal plug-in module for the host program's tests: it answers the information exports
 // and reports on standard output what the host hands it. SYLVOR_PROBE_MIN_MAJOR overrides
 // the minimum host version it asks for. With SYLVOR_PROBE_WINDOW set it also opens a window
-// for the check mode's steps: "probeAsk" asks a question and writes the answer into the status
-// view "lbApiExplain"; "probeDisabled" cannot be pressed.
+// for the check mode's steps: "probeAsk" asks a question, writes the answer into the status
+// view "lbApiExplain" and appends SYLVOR_PROBE_LOG_LINE (if set) to the file SYLVOR_PROBE_LOG, as
+// a study would reach the analysis program's log; "probeDisabled" cannot be pressed.
 #include "syapi3d/SyAPI3D.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -39,6 +41,12 @@ void openWindow()
     QObject::connect(ask, &QPushButton::clicked, status, [status] {
         const auto answer = QMessageBox::question(window.get(), QStringLiteral("Probe"), QStringLiteral("Go on?"),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QFile log(qEnvironmentVariable("SYLVOR_PROBE_LOG"));
+        if (qEnvironmentVariableIsSet("SYLVOR_PROBE_LOG_LINE") && log.open(QIODevice::Append | QIODevice::Text)) {
+            QByteArray line = qgetenv("SYLVOR_PROBE_LOG_LINE");
+            line.append('\n');
+            log.write(line);
+        }
         status->setPlainText(answer == QMessageBox::Yes ? QStringLiteral("answered Yes")
                              : answer == QMessageBox::No ? QStringLiteral("answered No")
                                                          : QStringLiteral("answered Cancel"));
