@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The main job: sets up the machine, builds, and starts the host program on a scene
-# (examples/timber-frame.json by default) with the plug-in module Vantrel.so.
+# (examples/rafter-study.json by default: a rafter study from the window) with the plug-in
+# module Vantrel.so.
 # The run gets a folder of its own (build/release/run, VANTREL_RUN_DIR to choose another): a
 # registry root, the host profile with the plug-in installed in its plug-in folder, the model's
 # project folder, and the simulated analysis program registered there, which the plug-in starts
 # on demand. Without a display the host runs offscreen in check mode: it loads the scene and the
-# plug-in, opens and closes the plug-in's window, prints a summary and the analysis program's log,
-# and exits.
+# plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any (picks and box
+# answers from the scene too), closes the window, prints a summary, the status view and the
+# analysis program's log, and exits non-zero when a step found no widget or no study reached the
+# analysis program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 
-scene="${1:-$root/examples/timber-frame.json}"
+scene="${1:-$root/examples/rafter-study.json}"
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
@@ -37,12 +40,6 @@ printf '<?xml version="1.0"?>\n<EskolProject Name="%s" Version="6.3"><Project Na
 
 args=("$scene" --plugin "$plugin_folder/Vantrel.so" --project-folder "$run")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  status=0
-  QT_QPA_PLATFORM=offscreen "$build/sylvor-sim" --check "${args[@]}" || status=$?
-  if [ -f "$run/eskol-sim.log" ]; then
-    echo "Analysis program log ($run/eskol-sim.log):"
-    sed 's/^/  /' "$run/eskol-sim.log"
-  fi
-  exit "$status"
+  QT_QPA_PLATFORM=offscreen exec "$build/sylvor-sim" --check "${args[@]}" --analysis-log "$run/eskol-sim.log"
 fi
 exec "$build/sylvor-sim" "${args[@]}"

@@ -1,6 +1,10 @@
 // sylvor-sim: the simulated Sylvor host program. It loads a JSON scene, shows it, and runs a
 // plug-in module against the simulated host. With --check it loads the scene (and the
-// plug-in), prints a summary and exits.
+// plug-in), runs the scene's steps (or those of --step) on the plug-in's window with the
+// scene's picks and box answers, prints a summary and exits.
+#include "CheckRun.h"
+#include "CheckScript.h"
+#include "ModalDriver.h"
 #include "PluginModule.h"
 #include "SceneSummary.h"
 #include "SimHostWindow.h"
@@ -67,6 +71,15 @@ void moveProjectInto(SimProject &project, const QString &folder)
     project.pluginDirectory = root + QStringLiteral("/Profile/API.x64/Vantrel/");
 }
 
+// Each line of the text indented by two blanks.
+QString indented(const QString &text)
+{
+    QString result;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        result += QStringLiteral("  ") + line + QLatin1Char('\n');
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -89,7 +102,18 @@ int main(int argc, char *argv[])
         QStringLiteral("Give the run a folder of its own: the scene's model file goes to FOLDER/Projects, "
                        "the host profile (and its plug-in folder) to FOLDER/Profile."),
         QStringLiteral("FOLDER"));
+    const QCommandLineOption stepOption(
+        QStringLiteral("step"),
+        QStringLiteral("Check mode: press the plug-in's widget of this object name (repeatable; replaces the scene's steps)."),
+        QStringLiteral("OBJECT"));
+    const QCommandLineOption analysisLogOption(
+        QStringLiteral("analysis-log"),
+        QStringLiteral("Check mode: the analysis program's call log, printed after the steps; a run whose steps "
+                       "created no study there fails."),
+        QStringLiteral("FILE"));
     parser.addOption(checkOption);
+    parser.addOption(stepOption);
+    parser.addOption(analysisLogOption);
     parser.addOption(pluginOption);
     parser.addOption(projectFolderOption);
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The JSON scene to load."));
@@ -128,6 +152,11 @@ int main(int argc, char *argv[])
 
     if (check) {
         out << SceneSummary::text(host, scenePath);
+        // Every modal box of the run is answered from the scene: nothing waits for a user.
+        const CheckScript script = CheckScript::read(scenePath);
+        ModalDriver modalDriver(script.answers);
+        const QStringList steps = parser.isSet(stepOption) ? parser.values(stepOption) : script.steps;
+        bool passed = true;
         if (plugin.isLoaded()) {
             out << QStringLiteral("Plug-in: %1 (needs Sylvor %2.%3, host %4.%5)\n")
                        .arg(plugin.name())
@@ -140,12 +169,30 @@ int main(int argc, char *argv[])
             runEventsFor(200);
             out << QStringLiteral("Plug-in started (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
             out.flush();
+            CheckRun run(out);
+            if (parser.isSet(analysisLogOption))
+                run.markAnalysisLog(parser.value(analysisLogOption));
+            if (!steps.isEmpty()) {
+                passed = run.runSteps(steps);
+                out << QStringLiteral("Status view:\n") << indented(CheckRun::statusText());
+            }
             plugin.close();
             runEventsFor(50);
             out << QStringLiteral("Plug-in closed (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
+            for (const QString &answered : modalDriver.answered())
+                out << QStringLiteral("Box answered: ") << answered << '\n';
+            // After the close, which may still save the analysis project.
+            if (parser.isSet(analysisLogOption)) {
+                const bool created = run.reportAnalysisLog(parser.value(analysisLogOption));
+                if (!steps.isEmpty())
+                    passed = created && passed;
+            }
+        } else if (parser.isSet(stepOption)) {
+            out << QStringLiteral("Steps not run: no plug-in\n");
+            passed = false;
         }
         out.flush();
-        return 0;
+        return passed ? 0 : 4;
     }
 
     window.show();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +38,7 @@ struct ParsedScene
     QVector<SimMaterial> materials;
     QVector<ParsedElement> elements;
     QMap<QString, QVector<SyElementId>> containers;
+    QVector<std::optional<QVector<SyElementId>>> picks;
 };
 
 const QStringList elementKeys = {
@@ -447,11 +449,57 @@ QMap<QString, QVector<SyElementId>> parseContainers(const QJsonValue &value, con
     return containers;
 }
 
+void checkTexts(const QJsonValue &value, const QString &place)
+{
+    const QJsonArray array = arrayAt(value, place);
+    for (int i = 0; i < array.size(); ++i) {
+        if (!array[i].isString())
+            fail(place + QStringLiteral("[%1]").arg(i), QStringLiteral("must be a text"));
+    }
+}
+
+// "script": {"steps": [texts], "picks": [[ids] or null], "answers": [texts]}. The picks go to
+// the scripted user; the steps and the answers are the host program's.
+QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value, const QSet<SyElementId> &ids)
+{
+    QVector<std::optional<QVector<SyElementId>>> picks;
+    const QJsonObject script = objectAt(value, QStringLiteral("script"));
+    for (auto it = script.begin(); it != script.end(); ++it) {
+        const QString place = QStringLiteral("script.") + it.key();
+        if (it.key() == QLatin1String("steps") || it.key() == QLatin1String("answers")) {
+            checkTexts(it.value(), place);
+        } else if (it.key() == QLatin1String("picks")) {
+            const QJsonArray array = arrayAt(it.value(), place);
+            for (int i = 0; i < array.size(); ++i) {
+                const QString pickPlace = place + QStringLiteral("[%1]").arg(i);
+                if (array[i].isNull()) {
+                    picks.append(std::nullopt);
+                    continue;
+                }
+                QVector<SyElementId> pick;
+                const QJsonArray members = arrayAt(array[i], pickPlace);
+                for (int j = 0; j < members.size(); ++j) {
+                    const QString memberPlace = pickPlace + QStringLiteral("[%1]").arg(j);
+                    const SyElementId id = idAt(members[j], memberPlace);
+                    if (!ids.contains(id))
+                        fail(memberPlace, QStringLiteral("no element has the id %1").arg(id));
+                    pick.append(id);
+                }
+                picks.append(pick);
+            }
+        } else {
+            fail(QStringLiteral("script"), QStringLiteral("unknown key ") + quoted(it.key()));
+        }
+    }
+    return picks;
+}
+
 ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject)
 {
     for (auto it = root.begin(); it != root.end(); ++it) {
         static const QStringList keys = {QStringLiteral("project"), QStringLiteral("materials"),
-                                         QStringLiteral("elements"), QStringLiteral("containers")};
+                                         QStringLiteral("elements"), QStringLiteral("containers"),
+                                         QStringLiteral("script")};
         if (!keys.contains(it.key()))
             fail(QStringLiteral("scene"), QStringLiteral("unknown key ") + quoted(it.key()));
     }
@@ -464,12 +512,13 @@ ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject
     if (!root.contains(QStringLiteral("elements")))
         fail(QStringLiteral("scene"), QStringLiteral("missing \"elements\""));
     scene.elements = parseElements(root.value(QStringLiteral("elements")));
-    if (root.contains(QStringLiteral("containers"))) {
-        QSet<SyElementId> ids;
-        for (const ParsedElement &parsed : scene.elements)
-            ids.insert(parsed.element.id);
+    QSet<SyElementId> ids;
+    for (const ParsedElement &parsed : scene.elements)
+        ids.insert(parsed.element.id);
+    if (root.contains(QStringLiteral("containers")))
         scene.containers = parseContainers(root.value(QStringLiteral("containers")), ids);
-    }
+    if (root.contains(QStringLiteral("script")))
+        scene.picks = parseScript(root.value(QStringLiteral("script")), ids);
     return scene;
 }
 
@@ -540,5 +589,7 @@ bool SimSceneLoader::loadData(const QByteArray &json, const QString &fileName, S
         host.addElement(parsed.element, parsed.material);
     for (auto it = scene.containers.begin(); it != scene.containers.end(); ++it)
         host.containers()[it.key()] += it.value();
+    for (const std::optional<QVector<SyElementId>> &pick : scene.picks)
+        pick ? host.script().pick(*pick) : host.script().cancelPick();
     return true;
 }

@@ -1,5 +1,7 @@
-// The host program sylvor-sim: its check mode on the example scenes, and how it runs or
-// refuses a plug-in module.
+// The host program sylvor-sim: its check mode on the example scenes, its scripted steps with the
+// box answers and the analysis program's log, and how it runs or refuses a plug-in module.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,21 @@ Run run(const QStringList &arguments, const QProcessEnvironment &environment = Q
     return result;
 }
 
+bool writeText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) >= 0;
+}
+
+// A scene of one beam with the given script.
+QString writeScene(const QTemporaryDir &folder, const QString &script)
+{
+    const QString path = folder.filePath(QStringLiteral("scene.json"));
+    writeText(path, QStringLiteral(R"({"elements": [{"id": 1, "kind": "beam", "from": [0, 0, 0], "to": [1000, 0, 0],)"
+                                   R"( "section": [100, 200]}], "script": %1})").arg(script));
+    return path;
+}
+
 } // namespace
 
 class TestSylvorSim : public QObject
@@ -48,6 +65,10 @@ private slots:
     void refusesPlugin_data();
     void refusesPlugin();
     void refusesBadScene();
+    void checkModeRunsSteps_data();
+    void checkModeRunsSteps();
+    void checkModeReadsAnalysisLog_data();
+    void checkModeReadsAnalysisLog();
 };
 
 void TestSylvorSim::checkModeSummarisesExample_data()
@@ -136,6 +157,107 @@ void TestSylvorSim::refusesBadScene()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(path + QStringLiteral(": elements[0] (id 1).kind: unknown kind \"beem\"")), qPrintable(r.err));
     QVERIFY(!r.out.contains(QStringLiteral("Elements:")));
+}
+
+void TestSylvorSim::checkModeRunsSteps_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("answered from the scene")
+        << R"({"steps": ["probeAsk"], "answers": ["No"]})" << QStringList() << 0
+        << QStringList{QStringLiteral("Step probeAsk: pressed \"Ask\""), QStringLiteral("  answered No"),
+                       QStringLiteral("Box answered: Go on? -> No")};
+    QTest::newRow("by its standard name")
+        << R"({"steps": ["probeAsk"], "answers": ["yes"]})" << QStringList() << 0
+        << QStringList{QStringLiteral("  answered Yes")};
+    QTest::newRow("no answer left: Cancel")
+        << R"({"steps": ["probeAsk", "probeAsk"], "answers": ["Yes"]})" << QStringList() << 0
+        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("Box answered: Go on? -> Cancel"),
+                       QStringLiteral("  answered Cancel")};
+    QTest::newRow("steps of the command line first")
+        << R"({"steps": ["nothingHere"]})" << QStringList{QStringLiteral("--step"), QStringLiteral("probeAsk")} << 0
+        << QStringList{QStringLiteral("Step probeAsk: pressed \"Ask\"")};
+    QTest::newRow("no such widget") << R"({"steps": ["nothingHere", "probeAsk"]})" << QStringList() << 4
+                                    << QStringList{QStringLiteral("Step nothingHere: no such widget")};
+    QTest::newRow("not enabled") << R"({"steps": ["probeDisabled"]})" << QStringList() << 4
+                                 << QStringList{QStringLiteral("Step probeDisabled: not enabled")};
+}
+
+void TestSylvorSim::checkModeRunsSteps()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, script);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    const Run r = run(QStringList{QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe} + arguments, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    for (const QString &line : lines)
+        QVERIFY2(r.out.split(QLatin1Char('\n')).contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    // A failed step stops the run: the step after it is never pressed.
+    if (exitCode != 0)
+        QVERIFY2(!r.out.contains(QStringLiteral("pressed")), qPrintable(r.out));
+}
+
+void TestSylvorSim::checkModeReadsAnalysisLog_data()
+{
+    QTest::addColumn<QString>("before");   // the log before the run; null: no log
+    QTest::addColumn<QString>("during");   // what the step adds to it; null: nothing
+    QTest::addColumn<bool>("exchangeFile");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line"); // {file}: the exchange file, {log}: the log
+
+    const QString opened = QStringLiteral("12:00:00 [42] OpenProject(\"/tmp/Abri.eskol6\") -> 1\n");
+    const QString created = QStringLiteral("12:00:01 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"{file}\") -> 1");
+    const QString none;
+    QTest::newRow("study created") << opened << created << true << 0
+                                   << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
+    QTest::newRow("exchange file gone") << opened << created << false << 0
+                                        << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file} (missing)");
+    QTest::newRow("refused by the program") << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0"))
+                                            << true << 4 << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("only the site data")
+        << opened << QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1")
+        << true << 4 << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("created before the steps") << opened + created + QLatin1Char('\n') << none << true << 4
+                                              << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("no log") << none << none << false << 4 << QStringLiteral("Analysis program log: none ({log})");
+}
+
+void TestSylvorSim::checkModeReadsAnalysisLog()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, during);
+    QFETCH(bool, exchangeFile);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, QStringLiteral(R"({"steps": ["probeAsk"], "answers": ["Yes"]})"));
+    const QString file = folder.filePath(QStringLiteral("Rafter.eebox6"));
+    const QString logPath = folder.filePath(QStringLiteral("eskol-sim.log"));
+    const auto filled = [&](QString text) {
+        return text.replace(QStringLiteral("{file}"), file).replace(QStringLiteral("{log}"), logPath);
+    };
+    if (exchangeFile)
+        QVERIFY(writeText(file, QStringLiteral("<Studies/>")));
+    if (!before.isNull())
+        QVERIFY(writeText(logPath, filled(before)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SYLVOR_PROBE_LOG"), logPath);
+    if (!during.isNull())
+        env.insert(QStringLiteral("SYLVOR_PROBE_LOG_LINE"), filled(during));
+    const Run r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
+                       QStringLiteral("--analysis-log"), logPath}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QString expected = filled(line);
+    QVERIFY2(r.out.split(QLatin1Char('\n')).contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + r.out));
 }
 
 QTEST_GUILESS_MAIN(TestSylvorSim)

@@ -26,6 +26,7 @@ class TestSimSceneLoader : public QObject
 private slots:
     void loadsTimberFrame();
     void loadsSteelPortal();
+    void loadsRafterStudy();
     void refusesFaultyScene_data();
     void refusesFaultyScene();
     void refusesUnreadableFile();
@@ -73,6 +74,29 @@ void TestSimSceneLoader::loadsSteelPortal()
     QVERIFY(column->hasTypeTest(24));
     QVERIFY(host.inContact(5, 9));    // column under its beam
     QVERIFY(host.inContact(9, 11));   // beam under a purlin
+}
+
+void TestSimSceneLoader::loadsRafterStudy()
+{
+    SimHost host;
+    QString error;
+    QVERIFY2(SimSceneLoader::load(example(QStringLiteral("rafter-study.json")), host, &error), qPrintable(error));
+    // The rafters lie on the purlins face to face: a study finds its supports there.
+    for (SyElementId rafter : {3, 4}) {
+        QVERIFY(host.inContact(rafter, 1));
+        QVERIFY(host.inContact(rafter, 2));
+        QVERIFY(!host.collide(rafter, 1));
+    }
+    // The script's picks are queued for the scripted user, a cancel as a cancel.
+    QCOMPARE(host.script().pendingPicks(), 2);
+    QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>(QVector<SyElementId>{3, 4}));
+    QString cancelled;
+    QVERIFY2(SimSceneLoader::loadData(R"({"elements": [], "script": {"picks": [null], "steps": ["a"], "answers": []}})",
+                                     QStringLiteral("cancel.json"), host, &cancelled), qPrintable(cancelled));
+    QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>(QVector<SyElementId>{1, 2}));
+    QCOMPARE(host.script().pendingPicks(), 1);
+    QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>());
+    QCOMPARE(host.script().pendingPicks(), 0);
 }
 
 void TestSimSceneLoader::refusesFaultyScene_data()
@@ -152,6 +176,13 @@ void TestSimSceneLoader::refusesFaultyScene_data()
     QTest::newRow("container of unknown element")
         << QByteArray(R"({"elements": [{"id": 4, "kind": "line", "from": [0, 0, 0], "to": [1, 0, 0]}], "containers": {"Roof": [4, 9]}})")
         << QStringLiteral("scene.json: containers.Roof[1]: no element has the id 9");
+    QTest::newRow("pick of unknown element")
+        << QByteArray(R"({"elements": [{"id": 4, "kind": "line", "from": [0, 0, 0], "to": [1, 0, 0]}], "script": {"picks": [[4], [9]]}})")
+        << QStringLiteral("scene.json: script.picks[1][0]: no element has the id 9");
+    QTest::newRow("step not a text") << QByteArray(R"({"elements": [], "script": {"steps": ["wr0_l0_button", 3]}})")
+                                     << QStringLiteral("scene.json: script.steps[1]: must be a text");
+    QTest::newRow("unknown script key") << QByteArray(R"({"elements": [], "script": {"step": []}})")
+                                        << QStringLiteral("scene.json: script: unknown key \"step\"");
 }
 
 void TestSimSceneLoader::refusesFaultyScene()
@@ -175,6 +206,7 @@ void TestSimSceneLoader::refusesFaultyScene()
     QCOMPARE(int(host.elements().size()), 1);
     QCOMPARE(int(host.materials().size()), 0);
     QVERIFY(host.containers().isEmpty());
+    QCOMPARE(host.script().pendingPicks(), 0);
     QCOMPARE(host.project().currentFilePath, before.currentFilePath);
     QCOMPARE(host.project().data, before.data);
 }

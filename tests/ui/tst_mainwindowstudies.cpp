@@ -1,7 +1,8 @@
 // The study buttons of the main window and the study run: which study each button builds, the
 // caption, the remembered section and the Esc hint of each slot, and runs in the analysis
 // program served in process over a rafter of the simulated host: a study kept, one given up
-// (cancelled pick, dismissed naming) and a connection run that asks for two redo passes.
+// (cancelled pick, dismissed naming) and a connection run that asks for two redo passes; the
+// parts-connection dialog over the selection.
 
 #include "ui_VantrelMainWindow.h"
 
@@ -11,11 +12,14 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
+#include "projectdata/DataProject.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/RoadStudy.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -174,6 +178,8 @@ private slots:
     void studyGivenUpOrKept_data();
     void studyGivenUpOrKept();
     void redoPasses();
+    void connexionDialog_data();
+    void connexionDialog();
 };
 
 void TestMainWindowStudies::studyOfEachButton_data()
@@ -407,6 +413,62 @@ void TestMainWindowStudies::redoPasses()
                           QStringLiteral("applyConnectionDocument Assembly")}));
     QCOMPARE(f.studyWindow->finished,
              (QList<QStringList>{{QStringLiteral("wr5_l1_Contains1"), QStringLiteral("Two members left"), running->uId()}}));
+}
+
+void TestMainWindowStudies::connexionDialog_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("connectorParts");
+    QTest::addColumn<QStringList>("candidates");
+
+    // The rafter has no name: it offers none.
+    const QStringList selected{QStringLiteral("Poteau"), QStringLiteral("Tirefond")};
+    QTest::newRow("2D, every part may connect") << "wr3_rb4_Connexion" << QStringList{QStringLiteral("ALL")} << selected;
+    QTest::newRow("3D, no connector list") << "wr4_rb3_Connexion" << QStringList() << selected;
+    QTest::newRow("2D, named connectors") << "wr3_rb4_Connexion"
+                                          << QStringList{QStringLiteral("Tirefond"), QStringLiteral("Boulon")}
+                                          << QStringList{QStringLiteral("Tirefond")};
+}
+
+void TestMainWindowStudies::connexionDialog()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, connectorParts);
+    StudyFixture f;
+    // Selected: the rafter (7), a post, a support, a connector; not selected: a second post and
+    // a line, which the frame sections hide.
+    f.scene.post().id(8).name(QStringLiteral("Poteau")).from(0, 0, -2000).to(0, 0, 0).section(100, 100).add()
+        .support().id(9).from(3000, 0, -100).to(3000, 0, 0).section(100, 100).add()
+        .element(QStringLiteral("connector")).id(10).name(QStringLiteral("Tirefond")).from(0, 0, 0).to(0, 0, 100).section(8, 8).add()
+        .post().id(11).name(QStringLiteral("Potelet")).from(3000, 0, -2000).to(3000, 0, 0).section(100, 100).add()
+        .line().id(12).name(QStringLiteral("Axe")).from(0, 0, 0).to(0, 1000, 0).add();
+    for (SyElementId id : {7, 8, 9, 10})
+        f.scene.host().element(id)->active = true;
+    f.window->projectData()->setConnectorParts(connectorParts);
+
+    QStringList offered;
+    bool lineShownInDialog = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        const auto *list = dialog ? dialog->findChild<QListWidget *>(QStringLiteral("listPartsConnection")) : nullptr;
+        if (!list)
+            return;
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        lineShownInDialog = f.scene.host().element(12)->visible;
+        closer.stop();
+        dialog->close();
+    });
+    closer.start(20);
+    f.press(button);
+    QVERIFY(!closer.isActive());
+
+    QTEST(offered, "candidates");
+    // The connection display shows every element while the dialog is open, the section's after.
+    QVERIFY(lineShownInDialog);
+    QVERIFY(!f.scene.host().element(12)->visible);
+    QCOMPARE(f.scene.host().factory()->getElementController()->getActiveElementIds()->count(), 0);
 }
 
 QTEST_MAIN(TestMainWindowStudies)

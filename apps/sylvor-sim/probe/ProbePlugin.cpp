@@ -1,15 +1,58 @@
 // A minimal plug-in module for the host program's tests: it answers the information exports
 // and reports on standard output what the host hands it. SYLVOR_PROBE_MIN_MAJOR overrides
-// the minimum host version it asks for.
+// the minimum host version it asks for. With SYLVOR_PROBE_WINDOW set it also opens a window
+// for the check mode's steps: "probeAsk" asks a question, writes the answer into the status
+// view "lbApiExplain" and appends SYLVOR_PROBE_LOG_LINE (if set) to the file SYLVOR_PROBE_LOG, as
+// a study would reach the analysis program's log; "probeDisabled" cannot be pressed.
 #include "syapi3d/SyAPI3D.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
 
 bool active = false;
+std::unique_ptr<QWidget> window;
+
+void openWindow()
+{
+    window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("probeWindow"));
+    auto *layout = new QVBoxLayout(window.get());
+    auto *ask = new QPushButton(QStringLiteral("Ask"), window.get());
+    ask->setObjectName(QStringLiteral("probeAsk"));
+    auto *disabled = new QPushButton(QStringLiteral("Disabled"), window.get());
+    disabled->setObjectName(QStringLiteral("probeDisabled"));
+    disabled->setEnabled(false);
+    auto *status = new QTextEdit(window.get());
+    status->setObjectName(QStringLiteral("lbApiExplain"));
+    layout->addWidget(ask);
+    layout->addWidget(disabled);
+    layout->addWidget(status);
+    QObject::connect(ask, &QPushButton::clicked, status, [status] {
+        const auto answer = QMessageBox::question(window.get(), QStringLiteral("Probe"), QStringLiteral("Go on?"),
+                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QFile log(qEnvironmentVariable("SYLVOR_PROBE_LOG"));
+        if (qEnvironmentVariableIsSet("SYLVOR_PROBE_LOG_LINE") && log.open(QIODevice::Append | QIODevice::Text)) {
+            QByteArray line = qgetenv("SYLVOR_PROBE_LOG_LINE");
+            line.append('\n');
+            log.write(line);
+        }
+        status->setPlainText(answer == QMessageBox::Yes ? QStringLiteral("answered Yes")
+                             : answer == QMessageBox::No ? QStringLiteral("answered No")
+                                                         : QStringLiteral("answered Cancel"));
+    });
+    window->show();
+}
 
 std::string narrow(const ISyAPI3DString *text)
 {
@@ -41,6 +84,8 @@ __attribute__((visibility("default"))) bool plugin_x64_init(ISyAPI3DControllerFa
     std::printf("probe: init, %d elements, first \"%s\", file %s\n", all->count(), first.c_str(), file.c_str());
     std::fflush(stdout);
     active = true;
+    if (std::getenv("SYLVOR_PROBE_WINDOW"))
+        openWindow();
     return false;
 }
 
@@ -50,6 +95,7 @@ __attribute__((visibility("default"))) bool plugin_x64_close()
     std::fflush(stdout);
     const bool wasActive = active;
     active = false;
+    window.reset();
     return wasActive;
 }
 

@@ -175,6 +175,8 @@ public slots:
     void eskolTecto3DTypeButtonClick();
     void eskolConnectSteelButtonClick();
     void eskolConnectWoodButtonClick();
+    // The parts-connection dialog over the selection, with every element shown meanwhile.
+    void eskolTectoConnexionClick();
 
     // ---- Help, the tutorial search and the settings --------------------------------------
     void manualPDFButtonClick();

@@ -7,11 +7,14 @@
 
 #include "eskol/EskolBoxProject.h"
 #include "eskol/EskolBoxStudy.h"
+#include "foundation/host/ElementKinds.h"
+#include "foundation/host/SelectedConnectors.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "projectdata/DataProject.h"
+#include "ui/dialogs/VantrelConnectParts.h"
 #include "ui/mainwindow/StudyButtonTables.h"
 
 #include <QPushButton>
@@ -20,6 +23,8 @@ namespace {
 
 const QString kAbort = QStringLiteral("ABORT");
 const QString kRedo = QStringLiteral("REDO_ASS");
+// The element display of the parts-connection dialog: every element.
+const int kConnectionDisplay = 7;
 
 // The buttons of each slot, as the form's sections hold them.
 struct SlotButtons
@@ -54,6 +59,8 @@ QVector<SlotButtons> slotButtons()
           QStringLiteral("wr5_rb5_PoutrePoutre_Plates"), QStringLiteral("wr5_rb5_PoutrePoutre_Splices"),
           QStringLiteral("wr5_rb5_PoutrePoutre_Cleats"), QStringLiteral("wr5_rb6_PiedsPoteau_Art"),
           QStringLiteral("wr5_rb6_PiedsPoteau_Enc")}},
+        {&VantrelMainWindow::eskolTectoConnexionClick,
+         {QStringLiteral("wr3_rb4_Connexion"), QStringLiteral("wr4_rb3_Connexion")}},
     };
 }
 
@@ -150,4 +157,25 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
     }
     ui->actionOpenEskolStandAlone->setEnabled(dataProject && fileExists(dataProject->getAnalysisProjectFile()));
     finishStudy(container, result, uId);
+}
+
+void VantrelMainWindow::eskolTectoConnexionClick()
+{
+    if (!session || !hostFactory)
+        return;
+    // An element without a name names no part.
+    QStringList names = selectedElementNames(hostFactory);
+    names.removeAll(QString());
+    QStringList candidates = dataProject ? dataProject->getConnectorParts() : QStringList();
+    restrictToSelectedElements(candidates, hostFactory);
+    const int section = currentSectionIndex();
+    session->refreshHostElements();
+    session->applyElementVisibility(session->hostElementIds(), kConnectionDisplay, section);
+    {
+        VantrelConnectParts dialog(this, names, candidates, dataProject.get());
+        dialog.exec();
+    }
+    session->applyElementVisibility(session->hostElementIds(), section, kConnectionDisplay);
+    hostFactory->getVisualizationController()->deactivateElements(
+        hostFactory->getElementController()->getActiveElementIds());
 }

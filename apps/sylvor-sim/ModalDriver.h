@@ -1,0 +1,30 @@
+// Answers the modal boxes and dialogs of a check run, as the user would: each one that comes up
+// takes the next scripted answer (the text of a button, or its standard name: "Yes", "No",
+// "Save", "Ok", "Cancel" ...); without one it is cancelled. A run never waits for a user.
+#pragma once
+
+#include <QObject>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+class QDialog;
+
+class ModalDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModalDriver(const QStringList &answers, QObject *parent = nullptr);
+
+    // What was answered, one line per box: its text and the button pressed.
+    const QStringList &answered() const { return m_answered; }
+
+private:
+    void answerActiveModal();
+    void answer(QDialog *dialog);
+
+    QQueue<QString> m_answers;
+    QTimer m_timer;
+    QStringList m_answered;
+};
