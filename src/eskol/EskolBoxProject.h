@@ -96,11 +96,17 @@ public:
     // was dismissed, the answer of the study's connection read ("REDO_ASS" asks for a second
     // pass), the report of the sections and materials the program changed, or else "".
     QString createStudy(std::unique_ptr<EskolBoxStudy> study, bool show);
+    // The same road for a caller that holds the study: the session takes it out of `study` only
+    // when it keeps it; a study the road ends with before stays in `study` for the caller.
+    QString runStudyRoad(std::unique_ptr<EskolBoxStudy> &study, bool show);
     // The second pass of a kept study whose first pass answered "REDO_ASS": the study reads the
     // selection again, and a steel connection study applies the document (the one kept in the
     // host project when none is given) and answers as it does. Nothing else of the road runs,
     // so the study stays kept as it is. "ABORT" without a session or for a study not kept.
     QString redoStudy(EskolBoxStudy *study, const XmlDocument *document = nullptr);
+    // The same pass; a document without a document element stands for the one kept in the host
+    // project.
+    QString redoStudy(EskolBoxStudy *study, const XmlDocument &document);
     // Names the study after the studies of its prefix in the program (its UId type name, "_",
     // id, "_", index; the label gets " - " and the index + 1 past the first), asking whether an
     // existing one is to be replaced: namingAccepted, or namingDismissed when the user closed
@@ -189,7 +195,7 @@ signals:
 private:
     // The parts of the study road.
     void startRoad(EskolBoxStudy *study);
-    QString sendStudy(std::unique_ptr<EskolBoxStudy> study, bool show);
+    QString sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show);
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;
     void selectInHost(const EskolBoxStudy *study) const;

@@ -70,6 +70,11 @@ bool clearAnswerFile(const QString &path)
 
 QString EskolBoxProject::createStudy(std::unique_ptr<EskolBoxStudy> study, bool show)
 {
+    return runStudyRoad(study, show);
+}
+
+QString EskolBoxProject::runStudyRoad(std::unique_ptr<EskolBoxStudy> &study, bool show)
+{
     if (!m_session || !study)
         return kAbort;
     startRoad(study.get());
@@ -77,7 +82,7 @@ QString EskolBoxProject::createStudy(std::unique_ptr<EskolBoxStudy> study, bool 
     study->setConnectFlag(false);
     QString answer;
     if (study->updateStudy(&m_creationCancelled))
-        answer = sendStudy(std::move(study), show);
+        answer = sendStudy(study, show);
     if (m_creationCancelled)
         showStatusMessage(m_translate->exportStoppedByUser, nullptr, StatusPlain);
     return answer;
@@ -105,6 +110,11 @@ QString EskolBoxProject::redoStudy(EskolBoxStudy *study, const XmlDocument *docu
     return study->applyConnectionDocument(connection, true);
 }
 
+QString EskolBoxProject::redoStudy(EskolBoxStudy *study, const XmlDocument &document)
+{
+    return redoStudy(study, document.documentElement().isNull() ? nullptr : &document);
+}
+
 void EskolBoxProject::startRoad(EskolBoxStudy *study)
 {
     writeLog(QStringLiteral("NOUVELLE ETUDE - Creation (createStudy) : ") + study->typeName());
@@ -117,7 +127,7 @@ void EskolBoxProject::startRoad(EskolBoxStudy *study)
     m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
 }
 
-QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> study, bool show)
+QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show)
 {
     reloadLibraries();
     study->setMaterials(m_materialLibrary, m_configuration ? m_configuration->linkMaterialMode() : 0);

@@ -20,12 +20,14 @@ class CTranslate;
 class Configuration;
 class DataProject;
 class EskolBoxProject;
+class EskolBoxStudy;
 class ISyAPI3DControllerFactory;
 class QAction;
 class QNetworkAccessManager;
 class QMenu;
 class QNetworkReply;
 class QPushButton;
+struct StudyButtonSection;
 class QTranslator;
 class VLClient;
 class VLLib_SoftwareManager;
@@ -68,7 +70,7 @@ public:
 
     // The common end of every action: the ready message, the section's buttons unchecked, the
     // window enabled, raised and activated. container may be null.
-    void finishStudy(QWidget *container, const QString &result, const QString &uid);
+    virtual void finishStudy(QWidget *container, const QString &result, const QString &uid);
     // Unchecks the auto-exclusive push buttons below the widget.
     static void uncheckSectionButtons(QWidget *widget);
     // Hides the progress bar and shows the result (or, without one, reloads the studies list
@@ -76,6 +78,12 @@ public:
     void showReadyMessage(const QString &message, const QString &uid);
     // The status text for a missing or too old analysis program; empty when it will do.
     QString eskolVersionMessage(const VersionNumber &installed);
+
+    // ---- Study runs (VantrelMainWindowStudies.cpp) ---------------------------------------
+    // Runs the study in the session (its redo passes included) with the window disabled, then
+    // the end step for the section's container. The session takes the study when it keeps it;
+    // otherwise it is destroyed here.
+    virtual void runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *container);
 
     // ---- Sections and panels --------------------------------------------------------------
     // Style sheets of the panels, then the dynamic texts.
@@ -125,6 +133,15 @@ public slots:
     void woodOrSteelButtonClick();
     void aboutButtonClick();
     void btLanguageClick(QAction *triggeredAction);
+
+    // ---- Study buttons (VantrelMainWindowStudies.cpp): the study of the sending button --
+    void SimpleElementsButtonClick();
+    void eskolExpressFermesButtonClick();
+    void eskolExpressOssaturesButtonClick();
+    void eskolTecto2DTypeButtonClick();
+    void eskolTecto3DTypeButtonClick();
+    void eskolConnectSteelButtonClick();
+    void eskolConnectWoodButtonClick();
 
     // ---- Help, the tutorial search and the settings --------------------------------------
     void manualPDFButtonClick();
@@ -181,6 +198,8 @@ private:
     void connectSignals();
     void connectHelpActions();
     void connectProjectActions();
+    void connectStudyButtons();
+    void startStudyFromButton(const StudyButtonSection &section);
     // Sends the general hypothesis to the analysis program, or keeps it for the next session.
     void pushGeneralHypothesis();
     // The status line while the project data is read.

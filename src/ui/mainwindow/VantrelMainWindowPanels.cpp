@@ -76,6 +76,7 @@ void VantrelMainWindow::connectSignals()
 
     connectHelpActions();
     connectProjectActions();
+    connectStudyButtons();
 
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &VantrelMainWindow::replyTutoraFinish);
