@@ -14,10 +14,15 @@
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ElementFileCopy.h"
+#include "support/ExchangeFiles.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProgramLog.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -80,6 +85,13 @@ private slots:
     void reportOnlyAfterALogin();
     void exportSwitches();
     void supportHint();
+    void standAloneStart_data();
+    void standAloneStart();
+    void hostProjectDataDialog();
+    void pendingHypothesisReachesALaterSession();
+    void supportPlacement();
+    void sampleStudies_data();
+    void sampleStudies();
 };
 
 void TestMainWindowProject::projectFile_data()
@@ -262,6 +274,132 @@ void TestMainWindowProject::supportHint()
     f.ui()->wr3_Appuis_l0_button->click();
     QVERIFY(f.ui()->wr3_Appuis_l0_button->isChecked());
     QVERIFY(f.ui()->lbApiExplain->toPlainText().contains(QStringLiteral("N 1")));
+}
+
+void TestMainWindowProject::standAloneStart_data()
+{
+    QTest::addColumn<bool>("installed"); // the program's executable exists
+    QTest::newRow("a quote and blanks in the project path") << true;
+    QTest::newRow("no executable") << false;
+}
+
+// The session ends; the program starts by itself with the project file as its one argument.
+void TestMainWindowProject::standAloneStart()
+{
+    QFETCH(bool, installed);
+    ProjectFixture f;
+    const QString program = f.sandbox.path(QStringLiteral("Eskol/bin/ESKOL.exe"));
+    QFile::remove(program);
+    if (installed)
+        QVERIFY(QFile::link(QStringLiteral(VANTREL_BINARY_DIR "/eskol-sim"), program));
+    const QString project = f.sandbox.path(QStringLiteral("Projects/Calcul statique/Maison \"A\" --log x.eskol6"));
+    f.window->projectData()->setEskolPath(project);
+    const QString log = f.sandbox.path(QStringLiteral("standalone.log"));
+    qputenv("ESKOL_SIM_LOG", QFile::encodeName(log));
+    const auto unset = qScopeGuard([] { qunsetenv("ESKOL_SIM_LOG"); });
+    f.ui()->actionOpenEskolStandAlone->trigger();
+    QVERIFY(!f.program->core().isSessionStarted());
+    if (installed)
+        QTRY_COMPARE_WITH_TIMEOUT(programLogLines(log), (QStringList{QStringLiteral("STANDALONE 1"), QStringLiteral("OPEN ") + project}), 30000);
+    else
+        QVERIFY(!QFileInfo::exists(log));
+}
+
+// The host's own dialog changes the site; the project data reads it back.
+void TestMainWindowProject::hostProjectDataDialog()
+{
+    ProjectFixture f;
+    SimProjectEdit edit;
+    edit.latitude = 45.5;
+    edit.longitude = 4.25;
+    f.scene.host().script().editProject(edit);
+    f.ui()->wr00_rb1_Project->click();
+    QCOMPARE(f.scene.host().recorder().count(QStringLiteral("showProjectDataDialog")), 1);
+    QCOMPARE(f.window->projectData()->getHostLatitude(), 45.5);
+    QCOMPARE(f.window->projectData()->getHostLongitude(), 4.25);
+    QCOMPARE(Configuration::instance()->lastSection(), QStringLiteral("Nivalo"));
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+}
+
+// A zoning reply while no program is installed keeps the general hypothesis for the session that
+// opens once it is.
+void TestMainWindowProject::pendingHypothesisReachesALaterSession()
+{
+    ProjectFixture f{QString()};
+    QVERIFY(!f.window->eskolSession());
+    f.window->refreshProjectData(0);
+    QVERIFY(!f.generalHypothesisSent());
+    WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.3\\Settings"),
+                                     QStringLiteral("AppPath"), f.sandbox.path(QStringLiteral("Eskol")));
+    f.sandbox.writeVersionedFile(QStringLiteral("Eskol/bin/ESKOL.exe"), QStringLiteral("6.3.1.0"));
+    f.window->initDataAndEskolProject(true);
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(f.generalHypothesisSent());
+}
+
+// A support file is loaded with the support material, created once in its group; the user
+// places copies until he cancels and the loaded model goes. A file that imports nothing places
+// nothing.
+void TestMainWindowProject::supportPlacement()
+{
+    ProjectFixture f;
+    const QString folder = f.pluginFolder() + QStringLiteral("/Appuis Statique/");
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY2(writeElementFileCopy(QStringLiteral("BL M16-2RD-1E"), folder + QStringLiteral("Articulé.3dc"), {}, &error),
+             qPrintable(error));
+    SimHost &host = f.scene.host();
+    const int before = host.elementIds().size();
+    host.script().place(HostXYZ{1000, 0, 0});
+    host.script().cancelPlacement();
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "supportArtClick"));
+    const QVector<SyElementId> after = host.elementIds();
+    QCOMPARE(after.size(), before + 1);
+    const SimElement *placed = host.element(after.last());
+    QCOMPARE(host.materialName(placed->material), QStringLiteral("Appuis"));
+    const SyMaterialId material = placed->material;
+
+    // Rouleau.3dc is not there: the material stays the one made before, nothing is placed.
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "supportRHClick"));
+    QCOMPARE(host.elementIds().size(), before + 1);
+    QCOMPARE(f.scene.factory()->getMaterialController()->getMaterialId(u"Appuis"), material);
+    QCOMPARE(host.recorder().count(QStringLiteral("createMaterial")), 1);
+    QCOMPARE(host.recorder().count(QStringLiteral("setMaterialGroup")), 1);
+    bool grouped = false;
+    for (const SimCall &call : host.recorder().calls())
+        grouped = grouped || (call.operation.endsWith(QLatin1String("setMaterialGroup")) && call.arguments.contains(QLatin1String("Statique")));
+    QVERIFY(grouped);
+}
+
+void TestMainWindowProject::sampleStudies_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("rafter") << "actionTrialRafter" << "WStrRafter" << "Chevron (1).eebox6";
+    QTest::newRow("purlin") << "actionTrialPurlin" << "WStrPurlin" << "Panne (2).eebox6";
+    QTest::newRow("bracing") << "actionTrialBracing" << "BracingWithDiaphragm" << "CVT (3).eebox6";
+    QTest::newRow("3D frame") << "actionTrialEtecto3D" << "ETecto3D" << "3D (5).eebox6";
+}
+
+// The sample file of the plug-in folder becomes a study of the program; the window keeps no study.
+void TestMainWindowProject::sampleStudies()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, type);
+    QFETCH(QString, file);
+    ProjectFixture f;
+    const QString label = file.section(QLatin1Char('.'), 0, 0);
+    f.sandbox.writeFile(QStringLiteral("Profile/API.x64/Vantrel/Exemple/") + file, exchangeFile(type, label));
+    f.window->findChild<QAction *>(action)->trigger();
+    QStringList created;
+    for (const SimEskolStudy &study : f.program->core().project().studies()) {
+        if (study.label == label)
+            created << study.type;
+    }
+    QCOMPARE(created, QStringList{type});
+    QVERIFY(f.window->eskolSession()->studies().isEmpty());
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindowProject)

@@ -4,6 +4,10 @@
 //       serves the program's automation class on its local endpoint until its last client has
 //       gone (or, when none comes, for half a minute); the registry root comes from the
 //       environment variable the component runtime sets.
+//   eskol-sim PROJECT...
+//       the program started by itself on a project file (not as a server): it notes each
+//       argument it was given, one "OPEN <argument>" line each after a "STANDALONE <count>" line,
+//       in the log named by the environment variable ESKOL_SIM_LOG, and ends.
 //   eskol-sim --register --install FOLDER --user-folder FOLDER [--version V] [--log FILE]
 //             [--faults FILE] [--registry-root FOLDER]
 //       registers this program as the installed analysis program.
@@ -48,6 +52,15 @@ int registerProgram(const QCommandLineParser &options)
         std::fputs("eskol-sim: registration failed\n", stderr);
         return 1;
     }
+    return 0;
+}
+
+int standAlone(const QStringList &arguments)
+{
+    const SimEskolLog log(qEnvironmentVariable("ESKOL_SIM_LOG"));
+    log.write(QStringLiteral("STANDALONE %1").arg(arguments.size()));
+    for (const QString &argument : arguments)
+        log.write(QStringLiteral("OPEN ") + argument);
     return 0;
 }
 
@@ -98,7 +111,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("version"), QStringLiteral("Version of the program."), QStringLiteral("version")},
         {QStringLiteral("registry-root"), QStringLiteral("Registry root to register into."), QStringLiteral("folder")},
     });
+    options.addPositionalArgument(QStringLiteral("project"), QStringLiteral("Project file to open by itself."));
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.process(application);
-    return options.isSet(QStringLiteral("register")) ? registerProgram(options) : serve(application, options);
+    if (options.isSet(QStringLiteral("register")))
+        return registerProgram(options);
+    if (!options.positionalArguments().isEmpty())
+        return standAlone(options.positionalArguments());
+    return serve(application, options);
 }

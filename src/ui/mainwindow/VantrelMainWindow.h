@@ -206,6 +206,17 @@ public slots:
     void refreshParameterProjectData(int type);
     void nivaloAuthentificationOK(int type);
     void nivaloAuthentificationKO(int type);
+    // Ends the session and starts the analysis program by itself on the project file.
+    void openStandAloneClick();
+    // The host's own project-data dialog, then the project data read again.
+    void dataSylvorProjectButtonClick();
+    // The login to the zoning service, whose reply opens the report.
+    void dataPrintProjectButtonClick();
+    // The sample study of the test menu's action that sent it, created in the program.
+    void exportFileTest();
+    void supportArtClick();
+    void supportRHClick();
+    void supportEncClick();
 
     // ---- Update check --------------------------------------------------------------------
     void updateButtonClick();
@@ -244,6 +255,10 @@ private:
     void startStudyFromButton(const StudyButtonSection &section);
     // Sends the general hypothesis to the analysis program, or keeps it for the next session.
     void pushGeneralHypothesis();
+    // The status line while the project data is read.
+    void showProjectDataStatus();
+    // Loads the support file of the plug-in's support folder and lets the user place copies.
+    void supportElementFile(const QString &file);
     void createDataProject();
     void setUpSoftwareManager();
     void enterSearchMode();

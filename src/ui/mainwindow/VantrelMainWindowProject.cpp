@@ -1,11 +1,22 @@
 // The main window's actions on the analysis project and its load-combination init file, the
-// export switches, the support hint and the answers to the zoning service's replies.
+// stand-alone start of the analysis program, the export switches, the support hint and the
+// support placement, the project-data dialogs, the print login and the answers to the zoning
+// service's replies.
 
 #include "ui/mainwindow/VantrelMainWindow.h"
 
 #include "ui_VantrelMainWindow.h"
 
 #include "eskol/EskolBoxProject.h"
+#include "eskol/EskolBoxStudy3D.h"
+#include "eskol/StudyExpress_BracingCvt.h"
+#include "eskol/StudyExpress_Purlin.h"
+#include "eskol/StudyExpress_Rafter.h"
+#include "foundation/vocabulary/StudyTypes.h"
+#include "eskol/WaitCursor.h"
+#include "foundation/host/ElementPlacement.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -20,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -31,6 +43,10 @@ constexpr int kZoningRequest = 0;
 constexpr int kParameterRequest = 3;
 const QString kLoadCaseDefault = QStringLiteral("LoadCase");
 const QString kProjectDataSection = QStringLiteral("Nivalo");
+const QString kSupportFolder = QStringLiteral("Appuis Statique");
+const QString kSampleFolder = QStringLiteral("Exemple");
+const QString kSupportMaterial = QStringLiteral("Appuis");
+const QString kSupportMaterialGroup = QStringLiteral("Statique");
 
 void openReport(VantrelMainWindow *window, DataProject *project, const QString &language, const QRect &geometry)
 {
@@ -67,6 +83,18 @@ void VantrelMainWindow::connectProjectActions()
     connect(cornerButton, &QAbstractButton::clicked, this, &VantrelMainWindow::dataProjectButtonClick);
     connect(ui->wr00_rb2_Climatic, &QAbstractButton::clicked, this, &VantrelMainWindow::dataProjectButtonClick);
     connect(ui->actionProjectData, &QAction::triggered, this, &VantrelMainWindow::dataProjectButtonClick);
+    for (QAction *sample : {ui->actionTrialRafter, ui->actionTrialPurlin, ui->actionTrialBracing, ui->actionTrialEtecto2D,
+                            ui->actionTrialEtecto3D})
+        connect(sample, &QAction::triggered, this, &VantrelMainWindow::exportFileTest);
+    connect(ui->actionOpenEskolStandAlone, &QAction::triggered, this, &VantrelMainWindow::openStandAloneClick);
+    connect(ui->wr00_rb1_Project, &QAbstractButton::clicked, this, &VantrelMainWindow::dataSylvorProjectButtonClick);
+    connect(ui->wr00_rb3_Print, &QAbstractButton::clicked, this, &VantrelMainWindow::dataPrintProjectButtonClick);
+    for (QAbstractButton *support : {ui->wr3_Appuis_rb1_Art, ui->wr4_Appuis_rb1_Art})
+        connect(support, &QAbstractButton::clicked, this, &VantrelMainWindow::supportArtClick);
+    for (QAbstractButton *support : {ui->wr3_Appuis_rb2_RH, ui->wr4_Appuis_rb2_RH})
+        connect(support, &QAbstractButton::clicked, this, &VantrelMainWindow::supportRHClick);
+    for (QAbstractButton *support : {ui->wr3_Appuis_rb3_Enc, ui->wr4_Appuis_rb3_Enc})
+        connect(support, &QAbstractButton::clicked, this, &VantrelMainWindow::supportEncClick);
 }
 
 // ---- Project data --------------------------------------------------------------------------------
@@ -77,8 +105,7 @@ void VantrelMainWindow::dataProjectButtonClick()
     Configuration *settings = Configuration::instance();
     if (settings)
         settings->setLastSection(kProjectDataSection);
-    showStatusMessage(CTranslate::instance()->localisationClimaticData, ui->lbApiExplain, StatusInformation, this);
-    QCoreApplication::processEvents();
+    showProjectDataStatus();
     if (dataProject) {
         VantrelDataProject dialog(this, dataProject.get(), settings ? settings->language() : QString());
         dialog.exec();
@@ -88,7 +115,49 @@ void VantrelMainWindow::dataProjectButtonClick()
     updateDynamicTexts();
 }
 
+void VantrelMainWindow::showProjectDataStatus()
+{
+    showStatusMessage(CTranslate::instance()->localisationClimaticData, ui->lbApiExplain, StatusInformation, this);
+    QCoreApplication::processEvents();
+}
+
+void VantrelMainWindow::dataSylvorProjectButtonClick()
+{
+    showProjectDataStatus();
+    if (Configuration *settings = Configuration::instance())
+        settings->setLastSection(kProjectDataSection);
+    if (hostFactory)
+        hostFactory->getUtilityController()->showProjectDataDialog();
+    if (dataProject)
+        dataProject->reload(this, false);
+    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
+}
+
+void VantrelMainWindow::dataPrintProjectButtonClick()
+{
+    if (!dataProject || !dataProject->hasValidLocation() || !dataProject->hasCompleteIdentity())
+        return;
+    showProjectDataStatus();
+    if (Configuration *settings = Configuration::instance())
+        settings->setLastSection(kProjectDataSection);
+    dataProject->sendLoginRequest(this);
+}
+
 // ---- The analysis project and the init file ------------------------------------------------------
+
+void VantrelMainWindow::openStandAloneClick()
+{
+    if (!session || !dataProject)
+        return;
+    session->setProjectOpened(false);
+    session->closeSession();
+    const QString program = analysisProgramExePath();
+    if (!fileExists(program))
+        return;
+    // The project file goes as one argument, whatever quotes or blanks its path holds.
+    if (!QProcess::startDetached(program, {dataProject->getAnalysisProjectFile()}))
+        qCWarning(lcUi).noquote() << "the analysis program did not start:" << program;
+}
 
 void VantrelMainWindow::projetEskolChangeClick()
 {
@@ -170,6 +239,75 @@ void VantrelMainWindow::supportButtonClick()
         showStatusMessage(texts->addSupport + texts->addSupportSteps, ui->lbApiExplain, StatusInformation, this);
     }
     updateSectionsAccordion();
+}
+
+// ---- Sample studies ----------------------------------------------------------------------------
+
+void VantrelMainWindow::exportFileTest()
+{
+    const Configuration *settings = Configuration::instance();
+    if (!session || !settings)
+        return;
+    const QObject *action = sender();
+    std::unique_ptr<EskolBoxStudy> study;
+    if (action == ui->actionTrialRafter)
+        study = std::make_unique<StudyExpress_Rafter>(session.get(), 1, QStringLiteral("Chevron (1)"), studyVersion, QString(), QString());
+    else if (action == ui->actionTrialPurlin)
+        study = std::make_unique<StudyExpress_Purlin>(session.get(), 2, QStringLiteral("Panne (2)"), studyVersion, QString(), QString());
+    else if (action == ui->actionTrialBracing)
+        study = std::make_unique<StudyExpress_BracingCvt>(session.get(), 3, QStringLiteral("CVT (3)"), studyVersion, QString());
+    else if (action == ui->actionTrialEtecto3D)
+        study = std::make_unique<EskolBoxStudy3D>(session.get(), 5, QStringLiteral("3D (5)"), layout3DMembers, studyVersion, QString());
+    // The 2D frame sample waits for the 2D frame study.
+    if (!study)
+        return;
+    const QString file = study->label() + QStringLiteral(".eebox6");
+    ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
+    setUiEnabled(false);
+    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), kSampleFolder), file));
+    finishStudy(nullptr, QString(), QString());
+}
+
+// ---- Supports ------------------------------------------------------------------------------------
+
+void VantrelMainWindow::supportArtClick()
+{
+    supportElementFile(QStringLiteral("Articulé.3dc"));
+}
+
+void VantrelMainWindow::supportRHClick()
+{
+    supportElementFile(QStringLiteral("Rouleau.3dc"));
+}
+
+void VantrelMainWindow::supportEncClick()
+{
+    supportElementFile(QStringLiteral("Encastré.3dc"));
+}
+
+void VantrelMainWindow::supportElementFile(const QString &file)
+{
+    const Configuration *settings = Configuration::instance();
+    if (!hostFactory || !settings)
+        return;
+    const QString path = joinPath(joinPath(settings->pluginFolder(), kSupportFolder), file);
+    ISyAPI3DMaterialController *materials = hostFactory->getMaterialController();
+    SyMaterialId material = materials->getMaterialId(hostChars(kSupportMaterial));
+    if (material == 0) {
+        material = materials->createMaterial(hostChars(kSupportMaterial));
+        materials->setMaterialGroup(material, hostChars(kSupportMaterialGroup));
+    }
+    const ISyAPI3DElementIDList *supports = nullptr;
+    {
+        const WaitCursor wait;
+        QCoreApplication::processEvents();
+        supports = hostFactory->getImportController()->importElementFile(hostChars(path));
+        if (supports && supports->count() > 0 && material != 0)
+            hostFactory->getAttributeController()->setMaterial(supports, material);
+    }
+    QCoreApplication::processEvents();
+    placeSupportCopies(hostFactory, supports);
+    showReadyMessage(QString(), QString());
 }
 
 // ---- Replies of the zoning service ---------------------------------------------------------------
