@@ -379,6 +379,7 @@ void TestMainWindowProject::sampleStudies_data()
     QTest::newRow("rafter") << "actionTrialRafter" << "WStrRafter" << "Chevron (1).eebox6";
     QTest::newRow("purlin") << "actionTrialPurlin" << "WStrPurlin" << "Panne (2).eebox6";
     QTest::newRow("bracing") << "actionTrialBracing" << "BracingWithDiaphragm" << "CVT (3).eebox6";
+    QTest::newRow("2D frame") << "actionTrialEtecto2D" << "ETecto2D" << "2D (4).eebox6";
     QTest::newRow("3D frame") << "actionTrialEtecto3D" << "ETecto3D" << "3D (5).eebox6";
 }
 

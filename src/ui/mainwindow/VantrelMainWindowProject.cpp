@@ -8,6 +8,7 @@
 #include "ui_VantrelMainWindow.h"
 
 #include "eskol/EskolBoxProject.h"
+#include "eskol/EskolBoxStudy2D_V.h"
 #include "eskol/EskolBoxStudy3D.h"
 #include "eskol/StudyExpress_BracingCvt.h"
 #include "eskol/StudyExpress_Purlin.h"
@@ -256,9 +257,10 @@ void VantrelMainWindow::exportFileTest()
         study = std::make_unique<StudyExpress_Purlin>(session.get(), 2, QStringLiteral("Panne (2)"), studyVersion, QString(), QString());
     else if (action == ui->actionTrialBracing)
         study = std::make_unique<StudyExpress_BracingCvt>(session.get(), 3, QStringLiteral("CVT (3)"), studyVersion, QString());
+    else if (action == ui->actionTrialEtecto2D)
+        study = std::make_unique<EskolBoxStudy2D_V>(session.get(), 4, QStringLiteral("2D (4)"), studyVersion, QString());
     else if (action == ui->actionTrialEtecto3D)
         study = std::make_unique<EskolBoxStudy3D>(session.get(), 5, QStringLiteral("3D (5)"), layout3DMembers, studyVersion, QString());
-    // The 2D frame sample waits for the 2D frame study.
     if (!study)
         return;
     const QString file = study->label() + QStringLiteral(".eebox6");
