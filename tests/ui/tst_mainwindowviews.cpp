@@ -18,6 +18,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
+#include "ui/mainwindow/ConnectionRebuildTable.h"
 #include "ui/mainwindow/StudyElements.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
@@ -260,6 +261,8 @@ private slots:
     void copyRefused();
     void connectionDocumentIsAskedAfresh();
     void abortedImportKeepsNoStudy();
+    void standardRebuildTable_data();
+    void standardRebuildTable();
 };
 
 void TestMainWindowViews::studiesOfTheWorkingCopy_data()
@@ -731,6 +734,45 @@ void TestMainWindowViews::abortedImportKeepsNoStudy()
     QCOMPARE(connectionLog().size(), 1);
     QVERIFY(f.window->eskolSession()->studies().isEmpty());
     QVERIFY(!f.ui()->lbApiExplain->toPlainText().contains(QStringLiteral("ABORT")));
+}
+
+void TestMainWindowViews::standardRebuildTable_data()
+{
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<int>("studyType");
+    QTest::addColumn<QString>("groupButton");
+    QTest::addColumn<QString>("kindButton");
+    QTest::newRow("beam to column by plates") << "SJntBEPC" << 28 << "wr5_rb4_PoutrePoteau" << "wr5_rb4_PoutrePoteau_Plates";
+    QTest::newRow("beam to column by cleats") << "SJntACLT" << 29 << "wr5_rb4_PoutrePoteau" << "wr5_rb4_PoutrePoteau_Cleats";
+    QTest::newRow("beam to beam by plates") << "SJntBEPB" << 30 << "wr5_rb5_PoutrePoutre" << "wr5_rb5_PoutrePoutre_Plates";
+    QTest::newRow("beam splice") << "SJntBSPL" << 31 << "wr5_rb5_PoutrePoutre" << "wr5_rb5_PoutrePoutre_Splices";
+    QTest::newRow("beam to beam by cleats") << "SJntFEP" << 32 << "wr5_rb5_PoutrePoutre" << "wr5_rb5_PoutrePoutre_Cleats";
+    QTest::newRow("pinned column base") << "SJntBASEA" << 34 << "wr5_rb6_PiedsPoteau" << "wr5_rb6_PiedsPoteau_Art";
+    QTest::newRow("fixed column base") << "SJntBASEC" << 33 << "wr5_rb6_PiedsPoteau" << "wr5_rb6_PiedsPoteau_Enc";
+}
+
+// The window's own table rebuilds each steel connection kind as a new study of its class, named
+// from buttons of the form.
+void TestMainWindowViews::standardRebuildTable()
+{
+    QFETCH(QString, typeName);
+    QFETCH(int, studyType);
+    ViewsFixture f;
+    const ConnectionRebuildTable table = ConnectionRebuildTable::standard();
+    const ConnectionRebuildTable::Row *row = table.rowForType(typeName);
+    QVERIFY(row);
+    QCOMPARE(table.rowForStudyType(studyType), row);
+    QTEST(row->groupButton, "groupButton");
+    QTEST(row->kindButton, "kindButton");
+    QVERIFY(f.window->findChild<QAbstractButton *>(row->groupButton));
+    QVERIFY(f.window->findChild<QAbstractButton *>(row->kindButton));
+    const std::unique_ptr<EskolBoxStudyConnect> study = row->create(f.window->eskolSession(), QStringLiteral("Rebuilt"));
+    QVERIFY(study);
+    QCOMPARE(study->type(), studyType);
+    QCOMPARE(study->typeName(), typeName);
+    QCOMPARE(study->id(), quint64(1));
+    QCOMPARE(study->version(), QStringLiteral("6.0"));
+    QCOMPARE(study->label(), QStringLiteral("Rebuilt"));
 }
 
 QTEST_MAIN(TestMainWindowViews)
