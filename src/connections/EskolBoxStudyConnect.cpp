@@ -393,3 +393,20 @@ bool EskolBoxStudyConnect::writePropMapSet(XmlDocument &document, XmlNode &paren
     }
     return true;
 }
+
+QString EskolBoxStudyConnect::readStudyXProperties(const QString &file)
+{
+    XmlDocument document;
+    if (!readXmlFile(file, document))
+        return QString();
+    return applyConnectionDocument(document, true);
+}
+
+void EskolBoxStudyConnect::revertRetrim()
+{
+    if (!m_membersRetrimmed)
+        return;
+    if (ISyAPI3DElementController *elements = hostControllers().elements)
+        elements->revertLastChange();
+    m_membersRetrimmed = false;
+}

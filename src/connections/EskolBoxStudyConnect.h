@@ -81,7 +81,13 @@ public:
     double jointAngle() const { return m_jointAngle; }
     bool membersRetrimmed() const { return m_membersRetrimmed; }
 
+    // Reads the program's result file; empty when it cannot be read, else
+    // applyConnectionDocument with a redo.
+    QString readStudyXProperties(const QString &file) override;
+
 protected:
+    // Undoes the re-trim of member 1 when retrimJointMembers moved it (a refused document).
+    void revertRetrim();
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with

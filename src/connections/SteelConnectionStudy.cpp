@@ -124,22 +124,10 @@ bool SteelConnectionStudy::restoreFromHost()
 
 // ---- The result document ------------------------------------------------------------------
 
-QString SteelConnectionStudy::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
 QString SteelConnectionStudy::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (!parseConnectionDocument(document, true)) {
-        if (m_membersRetrimmed) {
-            if (ISyAPI3DElementController *elements = hostControllers().elements)
-                elements->revertLastChange();
-            m_membersRetrimmed = false;
-        }
+        revertRetrim();
         return QString();
     }
     storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));

@@ -13,9 +13,6 @@ class SteelConnectionStudy : public EskolBoxStudyConnect
 
 public:
     bool isSteelConnection() const override { return true; }
-    // Reads the result file; empty when it cannot be read, else applyConnectionDocument with
-    // a redo.
-    QString readStudyXProperties(const QString &file) override;
     // Parses with the check; an accepted document is stored, its parts built and created, and
     // the answer is "REDO_ASS" when asked. A refused one reverts the re-trim of member 1.
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;

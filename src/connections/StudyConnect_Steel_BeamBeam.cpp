@@ -256,14 +256,6 @@ bool StudyConnect_Steel_BeamBeam::writeBodyConstructionStudy(XmlDocument &docume
 
 // ---- The connection document -------------------------------------------------------------------
 
-QString StudyConnect_Steel_BeamBeam::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
 QString StudyConnect_Steel_BeamBeam::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
@@ -272,10 +264,7 @@ QString StudyConnect_Steel_BeamBeam::applyConnectionDocument(XmlDocument &docume
         createPartsInHost();
         return redo ? QStringLiteral("REDO_ASS") : QString();
     }
-    if (m_membersRetrimmed) {
-        hostControllers().elements->revertLastChange();
-        m_membersRetrimmed = false;
-    }
+    revertRetrim();
     return QString();
 }
 

@@ -25,7 +25,6 @@ public:
     bool updateStudy(bool *cancelled) override;
     bool restoreFromHost() override;
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;
-    QString readStudyXProperties(const QString &file) override;
     // B_Angle; the whole design after a reload of a stored document (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
     bool parseConnectionDocument(XmlDocument &document, bool check) override;

@@ -235,14 +235,6 @@ bool StudyConnect_Steel_BeamColumn::writeBodyConstructionStudy(XmlDocument &docu
 
 // ---- The connection document -------------------------------------------------------------------
 
-QString StudyConnect_Steel_BeamColumn::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
 QString StudyConnect_Steel_BeamColumn::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
@@ -251,10 +243,7 @@ QString StudyConnect_Steel_BeamColumn::applyConnectionDocument(XmlDocument &docu
         createPartsInHost();
         return redo ? QStringLiteral("REDO_ASS") : QString();
     }
-    if (m_membersRetrimmed) {
-        hostControllers().elements->revertLastChange();
-        m_membersRetrimmed = false;
-    }
+    revertRetrim();
     return QString();
 }
 

@@ -28,7 +28,6 @@ public:
     bool restoreFromHost() override;
     // Builds the parts of an accepted document; "REDO_ASS" when redo was asked and it was.
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;
-    QString readStudyXProperties(const QString &file) override;
     // B_Angle, Up_Type and Dn_Type; the whole design after a reload of a stored document
     // (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;

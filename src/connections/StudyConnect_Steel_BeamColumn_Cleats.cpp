@@ -68,10 +68,8 @@ bool StudyConnect_Steel_BeamColumn_Cleats::updateStudy(bool *cancelled)
     *cancelled = false;
     bool allIHProfiles = false;
     if (!pickJointMembers(cancelled, m_translate->hintBeamAndColumn, &allIHProfiles)) {
-        if (!*cancelled && m_membersRetrimmed) {
-            hostControllers().elements->revertLastChange();
-            m_membersRetrimmed = false;
-        }
+        if (!*cancelled)
+            revertRetrim();
         return false;
     }
     const SyElementId beam = m_member1.elementId;

@@ -170,14 +170,6 @@ HostXYZ StudyConnect_Steel_SteelBase::jointFrame(SyElementId column)
 
 // ---- The connection document ------------------------------------------------------------------
 
-QString StudyConnect_Steel_SteelBase::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
 QString StudyConnect_Steel_SteelBase::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
@@ -186,11 +178,7 @@ QString StudyConnect_Steel_SteelBase::applyConnectionDocument(XmlDocument &docum
         createPartsInHost();
         return redo ? kRedoAnswer : QString();
     }
-    if (m_membersRetrimmed) {
-        if (ISyAPI3DElementController *elements = hostControllers().elements)
-            elements->revertLastChange();
-        m_membersRetrimmed = false;
-    }
+    revertRetrim();
     return QString();
 }
 

@@ -37,7 +37,6 @@ public:
     // Parses the document, stores it, builds the parts and creates them; "REDO_ASS" on a redo
     // pass. A refused document builds nothing (and reverts the re-trim).
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;
-    QString readStudyXProperties(const QString &file) override;
     // The Construction element: empty (false) unless a stored design was loaded.
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
     bool parseConnectionDocument(XmlDocument &document, bool checkSection) override;

@@ -50,25 +50,9 @@ bool StudyConnect_Wood::restoreFromHost()
     return touching;
 }
 
-QString StudyConnect_Wood::readStudyXProperties(const QString &file)
-{
-    XmlDocument document;
-    if (!readXmlFile(file, document))
-        return QString();
-    return applyConnectionDocument(document, true);
-}
-
 QString StudyConnect_Wood::applyConnectionDocument(XmlDocument &, bool)
 {
     revertRetrim();
     return QString();
 }
 
-void StudyConnect_Wood::revertRetrim()
-{
-    if (!m_membersRetrimmed)
-        return;
-    if (ISyAPI3DElementController *elements = hostControllers().elements)
-        elements->revertLastChange();
-    m_membersRetrimmed = false;
-}

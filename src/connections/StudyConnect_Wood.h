@@ -21,9 +21,6 @@ public:
     // profile (else the profile name) as both members' profile, re-trims and names the
     // connection; whether the members touch.
     bool restoreFromHost() override;
-    // The answer file parsed and handed to applyConnectionDocument with redo; empty for a file
-    // that does not open or parse.
-    QString readStudyXProperties(const QString &file) override;
     // Refuses the document; a re-trim is reverted. Always the empty text.
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;
     bool parseConnectionDocument(XmlDocument &, bool) override { return false; }
@@ -32,6 +29,4 @@ public:
 protected:
     StudyConnect_Wood(EskolBoxProject *project, int type, quint64 id, const QString &label,
                       const QString &version, const QString &uId);
-    // Puts the members back as they were before the re-trim, when it moved them.
-    void revertRetrim();
 };
