@@ -3,7 +3,7 @@
 # (examples/rafter-study.json by default: a rafter study from the window) with the plug-in
 # module Vantrel.so.
 # The run gets a folder of its own (build/release/run, VANTREL_RUN_DIR to choose another): a
-# registry root, the host profile with the plug-in installed in its plug-in folder, the model's
+# registry root, the host profile with the plug-in and its files installed in its plug-in folder, the model's
 # project folder, and the simulated analysis program registered there, which the plug-in starts
 # on demand. Without a display the host runs offscreen in check mode: it loads the scene and the
 # plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any (picks and box
@@ -18,13 +18,14 @@ scene="${1:-$root/examples/rafter-study.json}"
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)" --target sylvor-sim Vantrel eskol-sim
+cmake --build "$build" --parallel "$(nproc)" --target sylvor-sim Vantrel eskol-sim plugin-folder
 
 run="${VANTREL_RUN_DIR:-$build/run}"
 rm -rf "$run"
 plugin_folder="$run/Profile/API.x64/Vantrel"
 mkdir -p "$run/registry" "$plugin_folder" "$run/Eskol" "$run/EskolUser"
 cp "$build/Vantrel.so" "$build/Vantrel.so.version" "$plugin_folder/"
+cp -R "$build/plugin-folder/." "$plugin_folder/"
 "$build/eskol-sim" --register --install "$run/Eskol" --user-folder "$run/EskolUser" \
       --registry-root "$run/registry" --log "$run/eskol-sim.log"
 export VANTREL_REGISTRY_ROOT="$run/registry"
