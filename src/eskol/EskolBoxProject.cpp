@@ -3,7 +3,7 @@
 #include "eskol/EskolBoxStudy.h"
 #include "eskol/EskolLogging.h"
 #include "eskol/IIE6BoxMain.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/Configuration.h"

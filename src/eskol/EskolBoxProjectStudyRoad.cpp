@@ -7,7 +7,7 @@
 #include "eskol/EskolLogging.h"
 #include "eskol/IIE6BoxMain.h"
 #include "eskol/StudyInfoRequests.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementPicking.h"
 #include "foundation/host/HostOptionGuard.h"

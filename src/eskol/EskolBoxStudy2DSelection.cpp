@@ -5,7 +5,7 @@
 #include "eskol/EskolBoxStudy2D.h"
 
 #include "eskol/EskolBoxProject.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/HostPoints.h"

@@ -1,7 +1,7 @@
 #include "eskol/EskolBoxStudyExpress.h"
 
 #include "eskol/EskolLogging.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/ElementPicking.h"
 #include "foundation/host/ElementPlacement.h"

@@ -2,7 +2,7 @@
 
 #include "eskol/BoxServerProxy.h"
 #include "eskol/EskolLogging.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "eskolapi/IBoxServer.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/LogWriter.h"

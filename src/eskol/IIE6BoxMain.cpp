@@ -1,7 +1,7 @@
 #include "eskol/IIE6BoxMain.h"
 
 #include "eskol/EskolLogging.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/services/PrivateTempFolder.h"
 #include "foundation/vocabulary/CTranslate.h"

@@ -3,10 +3,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/host/ElementPicking.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "foundation/widgets/WaitCursor.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace {
 
@@ -25,27 +24,6 @@ bool placeFrom(ISyAPI3DElementController *elements, const ISyAPI3DElementIDList 
     elements->acceptPlacement(copies);
     return true;
 }
-
-// The wait cursor while it lives (only with a GUI application).
-class WaitCursor
-{
-public:
-    WaitCursor() : m_set(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_set)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    const bool m_set;
-};
 
 } // namespace
 

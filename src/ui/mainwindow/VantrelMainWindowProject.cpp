@@ -14,7 +14,7 @@
 #include "eskol/StudyExpress_Purlin.h"
 #include "eskol/StudyExpress_Rafter.h"
 #include "foundation/vocabulary/StudyTypes.h"
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ElementPlacement.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/AnalysisProgram.h"

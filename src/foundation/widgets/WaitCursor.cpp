@@ -1,4 +1,4 @@
-#include "eskol/WaitCursor.h"
+#include "foundation/widgets/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
