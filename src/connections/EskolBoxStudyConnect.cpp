@@ -245,6 +245,11 @@ int EskolBoxStudyConnect::untagHostElements(const ISyAPI3DElementIDList *element
 
 // ---- Stored connection ----------------------------------------------------------------------
 
+bool EskolBoxStudyConnect::storeConnectionInHost(const XmlDocument &document)
+{
+    return storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+}
+
 bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)
 {
     ISyAPI3DUtilityController *utility = hostControllers().utility;
@@ -295,7 +300,7 @@ QString EskolBoxStudyConnect::readStoredDocument() const
 bool EskolBoxStudyConnect::reloadStoredDocument()
 {
     XmlDocument document;
-    if (!parseXml(readStoredDocument().toUtf8(), document))
+    if (!parseXmlText(readStoredDocument(), document))
         return false;
     return parseConnectionDocument(document, false);
 }

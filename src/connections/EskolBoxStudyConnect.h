@@ -65,6 +65,8 @@ public:
 
     // Writes the document and the member ids under the host key; true.
     bool storeConnectionInHost(const QString &document);
+    // The same with the document's text as the project keeps it: its Latin-1 file text.
+    bool storeConnectionInHost(const XmlDocument &document);
     bool removeStoredEntries();
     // Parses the document, reads the member ids back and re-trims; whether the members touch.
     bool restoreMembersFromHost(XmlDocument &document);

@@ -130,7 +130,7 @@ QString SteelConnectionStudy::applyConnectionDocument(XmlDocument &document, boo
         revertRetrim();
         return QString();
     }
-    storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+    storeConnectionInHost(document);
     buildParts();
     createPartsInHost();
     return redo ? kRedo : QString();

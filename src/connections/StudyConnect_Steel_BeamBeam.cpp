@@ -259,7 +259,7 @@ bool StudyConnect_Steel_BeamBeam::writeBodyConstructionStudy(XmlDocument &docume
 QString StudyConnect_Steel_BeamBeam::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+        storeConnectionInHost(document);
         buildParts();
         createPartsInHost();
         return redo ? QStringLiteral("REDO_ASS") : QString();

@@ -238,7 +238,7 @@ bool StudyConnect_Steel_BeamColumn::writeBodyConstructionStudy(XmlDocument &docu
 QString StudyConnect_Steel_BeamColumn::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+        storeConnectionInHost(document);
         buildParts();
         createPartsInHost();
         return redo ? QStringLiteral("REDO_ASS") : QString();

@@ -44,18 +44,6 @@ enum ShearType { FrictionShear = 0, KeyShear = 1, PlateShear = 2 };
 enum AnchorLayout { TwoAnchors = 0, FourAnchors = 1, EightAnchors = 2 };
 enum FastenerType { HookedRod = 2, RoundPlateRod = 3, RectPlateRod = 4 };
 
-// The document's text as the project keeps it (without the Latin-1 declaration, which a text
-// read back as UTF-8 must not carry).
-QString documentText(const XmlDocument &document)
-{
-    QString text = QString::fromLatin1(latin1XmlBytes(document));
-    if (text.startsWith(QLatin1String("<?xml"))) {
-        const int end = text.indexOf(QLatin1String("?>"));
-        text = text.mid(end + 2).trimmed();
-    }
-    return text;
-}
-
 double metres(const QString &text) { return text.toDouble() * 1000.0; }
 
 } // namespace
@@ -173,7 +161,7 @@ HostXYZ StudyConnect_Steel_SteelBase::jointFrame(SyElementId column)
 QString StudyConnect_Steel_SteelBase::applyConnectionDocument(XmlDocument &document, bool redo)
 {
     if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(documentText(document));
+        storeConnectionInHost(document);
         buildParts();
         createPartsInHost();
         return redo ? kRedoAnswer : QString();

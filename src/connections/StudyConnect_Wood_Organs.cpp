@@ -253,7 +253,7 @@ QString StudyConnect_Wood_Organs::applyConnectionDocument(XmlDocument &document,
         revertRetrim();
         return QString();
     }
-    storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+    storeConnectionInHost(document);
     placeFasteners();
     return QString();
 }

@@ -119,7 +119,7 @@ QString EskolBoxProject::redoPass(EskolBoxStudy *study, const XmlDocument *docum
     } else {
         QString error;
         const QString stored = study->readStoredDocument();
-        if (!stored.isEmpty() && !parseXml(stored.toUtf8(), connection, &error))
+        if (!stored.isEmpty() && !parseXmlText(stored, connection, &error))
             qCWarning(lcEskol).noquote() << "stored connection document not read:" << error;
     }
     study->setConnectFlag(true);

@@ -436,7 +436,9 @@ void TestColumnBaseStudy::wholeRoadAndACopy()
     QVERIFY(study);
     const QString uId = study->uId();
     QCOMPARE(uId.section(QLatin1Char('_'), 0, 0), typeName(type));
-    QVERIFY(base.host().project().data.value(kKey + QStringLiteral("_File")).startsWith(QStringLiteral("<VizarudAveRevir")));
+    XmlDocument stored;
+    QVERIFY(parseXmlText(base.host().project().data.value(kKey + QStringLiteral("_File")), stored));
+    QCOMPARE(stored.documentElement().tagName(), QStringLiteral("VizarudAveRevir"));
     QCOMPARE(base.host().project().data.value(kKey + QStringLiteral("_Beam1")), QString::number(kColumn));
     const int partCount = base.parts().size();
     QVERIFY(partCount > 0);

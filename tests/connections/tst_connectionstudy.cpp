@@ -146,7 +146,7 @@ public:
             return QString();
         }
         const HostControllers &host = hostControllers();
-        storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+        storeConnectionInHost(document);
         deleteHostParts(false);
         const SyElementId plate = host.elements->createRectangularBeam(200, 300, 15, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
         host.attributes->setUserAttribute(host.factory->toElementIdList(plate), configuration()->connectAttribute(),

@@ -9,6 +9,7 @@ private slots:
     void unwritableCharactersReadBackAsReplacement_data();
     void unwritableCharactersReadBackAsReplacement();
     void namespacesAndInstructionsSurviveASave();
+    void textKeptByAHostReadsBackWhole();
     void nestingBeyondTheLimitIsRefused_data();
     void nestingBeyondTheLimitIsRefused();
     void unwritableDocumentsAreRefused_data();
@@ -130,6 +131,27 @@ void TestLatin1XmlFile::unwritableDocumentsAreRefused()
     QVERIFY(!saveLatin1XmlFile(path, document, 1, &error));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("<Kept/>"));
+}
+
+// A document kept as text (the host's project data keeps the Latin-1 file text decoded) reads
+// back with its accented letters, whatever encoding its declaration names.
+void TestLatin1XmlFile::textKeptByAHostReadsBackWhole()
+{
+    const QString name = QStringLiteral("Poutre \u00e9paisse \u00d8 12 \u20ac");
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("VizarudAveRevir"));
+    root.setAttribute(QStringLiteral("Name"), name);
+    root.appendChild(document.createTextNode(name));
+    document.appendChild(root);
+    const QString kept = QString::fromLatin1(latin1XmlBytes(document, 1));
+    QVERIFY(kept.startsWith(QLatin1String("<?xml")) && kept.contains(QLatin1String("iso-8859-1")));
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXmlText(kept, read, &error), qPrintable(error));
+    QCOMPARE(read.documentElement().attribute(QStringLiteral("Name")), name);
+    QCOMPARE(read.documentElement().text(), name);
+    QVERIFY(!parseXmlText(QStringLiteral("<a><b></a>"), read, &error));
+    QVERIFY(read.documentElement().isNull());
 }
 
 QTEST_GUILESS_MAIN(TestLatin1XmlFile)

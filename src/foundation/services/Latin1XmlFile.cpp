@@ -311,6 +311,13 @@ bool parseXml(const QByteArray &content, XmlDocument &document, QString *error)
     return buildTree(reader, document, error);
 }
 
+bool parseXmlText(const QString &text, XmlDocument &document, QString *error)
+{
+    document = XmlDocument();
+    QXmlStreamReader reader(text);
+    return buildTree(reader, document, error);
+}
+
 bool readXmlFile(const QString &path, XmlDocument &document, QString *error)
 {
     document = XmlDocument();

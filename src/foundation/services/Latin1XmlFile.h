@@ -47,6 +47,9 @@ bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int ind
 // Parses the content into the document; false, with the reason in `error`, when it is refused
 // (the document is then left empty).
 bool parseXml(const QByteArray &content, XmlDocument &document, QString *error = nullptr);
+// Parses a text already decoded (as a host keeps a document among its project data): the
+// encoding its declaration names is not applied again.
+bool parseXmlText(const QString &text, XmlDocument &document, QString *error = nullptr);
 
 // Reads and parses the file; false, with the reason in `error` ("cannot be read", "is a
 // folder", the parse error with its line), when it cannot be read or is refused.

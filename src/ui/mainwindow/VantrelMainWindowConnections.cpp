@@ -110,7 +110,7 @@ std::unique_ptr<EskolBoxStudyConnect> VantrelMainWindow::rebuildStoredConnection
     const QString stored =
         hostText(hostFactory->getUtilityController()->getProjectData(hostChars(hostKey + kFileEntry)));
     // A missing or unreadable document leaves an empty one: an unknown type.
-    if (!parseXml(stored.toUtf8(), document))
+    if (!parseXmlText(stored, document))
         document = XmlDocument();
     const XmlElement root = document.documentElement();
     std::unique_ptr<EskolBoxStudyConnect> study =
