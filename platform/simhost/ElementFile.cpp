@@ -187,14 +187,28 @@ private:
 
     bool readData(ElementFile *result, QString *error)
     {
-        QVariant name, family, diameter, washers, nuts;
-        if (!dataValue(QStringLiteral("Name"), &name, error) || !dataValue(QStringLiteral("Family"), &family, error)
-            || !dataValue(QStringLiteral("Diameter"), &diameter, error)
-            || !dataValue(QStringLiteral("Washers"), &washers, error) || !dataValue(QStringLiteral("Nuts"), &nuts, error))
+        QVariant name, kind;
+        if (!dataValue(QStringLiteral("Name"), &name, error) || !dataValue(QStringLiteral("Kind"), &kind, error))
             return false;
         result->name = name.userType() == QMetaType::QString ? name.toString() : QString();
         if (result->name.isEmpty())
             return fail(error, QStringLiteral("the element has no name"));
+        if (kind.isValid()) {
+            result->kind = kind.userType() == QMetaType::QString ? kind.toString() : QString();
+            if (!result->isSupport())
+                return fail(error, QStringLiteral("unknown element kind \"%1\"").arg(kind.toString()));
+            return true;
+        }
+        return readStandardData(result, error);
+    }
+
+    // Family, shank diameter and the counts of a bolt or an anchor rod.
+    bool readStandardData(ElementFile *result, QString *error)
+    {
+        QVariant family, diameter, washers, nuts;
+        if (!dataValue(QStringLiteral("Family"), &family, error) || !dataValue(QStringLiteral("Diameter"), &diameter, error)
+            || !dataValue(QStringLiteral("Washers"), &washers, error) || !dataValue(QStringLiteral("Nuts"), &nuts, error))
+            return false;
         result->family = family.userType() == QMetaType::QString ? family.toString() : QString();
         if (!readNumber(diameter, &result->diameter) || result->diameter <= 0.0)
             return fail(error, QStringLiteral("the element has no valid diameter"));
@@ -222,8 +236,10 @@ private:
 
     bool readStructure(ElementFile *result, QString *error)
     {
-        static const QStringList kinds = {QStringLiteral("shank"), QStringLiteral("head"), QStringLiteral("washer"),
-                                          QStringLiteral("nut")};
+        static const QStringList standardKinds = {QStringLiteral("shank"), QStringLiteral("head"),
+                                                  QStringLiteral("washer"), QStringLiteral("nut")};
+        static const QStringList supportKinds = {QStringLiteral("block")};
+        const QStringList &kinds = result->isSupport() ? supportKinds : standardKinds;
         QSqlQuery query(m_database);
         QString message;
         if (!run(query,
@@ -241,7 +257,17 @@ private:
         }
         if (query.lastError().isValid())
             return fail(error, QStringLiteral("cannot be read (%1)").arg(query.lastError().text()));
+        if (result->isSupport() && !hasValidBlock(*result))
+            return fail(error, QStringLiteral("the support has no valid block"));
         return true;
+    }
+
+    // One block, with a size in each direction.
+    static bool hasValidBlock(const ElementFile &file)
+    {
+        const ElementFile::Part *block = file.block();
+        return file.parts.size() == 1 && block && block->width > 0.0 && block->height > 0.0
+            && block->thickness > 0.0;
     }
 
     const QSqlDatabase &m_database;
@@ -262,6 +288,17 @@ bool writeCopy(QFile &input, const QTemporaryDir &dir, const QString &path)
 }
 
 } // namespace
+
+const QString ElementFile::supportKind = QStringLiteral("support");
+
+const ElementFile::Part *ElementFile::block() const
+{
+    for (const Part &part : parts) {
+        if (part.kind == QLatin1String("block"))
+            return &part;
+    }
+    return nullptr;
+}
 
 QString ElementFile::displayName(const QString &language) const
 {

@@ -27,14 +27,26 @@ QString elementFileProblem(const QString &path)
     return QString();
 }
 
-// The default element-file reader: a standard element file becomes one connector standing
-// upright at the origin, as long as its shank (ten diameters when the file gives no length).
-bool readStandardElementFile(const QString &language, const QString &path, QVector<SimElement> *elements,
-                             QString *error)
+// A support file becomes one support: its block under the origin, the point it is placed at,
+// named by its element name (the plug-in knows the support kinds by their names).
+SimElement supportElement(const ElementFile &file)
 {
-    ElementFile file;
-    if (!ElementFile::read(path, &file, error))
-        return false;
+    const ElementFile::Part *block = file.block();
+    SimElement element;
+    element.kind = QStringLiteral("support");
+    SimElementKinds::applyKind(element);
+    element.name = file.name;
+    element.width = block->width;
+    element.height = block->height;
+    element.start = {0.0, 0.0, -block->thickness};
+    element.end = {0.0, 0.0, 0.0};
+    return element;
+}
+
+// A standard element file becomes one connector standing upright at the origin, as long as its
+// shank (ten diameters when the file gives no length).
+SimElement standardElement(const QString &language, const ElementFile &file)
+{
     double length = 10.0 * file.diameter;
     for (const ElementFile::Part &part : file.parts) {
         if (part.kind == QLatin1String("shank") && part.height > 0.0)
@@ -48,7 +60,16 @@ bool readStandardElementFile(const QString &language, const QString &path, QVect
     element.width = file.diameter;
     element.height = file.diameter;
     element.end = {0.0, 0.0, length};
-    elements->append(element);
+    return element;
+}
+
+// The default element-file reader.
+bool readElementFile(const QString &language, const QString &path, QVector<SimElement> *elements, QString *error)
+{
+    ElementFile file;
+    if (!ElementFile::read(path, &file, error))
+        return false;
+    elements->append(file.isSupport() ? supportElement(file) : standardElement(language, file));
     return true;
 }
 
@@ -57,7 +78,7 @@ bool readStandardElementFile(const QString &language, const QString &path, QVect
 SimHost::SimHost(QObject *parent) : QObject(parent), m_factory(std::make_unique<SimFactory>(*this))
 {
     m_elementFileReader = [this](const QString &path, QVector<SimElement> *elements, QString *error) {
-        return readStandardElementFile(m_project.language, path, elements, error);
+        return readElementFile(m_project.language, path, elements, error);
     };
 }
 

@@ -5,6 +5,11 @@ bool SimStandardElementLibrary::load(const QString &path, QString *error)
     ElementFile file;
     if (!ElementFile::read(path, &file, error))
         return false;
+    if (file.isSupport()) {
+        if (error)
+            *error = QStringLiteral("Element file %1: a support is not a standard element").arg(path);
+        return false;
+    }
     for (ElementFile &known : m_elements) {
         if (known.name == file.name) {
             known = file;

@@ -13,7 +13,7 @@
 namespace {
 
 const QString kShippedFolder = QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Exemple/");
-const QString kScene = QStringLiteral(VANTREL_SOURCE_DIR "/examples/sample-studies.json");
+const QString kScene = QStringLiteral(VANTREL_SOURCE_DIR "/plugin-folder/sample-studies.json");
 const QStringList kFiles{"Chevron (1).eebox6", "Panne (2).eebox6", "CVT (3).eebox6", "2D (4).eebox6",
                          "3D (5).eebox6"};
 

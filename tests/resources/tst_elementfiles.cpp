@@ -1,10 +1,12 @@
-// The standard-element files of bolts and anchor rods carried under ":/Steel/", and the
-// simulated host's reader of the element-file format.
+// The standard-element files of bolts and anchor rods carried under ":/Steel/", the support files
+// of the plug-in folder, and the simulated host's reader of the element-file format.
 
 #include "support/ElementFileCopy.h"
 #include "support/FileContent.h"
 
+#include "foundation/vocabulary/SupportNames.h"
 #include "simhost/ElementFile.h"
+#include "simhost/SimStandardElementLibrary.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,6 +23,9 @@ private slots:
     void embeddedFiles();
     void readsACopyOnDisk();
     void displayNames();
+    void supportFiles_data();
+    void supportFiles();
+    void sameBytesOnEveryBuild_data();
     void sameBytesOnEveryBuild();
     void badInput_data();
     void badInput();
@@ -106,27 +111,73 @@ void TestElementFiles::displayNames()
     QCOMPARE(element.displayName(QStringLiteral("es")), QStringLiteral("AN M20-1RD-1E"));
 }
 
+void TestElementFiles::supportFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pinned") << "Articulé.3dc" << supportPinned;
+    QTest::newRow("roller") << "Rouleau.3dc" << supportRoller;
+    QTest::newRow("fixed") << "Encastré.3dc" << supportFixed;
+}
+
+// The support files of the plug-in folder: each one block, named as the plug-in knows the kind.
+void TestElementFiles::supportFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    ElementFile element;
+    QString error;
+    QVERIFY2(ElementFile::read(QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Appuis Statique/") + file, &element, &error),
+             qPrintable(error));
+    QVERIFY(element.isSupport());
+    QCOMPARE(element.name, name);
+    QVERIFY(element.block());
+    QVERIFY(element.block()->width > 0.0 && element.block()->height > 0.0 && element.block()->thickness > 0.0);
+    QVERIFY(element.displayName(QStringLiteral("en")) != element.name);
+    // The host's library of standard elements takes no support.
+    SimStandardElementLibrary library;
+    QVERIFY(!library.load(QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Appuis Statique/") + file, &error));
+    QVERIFY2(error.contains(QLatin1String("not a standard element")), qPrintable(error));
+}
+
+void TestElementFiles::sameBytesOnEveryBuild_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shipped"); // the folder of the files the build made
+    QTest::addColumn<bool>("byName");     // shipped under the element name, else under the file name
+    QTest::newRow("bolts and anchor rods") << "src/resources/Steel/elements.json" << ":/Steel/" << true;
+    QTest::newRow("supports") << "plugin-folder/supports.json" << VANTREL_PLUGIN_FOLDER_DIR "/Appuis Statique/"
+                              << false;
+}
+
+// The generator run again writes byte for byte the files the build made.
 void TestElementFiles::sameBytesOnEveryBuild()
 {
-    // The generator run again writes byte for byte the files embedded by the build.
+    QFETCH(QString, description);
+    QFETCH(QString, shipped);
+    QFETCH(bool, byName);
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         QSKIP("python3 is not installed");
-    const QString resources = QStringLiteral(VANTREL_SOURCE_DIR "/src/resources/");
-    const QString output = m_dir.filePath(QStringLiteral("generated"));
-    QProcess generator;
-    generator.start(python, {resources + QStringLiteral("tools/element_files.py"),
-                             resources + QStringLiteral("Steel/elements.json"), QStringLiteral("--output"), output});
-    QVERIFY(generator.waitForFinished(60000));
-    QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
-    const QStringList names = QDir(QStringLiteral(":/Steel")).entryList(QDir::Files);
-    QCOMPARE(QDir(output).entryList(QDir::Files).size(), names.size());
-    for (const QString &name : names) {
-        const QByteArray embedded = readFileContent(QStringLiteral(":/Steel/") + name);
-        QVERIFY(embedded.startsWith(QByteArray("SQLite format 3\0", 16)));
-        const QString generated = output + QLatin1Char('/') + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))
-            + QStringLiteral(".stdvbm");
-        QVERIFY2(readFileContent(generated) == embedded, qPrintable(name));
+    const QString source = QStringLiteral(VANTREL_SOURCE_DIR "/");
+    const QString generator = source + QStringLiteral("src/resources/tools/element_files.py");
+    const QString output = m_dir.filePath(QStringLiteral("generated/") + QString(QTest::currentDataTag()));
+    QProcess run;
+    run.start(python, {generator, source + description, QStringLiteral("--list")});
+    QVERIFY(run.waitForFinished(60000) && run.exitCode() == 0);
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.start(python, {generator, source + description, QStringLiteral("--output"), output});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(QDir(output).entryList(QDir::Files).size(), lines.size());
+    QCOMPARE(QDir(shipped).entryList(QDir::Files).size(), lines.size());
+    for (const QString &line : lines) {
+        const QString name = line.section(QLatin1Char('\t'), 0, 0);
+        const QString file = line.section(QLatin1Char('\t'), 1, 1);
+        const QByteArray built = readFileContent(shipped + (byName ? name : file));
+        QVERIFY2(built.startsWith(QByteArray("SQLite format 3\0", 16)), qPrintable(name));
+        QVERIFY2(readFileContent(output + QLatin1Char('/') + file) == built, qPrintable(name));
     }
 }
 
@@ -182,6 +233,19 @@ void TestElementFiles::badInput_data()
                                   << QByteArray() << "part 2 is invalid";
     QTest::newRow("negative part size") << copy("UPDATE ElementStructure SET Width = -1 WHERE Position = 5")
                                         << QByteArray() << "part 5 is invalid";
+    QTest::newRow("unknown kind") << copy("INSERT INTO ElementData VALUES ('Kind', 'rivet')") << QByteArray()
+                                  << "unknown element kind \"rivet\"";
+    QTest::newRow("support with a shank") << copy("INSERT INTO ElementData VALUES ('Kind', 'support')") << QByteArray()
+                                          << "part 1 is invalid";
+    QTest::newRow("support without a block")
+        << QStringList{QStringLiteral("INSERT INTO ElementData VALUES ('Kind', 'support')"),
+                       QStringLiteral("DELETE FROM ElementStructure")}
+        << QByteArray() << "the support has no valid block";
+    QTest::newRow("flat support")
+        << QStringList{QStringLiteral("INSERT INTO ElementData VALUES ('Kind', 'support')"),
+                       QStringLiteral("DELETE FROM ElementStructure"),
+                       QStringLiteral("INSERT INTO ElementStructure VALUES (1, 'block', NULL, 200, 200, 0)")}
+        << QByteArray() << "the support has no valid block";
     QTest::newRow("text part size") << copy("UPDATE ElementStructure SET Height = 'tall' WHERE Position = 2")
                                     << QByteArray() << "part 2 is invalid";
 }

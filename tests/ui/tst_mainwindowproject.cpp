@@ -7,6 +7,7 @@
 
 #include "eskol/EskolBoxProject.h"
 #include "eskolsim/SimEskolProject.h"
+#include "foundation/host/ElementKinds.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/FileDialogSeam.h"
@@ -14,7 +15,6 @@
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/ElementFileCopy.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramLog.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
@@ -34,7 +34,10 @@ struct ProjectFixture : MainWindowFixture
 {
     LoopbackHttpServer zoning;
 
-    explicit ProjectFixture(const QString &eskolVersion = QStringLiteral("6.3.1.0"))
+    // A known customer (name, mail and company in the host's start settings) and a site the
+    // zoning service can place make the print button ask for a login.
+    explicit ProjectFixture(const QString &eskolVersion = QStringLiteral("6.3.1.0"), bool knownCustomer = false,
+                            bool placedSite = false)
         : MainWindowFixture(options(eskolVersion))
     {
         FileDialogSeam::reset();
@@ -43,6 +46,17 @@ struct ProjectFixture : MainWindowFixture
         zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
         WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
                                          zoning.baseAddress().toString());
+        const QString customer[][2] = {{QStringLiteral("Kunden_User"), QStringLiteral("Anna Berg")},
+                                       {QStringLiteral("Kunden_Mail"), QStringLiteral("anna@example.com")},
+                                       {QStringLiteral("Kunden_Company"), QStringLiteral("Charpentes Berg")}};
+        for (const auto &value : customer) {
+            if (knownCustomer)
+                WindowsSandbox::setRegistryValue(registryKeySylvorStart, value[0], value[1]);
+        }
+        if (placedSite) {
+            scene.host().project().latitude = 45.19;
+            scene.host().project().longitude = 5.72;
+        }
         writeAnalysisProject();
         show();
     }
@@ -63,6 +77,18 @@ struct ProjectFixture : MainWindowFixture
     }
 };
 
+// Copies a folder of the plug-in folder the build wrote into the window's plug-in folder.
+void copyShippedFolder(const QString &name, const QString &pluginFolder)
+{
+    const QDir shipped(QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/") + name);
+    const QString target = QDir(pluginFolder).filePath(name);
+    QVERIFY(QDir().mkpath(target));
+    const QStringList files = shipped.entryList(QDir::Files);
+    QVERIFY2(!files.isEmpty(), qPrintable(shipped.path()));
+    for (const QString &file : files)
+        QVERIFY(QFile::copy(shipped.filePath(file), QDir(target).filePath(file)));
+}
+
 } // namespace
 
 class TestMainWindowProject : public QObject
@@ -82,13 +108,17 @@ private slots:
     void reportGeometry();
     void reportOnlyAfterALogin_data();
     void reportOnlyAfterALogin();
+    void printAfterALogin_data();
+    void printAfterALogin();
     void exportSwitches();
     void supportHint();
     void standAloneStart_data();
     void standAloneStart();
     void hostProjectDataDialog();
     void pendingHypothesisReachesALaterSession();
+    void supportPlacement_data();
     void supportPlacement();
+    void missingSupportFile();
     void sampleStudies_data();
     void sampleStudies();
 };
@@ -257,6 +287,54 @@ void TestMainWindowProject::reportOnlyAfterALogin()
     QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
 
+void TestMainWindowProject::printAfterALogin_data()
+{
+    QTest::addColumn<bool>("knownCustomer");
+    QTest::addColumn<bool>("placedSite");
+    QTest::addColumn<QByteArray>("answer"); // of the login service
+    QTest::addColumn<bool>("asked");       // a login was asked for
+    QTest::addColumn<int>("reports");
+    const QByteArray accepted = R"({"Result":"ok","Type":5,"token":"tk-secret-9"})";
+    QTest::newRow("login accepted") << true << true << accepted << true << 1;
+    QTest::newRow("login refused") << true << true << QByteArray(R"({"Result":"ko","Type":5})") << true << 0;
+    QTest::newRow("customer unknown") << false << true << accepted << false << 0;
+    QTest::newRow("site not placed") << true << false << accepted << false << 0;
+}
+
+// The print button asks for a login only for a known customer on a placed site; the report opens
+// only after the service accepted it, and the login's token shows nowhere in the window.
+void TestMainWindowProject::printAfterALogin()
+{
+    QFETCH(bool, knownCustomer);
+    QFETCH(bool, placedSite);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, reports);
+    ProjectFixture f(QStringLiteral("6.3.1.0"), knownCustomer, placedSite);
+    f.zoning.answer("POST", "/vantrel/login", HttpAnswer::json(answer));
+    QList<QRect> opened;
+    f.window->setReportOpener([&](VantrelMainWindow *, DataProject *, const QString &, const QRect &rect) {
+        opened << rect;
+    });
+    const auto logins = [&] {
+        int count = 0;
+        for (const auto &request : f.zoning.requests())
+            count += request.path == "/vantrel/login" ? 1 : 0;
+        return count;
+    };
+    f.ui()->wr00_rb3_Print->click();
+    if (asked) {
+        QTRY_COMPARE(logins(), 1);
+        QTRY_VERIFY(f.ui()->w1_softwares->isEnabled() && opened.size() == reports);
+        QCOMPARE(Configuration::instance()->lastSection(), QStringLiteral("Nivalo"));
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(logins(), 0);
+    }
+    QCOMPARE(opened.size(), reports);
+    QVERIFY(!f.ui()->lbApiExplain->toPlainText().contains(QLatin1String("tk-secret-9")));
+}
+
 void TestMainWindowProject::exportSwitches()
 {
     ProjectFixture f;
@@ -339,35 +417,78 @@ void TestMainWindowProject::pendingHypothesisReachesALaterSession()
 // A support file is loaded with the support material, created once in its group; the user
 // places copies until he cancels and the loaded model goes. A file that imports nothing places
 // nothing.
+void TestMainWindowProject::supportPlacement_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("support");
+    QTest::newRow("pinned, 2D frames") << "wr3_Appuis_rb1_Art" << "Appui Articulé";
+    QTest::newRow("roller, 2D frames") << "wr3_Appuis_rb2_RH" << "Appui Rouleau";
+    QTest::newRow("fixed, 2D frames") << "wr3_Appuis_rb3_Enc" << "Appui Encastré";
+    QTest::newRow("pinned, 3D frames") << "wr4_Appuis_rb1_Art" << "Appui Articulé";
+    QTest::newRow("roller, 3D frames") << "wr4_Appuis_rb2_RH" << "Appui Rouleau";
+    QTest::newRow("fixed, 3D frames") << "wr4_Appuis_rb3_Enc" << "Appui Encastré";
+}
+
+// A support button imports the plug-in folder's support file and lets the user place copies at
+// the picked points: each copy a support of its kind in the material "Appuis" (made once, in the
+// group "Statique"), the imported template gone.
 void TestMainWindowProject::supportPlacement()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, support);
     ProjectFixture f;
-    const QString folder = f.pluginFolder() + QStringLiteral("/Appuis Statique/");
-    QVERIFY(QDir().mkpath(folder));
-    QString error;
-    QVERIFY2(writeElementFileCopy(QStringLiteral("BL M16-2RD-1E"), folder + QStringLiteral("Articulé.3dc"), {}, &error),
-             qPrintable(error));
+    copyShippedFolder(QStringLiteral("Appuis Statique"), f.pluginFolder());
+    SimHost &host = f.scene.host();
+    const QVector<SyElementId> before = host.elementIds();
+    const QVector<HostXYZ> points = {{1000, 0, 0}, {5000, 0, 3000}};
+    for (const HostXYZ &point : points)
+        host.script().place(point);
+    host.script().cancelPlacement();
+    // The user opens the frame section and its supports first: closed ones take no clicks.
+    const QString section = button.left(3);
+    const QStringList openers = {section + QStringLiteral("_l0_button"), section + QStringLiteral("_Appuis_l0_button")};
+    for (const QString &opener : openers)
+        f.window->findChild<QAbstractButton *>(opener)->click();
+    auto *radio = f.window->findChild<QAbstractButton *>(button);
+    QVERIFY(radio && radio->isEnabled());
+    radio->click();
+    radio->click();
+    QVector<SyElementId> placed = host.elementIds();
+    for (SyElementId id : before)
+        placed.removeOne(id);
+    QCOMPARE(placed.size(), points.size());
+    for (int i = 0; i < placed.size(); ++i) {
+        const SimElement *element = host.element(placed.at(i));
+        QCOMPARE(element->name, support);
+        QCOMPARE(host.materialName(element->material), QStringLiteral("Appuis"));
+        QVERIFY(isSupportElement(f.scene.factory(), element->id, false));
+        QCOMPARE(element->end.x, points.at(i).x);
+        QCOMPARE(element->end.z, points.at(i).z);
+        QVERIFY(element->start.z < element->end.z);
+    }
+    QCOMPARE(host.recorder().count(QStringLiteral("createMaterial")), 1);
+    QStringList groups;
+    for (const SimCall &call : host.recorder().calls()) {
+        if (call.operation.endsWith(QLatin1String("setMaterialGroup")))
+            groups << call.arguments;
+    }
+    QCOMPARE(groups.size(), 1);
+    QVERIFY2(groups.first().contains(QLatin1String("Statique")), qPrintable(groups.first()));
+}
+
+// A support file that is missing places nothing and leaves the model as it was.
+void TestMainWindowProject::missingSupportFile()
+{
+    ProjectFixture f;
     SimHost &host = f.scene.host();
     const int before = host.elementIds().size();
     host.script().place(HostXYZ{1000, 0, 0});
     host.script().cancelPlacement();
-    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "supportArtClick"));
-    const QVector<SyElementId> after = host.elementIds();
-    QCOMPARE(after.size(), before + 1);
-    const SimElement *placed = host.element(after.last());
-    QCOMPARE(host.materialName(placed->material), QStringLiteral("Appuis"));
-    const SyMaterialId material = placed->material;
-
-    // Rouleau.3dc is not there: the material stays the one made before, nothing is placed.
-    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "supportRHClick"));
-    QCOMPARE(host.elementIds().size(), before + 1);
-    QCOMPARE(f.scene.factory()->getMaterialController()->getMaterialId(u"Appuis"), material);
-    QCOMPARE(host.recorder().count(QStringLiteral("createMaterial")), 1);
-    QCOMPARE(host.recorder().count(QStringLiteral("setMaterialGroup")), 1);
-    bool grouped = false;
-    for (const SimCall &call : host.recorder().calls())
-        grouped = grouped || (call.operation.endsWith(QLatin1String("setMaterialGroup")) && call.arguments.contains(QLatin1String("Statique")));
-    QVERIFY(grouped);
+    f.ui()->wr3_l0_button->click();
+    f.ui()->wr3_Appuis_l0_button->click();
+    f.ui()->wr3_Appuis_rb1_Art->click();
+    QCOMPARE(host.elementIds().size(), before);
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
 
 void TestMainWindowProject::sampleStudies_data()

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the standard-element files of bolts and anchor rods from their description.
+"""Writes element files from their description: the standard elements of bolts and anchor rods,
+or the support elements of the plug-in folder.
 
     element_files.py DESCRIPTION --list          prints "name<TAB>file name" of every element
     element_files.py DESCRIPTION --output DIR    writes every element file into DIR
 
-DESCRIPTION is Steel/elements.json. Each element file is an SQLite 3 database in the host's
-standard-element format (read by platform/simhost/ElementFile.cpp):
+DESCRIPTION is Steel/elements.json (bolts and anchor rods) or plugin-folder/supports.json (the
+supports). Each element file is an SQLite 3 database in the host's standard-element format (read
+by platform/simhost/ElementFile.cpp):
     Version(Format TEXT, Number INTEGER)             one row: "vantrel-standard-element", 1
     ElementNames(Language TEXT, Name TEXT)           the display name in each language
     ElementStructure(Position INTEGER, Kind TEXT,    the parts along the shank from its first end:
-        Diameter, Width, Height, Thickness REAL)     "shank", "head", "washer", "nut"
-    ElementData(Key TEXT, Value)                     "Name", "Family", "Diameter", "Washers", "Nuts"
+        Diameter, Width, Height, Thickness REAL)     "shank", "head", "washer", "nut"; a support
+                                                     has one "block"
+    ElementData(Key TEXT, Value)                     "Name", "Family", "Diameter", "Washers", "Nuts";
+                                                     a support: "Name" and "Kind" = "support"
 The same description gives the same bytes on every run: the files are written from scratch in
 one transaction, in a fixed order, with a fixed page size and nothing that depends on the time.
 """
@@ -33,6 +37,9 @@ SCHEMA = [
 
 def elements(description):
     """(name, display names, data rows, structure rows) of every element, in a fixed order."""
+    if 'supports' in description:
+        yield from supports(description)
+        return
     sizes = {row[0]: row for row in description['dimensions']['rows']}
     for family in description['families']:
         code, washers, nuts = family['family'], family['washers'], family['nuts']
@@ -49,8 +56,20 @@ def elements(description):
             yield name, names, data, parts
 
 
-def file_name(name):
-    return name.replace(' ', '_') + '.stdvbm'
+def supports(description):
+    """The support elements: one block each, under the point the support is placed at."""
+    for support in description['supports']:
+        width, height, depth = support['block']
+        names = sorted(support['names'].items())
+        data = [('Name', support['name']), ('Kind', 'support')]
+        yield support['name'], names, data, [('block', None, width, height, depth)]
+
+
+def file_names(description):
+    """The file name of every element, by element name."""
+    if 'supports' in description:
+        return {support['name']: support['file'] for support in description['supports']}
+    return {name: name.replace(' ', '_') + '.stdvbm' for name, *_ in elements(description)}
 
 
 def write(path, names, data, parts):
@@ -77,21 +96,22 @@ def write(path, names, data, parts):
 
 
 def main():
-    parser = argparse.ArgumentParser(description='Writes the standard-element files of bolts and anchor rods.')
-    parser.add_argument('description', help='the description (Steel/elements.json)')
+    parser = argparse.ArgumentParser(description='Writes element files from their description.')
+    parser.add_argument('description', help='the description (Steel/elements.json or plugin-folder/supports.json)')
     action = parser.add_mutually_exclusive_group(required=True)
     action.add_argument('--list', action='store_true', help='print "name<TAB>file name" of every element')
     action.add_argument('--output', metavar='DIR', help='write every element file into DIR')
     arguments = parser.parse_args()
     with open(arguments.description, encoding='utf-8') as f:
         description = json.load(f)
+    files = file_names(description)
     if arguments.list:
         for name, *_ in elements(description):
-            print(f'{name}\t{file_name(name)}')
+            print(f'{name}\t{files[name]}')
         return 0
     os.makedirs(arguments.output, exist_ok=True)
     for name, names, data, parts in elements(description):
-        write(os.path.join(arguments.output, file_name(name)), names, data, parts)
+        write(os.path.join(arguments.output, files[name]), names, data, parts)
     return 0
 
 
