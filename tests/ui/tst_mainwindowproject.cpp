@@ -21,6 +21,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -114,6 +117,8 @@ private slots:
     void supportHint();
     void standAloneStart_data();
     void standAloneStart();
+    void projectDataDialog_data();
+    void projectDataDialog();
     void hostProjectDataDialog();
     void pendingHypothesisReachesALaterSession();
     void supportPlacement_data();
@@ -383,6 +388,50 @@ void TestMainWindowProject::standAloneStart()
 }
 
 // The host's own dialog changes the site; the project data reads it back.
+void TestMainWindowProject::projectDataDialog_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::newRow("menu action") << "actionProjectData";
+    QTest::newRow("climatic data button") << "wr00_rb2_Climatic";
+    QTest::newRow("corner button") << "corner";
+}
+
+// The project-data dialog opens from each of its senders; what the user saved there reaches the
+// analysis program as the general hypothesis of the placed site, and the corner button hides.
+void TestMainWindowProject::projectDataDialog()
+{
+    QFETCH(QString, sender);
+    ProjectFixture f(QStringLiteral("6.3.1.0"), false, true); // a site: the hypothesis is the project's own
+    f.window->refreshProjectData(0);
+    QPushButton *corner = f.window->projectDataCornerButton();
+    QVERIFY(corner->isVisibleTo(f.window.get()));
+    // The user edits the dialog once it is up (the slot lets events run before it opens it).
+    int dialogs = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->inherits("VantrelDataProject"))
+            return;
+        ++dialogs;
+        dialog->findChild<QLineEdit *>(QStringLiteral("edName"))->setText(QStringLiteral("Barn on the hill"));
+        dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
+    });
+    user.start(10);
+    if (sender == QLatin1String("corner"))
+        corner->click();
+    else if (auto *action = f.window->findChild<QAction *>(sender))
+        action->trigger();
+    else
+        f.window->findChild<QAbstractButton *>(sender)->click();
+    user.stop();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!corner->isVisibleTo(f.window.get()));
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const SimEskolStudy *hypothesis = f.program->core().project().study(kGeneralHypothesis);
+    QVERIFY(hypothesis);
+    QVERIFY2(hypothesis->exchange.contains("Barn on the hill"), hypothesis->exchange.left(400).constData());
+}
+
 void TestMainWindowProject::hostProjectDataDialog()
 {
     ProjectFixture f;
