@@ -4,12 +4,9 @@
 
 #include "eskol/EskolBoxStudy.h"
 #include "eskol/EskolLogging.h"
-#include "foundation/services/FileUtilities.h"
-#include "foundation/services/Latin1XmlFile.h"
+#include "eskol/ExchangeFileWriter.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "foundation/vocabulary/ExchangeVocabulary.h"
-#include "foundation/vocabulary/FileNames.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 
@@ -30,22 +27,14 @@ QString EskolBoxProject::writeStudiesFile(const QString &folder, const QString &
 {
     if (m_logView)
         showStatusMessage(m_translate->creatingExportFile, m_logView, StatusPlain);
-    const QString path = joinPath(folder, baseName + exchangeFileExtension);
-    writeLog(QStringLiteral("Ecriture Fichier eebox6 ") + path, this);
-
-    XmlDocument document;
-    XmlElement root = document.createElement(xmlExpressBoxProject);
-    root.setAttribute(xmlName, m_dataProject ? m_dataProject->getAnalysisProjectName() : QString());
-    root.setAttribute(xmlVersion, m_dataProject ? m_dataProject->getVersion() : QString());
-    document.appendChild(root);
-    for (EskolBoxStudy *study : studies)
-        study->writeStudy(document, root);
-
+    writeLog(QStringLiteral("Ecriture Fichier eebox6 ") + exchangeFilePath(folder, baseName), this);
+    const QString projectName = m_dataProject ? m_dataProject->getAnalysisProjectName() : QString();
+    const QString version = m_dataProject ? m_dataProject->getVersion() : QString();
     QString error;
-    if (!saveLatin1XmlFile(path, document, 1, &error)) {
+    const QString path = writeExchangeFile(folder, baseName, projectName, version, studies, &error);
+    if (path.isNull()) {
         qCWarning(lcEskol).noquote() << "exchange file not written:" << error;
         writeLog(QStringLiteral("ERREUR Ecriture Fichier eebox6 ") + error, this);
-        return QString();
     }
     return path;
 }

@@ -15,7 +15,6 @@
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/ExchangeFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramLog.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
@@ -553,7 +552,8 @@ void TestMainWindowProject::sampleStudies_data()
     QTest::newRow("3D frame") << "actionTrialEtecto3D" << "ETecto3D" << "3D (5).eebox6";
 }
 
-// The sample file of the plug-in folder becomes a study of the program; the window keeps no study.
+// The sample file the build ships in the plug-in folder becomes a study of the program; the
+// window keeps no study.
 void TestMainWindowProject::sampleStudies()
 {
     QFETCH(QString, action);
@@ -561,7 +561,9 @@ void TestMainWindowProject::sampleStudies()
     QFETCH(QString, file);
     ProjectFixture f;
     const QString label = file.section(QLatin1Char('.'), 0, 0);
-    f.sandbox.writeFile(QStringLiteral("Profile/API.x64/Vantrel/Exemple/") + file, exchangeFile(type, label));
+    const QString shipped = f.sandbox.path(QStringLiteral("Profile/API.x64/Vantrel/Exemple/") + file);
+    QVERIFY(QDir().mkpath(QFileInfo(shipped).absolutePath()));
+    QVERIFY(QFile::copy(QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Exemple/") + file, shipped));
     f.window->findChild<QAction *>(action)->trigger();
     QStringList created;
     for (const SimEskolStudy &study : f.program->core().project().studies()) {

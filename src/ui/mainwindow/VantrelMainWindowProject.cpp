@@ -8,12 +8,8 @@
 #include "ui_VantrelMainWindow.h"
 
 #include "eskol/EskolBoxProject.h"
-#include "eskol/EskolBoxStudy2D_V.h"
-#include "eskol/EskolBoxStudy3D.h"
-#include "eskol/StudyExpress_BracingCvt.h"
-#include "eskol/StudyExpress_Purlin.h"
-#include "eskol/StudyExpress_Rafter.h"
-#include "foundation/vocabulary/StudyTypes.h"
+#include "eskol/EskolBoxStudy.h"
+#include "eskol/SampleStudies.h"
 #include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ElementPlacement.h"
 #include "foundation/host/HostText.h"
@@ -45,7 +41,6 @@ constexpr int kParameterRequest = 3;
 const QString kLoadCaseDefault = QStringLiteral("LoadCase");
 const QString kProjectDataSection = QStringLiteral("Nivalo");
 const QString kSupportFolder = QStringLiteral("Appuis Statique");
-const QString kSampleFolder = QStringLiteral("Exemple");
 const QString kSupportMaterial = QStringLiteral("Appuis");
 const QString kSupportMaterialGroup = QStringLiteral("Statique");
 
@@ -249,24 +244,18 @@ void VantrelMainWindow::exportFileTest()
     const Configuration *settings = Configuration::instance();
     if (!session || !settings)
         return;
-    const QObject *action = sender();
-    std::unique_ptr<EskolBoxStudy> study;
-    if (action == ui->actionTrialRafter)
-        study = std::make_unique<StudyExpress_Rafter>(session.get(), 1, QStringLiteral("Chevron (1)"), studyVersion, QString(), QString());
-    else if (action == ui->actionTrialPurlin)
-        study = std::make_unique<StudyExpress_Purlin>(session.get(), 2, QStringLiteral("Panne (2)"), studyVersion, QString(), QString());
-    else if (action == ui->actionTrialBracing)
-        study = std::make_unique<StudyExpress_BracingCvt>(session.get(), 3, QStringLiteral("CVT (3)"), studyVersion, QString());
-    else if (action == ui->actionTrialEtecto2D)
-        study = std::make_unique<EskolBoxStudy2D_V>(session.get(), 4, QStringLiteral("2D (4)"), studyVersion, QString());
-    else if (action == ui->actionTrialEtecto3D)
-        study = std::make_unique<EskolBoxStudy3D>(session.get(), 5, QStringLiteral("3D (5)"), layout3DMembers, studyVersion, QString());
-    if (!study)
+    // The test menu's actions, in the order of the samples.
+    const QVector<const QObject *> actions{ui->actionTrialRafter, ui->actionTrialPurlin, ui->actionTrialBracing,
+                                           ui->actionTrialEtecto2D, ui->actionTrialEtecto3D};
+    const int index = actions.indexOf(sender());
+    if (index < 0)
         return;
-    const QString file = study->label() + QStringLiteral(".eebox6");
+    const SampleStudy sample = sampleStudies().at(index);
+    const std::unique_ptr<EskolBoxStudy> study = makeSampleStudy(sample, session.get());
+    const QString file = sampleStudyFileName(sample);
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
     setUiEnabled(false);
-    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), kSampleFolder), file));
+    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
     finishStudy(nullptr, QString(), QString());
 }
 

@@ -1,0 +1,142 @@
+// The sample exchange files the build writes into the plug-in folder "Exemple": one study each,
+// of its type, label and version, with a model; the same bytes on every run; a scene the samples
+// cannot be built from fails the run.
+
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/XmlDocument.h"
+#include "support/FileContent.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kShippedFolder = QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Exemple/");
+const QString kScene = QStringLiteral(VANTREL_SOURCE_DIR "/plugin-folder/sample-studies.json");
+const QStringList kFiles{"Chevron (1).eebox6", "Panne (2).eebox6", "CVT (3).eebox6", "2D (4).eebox6",
+                         "3D (5).eebox6"};
+
+int childCount(const XmlElement &parent, const QString &tag)
+{
+    int count = 0;
+    for (XmlElement e = parent.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag))
+        ++count;
+    return count;
+}
+
+struct GeneratorRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+GeneratorRun runGenerator(const QString &scene, const QString &folder)
+{
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_BINARY_DIR "/sample-studies"), {scene, folder});
+    GeneratorRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestPluginFolderSamples : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shippedFile_data();
+    void shippedFile();
+    void generatorRun_data();
+    void generatorRun();
+};
+
+void TestPluginFolderSamples::shippedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("layoutId");
+    QTest::addColumn<bool>("frame"); // a model of nodes and members, else an express construction
+    QTest::newRow("rafter") << kFiles.at(0) << "WStrRafter" << "" << false;
+    QTest::newRow("purlin") << kFiles.at(1) << "WStrPurlin" << "" << false;
+    QTest::newRow("bracing") << kFiles.at(2) << "BracingWithDiaphragm" << "" << false;
+    QTest::newRow("2D frame") << kFiles.at(3) << "ETecto2D" << "2DVerticalExpress" << true;
+    QTest::newRow("3D frame") << kFiles.at(4) << "ETecto3D" << "3DMembers" << true;
+}
+
+// A well-formed exchange file holding the one study of the menu, with a model to compute.
+void TestPluginFolderSamples::shippedFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, type);
+    QFETCH(QString, layoutId);
+    QFETCH(bool, frame);
+    const QByteArray content = readFileContent(kShippedFolder + file);
+    QVERIFY(content.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
+    XmlDocument document;
+    QString error;
+    QVERIFY2(parseXml(content, document, &error), qPrintable(error));
+    const XmlElement root = document.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("ExpressBoxProject"));
+    QCOMPARE(childCount(root, QString()), 1);
+    const XmlElement study = root.firstChildElement(QStringLiteral("VizarudAveRevir"));
+    QCOMPARE(study.attribute(QStringLiteral("Name")), file.section(QLatin1Char('.'), 0, 0));
+    QCOMPARE(study.attribute(QStringLiteral("Type")), type);
+    QCOMPARE(study.attribute(QStringLiteral("Version")), QStringLiteral("6.0"));
+    QCOMPARE(study.attribute(QStringLiteral("UId"), QStringLiteral("none")), QString());
+    QCOMPARE(study.attribute(QStringLiteral("LayoutId")), layoutId);
+    if (frame) {
+        QVERIFY(childCount(study, QStringLiteral("Vertex")) >= 2);
+        QVERIFY(childCount(study, QStringLiteral("Member")) >= 1);
+        // Members meet: fewer nodes than two per member.
+        QVERIFY(childCount(study, QStringLiteral("Vertex")) < 2 * childCount(study, QStringLiteral("Member")));
+    } else {
+        QVERIFY(childCount(study.firstChildElement(QStringLiteral("Construction")), QString()) > 0);
+    }
+}
+
+void TestPluginFolderSamples::generatorRun_data()
+{
+    QTest::addColumn<QString>("sceneChange"); // the text removed from the shipped scene
+    QTest::addColumn<QString>("message");     // empty: the run succeeds
+    QTest::newRow("the shipped scene") << "" << "";
+    QTest::newRow("a scene that is not JSON") << "{" << "scene.json";
+    QTest::newRow("a sample without its picks") << "\"CVT (3) #1\": [21, 22]," << "CVT (3)";
+}
+
+// The shipped scene gives the shipped bytes again; a scene a sample cannot be built from fails
+// the run with a message naming it, so that the build stops.
+void TestPluginFolderSamples::generatorRun()
+{
+    QFETCH(QString, sceneChange);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString scene = kScene;
+    if (!sceneChange.isEmpty()) {
+        QByteArray text = readFileContent(kScene);
+        QVERIFY(text.contains(sceneChange.toUtf8()));
+        text.remove(text.indexOf(sceneChange.toUtf8()), sceneChange.toUtf8().size());
+        scene = dir.filePath(QStringLiteral("scene.json"));
+        QVERIFY(writeFileContent(scene, text));
+    }
+    const GeneratorRun run = runGenerator(scene, dir.path());
+    if (!message.isEmpty()) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    for (const QString &file : kFiles) {
+        const QByteArray shipped = readFileContent(kShippedFolder + file);
+        QVERIFY(!shipped.isEmpty());
+        QCOMPARE(readFileContent(dir.filePath(QStringLiteral("Exemple/")) + file), shipped);
+    }
+}
+
+QTEST_MAIN(TestPluginFolderSamples)
+#include "tst_pluginfoldersamples.moc"
