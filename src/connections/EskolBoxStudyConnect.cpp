@@ -407,6 +407,18 @@ QString EskolBoxStudyConnect::readStudyXProperties(const QString &file)
     return applyConnectionDocument(document, true);
 }
 
+QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool redo,
+                                                  const std::function<void()> &buildParts)
+{
+    if (!parseConnectionDocument(document, true)) {
+        revertRetrim();
+        return QString();
+    }
+    storeConnectionInHost(document);
+    buildParts();
+    return redo ? QStringLiteral("REDO_ASS") : QString();
+}
+
 void EskolBoxStudyConnect::revertRetrim()
 {
     if (!m_membersRetrimmed)

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class EskolBoxStudyConnect : public EskolBoxStudy
 {
     Q_OBJECT
@@ -90,6 +92,10 @@ public:
 protected:
     // Undoes the re-trim of member 1 when retrimJointMembers moved it (a refused document).
     void revertRetrim();
+    // The road of a designed steel connection's result document: parsed with the check, an
+    // accepted one is stored in the host and `buildParts` makes its parts there, and the answer
+    // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer).
+    QString applyCheckedDocument(XmlDocument &document, bool redo, const std::function<void()> &buildParts);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kRedo = QStringLiteral("REDO_ASS");
-
 SyElementId idFromText(const QString &text)
 {
     bool ok = false;
@@ -126,12 +124,8 @@ bool SteelConnectionStudy::restoreFromHost()
 
 QString SteelConnectionStudy::applyConnectionDocument(XmlDocument &document, bool redo)
 {
-    if (!parseConnectionDocument(document, true)) {
-        revertRetrim();
-        return QString();
-    }
-    storeConnectionInHost(document);
-    buildParts();
-    createPartsInHost();
-    return redo ? kRedo : QString();
+    return applyCheckedDocument(document, redo, [this] {
+        buildParts();
+        createPartsInHost();
+    });
 }

@@ -258,14 +258,10 @@ bool StudyConnect_Steel_BeamBeam::writeBodyConstructionStudy(XmlDocument &docume
 
 QString StudyConnect_Steel_BeamBeam::applyConnectionDocument(XmlDocument &document, bool redo)
 {
-    if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(document);
+    return applyCheckedDocument(document, redo, [this] {
         buildParts();
         createPartsInHost();
-        return redo ? QStringLiteral("REDO_ASS") : QString();
-    }
-    revertRetrim();
-    return QString();
+    });
 }
 
 bool StudyConnect_Steel_BeamBeam::parseConnectionDocument(XmlDocument &document, bool check)

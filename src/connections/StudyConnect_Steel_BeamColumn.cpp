@@ -237,14 +237,10 @@ bool StudyConnect_Steel_BeamColumn::writeBodyConstructionStudy(XmlDocument &docu
 
 QString StudyConnect_Steel_BeamColumn::applyConnectionDocument(XmlDocument &document, bool redo)
 {
-    if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(document);
+    return applyCheckedDocument(document, redo, [this] {
         buildParts();
         createPartsInHost();
-        return redo ? QStringLiteral("REDO_ASS") : QString();
-    }
-    revertRetrim();
-    return QString();
+    });
 }
 
 bool StudyConnect_Steel_BeamColumn::parseConnectionDocument(XmlDocument &document, bool check)

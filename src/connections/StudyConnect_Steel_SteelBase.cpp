@@ -32,7 +32,6 @@
 
 namespace {
 
-const QString kRedoAnswer = QStringLiteral("REDO_ASS");
 const QString kBeam1Entry = QStringLiteral("_Beam1");
 const QString kConcreteMaterial = QStringLiteral("Beton");
 const double kPadSlope = 0.7853981633974483;
@@ -160,14 +159,10 @@ HostXYZ StudyConnect_Steel_SteelBase::jointFrame(SyElementId column)
 
 QString StudyConnect_Steel_SteelBase::applyConnectionDocument(XmlDocument &document, bool redo)
 {
-    if (parseConnectionDocument(document, true)) {
-        storeConnectionInHost(document);
+    return applyCheckedDocument(document, redo, [this] {
         buildParts();
         createPartsInHost();
-        return redo ? kRedoAnswer : QString();
-    }
-    revertRetrim();
-    return QString();
+    });
 }
 
 bool StudyConnect_Steel_SteelBase::parseConnectionDocument(XmlDocument &document, bool checkSection)
