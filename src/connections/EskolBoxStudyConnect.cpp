@@ -5,7 +5,9 @@
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
+#include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "model/HostControllers.h"
 #include "model/Member.h"
 #include "model/PropertyWriters.h"
@@ -13,6 +15,7 @@
 
 #include "catalogue/EskolSteelSection.h"
 
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cmath>
@@ -417,6 +420,13 @@ QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool r
     storeConnectionInHost(document);
     buildParts();
     return redo ? QStringLiteral("REDO_ASS") : QString();
+}
+
+bool EskolBoxStudyConnect::refuseSelection(const QString &text) const
+{
+    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, text, QMessageBox::Ok,
+                  QMessageBox::Ok);
+    return false;
 }
 
 void EskolBoxStudyConnect::revertRetrim()

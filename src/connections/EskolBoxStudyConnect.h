@@ -90,6 +90,9 @@ public:
     QString readStudyXProperties(const QString &file) override;
 
 protected:
+    // The first failed check of the picked parts shows the refusal box ("Incorrect parts
+    // selection" and the reason); false.
+    bool refuseSelection(const QString &text) const;
     // Undoes the re-trim of member 1 when retrimJointMembers moved it (a refused document).
     void revertRetrim();
     // The road of a designed steel connection's result document: parsed with the check, an

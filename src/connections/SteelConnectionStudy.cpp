@@ -82,13 +82,6 @@ void SteelConnectionStudy::adoptHostProfiles(const QString &first, const QString
     m_member2.catalogueProfile = second;
 }
 
-bool SteelConnectionStudy::refuse(const QString &text) const
-{
-    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, text, QMessageBox::Ok,
-                  QMessageBox::Ok);
-    return false;
-}
-
 bool SteelConnectionStudy::takeJointFrame(bool contact)
 {
     if (!contact)

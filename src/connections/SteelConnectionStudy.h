@@ -45,8 +45,6 @@ protected:
     // both that of member 1). The first from the picked pieces, the second from the host.
     virtual void adoptPieceProfiles(const QString &first, const QString &second);
     virtual void adoptHostProfiles(const QString &first, const QString &second);
-    // The first failed check shows the refusal box; false then.
-    bool refuse(const QString &text) const;
     // The joint frame counts only with a contact face: without one the members are taken as
     // apart (its origin would be infinite).
     bool takeJointFrame(bool contact);

@@ -108,9 +108,7 @@ bool StudyConnect_Steel_BeamBeam::updateStudy(bool *cancelled)
         failure = m_translate->profilesNotInContact;
     else
         failure = m_translate->widthAxesNotCompatible;
-    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, failure, QMessageBox::Ok,
-                  QMessageBox::Ok);
-    return false;
+    return refuseSelection(failure);
 }
 
 bool StudyConnect_Steel_BeamBeam::restoreFromHost()

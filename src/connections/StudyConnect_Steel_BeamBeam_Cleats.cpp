@@ -74,17 +74,17 @@ bool StudyConnect_Steel_BeamBeam_Cleats::updateStudy(bool *cancelled)
     contact = takeJointFrame(contact);
 
     if (!allIHProfiles)
-        return refuse(m_translate->steelProfileNotRecognised);
+        return refuseSelection(m_translate->steelProfileNotRecognised);
     if (!horizontal)
-        return refuse(m_translate->lengthAxesNotHorizontal);
+        return refuseSelection(m_translate->lengthAxesNotHorizontal);
     if (!deepEnough)
-        return refuse(m_translate->supportedSectionTooLarge);
+        return refuseSelection(m_translate->supportedSectionTooLarge);
     if (!higher)
-        return refuse(m_translate->supportedBottomTooLow);
+        return refuseSelection(m_translate->supportedBottomTooLow);
     if (!perpendicular)
-        return refuse(m_translate->widthAxesNotCompatible);
+        return refuseSelection(m_translate->widthAxesNotCompatible);
     if (!contact)
-        return refuse(m_translate->profilesNotInContact);
+        return refuseSelection(m_translate->profilesNotInContact);
     return true;
 }
 

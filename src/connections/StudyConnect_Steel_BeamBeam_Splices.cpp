@@ -163,13 +163,13 @@ bool StudyConnect_Steel_BeamBeam_Splices::updateStudy(bool *cancelled)
     const bool contact = takeJointFrame(retrimJointMembers());
 
     if (!allIHProfiles)
-        return refuse(m_translate->steelProfileNotRecognised);
+        return refuseSelection(m_translate->steelProfileNotRecognised);
     if (m_member1.profileName != m_member2.profileName)
-        return refuse(m_translate->profilesNotIdentical);
+        return refuseSelection(m_translate->profilesNotIdentical);
     if (!aligned)
-        return refuse(m_translate->widthAxesNotCompatible);
+        return refuseSelection(m_translate->widthAxesNotCompatible);
     if (!contact)
-        return refuse(m_translate->profilesNotInContact);
+        return refuseSelection(m_translate->profilesNotInContact);
     return true;
 }
 

@@ -117,9 +117,7 @@ bool StudyConnect_Steel_BeamColumn::updateStudy(bool *cancelled)
         failure = m_translate->profilesNotInContact;
     else
         failure = m_translate->widthAxesNotCompatible;
-    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, failure, QMessageBox::Ok,
-                  QMessageBox::Ok);
-    return false;
+    return refuseSelection(failure);
 }
 
 bool StudyConnect_Steel_BeamColumn::restoreFromHost()

@@ -84,13 +84,13 @@ bool StudyConnect_Steel_BeamColumn_Cleats::updateStudy(bool *cancelled)
     const bool contact = takeJointFrame(EskolBoxStudyConnect::retrimJointMembers());
 
     if (!allIHProfiles)
-        return refuse(m_translate->steelProfileNotRecognised);
+        return refuseSelection(m_translate->steelProfileNotRecognised);
     if (!vertical)
-        return refuse(m_translate->columnNotVertical);
+        return refuseSelection(m_translate->columnNotVertical);
     if (!flange && !m_jointFlag)
-        return refuse(m_translate->widthAxesNotCompatible);
+        return refuseSelection(m_translate->widthAxesNotCompatible);
     if (!contact)
-        return refuse(m_translate->profilesNotInContact);
+        return refuseSelection(m_translate->profilesNotInContact);
     return true;
 }
 

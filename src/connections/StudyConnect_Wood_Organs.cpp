@@ -233,13 +233,6 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
     qCDebug(lcConnections) << "wood joint: angle" << m_jointAngle << "extents" << lower << upper;
 }
 
-bool StudyConnect_Wood_Organs::refuseSelection(const QString &text) const
-{
-    askMessageBox(QMessageBox::Critical, m_translate->incorrectPartsSelection, text, QMessageBox::Ok,
-                  QMessageBox::Ok);
-    return false;
-}
-
 // ---- Connection document and fasteners ------------------------------------------------------
 
 bool StudyConnect_Wood_Organs::parseConnectionDocument(XmlDocument &, bool)

@@ -67,7 +67,6 @@ private:
     QVector<VLFacet3D> shiftedContactFaces(SyElementId fixed, SyElementId moved, double offset,
                                            bool movedFirst) const;
     void measureJoint(const VLFacet3D &facet, const ISyAPI3DElementIDList *pieces);
-    bool refuseSelection(const QString &text) const;
 
     void readMembers(const VLXMLNode &group);
     void readOrganType(const VLXMLNode &group);
