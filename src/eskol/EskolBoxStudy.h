@@ -126,6 +126,9 @@ public:
     // The snow sets (category by the host altitude) and, when asked, the exceptional-snow sets,
     // each with its two redistribution variants when asked.
     void addSnowLoadMaps(bool redistribution, bool exceptionalSnow);
+    // The climatic sets of a frame's built-in scheme: the snow sets of the project, the two wind
+    // sets and, when the project asks for it, the seismic set.
+    void addClimaticLoadMaps(const DataProject &data);
     // The project data of the study's session; null without one.
     DataProject *dataProject() const;
 

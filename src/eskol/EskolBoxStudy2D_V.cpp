@@ -37,10 +37,6 @@ bool EskolBoxStudy2D_V::createDefaultLoads()
     addLoadMap(1, 1, 0, 0.0);
     if (data->getExploitH())
         addLoadMap(1, 8, 2, 0.0);
-    addSnowLoadMaps(data->getSnowR(), data->useExceptionalSnow());
-    addLoadMap(2, 0, 1, 0.0);
-    addLoadMap(2, 0, 2, 0.0);
-    if (data->getEluSism())
-        addLoadMap(5, 0, 0, 0.0);
+    addClimaticLoadMaps(*data);
     return true;
 }

@@ -86,6 +86,15 @@ LoadMapSet *EskolBoxStudy::addLoadMapFromDefinition(const LoadCaseDefinition &de
     return set;
 }
 
+void EskolBoxStudy::addClimaticLoadMaps(const DataProject &data)
+{
+    addSnowLoadMaps(data.getSnowR(), data.useExceptionalSnow());
+    addLoadMap(2, 0, 1, 0.0);
+    addLoadMap(2, 0, 2, 0.0);
+    if (data.getEluSism())
+        addLoadMap(5, 0, 0, 0.0);
+}
+
 void EskolBoxStudy::addSnowLoadMaps(bool redistribution, bool exceptionalSnow)
 {
     const LoadOptions options(dataProject());
