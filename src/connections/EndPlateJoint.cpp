@@ -88,10 +88,3 @@ QString endPlatePartKey(bool member1AtStart, bool member2AtStart, double thickne
     return flag(member1AtStart) + QLatin1Char('_') + flag(member2AtStart) + QLatin1Char('_')
         + QString::number(thickness, 'g', 6);
 }
-
-SyElementId storedMemberId(const HostControllers &host, const QString &key)
-{
-    if (!host.utility)
-        return 0;
-    return SyElementId(hostText(host.utility->getProjectData(hostChars(key))).toLongLong());
-}

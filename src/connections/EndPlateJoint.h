@@ -40,5 +40,3 @@ void finishSteelConnectionParts(const HostControllers &host, const ISyAPI3DEleme
 // The part key of an end-plate joint: "True"/"False" of each member end, then the plate
 // thickness.
 QString endPlatePartKey(bool member1AtStart, bool member2AtStart, double thickness);
-// The member id kept in the host project under the key, 0 when there is none.
-SyElementId storedMemberId(const HostControllers &host, const QString &key);

@@ -55,9 +55,12 @@ bool SteelConnectionStudy::pickJointMembers(bool *cancelled, const QString &hint
 {
     const QString prompt = (m_connectFlag ? m_translate->copyAssemblySelectTwoParts
                                           : m_translate->selectTwoPartsToConnect) + hint;
-    ISyAPI3DElementIDList *picked = promptSelectElements(hostControllers().factory, prompt, m_logView, cancelled, 2,
-                                                         2, true, nullptr);
-    if ((cancelled && *cancelled) || !picked || picked->count() != 2)
+    bool userCancelled = false;
+    ISyAPI3DElementIDList *picked = promptSelectElements(hostControllers().factory, prompt, m_logView,
+                                                         &userCancelled, 2, 2, true, nullptr);
+    if (cancelled)
+        *cancelled = userCancelled;
+    if (userCancelled || !picked || picked->count() != 2)
         return false;
     setJointMembers(picked->at(0), picked->at(1), m_labelSuffix);
     const bool built = createPieces(picked);
@@ -86,8 +89,11 @@ bool SteelConnectionStudy::takeJointFrame(bool contact)
 {
     if (!contact)
         return false;
-    m_jointOrigin = computeJointFrame(m_member1.elementId, m_member2.elementId);
-    return isFinitePoint(m_jointOrigin);
+    const HostXYZ origin = computeJointFrame(m_member1.elementId, m_member2.elementId);
+    if (!isFinitePoint(origin))
+        return false;
+    m_jointOrigin = origin;
+    return true;
 }
 
 bool SteelConnectionStudy::restoreFromHost()

@@ -22,7 +22,8 @@ public:
     // The parts from the accepted document, then their creation in the host at the joint.
     virtual void buildParts() = 0;
     virtual void createPartsInHost() = 0;
-    // The joint frame; it also sets the ends at the joint, the joint angle and the axes.
+    // The joint frame; it also sets the ends at the joint, the joint angle and the axes. A
+    // non-finite origin when the members have no contact face.
     virtual HostXYZ computeJointFrame(SyElementId member1, SyElementId member2) = 0;
 
     const HostXYZ &jointOrigin() const { return m_jointOrigin; }
@@ -46,7 +47,7 @@ protected:
     virtual void adoptPieceProfiles(const QString &first, const QString &second);
     virtual void adoptHostProfiles(const QString &first, const QString &second);
     // The joint frame counts only with a contact face: without one the members are taken as
-    // apart (its origin would be infinite).
+    // apart (its origin would be infinite) and the origin stays as it was.
     bool takeJointFrame(bool contact);
 
 private:

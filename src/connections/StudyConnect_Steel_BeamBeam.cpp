@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -44,7 +45,7 @@ HostXYZ scaled(const HostXYZ &v, double s)
 
 StudyConnect_Steel_BeamBeam::StudyConnect_Steel_BeamBeam(EskolBoxProject *project, quint64 id, const QString &label,
                                                          const QString &version, const QString &uId)
-    : EskolBoxStudyConnect(project, 30, id, label, version, uId, QString())
+    : SteelConnectionStudy(project, 30, id, label, version, uId, kSuffix)
 {
     writeLog(QStringLiteral("new (StudyConnect_Steel_BeamBeam)"));
 }
@@ -58,29 +59,13 @@ StudyConnect_Steel_BeamBeam::~StudyConnect_Steel_BeamBeam()
 
 bool StudyConnect_Steel_BeamBeam::updateStudy(bool *cancelled)
 {
-    bool userCancelled = false;
-    const QString prompt = (m_connectFlag ? m_translate->copyAssemblySelectTwoParts : m_translate->selectTwoPartsToConnect)
-        + m_translate->hintBeamAndAlignedBeam;
-    const HostControllers &host = hostControllers();
-    const ISyAPI3DElementIDList *picked =
-        promptSelectElements(host.factory, prompt, m_logView, &userCancelled, 2, 2, true, nullptr);
-    if (cancelled)
-        *cancelled = userCancelled;
-    if (userCancelled || !picked || picked->count() != 2)
+    bool profiles = false;
+    if (!pickJointMembers(cancelled, m_translate->hintBeamAndAlignedBeam, &profiles))
         return false;
-    const SyElementId beam1 = picked->at(0);
-    const SyElementId beam2 = picked->at(1);
-    setJointMembers(beam1, beam2, kSuffix);
-    const bool pieces = createPieces(picked);
-    if (m_project)
-        setSteelSections(m_project->steelSections());
-    const bool profiles = allSectionsAreIHProfiles();
+    const HostControllers &host = hostControllers();
+    const SyElementId beam1 = m_member1.elementId;
+    const SyElementId beam2 = m_member2.elementId;
     const bool sameProfile = m_member1.profileName == m_member2.profileName;
-    const Section *section = pieces && !m_members.isEmpty() ? m_members.at(0)->findSection() : nullptr;
-    if (const EskolSteelSection *entry = section ? section->libraryProfile() : nullptr) {
-        m_member1.catalogueProfile = entry->uniqueId();
-        m_member2.catalogueProfile = entry->uniqueId();
-    }
     HostXYZ y1;
     HostXYZ y2;
     host.geometry->getYAxis(beam1, &y1);
@@ -88,14 +73,7 @@ bool StudyConnect_Steel_BeamBeam::updateStudy(bool *cancelled)
     const bool sameWidth = VLVector3D(y1).isParallel(VLVector3D(y2));
 
     m_storedDocumentLoaded = reloadStoredDocument();
-    bool inContact = retrimJointMembers();
-    if (inContact) {
-        bool found = false;
-        const HostXYZ origin = computeJointFrame(beam1, beam2, &found);
-        inContact = found;
-        if (found)
-            m_jointOrigin = origin;
-    }
+    const bool inContact = takeJointFrame(retrimJointMembers());
 
     QString failure;
     if (!profiles)
@@ -111,28 +89,18 @@ bool StudyConnect_Steel_BeamBeam::updateStudy(bool *cancelled)
     return refuseSelection(failure);
 }
 
-bool StudyConnect_Steel_BeamBeam::restoreFromHost()
+void StudyConnect_Steel_BeamBeam::adoptPieceProfiles(const QString &first, const QString &)
 {
-    const HostControllers &host = hostControllers();
-    if (!host.utility || !host.attributes)
-        return false;
-    const SyElementId beam1 = storedMemberId(host, m_hostKey + QStringLiteral("_Beam1"));
-    const SyElementId beam2 = storedMemberId(host, m_hostKey + QStringLiteral("_Beam2"));
-    m_member1.elementId = beam1;
-    m_member2.elementId = beam2;
-    m_member1.profileName = hostText(host.attributes->getProfileName(beam1));
-    m_member2.profileName = hostText(host.attributes->getProfileName(beam2));
-    const EskolSteelSection *entry =
-        m_project ? findSteelSection(m_project->steelSections(), m_member1.profileName) : nullptr;
-    m_member1.catalogueProfile = entry ? entry->uniqueId() : m_member1.profileName;
-    m_member2.catalogueProfile = m_member1.catalogueProfile;
-    const bool result = retrimJointMembers();
-    setJointMembers(beam1, beam2, kSuffix);
-    bool found = false;
-    const HostXYZ origin = computeJointFrame(beam1, beam2, &found);
-    if (found)
-        m_jointOrigin = origin;
-    return result && found;
+    if (!first.isEmpty()) {
+        m_member1.catalogueProfile = first;
+        m_member2.catalogueProfile = first;
+    }
+}
+
+void StudyConnect_Steel_BeamBeam::adoptHostProfiles(const QString &first, const QString &)
+{
+    m_member1.catalogueProfile = first;
+    m_member2.catalogueProfile = first;
 }
 
 bool StudyConnect_Steel_BeamBeam::retrimJointMembers()
@@ -161,6 +129,14 @@ bool StudyConnect_Steel_BeamBeam::retrimJointMembers()
         m_membersRetrimmed = true;
     }
     return host.elements->checkContact(beam1, beam2);
+}
+
+HostXYZ StudyConnect_Steel_BeamBeam::computeJointFrame(SyElementId beam1, SyElementId beam2)
+{
+    bool found = false;
+    const HostXYZ origin = computeJointFrame(beam1, beam2, &found);
+    const double none = std::numeric_limits<double>::infinity();
+    return found ? origin : HostXYZ{none, none, none};
 }
 
 HostXYZ StudyConnect_Steel_BeamBeam::computeJointFrame(SyElementId beam1, SyElementId beam2, bool *found)
@@ -253,14 +229,6 @@ bool StudyConnect_Steel_BeamBeam::writeBodyConstructionStudy(XmlDocument &docume
 }
 
 // ---- The connection document -------------------------------------------------------------------
-
-QString StudyConnect_Steel_BeamBeam::applyConnectionDocument(XmlDocument &document, bool redo)
-{
-    return applyCheckedDocument(document, redo, [this] {
-        buildParts();
-        createPartsInHost();
-    });
-}
 
 bool StudyConnect_Steel_BeamBeam::parseConnectionDocument(XmlDocument &document, bool check)
 {

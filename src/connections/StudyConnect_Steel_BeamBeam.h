@@ -5,7 +5,7 @@
 // stiffener in each beam. Member 1 is the first beam picked, member 2 the second.
 
 #include "connections/EndPlateParameters.h"
-#include "connections/EskolBoxStudyConnect.h"
+#include "connections/SteelConnectionStudy.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class Platine;
 class Raidisseur;
 class Renfort;
 
-class StudyConnect_Steel_BeamBeam : public EskolBoxStudyConnect
+class StudyConnect_Steel_BeamBeam : public SteelConnectionStudy
 {
     Q_OBJECT
 
@@ -23,20 +23,15 @@ public:
     ~StudyConnect_Steel_BeamBeam() override;
 
     bool updateStudy(bool *cancelled) override;
-    bool restoreFromHost() override;
-    QString applyConnectionDocument(XmlDocument &document, bool redo) override;
     // B_Angle; the whole design after a reload of a stored document (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
     // When the beams no longer touch, moves the joint end of each beam back by the plate
     // thickness along its axis; whether they touch.
     bool retrimJointMembers() override;
-    bool isSteelConnection() const override { return true; }
 
     const EndPlateParameters &parameters() const { return m_parameters; }
     EndPlateParameters &parameters() { return m_parameters; }
-    const HostXYZ &jointOrigin() const { return m_jointOrigin; }
-    const HostXYZ &jointAxisX() const { return m_jointAxisX; }
     const Platine *firstPlate() const { return m_firstPlate.get(); }
     const Platine *secondPlate() const { return m_secondPlate.get(); }
 
@@ -49,9 +44,15 @@ protected:
     bool documentFitsMembers() const override;
     void acceptDocument() override;
 
+    // Both beams are of one profile: the first one's catalogue profile is the joint's.
+    void adoptPieceProfiles(const QString &first, const QString &second) override;
+    void adoptHostProfiles(const QString &first, const QString &second) override;
+
 private:
-    void buildParts();
-    void createPartsInHost();
+    void buildParts() override;
+    void createPartsInHost() override;
+    // The frame of computeJointFrame below, with a non-finite origin when it found none.
+    HostXYZ computeJointFrame(SyElementId beam1, SyElementId beam2) override;
     // The joint origin on the contact face of the two beams, with the joint axes, the beam ends
     // at the joint and the slope of beam 1; `found` is false without a contact face.
     HostXYZ computeJointFrame(SyElementId beam1, SyElementId beam2, bool *found);

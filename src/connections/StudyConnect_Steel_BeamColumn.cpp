@@ -27,6 +27,7 @@
 #include <QMessageBox>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,20 +38,12 @@ HostXYZ reversed(const HostXYZ &v)
     return HostXYZ{-v.x, -v.y, -v.z};
 }
 
-// The catalogue name of the member's section, when it has a catalogue entry.
-void takeCatalogueProfile(const Member *member, JointMember &joint)
-{
-    const Section *section = member ? member->findSection() : nullptr;
-    if (const EskolSteelSection *entry = section ? section->libraryProfile() : nullptr)
-        joint.catalogueProfile = entry->uniqueId();
-}
-
 } // namespace
 
 StudyConnect_Steel_BeamColumn::StudyConnect_Steel_BeamColumn(EskolBoxProject *project, quint64 id,
                                                              const QString &label, const QString &version,
                                                              const QString &uId)
-    : EskolBoxStudyConnect(project, 28, id, label, version, uId, QString())
+    : SteelConnectionStudy(project, 28, id, label, version, uId, kSuffix)
 {
     writeLog(QStringLiteral("new (StudyConnect_Steel_BeamColumn)"));
 }
@@ -64,28 +57,12 @@ StudyConnect_Steel_BeamColumn::~StudyConnect_Steel_BeamColumn()
 
 bool StudyConnect_Steel_BeamColumn::updateStudy(bool *cancelled)
 {
-    bool userCancelled = false;
-    const QString prompt = (m_connectFlag ? m_translate->copyAssemblySelectTwoParts : m_translate->selectTwoPartsToConnect)
-        + m_translate->hintBeamAndColumn;
-    const HostControllers &host = hostControllers();
-    const ISyAPI3DElementIDList *picked =
-        promptSelectElements(host.factory, prompt, m_logView, &userCancelled, 2, 2, true, nullptr);
-    if (cancelled)
-        *cancelled = userCancelled;
-    if (userCancelled || !picked || picked->count() != 2)
+    bool profiles = false;
+    if (!pickJointMembers(cancelled, m_translate->hintBeamAndColumn, &profiles))
         return false;
-    const SyElementId beam = picked->at(0);
-    const SyElementId column = picked->at(1);
-    setJointMembers(beam, column, kSuffix);
-
-    const bool pieces = createPieces(picked);
-    if (m_project)
-        setSteelSections(m_project->steelSections());
-    const bool profiles = allSectionsAreIHProfiles();
-    if (pieces && m_members.size() == 2) {
-        takeCatalogueProfile(m_members.at(0), m_member1);
-        takeCatalogueProfile(m_members.at(1), m_member2);
-    }
+    const HostControllers &host = hostControllers();
+    const SyElementId beam = m_member1.elementId;
+    const SyElementId column = m_member2.elementId;
     HostXYZ columnX;
     HostXYZ columnY;
     HostXYZ beamY;
@@ -96,15 +73,8 @@ bool StudyConnect_Steel_BeamColumn::updateStudy(bool *cancelled)
     const bool sameWidth = VLVector3D(columnY).isParallel(VLVector3D(beamY));
 
     m_storedDocumentLoaded = reloadStoredDocument();
-    bool inContact = retrimJointMembers();
-    if (inContact) {
-        bool found = false;
-        const HostXYZ origin = computeJointFrame(beam, column, &found);
-        // Without a contact face there is no joint to place parts at.
-        inContact = found;
-        if (found)
-            m_jointOrigin = origin;
-    }
+    // Without a contact face there is no joint to place parts at.
+    const bool inContact = takeJointFrame(retrimJointMembers());
 
     QString failure;
     if (!profiles)
@@ -120,28 +90,12 @@ bool StudyConnect_Steel_BeamColumn::updateStudy(bool *cancelled)
     return refuseSelection(failure);
 }
 
-bool StudyConnect_Steel_BeamColumn::restoreFromHost()
+HostXYZ StudyConnect_Steel_BeamColumn::computeJointFrame(SyElementId beam, SyElementId column)
 {
-    const HostControllers &host = hostControllers();
-    if (!host.utility || !host.attributes)
-        return false;
-    const SyElementId beam = storedMemberId(host, m_hostKey + QStringLiteral("_Beam1"));
-    const SyElementId column = storedMemberId(host, m_hostKey + QStringLiteral("_Beam2"));
-    m_member1.elementId = beam;
-    m_member2.elementId = column;
-    for (JointMember *member : {&m_member1, &m_member2}) {
-        member->profileName = hostText(host.attributes->getProfileName(member->elementId));
-        const EskolSteelSection *entry =
-            m_project ? findSteelSection(m_project->steelSections(), member->profileName) : nullptr;
-        member->catalogueProfile = entry ? entry->uniqueId() : member->profileName;
-    }
-    const bool result = retrimJointMembers();
-    setJointMembers(beam, column, kSuffix);
     bool found = false;
     const HostXYZ origin = computeJointFrame(beam, column, &found);
-    if (found)
-        m_jointOrigin = origin;
-    return result && found;
+    const double none = std::numeric_limits<double>::infinity();
+    return found ? origin : HostXYZ{none, none, none};
 }
 
 HostXYZ StudyConnect_Steel_BeamColumn::computeJointFrame(SyElementId beam, SyElementId column, bool *found)
@@ -232,14 +186,6 @@ bool StudyConnect_Steel_BeamColumn::writeBodyConstructionStudy(XmlDocument &docu
 }
 
 // ---- The connection document -------------------------------------------------------------------
-
-QString StudyConnect_Steel_BeamColumn::applyConnectionDocument(XmlDocument &document, bool redo)
-{
-    return applyCheckedDocument(document, redo, [this] {
-        buildParts();
-        createPartsInHost();
-    });
-}
 
 bool StudyConnect_Steel_BeamColumn::parseConnectionDocument(XmlDocument &document, bool check)
 {

@@ -5,7 +5,7 @@
 // beam, member 2 the column.
 
 #include "connections/EndPlateParameters.h"
-#include "connections/EskolBoxStudyConnect.h"
+#include "connections/SteelConnectionStudy.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class Platine;
 class Raidisseur;
 class Renfort;
 
-class StudyConnect_Steel_BeamColumn : public EskolBoxStudyConnect
+class StudyConnect_Steel_BeamColumn : public SteelConnectionStudy
 {
     Q_OBJECT
 
@@ -24,22 +24,13 @@ public:
 
     // Picks the beam and the column and checks them; true when the connection can be designed.
     bool updateStudy(bool *cancelled) override;
-    // The joint from the member ids kept in the host project; whether the members touch.
-    bool restoreFromHost() override;
-    // Builds the parts of an accepted document; "REDO_ASS" when redo was asked and it was.
-    QString applyConnectionDocument(XmlDocument &document, bool redo) override;
     // B_Angle, Up_Type and Dn_Type; the whole design after a reload of a stored document
     // (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
-    bool isSteelConnection() const override { return true; }
 
     const EndPlateParameters &parameters() const { return m_parameters; }
     EndPlateParameters &parameters() { return m_parameters; }
-    bool storedDocumentLoaded() const { return m_storedDocumentLoaded; }
-    const HostXYZ &jointOrigin() const { return m_jointOrigin; }
-    const HostXYZ &jointAxisX() const { return m_jointAxisX; }
-    const HostXYZ &jointAxisY() const { return m_jointAxisY; }
     const Platine *endPlate() const { return m_endPlate.get(); }
     const Raidisseur *upperStiffener() const { return m_upperStiffener.get(); }
 
@@ -53,8 +44,10 @@ protected:
     void acceptDocument() override;
 
 private:
-    void buildParts();
-    void createPartsInHost();
+    void buildParts() override;
+    void createPartsInHost() override;
+    // The frame of computeJointFrame below, with a non-finite origin when it found none.
+    HostXYZ computeJointFrame(SyElementId beam, SyElementId column) override;
     // The joint origin on the contact face of the beam and the column, with the joint axes,
     // the member ends at the joint and the beam's slope. `found` is false when the two have
     // no contact face: nothing is then set.
