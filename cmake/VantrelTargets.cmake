@@ -7,11 +7,41 @@ if(VANTREL_WERROR)
 endif()
 target_compile_definitions(vantrel_flags INTERFACE
     QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS)
+# LLVM's linker, where the system has it, links the sanitized test programs in half the time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VANTREL_HAVE_LLD)
+if(VANTREL_HAVE_LLD)
+    target_link_options(vantrel_flags INTERFACE -fuse-ld=lld)
+endif()
 if(VANTREL_SANITIZE)
     target_compile_options(vantrel_flags INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
     target_link_options(vantrel_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Unity builds: each library compiles its sources in batches, one translation unit a batch, so
+# that the Qt headers are read and their inline code generated once a batch rather than once a
+# source. The sources listed in cmake/SeparateSources.cmake keep a translation unit of their own:
+# their file-local names repeat those of another source of the same library.
+option(VANTREL_UNITY_BUILD "Compile each library's sources in batches" ON)
+set(VANTREL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources in one batch of a unity build")
+include(${CMAKE_CURRENT_LIST_DIR}/SeparateSources.cmake)
+
+function(vantrel_enable_unity_build target)
+    if(NOT VANTREL_UNITY_BUILD)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH_SIZE})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        if(relative IN_LIST VANTREL_SEPARATE_SOURCES)
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
+endfunction()
 
 # Collects the sources of one folder (recursively) into a static library.
 # A folder that holds no source yet yields an interface library of the same name.
@@ -23,6 +53,7 @@ function(vantrel_add_folder_library name dir)
     if(cpp)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC vantrel_flags)
+        vantrel_enable_unity_build(${name})
         set(scope PUBLIC)
     else()
         add_library(${name} INTERFACE)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config python3
+  build-essential cmake ninja-build pkg-config python3 lld
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
   qttools5-dev qttools5-dev-tools qtwebengine5-dev libqt5webengine5
   libqt5xml5 libqt5network5 libqt5printsupport5 libqt5sql5 libqt5sql5-sqlite

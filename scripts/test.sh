@@ -6,7 +6,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 build="${VANTREL_TEST_BUILD_DIR:-$root/build/ci}"
 jobs="$(nproc)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Line tables (-g1) are what the sanitizers' reports need; full debug information would double
+# the time of the largest sources and of every link.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
       -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON -DVANTREL_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$jobs"
 cd "$build"

@@ -1,8 +1,10 @@
 // The host program sylvor-sim: its check mode on the example scenes, its scripted steps with the
 // box answers and the analysis program's log, and how it runs or refuses a plug-in module.
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

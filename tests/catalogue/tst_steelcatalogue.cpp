@@ -4,7 +4,7 @@
 #include "catalogue/EskolSteelSection.h"
 #include "catalogue/SteelSectionIndex.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSteelCatalogue : public QObject
 {

@@ -8,7 +8,7 @@
 #include "support/SceneBuilder.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

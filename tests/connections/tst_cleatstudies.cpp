@@ -14,7 +14,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

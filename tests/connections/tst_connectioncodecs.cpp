@@ -3,7 +3,7 @@
 
 #include "connections/ConnectionCodecs.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Decoder = int (*)(const QString &);
 using Encoder = QString (*)(int);

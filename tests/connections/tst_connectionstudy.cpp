@@ -27,7 +27,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimPolygonList.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Decoder = int (*)(const QString &);
 using Encoder = QString (*)(int);

@@ -16,7 +16,7 @@
 #include "support/SessionSandbox.h"
 
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

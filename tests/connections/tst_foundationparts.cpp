@@ -12,7 +12,8 @@
 
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

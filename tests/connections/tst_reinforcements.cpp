@@ -12,7 +12,8 @@
 #include "geometry/Tools3D.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "support/SessionSandbox.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

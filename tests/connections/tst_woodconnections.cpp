@@ -18,7 +18,7 @@
 
 #include <QDir>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "simhost/SimHost.h"
 #include "support/SessionSandbox.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

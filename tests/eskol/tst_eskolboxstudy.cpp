@@ -12,7 +12,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

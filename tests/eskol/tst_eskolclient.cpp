@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

@@ -23,7 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

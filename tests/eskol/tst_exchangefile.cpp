@@ -26,7 +26,9 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <cmath>
 

@@ -23,7 +23,7 @@
 #include "support/SceneElementBuilder.h"
 
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

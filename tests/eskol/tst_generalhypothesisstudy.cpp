@@ -17,7 +17,7 @@
 
 #include <QDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

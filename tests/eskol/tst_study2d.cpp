@@ -23,7 +23,9 @@
 
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <stdexcept>

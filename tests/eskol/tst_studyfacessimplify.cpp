@@ -14,7 +14,7 @@
 #include "support/PlainStudy.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

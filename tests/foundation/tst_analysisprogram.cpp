@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/time.h>
 

@@ -3,7 +3,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 class TestApplicationFonts : public QObject
 {

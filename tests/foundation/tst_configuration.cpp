@@ -7,7 +7,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 #include "simhost/SimElementKinds.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

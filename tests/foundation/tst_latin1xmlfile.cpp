@@ -1,6 +1,6 @@
 #include "foundation/services/Latin1XmlFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLatin1XmlFile : public QObject
 {

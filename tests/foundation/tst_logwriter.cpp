@@ -1,7 +1,7 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/services/PrivateTempFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

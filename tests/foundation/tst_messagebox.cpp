@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

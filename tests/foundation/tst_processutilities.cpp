@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestProcessUtilities : public QObject
 {

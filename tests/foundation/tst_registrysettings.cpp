@@ -4,7 +4,8 @@
 #include "foundation/services/RegistrySettings.h"
 #include "support/WindowsSandbox.h"
 
-#include <QtTest>
+#include <QSettings>
+#include <QTest>
 
 namespace {
 const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlen\\Vantrel\\Settings");

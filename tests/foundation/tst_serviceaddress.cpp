@@ -5,7 +5,7 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "support/WindowsSandbox.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestServiceAddress : public QObject
 {

@@ -1,6 +1,6 @@
 #include "foundation/services/StringHelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestStringHelpers : public QObject
 {

@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "foundation/vocabulary/InterfaceTranslator.h"
 #include "foundation/services/LogWriter.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QTranslator>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "foundation/services/VersionNumber.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestVersionNumber : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

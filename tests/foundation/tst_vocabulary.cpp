@@ -14,7 +14,7 @@
 #include "foundation/vocabulary/WebAddresses.h"
 #include "foundation/vocabulary/ZoneLists.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 

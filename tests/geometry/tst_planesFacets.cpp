@@ -5,7 +5,7 @@
 #include "simhost/SimVertexList.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include <QDebug>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

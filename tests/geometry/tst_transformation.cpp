@@ -2,7 +2,7 @@
 
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

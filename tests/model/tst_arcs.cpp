@@ -3,7 +3,7 @@
 #include "geometry/UndefinedPoint.h"
 #include "model/ArcDetection.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "model/Vertex.h"
 #include "support/DomText.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>

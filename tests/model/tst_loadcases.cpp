@@ -17,7 +17,8 @@
 #include "support/DomText.h"
 #include "support/TestLanguage.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 #include <vector>

@@ -11,7 +11,8 @@
 #include "support/DomText.h"
 #include "support/TestLanguage.h"
 
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

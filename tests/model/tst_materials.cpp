@@ -12,7 +12,7 @@
 #include "support/TableText.h"
 #include "support/TemporaryUserFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "support/SceneBuilder.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

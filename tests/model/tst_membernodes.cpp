@@ -8,7 +8,7 @@
 #include "model/Section.h"
 #include "model/StudyScope.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

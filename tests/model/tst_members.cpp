@@ -20,7 +20,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

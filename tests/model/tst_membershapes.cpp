@@ -10,7 +10,7 @@
 #include "support/SceneBuilder.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

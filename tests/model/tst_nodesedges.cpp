@@ -9,7 +9,7 @@
 #include "support/FrameNodes.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

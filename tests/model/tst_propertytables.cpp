@@ -8,7 +8,7 @@
 #include "model/StudyScope.h"
 #include "support/DomText.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "support/SceneBuilder.h"
 #include "support/TableText.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

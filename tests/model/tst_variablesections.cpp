@@ -6,7 +6,7 @@
 
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <cmath>

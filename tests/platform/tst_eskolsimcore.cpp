@@ -10,7 +10,7 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "simhost/SimVertexList.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

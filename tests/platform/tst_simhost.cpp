@@ -7,7 +7,7 @@
 #include "support/FileContent.h"
 #include "support/SceneBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -3,7 +3,7 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimSceneLoader.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString example(const QString &name) { return QStringLiteral(VANTREL_SOURCE_DIR "/examples/") + name; }

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 
 class TestWindowsStandIns : public QObject

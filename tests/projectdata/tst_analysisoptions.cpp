@@ -5,7 +5,7 @@
 #include "support/FileContent.h"
 #include "support/ProjectSandbox.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "windows/RegistryStore.h"
 
 #include <QCoreApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "windows/RegistryStore.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

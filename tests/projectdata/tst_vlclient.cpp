@@ -9,7 +9,7 @@
 #include "support/WindowsSandbox.h"
 #include "windows/RegistryStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

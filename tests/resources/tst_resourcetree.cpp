@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

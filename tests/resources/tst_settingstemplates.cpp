@@ -4,7 +4,7 @@
 #include "foundation/services/Latin1XmlFile.h"
 #include <QFile>
 #include <QResource>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

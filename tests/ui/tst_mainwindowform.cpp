@@ -16,7 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -23,8 +23,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include <memory>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "windows/DisplayDpi.h"
 
 #include <QMainWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

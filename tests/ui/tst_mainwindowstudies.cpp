@@ -21,8 +21,9 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTest>
 #include <QTextDocumentFragment>
-#include <QtTest>
+#include <QTimer>
 
 #include <memory>
 

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QImage>
 #include <QKeySequence>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <memory>
 

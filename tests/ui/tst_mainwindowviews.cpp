@@ -33,7 +33,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

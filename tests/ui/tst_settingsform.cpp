@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

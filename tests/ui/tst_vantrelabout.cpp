@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -27,7 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -21,10 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <memory>
 

@@ -1,0 +1,57 @@
+# Sources that a unity build compiles on their own (paths from the project root): each defines a
+# file-local name (in an anonymous namespace or static) that another source of its library also
+# defines, so the two cannot share a translation unit.
+set(VANTREL_SEPARATE_SOURCES
+    platform/eskolsim/SimEskolDesignColumnBases.cpp
+    platform/eskolsim/SimEskolInstallation.cpp
+    platform/simhost/SimContainerController.cpp
+    platform/simhost/SimElementController.cpp
+    platform/simhost/SimGeometryController.cpp
+    platform/simhost/SimImportController.cpp
+    platform/simhost/SimMaterialController.cpp
+    platform/simhost/SimStandardElementController.cpp
+    platform/simhost/SimUtilityController.cpp
+    platform/simhost/SimVisualizationController.cpp
+    src/connections/Ancrage_A3.cpp
+    src/connections/ConnectionTables.cpp
+    src/connections/SteelConnectionStudy.cpp
+    src/connections/StudyConnect_Steel_BeamBeam.cpp
+    src/connections/StudyConnect_Steel_BeamBeam_Cleats.cpp
+    src/connections/StudyConnect_Steel_BeamBeam_Splices.cpp
+    src/connections/StudyConnect_Steel_BeamColumn.cpp
+    src/connections/StudyConnect_Steel_BeamColumn_Cleats.cpp
+    src/connections/StudyConnect_Steel_Cleats.cpp
+    src/connections/StudyConnect_Steel_SteelBase.cpp
+    src/eskol/CvtLevel.cpp
+    src/eskol/EskolBoxStudy3DContacts.cpp
+    src/eskol/EskolBoxStudy3DScene.cpp
+    src/eskol/EskolBoxStudyExpressSupports.cpp
+    src/eskol/EskolBoxStudySupports.cpp
+    src/eskol/IE6BoxMX.cpp
+    src/eskol/StudyExpress_BracingCvt.cpp
+    src/eskol/StudyExpress_Purlin.cpp
+    src/foundation/services/FileUtilities.cpp
+    src/foundation/widgets/MessageBoxSeam.cpp
+    src/foundation/widgets/PrintDialogSeam.cpp
+    src/geometry/Transformation.cpp
+    src/model/Face.cpp
+    src/model/LinearCombinationCase.cpp
+    src/model/LoadGeneral.cpp
+    src/model/LoadMapSet.cpp
+    src/model/LoadVolume.cpp
+    src/model/MaterialLinkFile.cpp
+    src/model/Section.cpp
+    src/model/VariableSection.cpp
+    src/projectdata/DataProjectStorage.cpp
+    src/ui/dialogs/VantrelConnectParts.cpp
+    src/ui/dialogs/VantrelParametre.cpp
+    src/ui/mainwindow/StudyButtonTables.cpp
+    src/ui/mainwindow/VantrelMainWindowScale.cpp
+    src/ui/mainwindow/VantrelMainWindowStudies.cpp
+    src/ui/mainwindow/VantrelMainWindowStudiesList.cpp
+    src/ui/projectdata/VantrelDataProject.cpp
+    src/ui/projectdata/VantrelDataProjectReplies.cpp
+    src/ui/projectdata/VantrelDataProjectValues.cpp
+    src/ui/projectdata/VantrelExportNivalo.cpp
+    src/ui/projectdata/VantrelUserId.cpp
+)
