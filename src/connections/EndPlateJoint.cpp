@@ -2,6 +2,7 @@
 
 #include "connections/LargestFaces.h"
 #include "foundation/host/HostText.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "model/ContourTools.h"
 #include "model/HostControllers.h"
 
@@ -76,7 +77,7 @@ void finishSteelConnectionParts(const HostControllers &host, const ISyAPI3DEleme
                                 const QString &subgroup, int connectAttribute, const QString &key)
 {
     host.elements->finishConnectionParts(parts);
-    host.attributes->setGroup(parts, hostChars(QStringLiteral("Steel connections")));
+    host.attributes->setGroup(parts, hostChars(CTranslate::instance()->steelConnectionsGroup));
     host.attributes->setSubgroup(parts, hostChars(subgroup));
     host.attributes->setUserAttribute(parts, connectAttribute, hostChars(key));
 }

@@ -32,8 +32,9 @@ struct PolygonExtent
 // The largest contact polygon of the two elements; not valid when they have none.
 PolygonExtent largestContactExtent(const HostControllers &host, SyElementId a, SyElementId b);
 
-// Hands the parts to the host as one connection in the group "Steel connections" and the
-// subgroup, their connection attribute set to the key.
+// Hands the parts to the host as one connection in the catalogue's group of steel connections
+// (translated, as for every steel connection) and the subgroup, their connection attribute set
+// to the key.
 void finishSteelConnectionParts(const HostControllers &host, const ISyAPI3DElementIDList *parts,
                                 const QString &subgroup, int connectAttribute, const QString &key);
 

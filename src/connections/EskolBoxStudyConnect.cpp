@@ -419,7 +419,22 @@ QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool r
     }
     storeConnectionInHost(document);
     buildParts();
+    if (const HostControllers &host = hostControllers(); host.factory) {
+        ISyAPI3DElementIDList *members = host.factory->createElementIdList();
+        members->append(m_member1.elementId);
+        if (m_member2.elementId != m_member1.elementId)
+            members->append(m_member2.elementId);
+        tagHostElements(members);
+    }
     return redo ? QStringLiteral("REDO_ASS") : QString();
+}
+
+QVector<int> EskolBoxStudyConnect::hostKeyAttributes() const
+{
+    const Configuration *settings = configuration();
+    if (!settings)
+        return {};
+    return {settings->connectAttribute(), settings->exportIdAttribute()};
 }
 
 bool EskolBoxStudyConnect::refuseSelection(const QString &text) const

@@ -95,9 +95,13 @@ protected:
     bool refuseSelection(const QString &text) const;
     // Undoes the re-trim of member 1 when retrimJointMembers moved it (a refused document).
     void revertRetrim();
+    // The user attributes that tie a host element to a connection: its connection attribute and
+    // its study attribute (none without a configuration).
+    QVector<int> hostKeyAttributes() const;
     // The road of a designed steel connection's result document: parsed with the check, an
     // accepted one is stored in the host and `buildParts` makes its parts there, and the answer
-    // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer).
+    // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer). The
+    // joint members of a built connection carry the study's UId.
     QString applyCheckedDocument(XmlDocument &document, bool redo, const std::function<void()> &buildParts);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,

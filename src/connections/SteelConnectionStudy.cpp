@@ -116,7 +116,11 @@ bool SteelConnectionStudy::restoreFromHost()
     adoptHostProfiles(profiles[0], profiles[1]);
     const bool contact = retrimJointMembers();
     setJointMembers(m_member1.elementId, m_member2.elementId, m_labelSuffix);
-    return takeJointFrame(contact);
+    if (takeJointFrame(contact))
+        return true;
+    // No joint to rebuild at: the members go back to where the model had them.
+    revertRetrim();
+    return false;
 }
 
 // ---- The result document ------------------------------------------------------------------

@@ -16,7 +16,8 @@ public:
     // Parses with the check; an accepted document is stored, its parts built and created, and
     // the answer is "REDO_ASS" when asked. A refused one reverts the re-trim of member 1.
     QString applyConnectionDocument(XmlDocument &document, bool redo) override;
-    // The members of the stored connection, re-trimmed, named and framed; whether they touch.
+    // The members of the stored connection, re-trimmed, named and framed; whether the joint was
+    // found. Without it the re-trim is undone, so the model is left as it was.
     bool restoreFromHost() override;
 
     // The parts from the accepted document, then their creation in the host at the joint.

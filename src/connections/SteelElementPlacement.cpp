@@ -76,7 +76,8 @@ SyElementId createSteelElementInHost(ISyAPI3DControllerFactory *factory, QString
     return id;
 }
 
-bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DElementIDList *parts)
+bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DElementIDList *parts,
+                             const QVector<int> &keptAttributes)
 {
     ISyAPI3DAttributeController *attributes = factory->getAttributeController();
     ISyAPI3DGeometryController *geometry = factory->getGeometryController();
@@ -95,6 +96,9 @@ bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DE
         const QString subgroup = hostText(attributes->getSubgroup(id));
         const HostXYZ start = readHostPoint(geometry, &ISyAPI3DGeometryController::getStartPoint, id);
         const HostXYZ end = readHostPoint(geometry, &ISyAPI3DGeometryController::getEndPoint, id);
+        QStringList kept;
+        for (int attribute : keptAttributes)
+            kept.append(hostText(attributes->getUserAttribute(id, attribute)));
         factory->getElementController()->deleteElements(factory->toElementIdList(id));
         const SyElementId placed = standardElements->placeElement(hostChars(elementName), start, end);
         replaced = true;
@@ -107,6 +111,8 @@ bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DE
         attributes->setName(element, hostChars(name));
         attributes->setGroup(element, hostChars(group));
         attributes->setSubgroup(element, hostChars(subgroup));
+        for (int k = 0; k < keptAttributes.size(); ++k)
+            attributes->setUserAttribute(element, keptAttributes.at(k), hostChars(kept.at(k)));
         result->append(placed);
     }
     if (replaced)

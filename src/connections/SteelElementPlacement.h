@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The element note that marks a placement the host did not confirm.
 extern const QString failedPlacementNote; // "Error-Interface"
@@ -26,6 +27,8 @@ SyElementId createSteelElementInHost(ISyAPI3DControllerFactory *factory, QString
                                      const VLPoint3D &first, const VLPoint3D &second);
 
 // Places again every standard element of `parts` marked as a failed placement, with its
-// standard-element name, name, group, subgroup and end points, and hands the new list of parts
-// to finishConnectionParts when something was replaced. Whether anything was replaced.
-bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DElementIDList *parts);
+// standard-element name, name, group, subgroup, end points and the user attributes of
+// `keptAttributes` (the connection's host keys), and hands the new list of parts to
+// finishConnectionParts when something was replaced. Whether anything was replaced.
+bool replaceFailedPlacements(ISyAPI3DControllerFactory *factory, const ISyAPI3DElementIDList *parts,
+                             const QVector<int> &keptAttributes);

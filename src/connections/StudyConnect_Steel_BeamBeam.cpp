@@ -306,15 +306,14 @@ void StudyConnect_Steel_BeamBeam::buildParts()
 void StudyConnect_Steel_BeamBeam::createPartsInHost()
 {
     const HostControllers &host = hostControllers();
+    // Without a joint to build at, the parts of the earlier build stay.
+    if (!m_firstPlate || !m_secondPlate || !m_frameFound)
+        return;
     deleteHostParts(false);
     host.utility->beginModelChange();
     ISyAPI3DElementIDList *all = host.factory->createElementIdList();
     ISyAPI3DElementIDList *plates = host.factory->createElementIdList();
     ISyAPI3DElementIDList *stiffeners = host.factory->createElementIdList();
-    if (!m_firstPlate || !m_secondPlate || !m_frameFound) {
-        host.utility->endModelChange();
-        return;
-    }
     if (m_webStiffener1 && m_webStiffener2) {
         for (const auto &[stiffener, plate, lower, position] :
              {std::tuple{m_webStiffener1.get(), m_firstPlate.get(), m_lower1.get(), 4},
@@ -334,7 +333,7 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
             plates->append(plate->plateElementId());
     }
     const Configuration *settings = configuration();
-    finishSteelConnectionParts(host, all, QStringLiteral("Beam Beam"), settings ? settings->connectAttribute() : 0,
+    finishSteelConnectionParts(host, all, m_translate->beamBeamSubgroup, settings ? settings->connectAttribute() : 0,
                                m_hostKey);
     tagHostElements(all);
     host.utility->endModelChange();

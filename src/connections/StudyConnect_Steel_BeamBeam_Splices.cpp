@@ -352,7 +352,7 @@ void StudyConnect_Steel_BeamBeam_Splices::createPartsInHost()
     const HostXYZ x{1.0, 0.0, 0.0};
     const HostXYZ y{0.0, 1.0, 0.0};
     host.elements->transformElements(list, &origin, &x, &y, &m_jointOrigin, &m_jointAxisX, &m_jointAxisY);
-    replaceFailedPlacements(host.factory, list);
+    replaceFailedPlacements(host.factory, list, hostKeyAttributes());
     m_membersRetrimmed = false;
     if (host.visualization)
         host.visualization->refresh();

@@ -270,15 +270,14 @@ void StudyConnect_Steel_BeamColumn::buildParts()
 void StudyConnect_Steel_BeamColumn::createPartsInHost()
 {
     const HostControllers &host = hostControllers();
+    // Without a joint to build at, the parts of the earlier build stay.
+    if (!m_endPlate || !m_frameFound)
+        return;
     deleteHostParts(false);
     host.utility->beginModelChange();
     ISyAPI3DElementIDList *all = host.factory->createElementIdList();
     ISyAPI3DElementIDList *plates = host.factory->createElementIdList();
     ISyAPI3DElementIDList *stiffeners = host.factory->createElementIdList();
-    if (!m_endPlate || !m_frameFound) {
-        host.utility->endModelChange();
-        return;
-    }
     const auto addStiffener = [&](Raidisseur *part, const HostXYZ &offset, double angle) {
         const ISyAPI3DElementIDList *ids = part->createInHost(*m_endPlate, offset, angle);
         appendIds(all, ids);
@@ -300,7 +299,7 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
         plates->append(m_endPlate->plateElementId());
 
     const Configuration *settings = configuration();
-    finishSteelConnectionParts(host, all, QStringLiteral("Beam Column"), settings ? settings->connectAttribute() : 0,
+    finishSteelConnectionParts(host, all, m_translate->beamColumnSubgroup, settings ? settings->connectAttribute() : 0,
                                m_hostKey);
     tagHostElements(all);
     host.utility->endModelChange();
@@ -312,7 +311,7 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
     const HostXYZ localX{1.0, 0.0, 0.0};
     const HostXYZ localY{0.0, 1.0, 0.0};
     host.elements->transformElements(all, &localOrigin, &localX, &localY, &m_jointOrigin, &m_jointAxisX, &m_jointAxisY);
-    replaceFailedPlacements(host.factory, all);
+    replaceFailedPlacements(host.factory, all, hostKeyAttributes());
     all->append(m_member1.elementId);
     all->append(m_member2.elementId);
     host.elements->finishJointElements(all);

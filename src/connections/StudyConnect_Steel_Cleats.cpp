@@ -195,7 +195,7 @@ void StudyConnect_Steel_Cleats::createPartsInHost()
     const HostXYZ x{1.0, 0.0, 0.0};
     const HostXYZ y{0.0, 1.0, 0.0};
     host.elements->transformElements(parts, &origin, &x, &y, &m_jointOrigin, &m_jointAxisX, &m_jointAxisY);
-    replaceFailedPlacements(host.factory, parts);
+    replaceFailedPlacements(host.factory, parts, hostKeyAttributes());
     if (notch) {
         // The block always goes; it cuts the notch only when the joint is notched.
         if (m_jointFlag && notch->count() > 0)

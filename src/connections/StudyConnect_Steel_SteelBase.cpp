@@ -425,16 +425,18 @@ void StudyConnect_Steel_SteelBase::createPartsInHost()
     host.attributes->setName(host.factory->toElementIdList(m_basePlate->plateElementId()), hostChars(supportName()));
     host.attributes->setGroup(parts, hostChars(m_translate->steelConnectionsGroup));
     host.attributes->setSubgroup(parts, hostChars(m_translate->steelBaseSubgroup));
+    // The keys go on before the failed placements are replaced, which carry them over to the
+    // new elements (the list still names the replaced ones afterwards).
+    if (const Configuration *settings = configuration())
+        host.attributes->setUserAttribute(parts, settings->connectAttribute(), hostChars(m_hostKey));
+    tagHostElements(parts);
     host.utility->endModelChange();
 
     const HostXYZ origin{0.0, 0.0, 0.0};
     const HostXYZ x{1.0, 0.0, 0.0};
     const HostXYZ y{0.0, 1.0, 0.0};
     host.elements->transformElements(parts, &origin, &x, &y, &m_jointOrigin, &m_jointAxisX, &m_jointAxisY);
-    replaceFailedPlacements(host.factory, parts);
-    if (const Configuration *settings = configuration())
-        host.attributes->setUserAttribute(parts, settings->connectAttribute(), hostChars(m_hostKey));
-    tagHostElements(parts);
+    replaceFailedPlacements(host.factory, parts, hostKeyAttributes());
     m_membersRetrimmed = false;
     host.visualization->refresh();
 }

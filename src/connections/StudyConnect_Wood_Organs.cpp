@@ -5,6 +5,8 @@
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/ElementPicking.h"
+#include "foundation/host/HostText.h"
+#include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -263,6 +265,7 @@ void StudyConnect_Wood_Organs::placeFasteners()
     const VLVector3D normal(contactNormal());
     const int along = m_organs.countAlongX;
     const int across = m_organs.countAlongZ;
+    ISyAPI3DElementIDList *placed = host.factory->createElementIdList();
     for (int i = 0; i < along; ++i) {
         for (int j = 0; j < across; ++j) {
             VLPoint3D point(m_jointOrigin);
@@ -272,7 +275,16 @@ void StudyConnect_Wood_Organs::placeFasteners()
             VLPoint3D to = point;
             from += normal * lowerExtent();
             to += normal * upperExtent();
-            createSteelElementInHost(host.factory, loaded, fastenerElement, label, m_organs.boltClass, from, to);
+            const SyElementId id =
+                createSteelElementInHost(host.factory, loaded, fastenerElement, label, m_organs.boltClass, from, to);
+            if (id != 0)
+                placed->append(id);
         }
     }
+    // The fasteners carry the connection's key (they stay ungrouped), so the stored connection
+    // finds them again when it is read back or deleted.
+    const Configuration *settings = configuration();
+    if (settings && host.attributes && placed->count() > 0)
+        host.attributes->setUserAttribute(placed, settings->connectAttribute(), hostChars(m_hostKey));
+    tagHostElements(placed);
 }

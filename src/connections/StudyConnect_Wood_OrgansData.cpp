@@ -8,6 +8,7 @@
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/VLXML.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "projectdata/DataProject.h"
 
@@ -74,9 +75,7 @@ bool StudyConnect_Wood_Organs::readOrganData()
     // Without the study there is nothing to place: the defaults are no design.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
-        showStudyStatus(QStringLiteral("The fastener data of the joint %1 was not found in the analysis program's "
-                                       "working copy of the project.")
-                            .arg(m_uId));
+        showStudyStatus(m_translate->fastenerDataNotFound.arg(m_uId));
     }
     return found;
 }

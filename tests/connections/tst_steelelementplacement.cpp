@@ -157,9 +157,13 @@ void TestSteelElementPlacement::marksAndReplacesFailedPlacements()
         parts->append(id);
     attributes->setGroup(parts, hostChars(QStringLiteral("Steel connections")));
     attributes->setSubgroup(parts, hostChars(QStringLiteral("Beam Column")));
+    // The connection's keys, in two user attributes.
+    const QVector<int> keys{21, 23};
+    attributes->setUserAttribute(parts, keys.at(0), hostChars(QStringLiteral("3_5")));
+    attributes->setUserAttribute(parts, keys.at(1), hostChars(QStringLiteral("Frame;SJntBEPC_3_5_0")));
 
     s.host().recorder().clear();
-    QVERIFY(replaceFailedPlacements(s.factory(), parts));
+    QVERIFY(replaceFailedPlacements(s.factory(), parts, keys));
     QVERIFY(!s.host().contains(failed));
     const QVector<SimCall> calls = s.host().recorder().calls();
     QCOMPARE(calls.last().operation, QStringLiteral("ISyAPI3DElementController::finishConnectionParts"));
@@ -170,12 +174,14 @@ void TestSteelElementPlacement::marksAndReplacesFailedPlacements()
     QCOMPARE(e->name, QStringLiteral("Bolt 1"));
     QCOMPARE(e->group, QStringLiteral("Steel connections"));
     QCOMPARE(e->subgroup, QStringLiteral("Beam Column"));
+    QCOMPARE(e->userAttributes.value(keys.at(0)), QStringLiteral("3_5"));
+    QCOMPARE(e->userAttributes.value(keys.at(1)), QStringLiteral("Frame;SJntBEPC_3_5_0"));
     QCOMPARE(e->start.x, 10.0);
     QCOMPARE(e->end.x, -40.0);
 
     // Nothing marked: nothing replaced, nothing handed on.
     s.host().recorder().clear();
-    QVERIFY(!replaceFailedPlacements(s.factory(), parts));
+    QVERIFY(!replaceFailedPlacements(s.factory(), parts, keys));
     QCOMPARE(s.host().recorder().count("finishConnectionParts"), 0);
 }
 
@@ -189,7 +195,7 @@ void TestSteelElementPlacement::placementThatFailsAgainIsLeftOut()
     SimElement *e = s.host().element(failed);
     e->standardElementName = QStringLiteral("BL M99-2RD-1E");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("BL M99-2RD-1E.* could not be placed again"));
-    QVERIFY(replaceFailedPlacements(s.factory(), s.factory()->toElementIdList(failed)));
+    QVERIFY(replaceFailedPlacements(s.factory(), s.factory()->toElementIdList(failed), {}));
     QVERIFY(!s.host().contains(failed));
     QCOMPARE(s.host().recorder().calls().last().arguments, QStringLiteral("[]"));
 }

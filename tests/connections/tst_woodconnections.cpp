@@ -9,16 +9,19 @@
 #include "eskol/EskolBoxProject.h"
 #include "eskolsim/SimEskolConnectionDesign.h"
 #include "eskolsim/SimEskolCore.h"
+#include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
+#include "support/TestLanguage.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
 #include <QMessageBox>
-#include <QTest>
+#include <QPointer>
+#include <QtTest>
 
 #include <memory>
 
@@ -136,6 +139,9 @@ private slots:
     void restoreReadsTheMembersBack();
     void wholeRoadEndsWithTheFasteners_data();
     void wholeRoadEndsWithTheFasteners();
+    void storedConnectionReadsBackAndDeletesWhole();
+    void missingFastenerDataInTheLanguage_data();
+    void missingFastenerDataInTheLanguage();
 };
 
 void TestWoodConnections::jointFrame_data()
@@ -490,6 +496,70 @@ void TestWoodConnections::wholeRoadEndsWithTheFasteners()
     QVERIFY(joint.host().project().data.value(key + QStringLiteral("_File")).contains(QLatin1String("VizarudAveRevir")));
     QCOMPARE(joint.host().project().data.value(key + QStringLiteral("_Beam1")), QString::number(joint.a));
     QVERIFY(joint.allVisible());
+}
+
+// The fasteners of a designed joint carry its key: the stored document is still found when it is
+// read again, and deleting the stored connection takes every fastener with it.
+void TestWoodConnections::storedConnectionReadsBackAndDeletesWhole()
+{
+    Joint joint;
+    joint.userFolder();
+    QVERIFY(joint.session->reopenProject());
+    joint.picks({joint.a}, {joint.b});
+    auto owned = joint.study();
+    QPointer<StudyConnect_Wood_Organs> designed = owned.get();
+    QCOMPARE(joint.session->createStudy(std::move(owned), true), QString());
+    QVERIFY(designed);
+    const QString key = designed->hostKey();
+    const QString stored = joint.host().project().data.value(key + QStringLiteral("_File"));
+    QVERIFY(stored.contains(QLatin1String("VizarudAveRevir")));
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    const int exportId = joint.sandbox.configuration()->exportIdAttribute();
+    QCOMPARE(joint.fasteners().size(), 4);
+    for (const SimElement *fastener : joint.fasteners()) {
+        QCOMPARE(fastener->userAttributes.value(connect), key);
+        QVERIFY(fastener->userAttributes.value(exportId).split(QLatin1Char(';')).contains(designed->uId()));
+    }
+
+    auto again = joint.study();
+    again->setHostKey(key);
+    QCOMPARE(again->readStoredDocument(), stored);
+    XmlDocument document;
+    QVERIFY(parseXml(stored.toUtf8(), document));
+    QVERIFY(again->deleteFromHost(document));
+    QVERIFY(joint.fasteners().isEmpty());
+    QVERIFY(!joint.host().project().data.contains(key + QStringLiteral("_File")));
+    QVERIFY(joint.host().contains(joint.a) && joint.host().contains(joint.b));
+}
+
+void TestWoodConnections::missingFastenerDataInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("opening"); // the start of the text in that language
+    QTest::newRow("French") << "fr" << "Les données des organes de l'assemblage";
+    QTest::newRow("German") << "de" << "Die Verbindungsmitteldaten der Verbindung";
+    QTest::newRow("Italian") << "it" << "I dati dei connettori del collegamento";
+}
+
+// A working copy without the joint's fastener data: the refusal is a catalogue text, shown in the
+// user's language with the joint's UId.
+void TestWoodConnections::missingFastenerDataInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, opening);
+    TestLanguage language;
+    QVERIFY(language.install(code));
+    Joint joint;
+    auto organs = joint.study();
+    organs->setJointMembers(joint.a, joint.b, QString());
+    joint.workingCopy(study(QStringLiteral("WJntJuxt_7_8"), distribution("1", "1", "0", "0")));
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+    QCOMPARE(organs->applyConnectionDocument(document, true), QString());
+    const QString shown = CTranslate::instance()->fastenerDataNotFound.arg(organs->uId());
+    QVERIFY2(shown.startsWith(opening), qPrintable(shown));
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY(joint.fasteners().isEmpty());
 }
 
 QTEST_MAIN(TestWoodConnections)

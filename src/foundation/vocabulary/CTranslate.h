@@ -262,8 +262,10 @@ public:
     // Main window: tool tip (continued).
     const QString tipSteelOrgansConnection;
 
-    // Wood connection with steel organs: family label.
+    // Wood connection with steel organs: family label, and the refusal of a joint whose fastener
+    // definition the analysis program's working copy does not hold (%1: the study's UId).
     const QString directByOrgans;
+    const QString fastenerDataNotFound;
 
     // Main window: tool tips of the connection buttons.
     const QString tipAuxiliaryPlatesConnection;
@@ -506,6 +508,8 @@ public:
     const QString assembliesDetected;
     const QString assemblyUnknownCopy;
     const QString assemblyUnknownDelete;
+    // A stored connection whose members no longer meet (%1: its label).
+    const QString connectionNotRebuilt;
     const QString menuCopyAssembly;
     const QString menuOpenStudy;
     const QString menuImportStudy;

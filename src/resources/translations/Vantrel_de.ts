@@ -712,6 +712,10 @@
         <translation>Direkt mit Verbindungsmitteln</translation>
     </message>
     <message>
+        <source>The fastener data of the joint %1 was not found in the analysis program&apos;s working copy of the project.</source>
+        <translation>Die Verbindungsmitteldaten der Verbindung %1 wurden in der Arbeitskopie des Projekts des Berechnungsprogramms nicht gefunden.</translation>
+    </message>
+    <message>
         <source>Connection of &lt;br /&gt; beams by auxiliary plates.</source>
         <translation>Verbindung von &lt;br /&gt; Trägern mit Zusatzblechen.</translation>
     </message>
@@ -1410,6 +1414,10 @@
     <message>
         <source>Assembly type unknown - delete interrupted</source>
         <translation>Unbekannter Verbindungstyp - Löschen abgebrochen</translation>
+    </message>
+    <message>
+        <source>The connection %1 could not be rebuilt: its members are no longer in contact. Its parts and its stored design are kept as they were.</source>
+        <translation>Die Verbindung %1 konnte nicht neu aufgebaut werden: Ihre Bauteile berühren sich nicht mehr. Ihre Teile und ihre gespeicherte Definition bleiben unverändert.</translation>
     </message>
     <message>
         <source>Copy assembly</source>

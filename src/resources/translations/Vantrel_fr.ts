@@ -712,6 +712,10 @@
         <translation>Direct par organes</translation>
     </message>
     <message>
+        <source>The fastener data of the joint %1 was not found in the analysis program&apos;s working copy of the project.</source>
+        <translation>Les données des organes de l&apos;assemblage %1 sont introuvables dans la copie de travail du projet du logiciel de calcul.</translation>
+    </message>
+    <message>
         <source>Connection of &lt;br /&gt; beams by auxiliary plates.</source>
         <translation>Assemblage de &lt;br /&gt; poutres par plaques auxiliaires.</translation>
     </message>
@@ -1410,6 +1414,10 @@
     <message>
         <source>Assembly type unknown - delete interrupted</source>
         <translation>Type d&apos;assemblage inconnu - suppression interrompue</translation>
+    </message>
+    <message>
+        <source>The connection %1 could not be rebuilt: its members are no longer in contact. Its parts and its stored design are kept as they were.</source>
+        <translation>L&apos;assemblage %1 n&apos;a pas pu être reconstruit : ses éléments ne sont plus en contact. Ses pièces et sa définition enregistrée sont conservées telles quelles.</translation>
     </message>
     <message>
         <source>Copy assembly</source>

@@ -712,6 +712,10 @@
         <translation>Diretto con connettori</translation>
     </message>
     <message>
+        <source>The fastener data of the joint %1 was not found in the analysis program&apos;s working copy of the project.</source>
+        <translation>I dati dei connettori del collegamento %1 non sono stati trovati nella copia di lavoro del progetto del programma di calcolo.</translation>
+    </message>
+    <message>
         <source>Connection of &lt;br /&gt; beams by auxiliary plates.</source>
         <translation>Collegamento di &lt;br /&gt; travi con piastre ausiliarie.</translation>
     </message>
@@ -1334,6 +1338,10 @@
     <message>
         <source>Assembly type unknown - delete interrupted</source>
         <translation>Tipo di collegamento sconosciuto - eliminazione interrotta</translation>
+    </message>
+    <message>
+        <source>The connection %1 could not be rebuilt: its members are no longer in contact. Its parts and its stored design are kept as they were.</source>
+        <translation>Il collegamento %1 non ha potuto essere ricostruito: i suoi elementi non sono più in contatto. Le sue parti e la sua definizione salvata restano invariate.</translation>
     </message>
     <message>
         <source>Copy assembly</source>

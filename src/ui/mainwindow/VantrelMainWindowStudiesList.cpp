@@ -100,8 +100,11 @@ void VantrelMainWindow::updateConnectionsFromEskol(QWidget *parent, const ISyAPI
     if (!fileExists(path) || !readXmlFile(path, document))
         return;
     const QStringList keys = connectionKeysOf(elements);
-    for (const QString &key : qAsConst(keys))
-        rebuildConnectionStudy(parent, uid, key, document);
+    for (const QString &key : qAsConst(keys)) {
+        // An element of no connection (a joint member) names none to rebuild.
+        if (!key.isEmpty())
+            rebuildConnectionStudy(parent, uid, key, document);
+    }
 }
 
 void VantrelMainWindow::rebuildConnectionStudy(QWidget *parent, const QString &uid, const QString &connectionKey,
@@ -115,8 +118,14 @@ void VantrelMainWindow::rebuildConnectionStudy(QWidget *parent, const QString &u
         return;
     }
     study->setHostKey(connectionKey);
-    study->restoreFromHost();
+    const bool jointFound = study->restoreFromHost();
     study->setUId(uid);
+    if (!jointFound) {
+        // Its parts and its stored document stay as they are; the user learns which one it was.
+        showStatusMessage(CTranslate::instance()->connectionNotRebuilt.arg(study->label()), nullptr,
+                          StatusInformation, this);
+        return;
+    }
     study->applyConnectionDocument(document, false);
 }
 

@@ -1,0 +1,401 @@
+// Steel connections designed through the analysis program served in process, then rebuilt by the
+// window from the program's document of their study, as after a frame study was run again: in
+// place when the members still meet, untouched (parts, members and stored document) when they no
+// longer do. Also the bolts the host re-places and the joint members, which all keep the host keys.
+// The host speaks French: every steel connection lands in the catalogue's group.
+
+#include "ui_VantrelMainWindow.h"
+
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
+#include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
+#include "connections/StudyConnect_Steel_SteelBase.h"
+#include "eskol/EskolBoxProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/ServiceAddress.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/RegistryPaths.h"
+#include "simhost/SimHost.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MainWindowFixture.h"
+#include "support/SceneElementBuilder.h"
+#include "support/TestLanguage.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+enum Kind { BeamColumnPlates, BeamBeamPlates, BeamSplice, BeamBeamCleats, BeamColumnCleats, ColumnBase };
+
+constexpr SyElementId kFirst = 5;
+constexpr SyElementId kSecond = 3;
+
+// Where a part lies and which connection and studies it belongs to.
+struct Placed
+{
+    HostXYZ start;
+    HostXYZ end;
+    QString exportIds;
+};
+
+bool near(const HostXYZ &a, const HostXYZ &b)
+{
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+}
+
+bool before(const Placed &a, const Placed &b)
+{
+    const auto key = [](const Placed &p) { return std::tuple(p.start.x, p.start.y, p.start.z, p.end.x, p.end.y, p.end.z); };
+    return key(a) < key(b);
+}
+
+QString text(const HostXYZ &p) { return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z); }
+
+struct Fixture : MainWindowFixture
+{
+    LoopbackHttpServer zoning;
+    TestLanguage french;
+    Kind kind;
+    QString uId;
+
+    explicit Fixture(Kind jointKind) : MainWindowFixture(options()), kind(jointKind)
+    {
+        // The texts in French before the window and its session take them.
+        french.install(QStringLiteral("fr"));
+        if (!zoning.listen())
+            qFatal("loopback server");
+        zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
+        WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
+                                         zoning.baseAddress().toString());
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+        buildJoint();
+        createWindow();
+        writeAnalysisProject();
+        show();
+    }
+    static Options options()
+    {
+        Options o;
+        o.createWindow = false;
+        o.pluginVersion = QStringLiteral("2.8.0.0");
+        return o;
+    }
+    SimHost &host() const { return scene.host(); }
+    Configuration *settings() const { return Configuration::instance(); }
+    SyElementId second() const { return kind == ColumnBase ? kFirst : kSecond; }
+    QString key() const { return kind == ColumnBase ? QStringLiteral("5_5") : QStringLiteral("3_5"); }
+
+    // Member 1 (5) and member 2 (3), named, with their joint well away from the world origin.
+    void buildJoint()
+    {
+        switch (kind) {
+        case BeamColumnPlates:
+            scene.profile(QStringLiteral("HEA 200")).id(kSecond).name("Column").from(2000, 0, 0).to(2000, 0, 3000)
+                .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+            scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(2095, 0, 1500).to(5095, 0, 1500)
+                .section(150, 300).add();
+            break;
+        case BeamBeamPlates:
+            scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(1000, 0, 1500).to(4000, 0, 1500)
+                .section(150, 300).add();
+            scene.profile(QStringLiteral("IPE 300")).id(kSecond).name("Other").from(4000, 0, 1500).to(7000, 0, 1500)
+                .section(150, 300).add();
+            break;
+        case BeamSplice:
+            scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Beam").from(1000, 0, 0).to(4000, 0, 0)
+                .section(100, 200).add();
+            scene.profile(QStringLiteral("IPE 200")).id(kSecond).name("Other").from(4000, 0, 0).to(7000, 0, 0)
+                .section(100, 200).add();
+            break;
+        case BeamBeamCleats:
+            // The joist runs into the support: the joint is at the joist's end.
+            scene.profile(QStringLiteral("IPE 300")).id(kSecond).name("Support").from(4000, -2000, 0)
+                .to(4000, 2000, 0).section(150, 300).add();
+            scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Joist").from(925, 0, 50).to(3925, 0, 50)
+                .section(100, 200).add();
+            break;
+        case BeamColumnCleats:
+            scene.profile(QStringLiteral("HEA 200")).id(kSecond).name("Column").from(4000, 0, -1000).to(4000, 0, 2000)
+                .section(200, 190).add();
+            scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Beam").from(905, 0, 500).to(3905, 0, 500)
+                .section(100, 200).add();
+            break;
+        case ColumnBase:
+            scene.profile(QStringLiteral("HEA 200")).id(kFirst).name("Column").from(1000, 2000, 0).to(1000, 2000, 3000)
+                .section(200, 190).material(QStringLiteral("Acier S355")).add();
+            host().defineSection(QStringLiteral("IPE 100"), 55, 100); // the program's shear key
+            break;
+        }
+    }
+    std::unique_ptr<EskolBoxStudyConnect> newStudy() const
+    {
+        EskolBoxProject *session = window->eskolSession();
+        const QString label = QStringLiteral("Joint");
+        switch (kind) {
+        case BeamColumnPlates:
+            return std::make_unique<StudyConnect_Steel_BeamColumn>(session, 0, label, QString(), QString());
+        case BeamBeamPlates:
+            return std::make_unique<StudyConnect_Steel_BeamBeam>(session, 0, label, QString(), QString());
+        case BeamSplice:
+            return std::make_unique<StudyConnect_Steel_BeamBeam_Splices>(session, 0, label, QString(), QString());
+        case BeamBeamCleats:
+            return std::make_unique<StudyConnect_Steel_BeamBeam_Cleats>(session, 0, label, QString(), QString());
+        case BeamColumnCleats:
+            return std::make_unique<StudyConnect_Steel_BeamColumn_Cleats>(session, 0, label, QString(), QString());
+        case ColumnBase:
+            return std::make_unique<StudyConnect_Steel_SteelBase>(session, 33, 0, label, QString(), QString());
+        }
+        return nullptr;
+    }
+    // The study run through the program on the members, as from its button; the first copy
+    // pass is cancelled.
+    bool design()
+    {
+        if (kind == ColumnBase)
+            host().script().pick({kFirst});
+        else
+            host().script().pick({kFirst, kSecond});
+        std::unique_ptr<EskolBoxStudyConnect> study = newStudy();
+        EskolBoxProject *session = window->eskolSession();
+        if (session->createStudy(std::move(study), true) != QLatin1String("REDO_ASS"))
+            return false;
+        if (session->studies().isEmpty())
+            return false;
+        EskolBoxStudy *kept = session->studies().last();
+        uId = kept->uId();
+        host().script().cancelPick();
+        session->redoStudy(kept);
+        return true;
+    }
+    // The studies list of the window holds the program's study of the connection.
+    void listTheStudy()
+    {
+        const EskolBoxStudy *kept = window->eskolSession()->studies().last();
+        QFile file(program->core().workingCopy());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<EskolProject Name=\"House\"><Project><Study Id=\"" + kept->typeName().toLatin1() + "\" UId=\""
+                   + uId.toLatin1() + "\" Name=\"joint\"/></Project></EskolProject>");
+        file.close();
+        window->reloadStudiesFromProject(QString());
+    }
+    // The window rebuilds the connections of the study's elements from the program's document.
+    void rebuild()
+    {
+        ISyAPI3DElementIDList *elements = scene.factory()->createElementIdList();
+        const int exportId = settings()->exportIdAttribute();
+        for (const auto &[id, element] : host().elements()) {
+            if (element.userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId))
+                elements->append(id);
+        }
+        window->updateConnectionsFromEskol(ui()->wr5_l1_Contains1, elements, uId);
+    }
+    // The parts of the connection by their place.
+    QVector<Placed> parts() const
+    {
+        QVector<Placed> found;
+        const int connect = settings()->connectAttribute();
+        const int exportId = settings()->exportIdAttribute();
+        for (const auto &[id, element] : host().elements()) {
+            if (element.userAttributes.value(connect) == key())
+                found.append({element.start, element.end, element.userAttributes.value(exportId)});
+        }
+        std::sort(found.begin(), found.end(), before);
+        return found;
+    }
+    QStringList groups() const
+    {
+        QStringList found;
+        const int connect = settings()->connectAttribute();
+        for (const auto &[id, element] : host().elements()) {
+            if (element.userAttributes.value(connect) == key() && !found.contains(element.group))
+                found.append(element.group);
+        }
+        return found;
+    }
+    bool membersCarryTheUId() const
+    {
+        const int exportId = settings()->exportIdAttribute();
+        for (SyElementId member : {kFirst, second()}) {
+            if (!host().element(member)->userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId))
+                return false;
+        }
+        return true;
+    }
+    void moveMember(SyElementId member, const HostXYZ &by)
+    {
+        host().moveElements({member}, SimGeometry::RigidMotion::translation(by));
+    }
+};
+
+void compareParts(const QVector<Placed> &after, const QVector<Placed> &before, const QString &uId)
+{
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        QVERIFY2(near(after.at(i).start, before.at(i).start) && near(after.at(i).end, before.at(i).end),
+                 qPrintable(QStringLiteral("part %1 at %2 - %3, was at %4 - %5")
+                                .arg(i)
+                                .arg(text(after.at(i).start), text(after.at(i).end), text(before.at(i).start),
+                                     text(before.at(i).end))));
+        QVERIFY2(after.at(i).exportIds.split(QLatin1Char(';')).contains(uId), qPrintable(after.at(i).exportIds));
+    }
+}
+
+QString askedTexts(const MessageBoxAnswers &boxes)
+{
+    QStringList texts;
+    for (const MessageBoxSeam::Question &question : boxes.asked())
+        texts << question.title + QLatin1Char(':') + question.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HostXYZ)
+
+class TestConnectionRebuild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rebuiltInPlace_data();
+    void rebuiltInPlace();
+    void membersApartChangeNothing_data();
+    void membersApartChangeNothing();
+    void replacedPlacementsKeepTheirKeys_data();
+    void replacedPlacementsKeepTheirKeys();
+};
+
+void TestConnectionRebuild::rebuiltInPlace_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column by plates") << int(BeamColumnPlates);
+    QTest::newRow("beam to beam by plates") << int(BeamBeamPlates);
+    QTest::newRow("splice at x = 4000") << int(BeamSplice);
+    QTest::newRow("beam to beam by cleats, joint at the joist's end") << int(BeamBeamCleats);
+    QTest::newRow("beam to column by cleats, joint at the beam's end") << int(BeamColumnCleats);
+    QTest::newRow("column base") << int(ColumnBase);
+}
+
+// A rebuild with the members where they were puts the same parts in the same places, each with
+// the host keys, in the catalogue's group; the members carry the study's UId.
+void TestConnectionRebuild::rebuiltInPlace()
+{
+    QFETCH(int, kind);
+    Fixture f{Kind(kind)};
+    QVERIFY(f.french.isLoaded());
+    QCOMPARE(CTranslate::instance()->steelConnectionsGroup, QStringLiteral("Assemblages métalliques"));
+    QVERIFY(f.design());
+    const QVector<Placed> designed = f.parts();
+    QVERIFY(!designed.isEmpty());
+    QVERIFY(f.membersCarryTheUId());
+    QCOMPARE(f.groups(), QStringList{CTranslate::instance()->steelConnectionsGroup});
+    const HostXYZ memberStart = f.host().element(kFirst)->start;
+    const HostXYZ memberEnd = f.host().element(kFirst)->end;
+
+    f.listTheStudy();
+    f.rebuild();
+    compareParts(f.parts(), designed, f.uId);
+    QCOMPARE(f.groups(), QStringList{CTranslate::instance()->steelConnectionsGroup});
+    QVERIFY2(near(f.host().element(kFirst)->start, memberStart), qPrintable(text(f.host().element(kFirst)->start)));
+    QVERIFY2(near(f.host().element(kFirst)->end, memberEnd), qPrintable(text(f.host().element(kFirst)->end)));
+    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(askedTexts(f.boxes)));
+    QCOMPARE(f.host().openModelChanges(), 0);
+}
+
+void TestConnectionRebuild::membersApartChangeNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<SyElementId>("moved");
+    QTest::addColumn<HostXYZ>("by");
+    QTest::addColumn<QString>("label");
+    // The member away from the joint, by 50 or by 200 mm.
+    for (double distance : {50.0, 200.0}) {
+        QTest::addRow("beam to column by plates, %d", int(distance)) << int(BeamColumnPlates) << kFirst << HostXYZ{distance, 0, 0}
+                                                        << "Beam-Column par platine (5-3)";
+        QTest::addRow("beam to beam by plates, %d", int(distance)) << int(BeamBeamPlates) << kSecond << HostXYZ{distance, 0, 0}
+                                                      << "Beam-Other par platine (5-3)";
+        QTest::addRow("splice, %d", int(distance)) << int(BeamSplice) << kSecond << HostXYZ{distance, 0, 0}
+                                      << "Beam-Other par eclisses (5-3)";
+        QTest::addRow("beam to beam by cleats, %d", int(distance)) << int(BeamBeamCleats) << kFirst << HostXYZ{-distance, 0, 0}
+                                                      << "Joist-Support par cornieres (5-3)";
+        QTest::addRow("beam to column by cleats, %d", int(distance)) << int(BeamColumnCleats) << kFirst << HostXYZ{-distance, 0, 0}
+                                                        << "Beam-Column par cornieres (5-3)";
+    }
+}
+
+// A rebuild whose members no longer meet leaves the parts, the members and the stored document as
+// they were, and names the connection it could not rebuild.
+void TestConnectionRebuild::membersApartChangeNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(SyElementId, moved);
+    QFETCH(HostXYZ, by);
+    QFETCH(QString, label);
+    Fixture f{Kind(kind)};
+    QVERIFY(f.design());
+    f.moveMember(moved, by);
+    const QVector<Placed> designed = f.parts();
+    QVERIFY(!designed.isEmpty());
+    const QString stored = f.host().project().data.value(f.key() + QStringLiteral("_File"));
+    QVERIFY(!stored.isEmpty());
+    const SimElement member1 = *f.host().element(kFirst);
+    const SimElement member2 = *f.host().element(kSecond);
+
+    f.listTheStudy();
+    f.rebuild();
+    compareParts(f.parts(), designed, f.uId);
+    QCOMPARE(f.host().project().data.value(f.key() + QStringLiteral("_File")), stored);
+    QVERIFY(near(f.host().element(kFirst)->start, member1.start) && near(f.host().element(kFirst)->end, member1.end));
+    QVERIFY(near(f.host().element(kSecond)->start, member2.start) && near(f.host().element(kSecond)->end, member2.end));
+    QVERIFY2(f.boxes.asked().size() == 1, qPrintable(askedTexts(f.boxes)));
+    QCOMPARE(f.boxes.last().text, CTranslate::instance()->connectionNotRebuilt.arg(label));
+    QCOMPARE(f.host().openModelChanges(), 0);
+
+    // The next read of the stored connection still finds it.
+    std::unique_ptr<EskolBoxStudyConnect> study = f.newStudy();
+    study->setHostKey(f.key());
+    QCOMPARE(study->readStoredDocument(), stored);
+}
+
+void TestConnectionRebuild::replacedPlacementsKeepTheirKeys_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column by plates") << int(BeamColumnPlates);
+    QTest::newRow("splice") << int(BeamSplice);
+    QTest::newRow("beam to beam by cleats") << int(BeamBeamCleats);
+    QTest::newRow("beam to column by cleats") << int(BeamColumnCleats);
+    QTest::newRow("column base") << int(ColumnBase);
+}
+
+// The host confirms no placement, so every bolt and rod is placed again: the new ones are parts
+// of the connection with both keys, and designing the joint again leaves no duplicate behind.
+void TestConnectionRebuild::replacedPlacementsKeepTheirKeys()
+{
+    QFETCH(int, kind);
+    Fixture f{Kind(kind)};
+    QVERIFY(f.design());
+    const QVector<Placed> confirmed = f.parts();
+    const int total = int(f.host().elementIds().size());
+    f.window->eskolSession()->discardStudy(f.window->eskolSession()->studies().value(0));
+
+    f.host().standardElements().setPlacementCheck([](const SimElement &) { return false; });
+    QVERIFY(f.design());
+    QVERIFY(f.host().recorder().count(QStringLiteral("isPlacementValid")) > 0);
+    compareParts(f.parts(), confirmed, f.uId);
+    QVERIFY(f.design());
+    compareParts(f.parts(), confirmed, f.uId);
+    QCOMPARE(int(f.host().elementIds().size()), total);
+}
+
+QTEST_MAIN(TestConnectionRebuild)
+#include "tst_connectionrebuild.moc"
