@@ -117,7 +117,7 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced_data()
     QTest::newRow("comment holding --") << ok << ok << QString() << QStringLiteral("a -- b-") << ok
                                         << QStringList{ok} << QByteArray("<!--a - - b- -->");
     QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("\u20ac\x01") << ok
-                                            << QStringList{ok} << QByteArray("<!--??-->");
+                                            << QStringList{ok} << QByteArray("<!--?" "?-->");
 }
 
 void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()

@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// The address sanitizer's count of the bytes the program holds (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -339,7 +341,9 @@ void TestVLXML::deepTextKeepsMemoryLinear()
 {
     constexpr int depth = 1000;
     const QByteArray piece(100, 'x');
-    const QByteArray content = (QByteArray("<a>") + piece).repeated(depth) + (piece + QByteArray("</a>")).repeated(depth);
+    const QByteArray open = QByteArray("<a>") + piece;
+    const QByteArray close = piece + QByteArray("</a>");
+    const QByteArray content = open.repeated(depth) + close.repeated(depth);
     const QString path = writeFile(content);
 
     const qint64 before = heapInUse();
