@@ -4,7 +4,6 @@
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
-#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/services/VersionNumber.h"
@@ -87,7 +86,7 @@ std::unique_ptr<Material> readGrade(const XmlElement &element,
         return nullptr;
     auto material = std::make_unique<Material>(grade, grade, defaultGrade, 0);
     material->setServiceClass(values.value(xmlServiceClass).toInt());
-    material->setInitialHumidity(finiteNumber(values.value(xmlInitialHumidity)));
+    material->setInitialHumidity(values.value(xmlInitialHumidity).toDouble());
     material->setLibraryTable(libraryTableCode(record->libraryTable));
     material->setLibraryName(record->libraryName);
     material->setManual(record->definitionType == definitionManual);
