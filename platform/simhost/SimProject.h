@@ -53,6 +53,9 @@ struct SimProject
     double altitude = 0.0;
 
     QMap<QString, QString> data;               // project data by key
+    // The longest text a project-data entry keeps (0: no limit); a longer one is cut there, as a
+    // host with a bounded store keeps it.
+    int projectDataLimit = 0;
     QMap<int, QString> attributeNames;         // project user attributes: names
     QMap<int, QString> attributeValues;        // project user attributes: values
     QSet<QString> autoStartPlugins;            // the plug-ins Sylvor starts by itself

@@ -93,7 +93,9 @@ ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)
 void SimUtilityController::setProjectData(const char16_t *key, const char16_t *text)
 {
     m_host.record(controller, "setProjectData", join(key, text));
-    m_host.project().data[fromHostText(key)] = fromHostText(text);
+    const int limit = m_host.project().projectDataLimit;
+    const QString value = fromHostText(text);
+    m_host.project().data[fromHostText(key)] = limit > 0 ? value.left(limit) : value;
 }
 
 void SimUtilityController::removeProjectData(const char16_t *key)

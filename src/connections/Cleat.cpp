@@ -5,6 +5,7 @@
 #include "connections/SteelElementPlacement.h"
 #include "connections/SteelPartMaterial.h"
 #include "foundation/host/HostText.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "geometry/HostXYZOperators.h"
 #include "model/PropertyWriters.h"
@@ -57,13 +58,13 @@ void Cleat::parseProfile()
                                   .remove(QLatin1String("LNPL "))
                                   .remove(QLatin1String("LNP "))
                                   .split(QLatin1Char('.'));
-    m_a = parts.at(0).toDouble();
+    m_a = finiteNumber(parts.at(0));
     m_b = m_a;
     if (parts.size() == 2) {
-        m_t = parts.at(1).toDouble();
+        m_t = finiteNumber(parts.at(1));
     } else if (parts.size() == 3) {
-        m_b = parts.at(1).toDouble();
-        m_t = parts.at(2).toDouble();
+        m_b = finiteNumber(parts.at(1));
+        m_t = finiteNumber(parts.at(2));
     }
     if (m_reversed)
         std::swap(m_a, m_b);

@@ -7,6 +7,7 @@
 #include "connections/Renfort.h"
 #include "connections/Renfort_I.h"
 #include "connections/Renfort_T.h"
+#include "foundation/services/StringHelpers.h"
 #include "model/PropertyWriters.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ void EndPlateParameters::startDimensions()
 
 bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle)
 {
-    const double metres = text.toDouble();
+    const double metres = finiteNumber(text);
     QHash<QString, double *> lengths = {
         {QStringLiteral("hpu"), &upper.hp},   {QStringLiteral("hpd"), &lower.hp},
         {QStringLiteral("Lju"), &upper.Lj},   {QStringLiteral("Ljd"), &lower.Lj},

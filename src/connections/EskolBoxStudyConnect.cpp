@@ -1,10 +1,12 @@
 #include "connections/EskolBoxStudyConnect.h"
 
 #include "connections/ConnectionCodecs.h"
+#include "connections/ConnectionsLogging.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -258,10 +260,41 @@ bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)
     ISyAPI3DUtilityController *utility = hostControllers().utility;
     if (!utility)
         return true;
-    utility->setProjectData(hostChars(m_hostKey + kFileEntry), hostChars(document));
-    utility->setProjectData(hostChars(m_hostKey + kBeam1Entry), hostChars(QString::number(qint64(m_member1.elementId))));
-    utility->setProjectData(hostChars(m_hostKey + kBeam2Entry), hostChars(QString::number(qint64(m_member2.elementId))));
-    return true;
+    // What the project keeps must read back as the document: a text that does not, or that the
+    // host does not keep whole, leaves the earlier entries as they were.
+    XmlDocument parsed;
+    if (document.isEmpty() || !parseXmlText(document, parsed))
+        return refuseStore();
+    const QStringList suffixes{kFileEntry, kBeam1Entry, kBeam2Entry};
+    const QStringList values{document, QString::number(qint64(m_member1.elementId)),
+                             QString::number(qint64(m_member2.elementId))};
+    QStringList earlier;
+    for (const QString &suffix : suffixes)
+        earlier << entry(suffix);
+    for (int i = 0; i < suffixes.size(); ++i)
+        utility->setProjectData(hostChars(m_hostKey + suffixes.at(i)), hostChars(values.at(i)));
+    bool kept = true;
+    for (int i = 0; i < suffixes.size() && kept; ++i)
+        kept = entry(suffixes.at(i)) == values.at(i);
+    if (kept)
+        return true;
+    for (int i = 0; i < suffixes.size(); ++i) {
+        if (earlier.at(i).isEmpty())
+            utility->removeProjectData(hostChars(m_hostKey + suffixes.at(i)));
+        else
+            utility->setProjectData(hostChars(m_hostKey + suffixes.at(i)), hostChars(earlier.at(i)));
+    }
+    return refuseStore();
+}
+
+bool EskolBoxStudyConnect::refuseStore() const
+{
+    const QString text = QStringLiteral("The connection %1 could not be stored in the project: its design was "
+                                        "not applied and the stored connection is kept.")
+                             .arg(m_hostKey);
+    qCWarning(lcConnections).noquote() << text;
+    showStudyStatus(text, StatusError);
+    return false;
 }
 
 bool EskolBoxStudyConnect::removeStoredEntries()
@@ -348,7 +381,7 @@ bool EskolBoxStudyConnect::retrimJointMembers()
         m_membersRetrimmed = true;
         HostXYZ axis;
         host.geometry->getXAxis(a, &axis);
-        const double length = parts.at(2).toDouble() / std::cos(m_jointAngle);
+        const double length = finiteNumber(parts.at(2)) / std::cos(m_jointAngle);
         ISyAPI3DElementIDList *first = host.factory->toElementIdList(a);
         if (parts.at(0) == QLatin1String("True"))
             host.elements->moveStartPoint(first, HostXYZ{-axis.x * length, -axis.y * length, -axis.z * length});
@@ -413,11 +446,10 @@ QString EskolBoxStudyConnect::readStudyXProperties(const QString &file)
 QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool redo,
                                                   const std::function<void()> &buildParts)
 {
-    if (!parseConnectionDocument(document, true)) {
+    if (!parseConnectionDocument(document, true) || !storeConnectionInHost(document)) {
         revertRetrim();
         return QString();
     }
-    storeConnectionInHost(document);
     buildParts();
     if (const HostControllers &host = hostControllers(); host.factory) {
         ISyAPI3DElementIDList *members = host.factory->createElementIdList();

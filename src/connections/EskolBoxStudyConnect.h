@@ -65,7 +65,9 @@ public:
     // Moves member 1 back to the plate when the members no longer touch; whether they touch.
     virtual bool retrimJointMembers();
 
-    // Writes the document and the member ids under the host key; true.
+    // Writes the document and the member ids under the host key; true when the project keeps
+    // them as written. A document that does not read back, or that the host does not keep whole,
+    // leaves the earlier entries as they were and is refused with a status line; false.
     bool storeConnectionInHost(const QString &document);
     // The same with the document's text as the project keeps it: its Latin-1 file text.
     bool storeConnectionInHost(const XmlDocument &document);
@@ -119,6 +121,11 @@ protected:
     // After the walk: the study's own fallbacks (the haunch rule).
     virtual void finishDocument() {}
     virtual bool documentFitsMembers() const { return true; }
+    // After the walk: why the document's counts cannot be built (DocumentCounts.h); empty when
+    // they can. A refusal is shown as a status line and the document refused.
+    virtual QString documentRefusal() const { return QString(); }
+    // Shows why a document is refused (status line and log); false.
+    bool refuseDocument(const QString &reason) const;
     virtual void acceptDocument() {}
     // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
     // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
@@ -150,4 +157,6 @@ private:
     // The flange and web thickness of the member, from temporary elements of the host.
     void measureThicknesses(JointMember &member);
     QString entry(const QString &suffix) const;
+    // Tells the user that the connection's document could not be stored; false.
+    bool refuseStore() const;
 };

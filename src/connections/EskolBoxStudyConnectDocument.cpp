@@ -6,6 +6,7 @@
 #include "connections/ConnectionsLogging.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/services/VLXML.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
@@ -63,6 +64,9 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     finishDocument();
     if (!dimensionsSeen)
         return false;
+    const QString refusal = documentRefusal();
+    if (!refusal.isEmpty())
+        return refuseDocument(refusal);
     if (check && !documentFitsMembers()) {
         askMessageBox(QMessageBox::Critical, m_translate->conflictingConnectorTitle,
                       m_translate->profilesDifferInSylvorAndEskol, QMessageBox::Ok, QMessageBox::Ok);
@@ -70,6 +74,13 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     }
     acceptDocument();
     return true;
+}
+
+bool EskolBoxStudyConnect::refuseDocument(const QString &reason) const
+{
+    qCWarning(lcConnections).noquote() << m_uId << reason;
+    showStudyStatus(reason, StatusError);
+    return false;
 }
 
 void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const
@@ -98,9 +109,9 @@ double EskolBoxStudyConnect::readHaunch(bool lower) const
             continue;
         const VLXMLNode configuration =
             study.child(QStringLiteral("Data")).child(QStringLiteral("PGData")).child(QStringLiteral("Configuration"));
-        const QString type = configuration.child(lower ? QStringLiteral("BStiff_Dn_Type") : QStringLiteral("BStiff_Up_Type")).text;
+        const QString type = configuration.child(lower ? QStringLiteral("BStiff_Dn_Type") : QStringLiteral("BStiff_Up_Type")).text();
         if (type == kHaunch)
-            length = configuration.child(lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj")).text.toDouble();
+            length = finiteNumber(configuration.child(lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj")).text());
     }
     return length;
 }

@@ -15,6 +15,7 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "geometry/VLFacet3D.h"
@@ -123,7 +124,7 @@ bool StudyConnect_Steel_BeamBeam::retrimJointMembers()
             else
                 host.elements->moveEndPoint(one, v);
         };
-        moveBack(beam1, parts.at(0) == QLatin1String("True"), parts.at(2).toDouble());
+        moveBack(beam1, parts.at(0) == QLatin1String("True"), finiteNumber(parts.at(2)));
         // The second beam goes back by the thickness the design holds now.
         moveBack(beam2, parts.at(1) == QLatin1String("True"), m_parameters.tp);
         m_membersRetrimmed = true;

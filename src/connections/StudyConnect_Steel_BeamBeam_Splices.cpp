@@ -2,12 +2,14 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentCounts.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/Tools3D.h"
@@ -97,7 +99,7 @@ void read(Design &design, const Parameter &parameter, const QString &text)
     if (parameter.flag)
         design.*parameter.flag = text == kTrue;
     else if (parameter.value)
-        design.*parameter.value = text.toDouble() * (parameter.kind == Kind::Length ? 1000.0 : 1.0);
+        design.*parameter.value = finiteNumber(text) * (parameter.kind == Kind::Length ? 1000.0 : 1.0);
     else
         design.*parameter.code = codeOfText(parameter.kind, text);
 }
@@ -121,7 +123,10 @@ HostXYZ point(HostPointGetter getter, SyElementId element)
     return readHostPoint(hostControllers().geometry, getter, element);
 }
 
-double plateLength(int bolts, double p1, double sm, double e1) { return (2 * bolts - 2) * p1 + sm + 2 * e1; }
+double plateLength(int bolts, double p1, double sm, double e1)
+{
+    return double(2 * qint64(bolts) - 2) * p1 + sm + 2 * e1;
+}
 
 // The plates in their slots of the study: web -y, web +y, outer top, outer bottom, inner 1, 2, 4, 5.
 enum Slot { WebMinus, WebPlus, OuterTop, OuterBottom, Inner1, Inner2, Inner4, Inner5 };
@@ -248,6 +253,24 @@ void StudyConnect_Steel_BeamBeam_Splices::readSectionTable(const QString &, cons
         m_member1.profileFamily = profileFamilyCode(family);
     if (!name.isNull())
         m_sectionRead = name;
+}
+
+// The bolts along each plate on each side of the joint, and the rows of the web plates, which
+// stand over the web of the beam, p2 apart.
+QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
+{
+    const qint64 rows = m_member1.height > 0.0 ? countFittingOn(m_member1.height, m_design.webP2)
+                                               : maximumConnectionCount;
+    QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, maximumConnectionCount);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, maximumConnectionCount);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, rows);
+    // Two sides of the joint, two web plates.
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
+                               maximumConnectionParts);
+    return refusal;
 }
 
 bool StudyConnect_Steel_BeamBeam_Splices::documentFitsMembers() const

@@ -78,6 +78,7 @@ protected:
     bool readDimension(const QString &name, const QString &text) override;
     void readMaterialTable(const QString &id, const QString &family, const QString &name) override;
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
+    QString documentRefusal() const override;
     bool documentFitsMembers() const override;
     void acceptDocument() override;
     // Both members take the profile of member 1.

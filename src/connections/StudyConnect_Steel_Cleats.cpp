@@ -2,10 +2,12 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentCounts.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/HostXYZOperators.h"
@@ -43,7 +45,7 @@ bool StudyConnect_Steel_Cleats::parseConnectionDocument(XmlDocument &document, b
 
 bool StudyConnect_Steel_Cleats::readDimension(const QString &name, const QString &text)
 {
-    const double length = text.toDouble() * 1000.0;
+    const double length = finiteNumber(text) * 1000.0;
     if (name == jointFlagKey())
         m_flagRead = text == kTrue;
     else if (name == QLatin1String("L_LibraryTable"))
@@ -106,6 +108,12 @@ void StudyConnect_Steel_Cleats::readSectionTable(const QString &id, const QStrin
         memberOfTable(id).profileFamily = profileFamilyCode(family);
     if (!name.isNull())
         sectionReadOfTable(id) = name;
+}
+
+// The bolt rows lie along the cleat, p1 apart.
+QString StudyConnect_Steel_Cleats::documentRefusal() const
+{
+    return countRefusal(QStringLiteral("Bolt_Nr"), m_boltRows, countFittingOn(m_lc, m_p1));
 }
 
 bool StudyConnect_Steel_Cleats::documentFitsMembers() const

@@ -15,6 +15,7 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/SupportNames.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -43,7 +44,7 @@ enum ShearType { FrictionShear = 0, KeyShear = 1, PlateShear = 2 };
 enum AnchorLayout { TwoAnchors = 0, FourAnchors = 1, EightAnchors = 2 };
 enum FastenerType { HookedRod = 2, RoundPlateRod = 3, RectPlateRod = 4 };
 
-double metres(const QString &text) { return text.toDouble() * 1000.0; }
+double metres(const QString &text) { return finiteNumber(text) * 1000.0; }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "connections/ConnectionTables.h"
 #include "connections/ConnectionsLogging.h"
+#include "connections/DocumentCounts.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/ElementPicking.h"
@@ -232,7 +233,51 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
     }
     m_spare7 = lower;
     m_spare8 = upper;
+    measureFace(facet, x1, axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getZAxis));
     qCDebug(lcConnections) << "wood joint: angle" << m_jointAngle << "extents" << lower << upper;
+}
+
+void StudyConnect_Wood_Organs::measureFace(const VLFacet3D &facet, const VLVector3D &x1, const VLVector3D &z1)
+{
+    const VLPoint3D origin = facet.centroid();
+    double spans[2] = {0.0, 0.0};
+    int k = 0;
+    for (const VLVector3D &direction : {x1, z1}) {
+        double low = 0.0;
+        double high = 0.0;
+        for (const VLPoint3D *vertex : facet.vertices()) {
+            const double along = direction.dotProduct(*vertex - origin);
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        spans[k++] = high - low;
+    }
+    m_faceSpanX = spans[0];
+    m_faceSpanZ = spans[1];
+}
+
+QString StudyConnect_Wood_Organs::fastenerRefusal() const
+{
+    // Fasteners stand at least one diameter apart on the contact face; without a face measured,
+    // the sane bound alone.
+    const double pitch = std::max(1, m_organs.boltDiameter);
+    const qint64 alongX = m_faceSpanX > 0.0 ? countFittingOn(m_faceSpanX, pitch) : maximumConnectionCount;
+    const qint64 alongZ = m_faceSpanZ > 0.0 ? countFittingOn(m_faceSpanZ, pitch) : maximumConnectionCount;
+    QString refusal = countRefusal(QStringLiteral("p1_Distrib_Nr"), m_organs.countAlongX, alongX);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("p1_Distrib_Nc"), m_organs.countAlongZ, alongZ);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
+                               qint64(m_organs.countAlongX) * m_organs.countAlongZ, maximumConnectionParts);
+    if (refusal.isEmpty() && m_faceSpanX > 0.0)
+        refusal = countRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"),
+                               qint64(std::ceil((m_organs.countAlongX - 1) * std::abs(m_organs.spacingX) - 1e-6)),
+                               qint64(m_faceSpanX + 1e-6));
+    if (refusal.isEmpty() && m_faceSpanZ > 0.0)
+        refusal = countRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"),
+                               qint64(std::ceil((m_organs.countAlongZ - 1) * std::abs(m_organs.spacingZ) - 1e-6)),
+                               qint64(m_faceSpanZ + 1e-6));
+    return refusal;
 }
 
 // ---- Connection document and fasteners ------------------------------------------------------
@@ -244,11 +289,10 @@ bool StudyConnect_Wood_Organs::parseConnectionDocument(XmlDocument &, bool)
 
 QString StudyConnect_Wood_Organs::applyConnectionDocument(XmlDocument &document, bool)
 {
-    if (!parseConnectionDocument(document, true)) {
+    if (!parseConnectionDocument(document, true) || !storeConnectionInHost(document)) {
         revertRetrim();
         return QString();
     }
-    storeConnectionInHost(document);
     placeFasteners();
     return QString();
 }

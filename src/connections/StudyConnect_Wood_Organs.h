@@ -12,6 +12,7 @@
 #include <QVector>
 
 class VLFacet3D;
+class VLVector3D;
 class VLXMLNode;
 
 class StudyConnect_Wood_Organs : public StudyConnect_Wood
@@ -67,10 +68,16 @@ private:
     QVector<VLFacet3D> shiftedContactFaces(SyElementId fixed, SyElementId moved, double offset,
                                            bool movedFirst) const;
     void measureJoint(const VLFacet3D &facet, const ISyAPI3DElementIDList *pieces);
+    // The size of the contact face along member 1's x and z axes.
+    void measureFace(const VLFacet3D &facet, const VLVector3D &x1, const VLVector3D &z1);
+    // Why the fastener grid cannot stand on the contact face; empty when it can.
+    QString fastenerRefusal() const;
 
     void readMembers(const VLXMLNode &group);
     void readOrganType(const VLXMLNode &group);
     void readDistribution(const VLXMLNode &group);
 
     WoodOrganRecord m_organs;
+    double m_faceSpanX = 0.0; // mm; 0 until a contact face was measured
+    double m_faceSpanZ = 0.0;
 };

@@ -7,6 +7,7 @@
 #include "connections/ConnectionsLogging.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/services/VLXML.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString text(const VLXMLNode &group, const QString &name)
 {
-    return group.child(name).text;
+    return group.child(name).text();
 }
 
 int whole(const VLXMLNode &group, const QString &name)
@@ -28,7 +29,7 @@ int whole(const VLXMLNode &group, const QString &name)
 
 double real(const VLXMLNode &group, const QString &name)
 {
-    return text(group, name).toDouble();
+    return finiteNumber(text(group, name));
 }
 
 double millimetres(const VLXMLNode &group, const QString &name)
@@ -72,6 +73,9 @@ bool StudyConnect_Wood_Organs::readOrganData()
         if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
             readDistribution(groups.child(QStringLiteral("P_OrganDistribution")));
     }
+    const QString refusal = found ? fastenerRefusal() : QString();
+    if (!refusal.isEmpty())
+        return refuseDocument(refusal);
     // Without the study there is nothing to place: the defaults are no design.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;

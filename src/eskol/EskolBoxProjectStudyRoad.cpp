@@ -16,6 +16,7 @@
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -364,8 +365,8 @@ QString EskolBoxProject::checkImportedSectionMaterial(const QString &sectionFile
             const double factor = lengthUnitFactor(utility);
             const QString mine = sizeText(section->getWidth() / factor, section->getHeight() / factor);
             // The program gives metres.
-            const double height = DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-h")).toDouble();
-            const double width = DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-b")).toDouble();
+            const double height = finiteNumber(DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-h")));
+            const double width = finiteNumber(DataProject::readPropTableValue(sectionFile, QStringLiteral("1-1-b")));
             const QString theirs = sizeText(width * 1000.0 / factor, height * 1000.0 / factor);
             if (mine != theirs)
                 report += m_translate->sectionChanged.arg(mine, theirs);

@@ -1,6 +1,7 @@
 #include "eskol/LoadCaseInitFile.h"
 
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "foundation/vocabulary/LoadCaseVocabulary.h"
 
@@ -60,7 +61,7 @@ int intValue(const QHash<QString, QString> &texts, const QString &tag, int defau
 
 double doubleValue(const QHash<QString, QString> &texts, const QString &tag, double defaultValue)
 {
-    return texts.contains(tag) ? texts.value(tag).toDouble() : defaultValue;
+    return texts.contains(tag) ? finiteNumber(texts.value(tag)) : defaultValue;
 }
 
 } // namespace
@@ -139,7 +140,7 @@ LoadCombinationDefinition LoadCaseInitFile::readCombination(const XmlElement &el
     d.autoKserToKu = boolAttribute(element, xmlAutoKserToKu, kTrue);
     d.autoLongTermElsUfin = boolAttribute(element, xmlAutoLongTermELSUFIN, kTrue);
     d.autoLongTermEluStr = boolAttribute(element, xmlAutoLongTermELUSTR, QStringLiteral("False"));
-    d.autoLongTermPsi2EluStr = element.attribute(xmlAutoLongTermPsi2ELUSTR, QStringLiteral("1.0")).toDouble();
+    d.autoLongTermPsi2EluStr = finiteNumber(element.attribute(xmlAutoLongTermPsi2ELUSTR, QStringLiteral("1.0")));
     d.autoFire = boolAttribute(element, xmlAutoFire, kTrue);
     d.isAutoUpdateLCs = boolAttribute(element, xmlIsAutoUpdateLCs, kTrue);
     d.isKEquivalent = boolAttribute(element, xmlIsKEquivalent, QStringLiteral("False"));
@@ -161,7 +162,7 @@ LoadCombinationDefinition LoadCaseInitFile::readCombination(const XmlElement &el
         ExplicitCombination pairs;
         for (XmlElement pair = combination.firstChildElement(xmlPair); !pair.isNull();
              pair = pair.nextSiblingElement(xmlPair))
-            pairs.append({intAttribute(pair, xmlCaseSetId), pair.text().toDouble()});
+            pairs.append({intAttribute(pair, xmlCaseSetId), finiteNumber(pair.text())});
         d.combinations.append(pairs);
     }
     return d;

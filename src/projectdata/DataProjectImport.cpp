@@ -4,6 +4,7 @@
 #include "projectdata/DataProject.h"
 
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "foundation/vocabulary/ProjectDataKeys.h"
@@ -23,7 +24,7 @@ constexpr double kNewtonsPerKilonewton = 1000.0;
 
 double numberOf(const QString &text)
 {
-    return text.toDouble();
+    return finiteNumber(text);
 }
 
 // The position of the text among the codes prefix + "1" ... prefix + count, or the fallback.

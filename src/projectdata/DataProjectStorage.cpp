@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -116,7 +117,7 @@ double DataProject::readAttributeDouble(const QString &key, double defaultValue)
 {
     bool ok = false;
     const double value = readAttributeString(key, QString()).toDouble(&ok);
-    return ok ? value : defaultValue;
+    return ok && std::isfinite(value) ? value : defaultValue;
 }
 
 bool DataProject::readAttributeBool(const QString &key, bool defaultValue) const
@@ -181,13 +182,15 @@ bool DataProject::readHostProjectData()
     m_hostZipCode = hostText(host->getProjectZipCode());
     m_hostCity = hostText(host->getProjectCity());
     m_hostCountry = hostText(host->getProjectCountry());
-    const double latitude = host->getLatitude();
-    const double longitude = host->getLongitude();
+    // A site the host reports as no finite number is no site.
+    const auto finite = [](double value) { return std::isfinite(value) ? value : 0.0; };
+    const double latitude = finite(host->getLatitude());
+    const double longitude = finite(host->getLongitude());
     const bool moved = !isWithinTolerance(latitude, m_hostLatitude, Tolerance::singleEpsilon)
         || !isWithinTolerance(longitude, m_hostLongitude, Tolerance::singleEpsilon);
     m_hostLatitude = latitude;
     m_hostLongitude = longitude;
-    m_hostAltitude = host->getAltitude() / kMillimetresPerMetre;
+    m_hostAltitude = finite(host->getAltitude()) / kMillimetresPerMetre;
     m_hostComments = hostText(host->getProjectComments());
     return moved;
 }

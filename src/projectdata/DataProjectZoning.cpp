@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 constexpr int loginType = 5;
@@ -338,7 +340,7 @@ void DataProject::applySwissZoning(const ZoningReply &reply)
     } else {
         bool isNumber = false;
         const double pressure = m_windRegion.split(QLatin1Char('-')).constLast().toDouble(&isNumber);
-        m_windUserQp0 = isNumber ? pressure : 0.0;
+        m_windUserQp0 = isNumber && std::isfinite(pressure) ? pressure : 0.0;
     }
     m_snowRegion = swissSnowRegion(m_snowRegion);
     m_seismZone = swissSeismZone(reply.text(QStringLiteral("Seism_Zone")));

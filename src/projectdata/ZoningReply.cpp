@@ -105,6 +105,19 @@ void ZoningReply::recognise()
     m_kind = accepted ? Kind::Accepted : Kind::Refused;
 }
 
+QString ZoningReply::text(const QString &name) const
+{
+    QString text = m_object.value(name).toString();
+    text.remove(QRegularExpression(QStringLiteral("[\\x{0}-\\x{8}\\x{b}\\x{c}\\x{e}-\\x{1f}\\x{7f}-\\x{9f}]")));
+    return text;
+}
+
+double ZoningReply::number(const QString &name) const
+{
+    const double value = m_object.value(name).toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
 QString ZoningReply::wrongMember(bool accepted) const
 {
     return accepted ? firstWrongMember(m_object, acceptedMembers) : firstWrongMember(m_object, refusedMembers);

@@ -135,6 +135,8 @@ private slots:
     void restoredFromTheHost();
     void roadWithACopy_data();
     void roadWithACopy();
+    void badDocuments_data();
+    void badDocuments();
 };
 
 void TestCleatStudies::beamBeamGeometry_data()
@@ -547,6 +549,71 @@ void TestCleatStudies::roadWithACopy()
     // The user stops the copies.
     joint.host().script().cancelPick();
     QCOMPARE(joint.session->redoStudy(study), QString());
+}
+
+
+// Documents that cannot be built, or not stored whole: refused with a status line naming why,
+// nothing created in the host and the stored connection kept. Values that are no finite number
+// read as none, so the parts stay at finite places.
+void TestCleatStudies::badDocuments_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("storeLimit");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const QByteArray rows = "Name=\"Bolt_Nr\">2<";
+    const auto withRows = [](const char *count) -> QByteArray { return QByteArray("Name=\"Bolt_Nr\">") + count + '<'; };
+    QTest::newRow("5000 rows") << rows << withRows("5000") << 0 << "Bolt_Nr = 5000";
+    QTest::newRow("2e9 rows") << rows << withRows("2000000000") << 0 << "Bolt_Nr = 2000000000";
+    QTest::newRow("negative rows") << rows << withRows("-3") << 0 << "Bolt_Nr = -3";
+    QTest::newRow("three rows 50 apart on a 110 mm cleat") << rows << withRows("3") << 0 << "";
+    QTest::newRow("four rows 50 apart on a 110 mm cleat") << rows << withRows("4") << 0 << "Bolt_Nr = 4";
+    QTest::newRow("a cleat length that is no number")
+        << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">nan<") << 0 << "Bolt_Nr = 2";
+    QTest::newRow("an edge distance of nan") << QByteArray("Name=\"Bolt_e1\">0.03<")
+                                            << QByteArray("Name=\"Bolt_e1\">nan<") << 0 << "";
+    QTest::newRow("a pitch of 1e400") << QByteArray("Name=\"Bolt_p2\">0.1<") << QByteArray("Name=\"Bolt_p2\">1e400<")
+                                      << 0 << "";
+    QTest::newRow("a host that keeps only part of the document") << rows << rows << 100 << "could not be stored";
+}
+
+void TestCleatStudies::badDocuments()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, storeLimit);
+    QFETCH(QString, refusal);
+    Joint joint;
+    joint.beams({75.0, 0, 50});
+    auto study = joint.beamBeam();
+    QVERIFY(joint.update(*study));
+    const QString earlier = QStringLiteral("<VizarudAveRevir Type=\"SJntFEP\"/>");
+    joint.host().project().data.insert(study->hostKey() + QStringLiteral("_File"), earlier);
+    const QMap<QString, QString> stored = joint.host().project().data;
+    joint.host().project().projectDataLimit = storeLimit;
+    QByteArray text = beamBeamDocument(study->ds(), study->dp());
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    XmlDocument document = parsed(text);
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString answer = study->applyConnectionDocument(document, true);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answer, QString());
+        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QCOMPARE(joint.host().elements().size(), std::size_t(2));
+        QCOMPARE(joint.host().project().data, stored);
+        return;
+    }
+    QCOMPARE(answer, QStringLiteral("REDO_ASS"));
+    QVERIFY(joint.host().elements().size() > std::size_t(2));
+    for (const auto &entry : joint.host().elements()) {
+        for (const HostXYZ &p : {entry.second.start, entry.second.end})
+            QVERIFY(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    QVERIFY(joint.host().project().data.value(study->hostKey() + QStringLiteral("_File")).contains(QLatin1String("Bolt_Nr")));
 }
 
 QTEST_MAIN(TestCleatStudies)

@@ -181,6 +181,8 @@ private slots:
     void initFileRefused_data();
     void initFileRefused();
     void initFileCases();
+    void initFileNonFiniteNumbers_data();
+    void initFileNonFiniteNumbers();
     void initFileCombinations_data();
     void initFileCombinations();
 };
@@ -421,6 +423,31 @@ void TestExchangeFile::initFileRefused()
     QCOMPARE(study->loadTables().size(), 2);
     QVERIFY(study->loadCases().isEmpty());
     QVERIFY(!study->importLoadCases(QString(), 0.0));
+}
+
+void TestExchangeFile::initFileNonFiniteNumbers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("overflow") << QByteArray("1e400");
+    QTest::newRow("nan") << QByteArray("nan");
+    QTest::newRow("inf") << QByteArray("-inf");
+}
+
+// A factor that is no finite number reads as none (0), so nothing non-finite reaches the
+// exchange file.
+void TestExchangeFile::initFileNonFiniteNumbers()
+{
+    QFETCH(QByteArray, text);
+    Fixture f;
+    const QString path = writeInitFile(f.sandbox, "<Cases><UserDefinition><BasicCaseSet CaseSetId=\"2\" Name=\"Q\">"
+                                                  "<Nature>Exploitation</Nature><Psi0>" + text + "</Psi0><PartLongTerm>"
+                                                  + text + "</PartLongTerm></BasicCaseSet></UserDefinition></Cases>");
+    auto study = f.study(16);
+    QVERIFY(study->importLoadCases(path, 0.0));
+    const auto *q = study->loadMapSets().at(0)->firstLoadGeneral();
+    QCOMPARE(q->psi0(), 0.0);
+    QCOMPARE(q->partLongTerm(), 0.0);
+    QCOMPARE(q->psi1(), 1.0);
 }
 
 void TestExchangeFile::initFileCases()

@@ -12,8 +12,12 @@ private slots:
     void textKeptByAHostReadsBackWhole();
     void nestingBeyondTheLimitIsRefused_data();
     void nestingBeyondTheLimitIsRefused();
-    void unwritableDocumentsAreRefused_data();
-    void unwritableDocumentsAreRefused();
+    void unwritableNamesAndMarkupAreReplaced_data();
+    void unwritableNamesAndMarkupAreReplaced();
+    void documentsTheReaderAcceptsAreWritten_data();
+    void documentsTheReaderAcceptsAreWritten();
+    void whitespaceTextsReadBackAsWritten_data();
+    void whitespaceTextsReadBackAsWritten();
 };
 
 void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement_data()
@@ -84,30 +88,47 @@ void TestLatin1XmlFile::nestingBeyondTheLimitIsRefused()
     QCOMPARE(document.documentElement().isNull(), !accepted);
 }
 
-// What the reader would refuse or misread is never written: the write fails with a reason and a
-// save leaves the earlier file as it was.
-void TestLatin1XmlFile::unwritableDocumentsAreRefused_data()
+// A document the program builds with names or markup that XML in Latin-1 cannot carry is still
+// written, in a form its reader accepts: the name's characters as "_", the markup's as "?".
+void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("writtenTag");
+    QTest::addColumn<QStringList>("writtenAttributes");
+    QTest::addColumn<QByteArray>("writtenMarkup");
     const QString ok = QStringLiteral("Ok");
-    QTest::newRow("tag with a space") << QStringLiteral("Bad Tag") << ok << QString() << QString();
-    QTest::newRow("tag starting with a digit") << QStringLiteral("1Tag") << ok << QString() << QString();
-    QTest::newRow("tag beyond Latin-1") << QStringLiteral("T€") << ok << QString() << QString();
-    QTest::newRow("empty attribute name") << ok << QString() << QString() << QString();
-    QTest::newRow("instruction holding ?>") << ok << ok << QStringLiteral("a ?> b") << QString();
-    QTest::newRow("comment holding --") << ok << ok << QString() << QStringLiteral("a -- b");
-    QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("€");
+    QTest::newRow("tag with a space") << QStringLiteral("Bad Tag") << ok << QString() << QString()
+                                      << QStringLiteral("Bad_Tag") << QStringList{ok} << QByteArray();
+    QTest::newRow("tag starting with a digit") << QStringLiteral("1Tag") << ok << QString() << QString()
+                                               << QStringLiteral("_1Tag") << QStringList{ok} << QByteArray();
+    QTest::newRow("tag beyond Latin-1") << QStringLiteral("T\u20ac") << ok << QString() << QString()
+                                        << QStringLiteral("T_") << QStringList{ok} << QByteArray();
+    QTest::newRow("empty attribute name") << ok << QString() << QString() << QString() << ok << QStringList{}
+                                          << QByteArray();
+    QTest::newRow("attribute name with @") << ok << QStringLiteral("a@b") << QString() << QString() << ok
+                                           << QStringList{QStringLiteral("a_b")} << QByteArray();
+    QTest::newRow("instruction holding ?>") << ok << ok << QStringLiteral("a ?> b") << QString() << ok
+                                            << QStringList{ok} << QByteArray("<?style a ? > b?>");
+    QTest::newRow("instruction beyond Latin-1") << ok << ok << QStringLiteral("\u20ac\u00e9") << QString() << ok
+                                                << QStringList{ok} << QByteArray("<?style ?\xe9?>");
+    QTest::newRow("comment holding --") << ok << ok << QString() << QStringLiteral("a -- b-") << ok
+                                        << QStringList{ok} << QByteArray("<!--a - - b- -->");
+    QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("\u20ac\x01") << ok
+                                            << QStringList{ok} << QByteArray("<!--?" "?-->");
 }
 
-void TestLatin1XmlFile::unwritableDocumentsAreRefused()
+void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()
 {
     QFETCH(QString, tag);
     QFETCH(QString, attribute);
     QFETCH(QString, instruction);
     QFETCH(QString, comment);
+    QFETCH(QString, writtenTag);
+    QFETCH(QStringList, writtenAttributes);
+    QFETCH(QByteArray, writtenMarkup);
     XmlDocument document;
     if (!instruction.isNull())
         document.appendChild(document.createProcessingInstruction(QStringLiteral("style"), instruction));
@@ -117,20 +138,81 @@ void TestLatin1XmlFile::unwritableDocumentsAreRefused()
     root.setAttribute(attribute, QStringLiteral("1"));
     document.appendChild(root);
 
-    QString error;
-    QVERIFY(latin1XmlBytes(document, 1, &error).isEmpty());
-    QVERIFY(!error.isEmpty());
+    QString error = QStringLiteral("not cleared");
+    const QByteArray bytes = latin1XmlBytes(document, 1, &error);
+    QVERIFY(error.isEmpty());
+    QVERIFY(bytes.contains(writtenMarkup));
+    XmlDocument read;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(read.documentElement().tagName(), writtenTag);
+    QStringList names;
+    for (const XmlElement::Attribute &written : read.documentElement().attributes())
+        names << written.first;
+    QCOMPARE(names, writtenAttributes);
+    // Written once so, the document writes the same bytes again.
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
+}
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("kept.xml"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("<Kept/>");
-    earlier.close();
-    QVERIFY(!saveLatin1XmlFile(path, document, 1, &error));
-    QVERIFY(earlier.open(QIODevice::ReadOnly));
-    QCOMPARE(earlier.readAll(), QByteArray("<Kept/>"));
+// What the reader accepts, the writer writes: a document read from outside saves and reads back
+// (the program keeps such documents, a connection's result among them).
+void TestLatin1XmlFile::documentsTheReaderAcceptsAreWritten_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("comment beyond Latin-1") << QByteArray("<Root><!-- \xe2\x82\xac --><A>1</A></Root>") << "Root";
+    QTest::newRow("instruction beyond Latin-1") << QByteArray("<?pi \xe2\x82\xac?><Root/>") << "Root";
+    QTest::newRow("tag beyond Latin-1") << QByteArray("<R\xc5\x93t/>") << "R_t";
+    QTest::newRow("attribute beyond Latin-1") << QByteArray("<Root \xc5\x93=\"1\"/>") << "Root";
+    QTest::newRow("control reference in text") << QByteArray("<Root>&#x9;&#xD;</Root>") << "Root";
+}
+
+void TestLatin1XmlFile::documentsTheReaderAcceptsAreWritten()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, tag);
+    XmlDocument document;
+    QString error;
+    QVERIFY2(parseXml(source, document, &error), qPrintable(error));
+    const QByteArray bytes = latin1XmlBytes(document, 1, &error);
+    XmlDocument read;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(read.documentElement().tagName(), tag);
+    QCOMPARE(read.documentElement().text(), document.documentElement().text());
+}
+
+// A text of blanks alone is an element's value, kept as written; blanks between elements are
+// indentation.
+void TestLatin1XmlFile::whitespaceTextsReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one blank") << QStringLiteral(" ");
+    QTest::newRow("blanks") << QStringLiteral("   ");
+    QTest::newRow("tab and line feed") << QStringLiteral("\t\n ");
+    QTest::newRow("carriage return") << QStringLiteral("\r");
+}
+
+void TestLatin1XmlFile::whitespaceTextsReadBackAsWritten()
+{
+    QFETCH(QString, text);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Settings"));
+    XmlElement value = document.createElement(QStringLiteral("DefaultMat"));
+    value.appendChild(document.createTextNode(text));
+    root.appendChild(value);
+    root.appendChild(document.createElement(QStringLiteral("Empty")));
+    document.appendChild(root);
+    const QByteArray bytes = latin1XmlBytes(document, 1);
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error));
+    const XmlElement settings = read.documentElement();
+    QCOMPARE(settings.firstChildElement().tagName(), QStringLiteral("DefaultMat"));
+    QCOMPARE(settings.firstChildElement().text(), text);
+    // The indentation between the elements is not text.
+    QCOMPARE(settings.childCount(), 2);
+    QVERIFY(settings.firstChildElement().nextSiblingElement().text().isNull()
+            || settings.firstChildElement().nextSiblingElement().text().isEmpty());
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
 }
 
 // A document kept as text (the host's project data keeps the Latin-1 file text decoded) reads

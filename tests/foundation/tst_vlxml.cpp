@@ -6,6 +6,14 @@
 #include <QXmlStreamReader>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+// The address sanitizer's count of the bytes the program holds (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
 
 const QString dataDir = QStringLiteral(VANTREL_TEST_DIR "/data/vlxml");
@@ -85,6 +93,16 @@ bool isWellFormed(const QByteArray &bytes)
     return element && !reader.hasError();
 }
 
+// Bytes the process holds on its heap now.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
+
 } // namespace
 
 class TestVLXML : public QObject
@@ -104,6 +122,7 @@ private slots:
     void everyTruncationGivesEmptyTree();
     void depthLimit();
     void deepTextReadsInLinearTime();
+    void deepTextKeepsMemoryLinear();
     void readerCanBeRedirected();
     void fuzzedSamplesNeverCrash();
 
@@ -138,18 +157,18 @@ void TestVLXML::treeOfTheSample()
     QCOMPARE(childTags(root), (QStringList{"", "Study", "Study", "e:Info", "Empty", ""}));
     QVERIFY(root.children.first().isEmpty());
     QVERIFY(root.children.last().isEmpty());
-    QCOMPARE(root.text, QStringLiteral("FramePortique Nördtaila < b"));
+    QCOMPARE(root.text(), QStringLiteral("FramePortique Nördtaila < b"));
 
     const VLXMLNode study = root.children.at(1);
-    QCOMPARE(study.text, QStringLiteral("FramePortique Nördtail"));
+    QCOMPARE(study.text(), QStringLiteral("FramePortique Nördtail"));
     QCOMPARE(childTags(study), QStringList{"Label"});
-    QCOMPARE(study.child(QStringLiteral("Label")).text, QStringLiteral("Portique Nörd"));
+    QCOMPARE(study.child(QStringLiteral("Label")).text(), QStringLiteral("Portique Nörd"));
     QCOMPARE(study.attribute(QStringLiteral("Type")), QStringLiteral("GHSnowWindSeism"));
 
-    QCOMPARE(root.child(QStringLiteral("e:Info")).text, QStringLiteral("a < b"));
+    QCOMPARE(root.child(QStringLiteral("e:Info")).text(), QStringLiteral("a < b"));
     const VLXMLNode empty = root.child(QStringLiteral("Empty"));
     QCOMPARE(empty.tag, QStringLiteral("Empty"));
-    QVERIFY(empty.attributes.isEmpty() && empty.children.isEmpty() && empty.text.isEmpty());
+    QVERIFY(empty.attributes.isEmpty() && empty.children.isEmpty() && empty.text().isEmpty());
     QVERIFY(answers.asked().isEmpty());
 }
 
@@ -178,6 +197,8 @@ void TestVLXML::smallDocuments_data()
     QTest::newRow("empty element") << QByteArray("<Root/>") << "Root" << QStringList{} << QStringList{} << "";
     QTest::newRow("text around a child") << QByteArray("<A x=\"1\"><B>b</B>t</A>") << "A" << QStringList{"x=1"}
                                          << QStringList{"B"} << "bt";
+    QTest::newRow("text between children") << QByteArray("<A>a<B>b<D>d</D>e</B>c<C/>f</A>") << "A" << QStringList{}
+                                           << QStringList{"B", "C"} << "abdecf";
     QTest::newRow("indentation only") << QByteArray("<A>\n  <B/>\n  <C/>\n</A>\n") << "A" << QStringList{}
                                       << QStringList{"B", "C"} << "";
     QTest::newRow("comment child") << QByteArray("<A><!-- c --><B>x</B></A>") << "A" << QStringList{}
@@ -200,7 +221,7 @@ void TestVLXML::smallDocuments()
     QCOMPARE(node.tag, tag);
     QCOMPARE(attributePairs(node), attributes);
     QCOMPARE(childTags(node), children);
-    QCOMPARE(node.text, text);
+    QCOMPARE(node.text(), text);
 }
 
 void TestVLXML::emptyPathGivesEmptyTreeSilently()
@@ -280,7 +301,7 @@ void TestVLXML::everyTruncationGivesEmptyTree()
         if (cut < complete) {
             QVERIFY2(node.isEmpty(), qPrintable(QStringLiteral("cut at %1 gave <%2>").arg(cut).arg(node.tag)));
         } else {
-            QCOMPARE(node.text, whole.text);
+            QCOMPARE(node.text(), whole.text());
             QCOMPARE(childTags(node), childTags(whole));
         }
     }
@@ -310,8 +331,32 @@ void TestVLXML::deepTextReadsInLinearTime()
     const VLXMLNode root = VLXML(QStringLiteral("ixa"), path).read();
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(depthOf(root), depth);
-    QCOMPARE(root.text.size(), text.size());
-    QCOMPARE(root.children.first().children.first().text, root.text);
+    QCOMPARE(root.text().size(), text.size());
+    QCOMPARE(root.children.first().children.first().text(), root.text());
+}
+
+// Text at every level of a deep file: each piece is held once, not once per ancestor (a 1 MB
+// file of this shape took a gigabyte).
+void TestVLXML::deepTextKeepsMemoryLinear()
+{
+    constexpr int depth = 1000;
+    const QByteArray piece(100, 'x');
+    const QByteArray open = QByteArray("<a>") + piece;
+    const QByteArray close = piece + QByteArray("</a>");
+    const QByteArray content = open.repeated(depth) + close.repeated(depth);
+    const QString path = writeFile(content);
+
+    const qint64 before = heapInUse();
+    const VLXMLNode root = VLXML(QStringLiteral("ixa"), path).read();
+    const qint64 held = heapInUse() - before;
+    QVERIFY2(held < 16 * content.size(), qPrintable(QStringLiteral("%1 bytes held for a file of %2").arg(held).arg(content.size())));
+
+    QCOMPARE(depthOf(root), depth);
+    const QString text = root.text();
+    QCOMPARE(text.size(), 2 * depth * piece.size());
+    QVERIFY(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('x'); }));
+    // The text of a node inside the tree is its own subtree's.
+    QCOMPARE(root.children.first().text().size(), 2 * (depth - 1) * piece.size());
 }
 
 void TestVLXML::readerCanBeRedirected()

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 using Values = QVector<QPair<QString, QString>>;
@@ -101,6 +103,35 @@ private slots:
         // Without a change of site the host keeps its site and the result time is not touched.
         QCOMPARE(sandbox.project().latitude, 45.76);
         QVERIFY(!sandbox.project().data.contains(QStringLiteral("VX_Date_Result")));
+    }
+
+    // Numbers that are no finite value read as no number (0), so neither the record nor the host
+    // project takes an infinite altitude or a NaN load; a site that moves to one is no move.
+    void nonFiniteNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overflow") << "1e400";
+        QTest::newRow("negative overflow") << "-1e400";
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("inf") << "inf";
+    }
+    void nonFiniteNumbers()
+    {
+        QFETCH(QString, text);
+        ProjectSandbox sandbox;
+        storeFrenchSite(sandbox);
+        const auto record = sandbox.record();
+        const QString file = writeHypotheses(
+            sandbox, {{"Altitude", text}, {"Project_Country", "T_FRANCE"}, {"Project_City", "Lyon"},
+                      {"GPS_Latitude", text}, {"Snow_User_S", text}, {"Wind_Building_Hmax", text}});
+        QVERIFY(record->importFromAnalysisXml(file));
+        QCOMPARE(record->getAltitude(), 0.0);
+        QCOMPARE(record->getSnowUserS(), 0.0);
+        QCOMPARE(record->getWindBuildingHmax(), 0.0);
+        QVERIFY(std::isfinite(record->getGpsLatitude()));
+        QVERIFY(std::isfinite(sandbox.project().altitude) && std::isfinite(sandbox.project().latitude));
+        for (const QString &value : sandbox.project().data)
+            QVERIFY2(!value.contains(QLatin1String("inf")) && !value.contains(QLatin1String("nan")), qPrintable(value));
     }
 
     // A change of the French site moves the host's site to the stored one, which takes the

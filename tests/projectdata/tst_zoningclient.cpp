@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(HttpAnswer)
@@ -399,6 +400,52 @@ private slots:
         QCOMPARE(record->getSeismUserAccVertical(), 1.6);
         QVERIFY(record->getPremiumcartoUser());
         QVERIFY(!record->isSnowNotReturned());
+    }
+
+    // Texts holding NUL or other control characters, and numbers that are no finite value: what
+    // is stored in the host is what the record shows, and nothing non-finite reaches it.
+    void hostileReplyValues_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("snowRegion");
+        QTest::addColumn<QString>("city");
+        const QByteArray head = R"({"Result":"ok","Type":2,"Project_Country_Code":"fr","Project_Country":"France",)";
+        QTest::newRow("NUL before the region") << head + R"("Snow_Region":"\u0000C2","Project_City":"Grenoble"})"
+                                               << "C2" << "Grenoble";
+        QTest::newRow("controls in the texts")
+            << head + R"("Snow_Region":"B\u00071","Project_City":"Gre\u001bnoble\u0085"})" << "B1" << "Grenoble";
+        QTest::newRow("an altitude beyond a double")
+            << head + R"("Snow_Region":"A2","Project_City":"Lyon","Altitude":1e400,"GPS_Latitude":-1e999})"
+            << "A2" << "Lyon";
+    }
+    void hostileReplyValues()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, snowRegion);
+        QFETCH(QString, city);
+        ZoningFixture f;
+        auto record = f.record();
+        f.answer(zoningPath, HttpAnswer::json(body));
+        Receiver receiver;
+        record->setAltitude(812.0);
+        QVERIFY(record->sendRequest(2, &receiver));
+        QVERIFY(ZoningFixture::waitForReplies(*record, 1));
+        QVERIFY(std::isfinite(record->getAltitude()));
+        QVERIFY(std::isfinite(record->getGpsLatitude()));
+        // A number the JSON parser itself refuses makes the reply unreadable: nothing changes.
+        if (QJsonDocument::fromJson(body).isNull()) {
+            QCOMPARE(receiver.calls, QStringList({"refreshProjectErrorCity(3)"}));
+            QCOMPARE(record->getAltitude(), 812.0);
+            return;
+        }
+        QCOMPARE(receiver.calls, QStringList({"refreshProjectData(2)"}));
+        QCOMPARE(record->getSnowRegion(), snowRegion);
+        QCOMPARE(record->getProjectCity(), city);
+        const QList<QString> stored = f.host.host().project().data.values();
+        QVERIFY(stored.contains(snowRegion));
+        QVERIFY(stored.contains(city));
+        for (const QString &value : stored)
+            QVERIFY2(!value.contains(QLatin1String("inf")) && !value.contains(QLatin1String("nan")), qPrintable(value));
     }
 
     // Swiss and other replies: the regions and codes the record keeps, and whose address it takes.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -25,35 +26,37 @@ class Serialiser
 public:
     explicit Serialiser(int indent) : m_indent(qMax(0, indent)) {}
 
-    bool write(const XmlDocument &document)
+    void write(const XmlDocument &document)
     {
         m_out = QByteArray("<?") + kDeclarationTarget.latin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
-        for (XmlNode node = document.firstChild(); !node.isNull() && m_error.isEmpty(); node = node.nextSibling()) {
+        for (XmlNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
             if (node.isProcessingInstruction() && node.nodeName().compare(kDeclarationTarget, Qt::CaseInsensitive) == 0)
                 continue;
             if (!node.isText())
                 writeChild(node, 0, false);
         }
-        return m_error.isEmpty();
     }
 
-    QByteArray bytes() const { return m_error.isEmpty() ? m_out : QByteArray(); }
-    QString error() const { return m_error; }
+    QByteArray bytes() const { return m_out; }
 
 private:
     void writeElement(const XmlElement &element, int depth, bool afterText)
     {
-        if (!checkName(element.tagName(), QStringLiteral("element")))
-            return;
+        const QByteArray tag = writableName(element.tagName()).toLatin1();
         if (!afterText)
             writeIndent(depth);
         m_out += '<';
-        m_out += element.tagName().toLatin1();
+        m_out += tag;
+        // An attribute without a name, or one whose writable name another attribute already
+        // took, is left out: the element must read back well-formed.
+        QSet<QString> written;
         for (const XmlElement::Attribute &attribute : element.attributes()) {
-            if (!checkName(attribute.first, QStringLiteral("attribute")))
-                return;
+            const QString name = writableName(attribute.first);
+            if (attribute.first.isEmpty() || written.contains(name))
+                continue;
+            written.insert(name);
             m_out += ' ';
-            m_out += attribute.first.toLatin1();
+            m_out += name.toLatin1();
             m_out += "=\"";
             writeEscaped(attribute.second, true);
             m_out += '"';
@@ -66,14 +69,14 @@ private:
             if (!element.firstChild().isText())
                 m_out += '\n';
             XmlNode last;
-            for (int i = 0; i < count && m_error.isEmpty(); ++i) {
+            for (int i = 0; i < count; ++i) {
                 last = element.childAt(i);
                 writeChild(last, depth + 1, i > 0 && element.childAt(i - 1).isText());
             }
             if (!last.isText())
                 writeIndent(depth);
             m_out += "</";
-            m_out += element.tagName().toLatin1();
+            m_out += tag;
             m_out += '>';
         }
         if (!element.nextSibling().isText())
@@ -100,26 +103,26 @@ private:
         }
     }
 
-    // A processing instruction (target and data) or a comment, written as it is.
+    // A processing instruction (target and data) or a comment. Neither can hold a reference, so a
+    // character that Latin-1 or XML cannot carry becomes "?", and what would end it early ("?>",
+    // "--", a final "-") is broken with a space.
     void writeMarkup(const XmlNode &node, int depth, bool afterText, const char *open, const char *close)
     {
         const bool instruction = node.isProcessingInstruction();
-        const QString value = node.nodeValue();
-        if (instruction && !checkName(node.nodeName(), QStringLiteral("processing instruction")))
-            return;
-        const bool closes = instruction ? value.contains(QLatin1String("?>"))
-                                        : value.contains(QLatin1String("--")) || value.endsWith(QLatin1Char('-'));
-        if (closes || !isLatin1Xml(value)) {
-            m_error = (instruction ? QStringLiteral("the processing instruction ") + node.nodeName()
-                                   : QStringLiteral("a comment"))
-                + QStringLiteral(" cannot be written as it is");
-            return;
+        QString value = latin1MarkupText(node.nodeValue());
+        if (instruction) {
+            value.replace(QLatin1String("?>"), QLatin1String("? >"));
+        } else {
+            while (value.contains(QLatin1String("--")))
+                value.replace(QLatin1String("--"), QLatin1String("- -"));
+            if (value.endsWith(QLatin1Char('-')))
+                value += QLatin1Char(' ');
         }
         if (!afterText)
             writeIndent(depth);
         m_out += open;
         if (instruction) {
-            m_out += node.nodeName().toLatin1();
+            m_out += writableName(node.nodeName()).toLatin1();
             if (!value.isEmpty())
                 m_out += ' ';
         }
@@ -129,9 +132,13 @@ private:
             m_out += '\n';
     }
 
-    static bool isLatin1Xml(const QString &text)
+    static QString latin1MarkupText(QString text)
     {
-        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF && isXmlChar(c.unicode()); });
+        for (QChar &c : text) {
+            if (c.unicode() > 0xFF || !isXmlChar(c.unicode()))
+                c = QLatin1Char('?');
+        }
+        return text;
     }
 
     static bool isNameStart(QChar c)
@@ -145,14 +152,18 @@ private:
             || c.unicode() == 0xB7;
     }
 
-    bool checkName(const QString &name, const QString &what)
+    // The name as an XML name in Latin-1: every character that cannot stand in one becomes "_",
+    // and a name that cannot start so (or is empty) gets "_" in front.
+    static QString writableName(const QString &name)
     {
-        bool valid = !name.isEmpty() && isNameStart(name.at(0)) && name.at(0).unicode() <= 0xFF;
-        for (int i = 1; valid && i < name.size(); ++i)
-            valid = isNameChar(name.at(i)) && name.at(i).unicode() <= 0xFF;
-        if (!valid)
-            m_error = QStringLiteral("the %1 name \"%2\" cannot be written").arg(what, name);
-        return valid;
+        QString written = name;
+        for (QChar &c : written) {
+            if (c.unicode() > 0xFF || !isNameChar(c))
+                c = QLatin1Char('_');
+        }
+        if (written.isEmpty() || !isNameStart(written.at(0)))
+            written.prepend(QLatin1Char('_'));
+        return written;
     }
 
     void writeIndent(int depth)
@@ -213,7 +224,6 @@ private:
 
     const int m_indent;
     QByteArray m_out;
-    QString m_error;
 };
 
 // Builds the tree from the reader's tokens, refusing what the reader refuses and nesting
@@ -223,8 +233,14 @@ bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
     reader.setNamespaceProcessing(false);
     XmlNode current = document;
     int depth = 0;
+    // White space that may be an element's whole text: kept once the element ends with nothing
+    // else inside, dropped as indentation otherwise.
+    QString blanks;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::Characters && token != QXmlStreamReader::EndElement)
+            blanks.clear();
+        switch (token) {
         case QXmlStreamReader::StartElement: {
             if (++depth > maximumXmlDepth) {
                 reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maximumXmlDepth));
@@ -237,12 +253,17 @@ bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
             break;
         }
         case QXmlStreamReader::EndElement:
+            if (!blanks.isEmpty() && current.firstChild().isNull())
+                current.appendChild(document.createTextNode(blanks));
+            blanks.clear();
             --depth;
             current = current.parentNode();
             break;
         case QXmlStreamReader::Characters:
             if (depth > 0 && (reader.isCDATA() || !reader.isWhitespace()))
                 current.appendChild(document.createTextNode(reader.text().toString()));
+            else if (depth > 0 && current.firstChild().isNull())
+                blanks += reader.text();
             break;
         case QXmlStreamReader::ProcessingInstruction:
             current.appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
@@ -270,8 +291,9 @@ bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
 QByteArray latin1XmlBytes(const XmlDocument &document, int indent, QString *error)
 {
     Serialiser serialiser(indent);
-    if (!serialiser.write(document) && error)
-        *error = serialiser.error();
+    serialiser.write(document);
+    if (error)
+        error->clear();
     return serialiser.bytes();
 }
 

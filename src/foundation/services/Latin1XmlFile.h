@@ -10,9 +10,13 @@
 //   written as U+FFFD;
 // - tab, line feed and carriage return in attribute values, and carriage return in text, are
 //   written as references, so that they read back as they were;
-// - a name that is not an XML name in Latin-1, a processing instruction holding "?>", a comment
-//   holding "--", or either holding a character that the encoding cannot carry, fails the write.
-// Processing instructions and comments are written as they are; a processing instruction of the
+// - a name that is not an XML name in Latin-1 has each character it cannot hold written as "_"
+//   (and "_" in front when it cannot start so); an attribute left without a name, or named as
+//   an earlier one of its element once written so, is left out;
+// - processing instructions and comments cannot hold references: a character that Latin-1 or
+//   XML cannot carry is written as "?", "?>" in an instruction as "? >", "--" in a comment as
+//   "- -" (and a final "-" gets a space after it).
+// So whatever the reader accepts is written, and reads back. A processing instruction of the
 // target "xml" (a declaration) is left out, since the writer writes its own.
 // Layout: one element per line, indented by `indent` spaces per level; an element with text
 // keeps its text and its end tag on its own line (<Key Name="Left">-1</Key>).
@@ -20,7 +24,8 @@
 // Reading: readXmlFile and parseXml are strict and bounded. A document that is not well-formed
 // (XML 1.0 as the stream reader checks it: encoding, characters, attributes, structure) or whose
 // elements nest deeper than maximumXmlDepth is refused whole. Text made only of white space
-// between elements is dropped; namespace prefixes and declarations stay as written (tags and
+// between elements is dropped (the whole text of an element holding nothing else is kept as
+// written); namespace prefixes and declarations stay as written (tags and
 // attributes keep their qualified names), so that a document read and saved again keeps them.
 // Reading takes time linear in the file.
 #pragma once
@@ -33,8 +38,8 @@
 // The deepest nesting of elements any reader of the program accepts.
 constexpr int maximumXmlDepth = 1000;
 
-// The document as file content; empty, with the reason in `error` when given, when the
-// document holds something that cannot be written (see above).
+// The document as file content (never empty: the declaration at least); `error`, when given,
+// is cleared.
 QByteArray latin1XmlBytes(const XmlDocument &document, int indent = 1, QString *error = nullptr);
 
 // Writes latin1XmlBytes through a temporary file put in place only once complete, so that a

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 QString joinWithSeparator(const QString &first, const QString &second)
 {
     if (second.isEmpty())
@@ -32,4 +34,11 @@ QString sanitizeFileName(const QString &text)
             c = QLatin1Char('_');
     }
     return result;
+}
+
+double finiteNumber(const QString &text, double fallback)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
 }

@@ -13,3 +13,7 @@ QStringList subtractStringLists(const QStringList &first, const QStringList &sec
 // Replaces each of < > " : / \ | ? * & by "_"; every other character, spaces and dots included,
 // stays.
 QString sanitizeFileName(const QString &text);
+
+// The text as a number, or the fallback when it is no number or no finite one ("nan", "inf",
+// "1e400"): nothing read from a file or the host may carry a non-finite value further.
+double finiteNumber(const QString &text, double fallback = 0.0);

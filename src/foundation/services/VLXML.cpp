@@ -51,27 +51,15 @@ VLXMLNode VLXML::toNode(const XmlElement &element)
         return node;
     node.tag = element.tagName();
     node.attributes = element.attributes();
-    // The text is put together from the pieces of text and the texts of the child elements, each
-    // computed once: a single piece is shared, not copied.
-    QVector<QString> pieces;
+    // Each piece of text is kept once, in the element that holds it; the whole text of a node is
+    // put together on demand (VLXMLNode::text), so memory stays linear in the file.
     for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isText()) {
-            pieces.append(child.nodeValue());
+            node.ownText += child.nodeValue();
             continue;
         }
+        node.childTextAt.append(node.ownText.size());
         node.children.append(toNode(child.toElement()));
-        if (child.isElement() && !node.children.constLast().text.isEmpty())
-            pieces.append(node.children.constLast().text);
-    }
-    if (pieces.size() == 1) {
-        node.text = pieces.constFirst();
-    } else {
-        int size = 0;
-        for (const QString &piece : pieces)
-            size += piece.size();
-        node.text.reserve(size);
-        for (const QString &piece : pieces)
-            node.text += piece;
     }
     return node;
 }

@@ -4,6 +4,26 @@
 
 namespace {
 
+int subtreeTextSize(const VLXMLNode &node)
+{
+    int size = node.ownText.size();
+    for (const VLXMLNode &child : node.children)
+        size += subtreeTextSize(child);
+    return size;
+}
+
+void appendText(const VLXMLNode &node, QString &out)
+{
+    int from = 0;
+    for (int i = 0; i < node.children.size(); ++i) {
+        const int at = i < node.childTextAt.size() ? node.childTextAt.at(i) : node.ownText.size();
+        out += QStringView(node.ownText).mid(from, at - from);
+        from = at;
+        appendText(node.children.at(i), out);
+    }
+    out += QStringView(node.ownText).mid(from);
+}
+
 const VLXMLNode *findChild(const QVector<VLXMLNode> &children, const QString &tag)
 {
     const auto it = std::find_if(children.cbegin(), children.cend(),
@@ -12,6 +32,17 @@ const VLXMLNode *findChild(const QVector<VLXMLNode> &children, const QString &ta
 }
 
 } // namespace
+
+QString VLXMLNode::text() const
+{
+    // A leaf's text is its own: shared, not copied.
+    if (children.isEmpty())
+        return ownText;
+    QString out;
+    out.reserve(subtreeTextSize(*this));
+    appendText(*this, out);
+    return out;
+}
 
 bool VLXMLNode::hasChild(const QString &childTag) const
 {
@@ -35,5 +66,5 @@ VLXMLNode VLXMLNode::child(const QString &childTag) const
 
 bool VLXMLNode::isEmpty() const
 {
-    return tag.isEmpty() && attributes.isEmpty() && children.isEmpty() && text.isEmpty();
+    return tag.isEmpty() && attributes.isEmpty() && children.isEmpty() && ownText.isEmpty();
 }

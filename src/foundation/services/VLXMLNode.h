@@ -13,7 +13,14 @@ public:
     QString tag; // the tag name as written, namespace prefix included
     QVector<Attribute> attributes; // name and value, in document order
     QVector<VLXMLNode> children; // every child that is not text, in document order
-    QString text; // the character data of the element and all its descendants
+    // The element's own character data, and for each child the position in it where the
+    // child's text comes: every piece of text is kept once, whatever the depth.
+    QString ownText;
+    QVector<int> childTextAt;
+
+    // The character data of the element and all its descendants, in document order, put
+    // together on each call (time linear in the subtree).
+    QString text() const;
 
     // The lookups stop at the first match; an empty answer means none.
     bool hasChild(const QString &childTag) const;

@@ -72,7 +72,7 @@ WorkingCopyStudies WorkingCopyStudies::read(const VLXMLNode &root)
         StudyEntry entry;
         entry.name = capitalised(study.attribute(QStringLiteral("Name")));
         entry.uid = study.attribute(QStringLiteral("UId"));
-        entry.subType = subTypeOf(type, study.text);
+        entry.subType = subTypeOf(type, study.text());
         entry.type = type;
         studies.entries.append(entry);
     }
