@@ -143,6 +143,8 @@ void EskolBoxProject::startRoad(EskolBoxStudy *study)
         deactivateElements(m_hostFactory, nullptr);
     m_creationStarted = true;
     m_creationCancelled = false;
+    m_createdStudyName.clear();
+    m_creationAnswer = 0;
     m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
 }
 
@@ -188,6 +190,9 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         m_session->removeStudy(uId);
     const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
                                                        kept->steelProfileUnknown(), brokenFibres, unconnected);
+    m_creationAnswer = created;
+    if (created == 1)
+        m_createdStudyName = uId;
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     if (m_configuration && !m_configuration->autoSaveStudy()) {
@@ -325,6 +330,9 @@ bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
         m_session->removeStudy(study->uId());
     const long created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true,
                                                        namingAccepted, false, false, false);
+    m_creationAnswer = created;
+    if (created == 1)
+        m_createdStudyName = uId;
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     return true;
