@@ -330,9 +330,6 @@ bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
         m_session->removeStudy(study->uId());
     const long created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true,
                                                        namingAccepted, false, false, false);
-    m_creationAnswer = created;
-    if (created == 1)
-        m_createdStudyName = uId;
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     return true;

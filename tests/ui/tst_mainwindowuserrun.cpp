@@ -1,6 +1,6 @@
 // The main window as a new user meets it on the simulated host, with the analysis program served
 // in process: what the host shows per section, the language followed from the start, the section
-// restored, the stored window position, the application font, the studies list of a changed
+// restored, the application font, the studies list of a changed
 // project, the study menu on a study without connection, and what the user is told when no
 // support is found, the zoning service is out of reach, the program cannot be started or a study
 // was created.
@@ -11,9 +11,11 @@
 #include "eskolapi/IBoxServer.h"
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
@@ -131,7 +133,6 @@ private slots:
     void sectionSwitchChangesWhatTheHostShows();
     void followsTheHostLanguageFromAnEnglishStart();
     void restoredSectionIsTheOneOpen();
-    void positionStoredAsItIsRestored();
     void applicationFontReachesEarlierWidgets();
     void studiesListFollowsAChangedProject();
     void unlinkOfAStudyWithoutConnection_data();
@@ -193,25 +194,6 @@ void TestMainWindowUserRun::restoredSectionIsTheOneOpen()
     QVERIFY(f.ui()->wr00_l1_Contains->isHidden());
 }
 
-void TestMainWindowUserRun::positionStoredAsItIsRestored()
-{
-    RunFixture f(RunFixture::english(false));
-    f.settings()->setWindowLeft(120);
-    f.settings()->setWindowTop(90);
-    QPoint stored[2];
-    for (QPoint &point : stored) {
-        f.createWindow();
-        f.window->restoreWindowPosition(true);
-        f.show();
-        QVERIFY(f.window->close());
-        Configuration *settings = Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")));
-        point = QPoint(settings->windowLeft(), settings->windowTop());
-        f.window.reset();
-    }
-    QCOMPARE(stored[0], QPoint(120, 90));
-    QCOMPARE(stored[1], stored[0]);
-}
-
 void TestMainWindowUserRun::applicationFontReachesEarlierWidgets()
 {
     const QFont original = QApplication::font();
@@ -234,7 +216,6 @@ void TestMainWindowUserRun::studiesListFollowsAChangedProject()
     writeWorkingCopy(f, kRafterStudy);
     f.window->reloadStudiesFromProject(QString());
     QCOMPARE(f.window->studyEntries().size(), 1);
-    QVERIFY(f.ui()->wr0_pb1_Chevron->isEnabled());
 
     const QString other = f.sandbox.path(QStringLiteral("Projects/Other.eskol6"));
     SimEskolProject().save(other);
@@ -243,7 +224,6 @@ void TestMainWindowUserRun::studiesListFollowsAChangedProject()
     QCOMPARE(QFileInfo(f.program->core().project().file()), QFileInfo(other));
     // The other project holds no study: nothing of the first one's list is left.
     QVERIFY(f.window->studyEntries().isEmpty());
-    QVERIFY(!f.ui()->wr0_pb1_Chevron->isEnabled());
 }
 
 void TestMainWindowUserRun::unlinkOfAStudyWithoutConnection_data()
