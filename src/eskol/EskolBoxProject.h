@@ -186,6 +186,10 @@ public:
     const MaterialList &materialLibrary() const { return m_materialLibrary; }
     const SteelSectionList &steelSections() const { return m_steelSections; }
     bool isCreationStarted() const { return m_creationStarted; }
+    // The name of the study that the last road created in the program, and the program's answer
+    // to it; an empty name when that road created nothing.
+    const QString &createdStudyName() const { return m_createdStudyName; }
+    long creationAnswer() const { return m_creationAnswer; }
     bool replaceExisting() const { return m_replaceExisting; }
     int sectionIndex() const { return m_sectionIndex; }
     void setSectionIndex(int index) { m_sectionIndex = index; }
@@ -237,6 +241,8 @@ private:
     bool m_needsSaveAs = false;
     bool m_creationStarted = false;
     bool m_creationCancelled = false;
+    QString m_createdStudyName;
+    long m_creationAnswer = 0;
     QTextEdit *m_logView;
     QLabel *m_abortLabel;
     QProgressBar *m_progressBar;

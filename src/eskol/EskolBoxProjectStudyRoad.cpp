@@ -146,6 +146,8 @@ void EskolBoxProject::startRoad(EskolBoxStudy *study)
         deactivateElements(m_hostFactory, nullptr);
     m_creationStarted = true;
     m_creationCancelled = false;
+    m_createdStudyName.clear();
+    m_creationAnswer = 0;
     m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
 }
 
@@ -192,6 +194,9 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
     if (sent == 1 && show)
         created = m_session->createAndShowStudy(kept->typeName(), file, uId, true, alreadyCreated,
                                                 kept->steelProfileUnknown(), brokenFibres, unconnected);
+    m_creationAnswer = created;
+    if (created == 1)
+        m_createdStudyName = uId;
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     if (m_configuration && !m_configuration->autoSaveStudy()) {

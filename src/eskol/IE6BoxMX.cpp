@@ -75,6 +75,17 @@ void IE6BoxMX::dropConnection()
     }
 }
 
+void IE6BoxMX::reportStartFailure(HResult status)
+{
+    // Every call reconnects first: the user hears of the failure once, not at each call.
+    if (m_startFailureReported)
+        return;
+    m_startFailureReported = true;
+    showStatusMessage(
+        QStringLiteral("Error in InitESKOL [0x%1]").arg(static_cast<quint32>(status), 8, 16, QLatin1Char('0')),
+        nullptr, StatusPlain);
+}
+
 long IE6BoxMX::InitESKOL(long mode)
 {
     if (m_server)
@@ -105,6 +116,7 @@ long IE6BoxMX::InitESKOL(long mode)
         qCWarning(lcEskol).noquote() << QStringLiteral("CoCreateInstance(%1) - Cannot Create COM Object").arg(boxServerProgId)
                                      << ComResult::text(created);
         dropConnection();
+        reportStartFailure(created);
         return 0;
     }
     m_server = std::make_unique<BoxServerProxy>(std::move(channel));
@@ -112,8 +124,12 @@ long IE6BoxMX::InitESKOL(long mode)
     log(line(QStringLiteral("InitESKOL")));
     long answer = 0;
     const HResult status = m_server->Init(kApplication, mode, &answer);
-    if (!ComResult::succeeded(status))
-        return callFailed(QStringLiteral("InitESKOL"), status);
+    if (!ComResult::succeeded(status)) {
+        callFailed(QStringLiteral("InitESKOL"), status);
+        reportStartFailure(status);
+        return 0;
+    }
+    m_startFailureReported = false;
     if (answer != 1)
         log(line(QStringLiteral("InitESKOL"), codeRetour(answer)));
     return answer;

@@ -55,10 +55,13 @@ private:
     // Logs a failed status, drops the connection and answers 0.
     long callFailed(const QString &method, HResult status);
     void dropConnection();
+    // The "Error in InitESKOL" box, once until a start succeeds again.
+    void reportStartFailure(HResult status);
     void log(const QString &line) const;
 
     QTextEdit *m_logView = nullptr;
     std::unique_ptr<IBoxServer> m_server;
     // Whether this client holds an initialisation of the component runtime.
     bool m_runtimeInitialised = false;
+    bool m_startFailureReported = false;
 };

@@ -75,9 +75,17 @@ void StudyExpressSingleElement::takeElement(SyElementId element)
 bool StudyExpressSingleElement::confirmSupports(bool *cancelled)
 {
     ISyAPI3DControllerFactory *factory = hostControllers().factory;
+    const ISyAPI3DElementIDList *proposed = defaultSupports();
+    if (proposed->count() == 0) {
+        // Nothing to pick from: the study ends, and the user is told why (he stopped nothing).
+        setFlag(cancelled, false);
+        askMessageBox(QMessageBox::Critical, m_translate->simpleElementExportTitle, m_translate->noDefaultSupport,
+                      QMessageBox::Ok, QMessageBox::Ok, nullptr);
+        return false;
+    }
     bool userCancelled = false;
     ISyAPI3DElementIDList *supports = promptSelectElements(factory, m_translate->adjustDefaultSupports, m_logView,
-                                                           &userCancelled, 0, 0, false, defaultSupports());
+                                                           &userCancelled, 0, 0, false, proposed);
     setFlag(cancelled, userCancelled);
     if (userCancelled)
         return false;

@@ -26,6 +26,13 @@
 namespace {
 
 constexpr int loginType = 5;
+
+// The failures of the network layer and of a proxy, before any answer of the service.
+bool isNetworkFailure(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
 // A data request withheld for an invalid site or an incomplete identity is answered this late.
 constexpr int deferredAnswerMs = 100;
 
@@ -229,6 +236,13 @@ void DataProject::replyFinish(QNetworkReply *anReply)
     m_snowError = false;
     m_windError = false;
     m_seismError = false;
+
+    // No host, no route, no answer in time: the service said nothing about the building.
+    if (isNetworkFailure(anReply->error())) {
+        m_errorMessage = CTranslate::instance()->zoningServiceUnreachable;
+        emit replyNivaloKO(zoningServiceUnreachableError);
+        return;
+    }
 
     switch (reply.kind()) {
     case ZoningReply::Kind::Login: readLogin(reply); break;

@@ -502,6 +502,9 @@ public:
     const QString simpleElementExportTitle;
     const QString missingSupport;
     const QString tooManySupports;
+    const QString noDefaultSupport;
+    const QString studyCreatedInEskol;
+    const QString zoningServiceUnreachable;
 
     // Main window: assemblies found in a study, copy and delete errors, context menu of a study button.
     const QString steelConnector;

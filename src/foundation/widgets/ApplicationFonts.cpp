@@ -7,7 +7,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace {
 
@@ -23,10 +23,11 @@ QString loadApplicationFonts()
             qCDebug(lcFoundation).noquote() << QStringLiteral("Font %1 not found").arg(QLatin1String(face));
     }
     const QString family = RegistryStore(registryKeySettings).stringValue(registryValueFont, styleFontFamily);
-    QFont font = QGuiApplication::font();
+    QFont font = QApplication::font();
     font.setFamily(unquotedFontFamily(family));
     font.setHintingPreference(QFont::PreferFullHinting);
-    QGuiApplication::setFont(font);
+    // Every widget takes it, those made before included (the host's own).
+    QApplication::setFont(font);
     return family;
 }
 

@@ -1400,6 +1400,18 @@
         <translation>Zu viele Auflager !! Höchstens acht Auflager zulässig, Export abgebrochen.</translation>
     </message>
     <message>
+        <source>No support found in contact with the element, export aborted.</source>
+        <translation>Kein Auflager in Kontakt mit dem Bauteil gefunden, Export abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Study %1 created in Eskol (answer %2).</source>
+        <translation>Studie %1 in Eskol erstellt (Antwort %2).</translation>
+    </message>
+    <message>
+        <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>
+        <translation>Der Zonierungsdienst war nicht erreichbar (kein Netzwerk, keine Route zum Server oder keine Antwort in der Zeit): Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Steel connector</source>
         <translation>Stahlverbinder</translation>
     </message>

@@ -1400,6 +1400,18 @@
         <translation>Trop d&apos;appuis !! huit appuis au maximum, export abandonné.</translation>
     </message>
     <message>
+        <source>No support found in contact with the element, export aborted.</source>
+        <translation>Aucun appui trouvé au contact de l'élément, export abandonné.</translation>
+    </message>
+    <message>
+        <source>Study %1 created in Eskol (answer %2).</source>
+        <translation>Étude %1 créée dans Eskol (réponse %2).</translation>
+    </message>
+    <message>
+        <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>
+        <translation>Le service de zonage n'a pas pu être joint (pas de réseau, pas de route vers le serveur ou pas de réponse à temps) : vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
         <source>Steel connector</source>
         <translation>Assemblage métallique</translation>
     </message>

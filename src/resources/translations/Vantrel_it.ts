@@ -1324,6 +1324,18 @@
         <translation>Troppi appoggi !! al massimo otto appoggi, esportazione annullata.</translation>
     </message>
     <message>
+        <source>No support found in contact with the element, export aborted.</source>
+        <translation>Nessun appoggio trovato a contatto con l'elemento, esportazione annullata.</translation>
+    </message>
+    <message>
+        <source>Study %1 created in Eskol (answer %2).</source>
+        <translation>Studio %1 creato in Eskol (risposta %2).</translation>
+    </message>
+    <message>
+        <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>
+        <translation>Il servizio di zonizzazione non è raggiungibile (nessuna rete, nessun percorso verso il server o nessuna risposta in tempo): verificate la connessione e riprovate.</translation>
+    </message>
+    <message>
         <source>Steel connector</source>
         <translation>Connettore in acciaio</translation>
     </message>

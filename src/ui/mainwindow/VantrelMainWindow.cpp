@@ -37,6 +37,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -184,6 +185,8 @@ void VantrelMainWindow::afterWindowShown()
         initDataAndEskolProject(true);
     if (!isActiveWindow())
         activateWindow();
+    // From here on a language change that the window did not start is the host's.
+    ownLanguageChange = false;
     ui->actionVideoHelp->setVisible(pluginFileVersion(configuration) >= VersionNumber::parse(kVideoHelpVersion));
 }
 
@@ -237,10 +240,20 @@ void VantrelMainWindow::openProjectSession()
         showProjectFile(projectFile, true);
     if (generalHypothesisPending && session)
         session->pushGeneralHypothesis();
-    workingCopyPath = findEskolWorkingCopy(dataProject->getAnalysisProjectName());
+    followWorkingCopy();
     if (!workingCopyPath.isEmpty())
         reloadStudiesFromProject(QString());
     generalHypothesisPending = false;
+}
+
+void VantrelMainWindow::followWorkingCopy()
+{
+    workingCopyPath = dataProject ? findEskolWorkingCopy(dataProject->getAnalysisProjectName()) : QString();
+    if (workingCopyPath.isEmpty() && !studies.isEmpty()) {
+        // Nothing of the previous project's list may stay on the view buttons.
+        studies.clear();
+        applyViewButtonStates();
+    }
 }
 
 int VantrelMainWindow::currentSectionIndex() const
@@ -272,8 +285,10 @@ void VantrelMainWindow::restoreLastSection()
     const int index = currentSectionIndex();
     if (session) {
         session->refreshHostElements();
+        session->applyElementVisibility(session->hostElementIds(), index, 0);
         currentSection = index;
     }
+    updateSectionsAccordion();
 }
 
 // ---- Project and init file -----------------------------------------------------------------------
@@ -330,6 +345,8 @@ void VantrelMainWindow::changeProjectEskolHasChanged(long aTypeOfChange)
     if (aTypeOfChange == -1 && session)
         session->saveProject();
     showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
+    // The project may be another one now (changed, reset or saved under a new name).
+    followWorkingCopy();
     finishStudy(nullptr, QString(), QString());
 }
 
@@ -391,13 +408,17 @@ void VantrelMainWindow::showReadyMessage(const QString &message, const QString &
 {
     ui->pbWorkInProgress->hide();
     const QString hint = CTranslate::instance()->clickOnExport;
+    // A study just created is confirmed first, the program's report on it after.
+    const QString note = std::exchange(createdStudyNote, QString());
+    const QString lead = note.isEmpty() ? QString() : note + QStringLiteral("<br><br>");
     if (!message.isEmpty()) {
-        showStatusMessage(message + QStringLiteral("<br><br>") + hint, ui->lbApiExplain, StatusInformation, this);
+        showStatusMessage(lead + message + QStringLiteral("<br><br>") + hint, ui->lbApiExplain, StatusInformation,
+                          this);
         return;
     }
     if (!workingCopyPath.isEmpty())
         reloadStudiesFromProject(uid);
-    showStatusMessage(hint, ui->lbApiExplain, StatusInformation, this);
+    showStatusMessage(lead + hint, ui->lbApiExplain, StatusInformation, this);
 }
 
 QString VantrelMainWindow::eskolVersionMessage(const VersionNumber &installed)
@@ -487,8 +508,9 @@ void VantrelMainWindow::beforeWindowClosed()
     writeLog(QStringLiteral("SAVE CONFIGURATION FILE"));
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (configuration) {
-        configuration->setWindowLeft(x());
-        configuration->setWindowTop(y());
+        // The client area's corner, as restoreWindowPosition places it.
+        configuration->setWindowLeft(geometry().x());
+        configuration->setWindowTop(geometry().y());
         configuration->save();
     }
     writeLog(QStringLiteral("CLOSE - Free memory"));

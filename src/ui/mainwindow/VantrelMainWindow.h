@@ -269,6 +269,8 @@ private:
     bool postTutorialSearch(const QString &aSearch);
     void openHelpFile(const QString &fileName) const;
     void checkLastSectionHeader(const QString &last);
+    // The working copy of the analysis project in force; without one the studies list empties.
+    void followWorkingCopy();
     void updatePrintButton();
     void scaleFixedSizes(double ratio);
     void enableProjectActions();
@@ -280,7 +282,10 @@ private:
     void connectViewActions();
     // The view slots' common steps for the section of that index (VantrelMainWindowViews.cpp).
     void showSectionStudies(int section);
+    // The distinct non-empty connection keys of the elements, in first-seen order.
     QStringList connectionKeysOf(const ISyAPI3DElementIDList *elements) const;
+    // Takes the study's key out of the elements' export attribute (a study without connection).
+    void removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key);
     bool highlightStudyOnHover(QObject *object, QEvent *event);
     // Asks (unless Yes to All or No to All is in force) and imports or updates the connection.
     void offerNestedConnection(const StudyEntry &entry, const QString &parentUid, const QSet<QString> &previousKeys,
@@ -306,6 +311,8 @@ private:
     bool generalHypothesisPending = false;
     QList<StudyEntry> studies;
     QString workingCopyPath;
+    // The confirmation of the study the last run created, shown with the next ready message.
+    QString createdStudyNote;
     bool closeAccepted = true;
     QString logFilePath;
     std::unique_ptr<DataProject> dataProject;

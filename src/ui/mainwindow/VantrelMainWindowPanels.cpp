@@ -267,6 +267,7 @@ void VantrelMainWindow::logicielButtonClick()
         setChecked(opener, false);
     const int index = currentSectionIndex();
     session->refreshHostElements();
+    session->applyElementVisibility(session->hostElementIds(), index, currentSection);
     currentSection = index;
     updateSectionsAccordion();
     if (ui->wr5_l0_button->isChecked() && *session->installedVersion() < VersionNumber::parse(kConnectionVersion))

@@ -336,6 +336,8 @@ void VantrelMainWindow::refreshProjectErrorCity(int error)
         tip = texts->buildingListedByOtherCompany;
     else if (error == 3)
         tip = texts->calculationProcessError;
+    else if (error == zoningServiceUnreachableError)
+        tip = texts->zoningServiceUnreachable;
     cornerButton->setToolTip(tip);
     cornerButton->show();
     pushGeneralHypothesis();

@@ -147,6 +147,10 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
         do {
             const XmlDocument document;
             result = redo ? session->redoStudy(running, document) : session->runStudyRoad(study, true);
+            if (!redo && !session->createdStudyName().isEmpty()) {
+                createdStudyNote = CTranslate::instance()->studyCreatedInEskol.arg(
+                    session->createdStudyName(), QString::number(session->creationAnswer()));
+            }
             redo = result == kRedo;
         } while (redo);
         uId = running->uId();

@@ -344,13 +344,30 @@ QStringList VantrelMainWindow::connectionKeysOf(const ISyAPI3DElementIDList *ele
     QStringList keys;
     QSet<QString> seen;
     for (int i = 0; elements && i < elements->count(); ++i) {
+        // Members carry no connection key: only the parts name their connection.
         const QString key = elementAttribute(elements->at(i), attribute);
-        if (!seen.contains(key)) {
+        if (!key.isEmpty() && !seen.contains(key)) {
             seen.insert(key);
             keys.append(key);
         }
     }
     return keys;
+}
+
+void VantrelMainWindow::removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key)
+{
+    const int attribute = exportAttribute();
+    if (!hostFactory || key.isEmpty() || attribute <= 0)
+        return;
+    ISyAPI3DAttributeController *attributes = hostFactory->getAttributeController();
+    for (int i = 0; elements && i < elements->count(); ++i) {
+        const SyElementId element = elements->at(i);
+        QStringList keys = elementAttribute(element, attribute).split(QLatin1Char(';'));
+        if (keys.removeAll(key) > 0) {
+            attributes->setUserAttribute(hostFactory->toElementIdList(element), attribute,
+                                         hostChars(keys.join(QLatin1Char(';'))));
+        }
+    }
 }
 
 void VantrelMainWindow::doActionfromEskolStudy()
@@ -386,8 +403,11 @@ void VantrelMainWindow::doActionfromEskolStudy()
         } else if (name == QLatin1String("menuStudyHide")) {
             view->hideElements(studyElements);
         } else if (name == QLatin1String("menuStudyUnlink") || name == QLatin1String("menuStudyDeleteEskol")) {
-            for (const QString &connection : connectionKeysOf(studyElements))
+            const QStringList connections = connectionKeysOf(studyElements);
+            for (const QString &connection : connections)
                 detachConnectionFromHost(studyElements, connection);
+            if (connections.isEmpty())
+                removeExportKey(studyElements, key);
             if (name == QLatin1String("menuStudyDeleteEskol") && session) {
                 session->removeStudy(key);
                 session->saveProject();

@@ -1,0 +1,330 @@
+// The main window as a new user meets it on the simulated host, with the analysis program served
+// in process: what the host shows per section, the language followed from the start, the section
+// restored, the application font, the studies list of a changed
+// project, the study menu on a study without connection, and what the user is told when no
+// support is found, the zoning service is out of reach, the program cannot be started or a study
+// was created.
+
+#include "ui_VantrelMainWindow.h"
+
+#include "eskol/EskolBoxProject.h"
+#include "eskolapi/IBoxServer.h"
+#include "eskolsim/SimEskolProject.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/ServiceAddress.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/RegistryPaths.h"
+#include "foundation/widgets/FileDialogSeam.h"
+#include "projectdata/DataProject.h"
+#include "simhost/SimHost.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MainWindowFixture.h"
+#include "support/RoadStudy.h"
+#include "support/SceneElementBuilder.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+#include "windows/ComRuntime.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A window in English whose zoning service is a local one that never answers, unless the test
+// gives another address.
+struct RunFixture : MainWindowFixture
+{
+    LoopbackHttpServer zoning;
+
+    explicit RunFixture(const Options &options) : MainWindowFixture(options)
+    {
+        if (!zoning.listen())
+            qFatal("loopback server");
+        zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
+        setZoningAddress(zoning.baseAddress().toString());
+        FileDialogSeam::reset();
+    }
+    ~RunFixture() { FileDialogSeam::reset(); }
+    static Options english(bool createWindow = true)
+    {
+        Options o;
+        o.hostLanguage = QStringLiteral("en_US");
+        o.pluginVersion = QStringLiteral("2.8.0.0");
+        o.createWindow = createWindow;
+        return o;
+    }
+    static void setZoningAddress(const QString &address)
+    {
+        WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService, address);
+    }
+    // The analysis program's per-user folder, where its working copies are.
+    void useProgramWorkingFolder()
+    {
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+    }
+    Configuration *settings() const { return Configuration::instance(); }
+    QVector<SyElementId> visible() { return scene.host().visibleElementIds(); }
+    QString messageTexts() const
+    {
+        QStringList texts;
+        for (const MessageBoxSeam::Question &question : boxes.asked())
+            texts << question.text;
+        return texts.join(QLatin1Char('\n'));
+    }
+    QString status() const { return ui()->lbApiExplain->toPlainText(); }
+    // Opens the study menu of the key; `inMenu` runs while it is open, then it closes.
+    void openMenu(const QString &key, const std::function<void(QMenu *)> &inMenu)
+    {
+        QPushButton button;
+        button.setProperty("Uid", key);
+        QObject::connect(&button, &QWidget::customContextMenuRequested, window.get(),
+                         &VantrelMainWindow::showStudyMenu);
+        QTimer::singleShot(0, window.get(), [this, inMenu] {
+            if (QMenu *menu = window->currentStudyMenu()) {
+                inMenu(menu);
+                menu->close();
+            }
+        });
+        emit button.customContextMenuRequested(QPoint());
+    }
+};
+
+void trigger(QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == name)
+            action->trigger();
+    }
+}
+
+bool isOpen(QWidget *panel, QWidget *title, QWidget *contents)
+{
+    return !contents->isHidden() && panel->maximumHeight() == title->height() + contents->height();
+}
+
+// The working copy that the program keeps of the open project, holding these studies.
+void writeWorkingCopy(RunFixture &f, const QByteArray &studies)
+{
+    const QString path = f.program->core().workingCopy();
+    QVERIFY(!path.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<EskolProject Name=\"House\"><Project>" + studies + "</Project></EskolProject>");
+}
+
+const QByteArray kRafterStudy = "<Study Id=\"WStrRafter\" UId=\"WStrRafter_7_0\" Name=\"WStrRafter_7\"/>";
+
+} // namespace
+
+class TestMainWindowUserRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sectionSwitchChangesWhatTheHostShows();
+    void followsTheHostLanguageFromAnEnglishStart();
+    void restoredSectionIsTheOneOpen();
+    void applicationFontReachesEarlierWidgets();
+    void studiesListFollowsAChangedProject();
+    void unlinkOfAStudyWithoutConnection_data();
+    void unlinkOfAStudyWithoutConnection();
+    void noDefaultSupportIsNoUserStop();
+    void unreachableZoningServiceIsNoRefusal();
+    void programThatCannotStartIsReported();
+    void createdStudyIsConfirmed();
+};
+
+void TestMainWindowUserRun::sectionSwitchChangesWhatTheHostShows()
+{
+    RunFixture f(RunFixture::english());
+    const SyElementId rafter = f.scene.rafter().from(0, 0, 0).to(3000, 0, 0).section(100, 200).addId();
+    const SyElementId support = f.scene.support().from(0, 0, -200).to(0, 0, 0).section(100, 100).addId();
+    const SyElementId wall = f.scene.wall().from(0, 1000, 0).to(3000, 1000, 0).section(100, 2500).addId();
+    f.writeAnalysisProject();
+    f.show();
+    QVERIFY(f.window->eskolSession());
+
+    f.ui()->wr0_l0_button->click();
+    QVector<SyElementId> shown = f.visible();
+    QVERIFY(shown.contains(rafter));
+    QVERIFY(!shown.contains(support));
+
+    f.ui()->wr2_l0_button->click();
+    shown = f.visible();
+    QVERIFY(shown.contains(wall));
+    QVERIFY(!shown.contains(rafter));
+    QVERIFY(!shown.contains(support));
+}
+
+void TestMainWindowUserRun::followsTheHostLanguageFromAnEnglishStart()
+{
+    RunFixture f(RunFixture::english(false));
+    f.settings()->setFollowHostLanguage(true);
+    f.settings()->setLanguage(QStringLiteral("en"));
+    f.createWindow();
+    f.show();
+    QCOMPARE(f.settings()->language(), QStringLiteral("en"));
+
+    // The host switches to German by itself.
+    f.scene.host().project().language = QStringLiteral("de_DE");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    QCOMPARE(f.settings()->language(), QStringLiteral("de"));
+}
+
+void TestMainWindowUserRun::restoredSectionIsTheOneOpen()
+{
+    RunFixture f(RunFixture::english());
+    f.settings()->setLastSection(QStringLiteral("Etecto2D"));
+    f.writeAnalysisProject();
+    f.show();
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(f.ui()->wr3_l0_button->isChecked());
+    QVERIFY(isOpen(f.ui()->wr3_Structures2D, f.ui()->wr3_l0_Title, f.ui()->wr3_l1_Contains));
+    QVERIFY(!isOpen(f.ui()->wr00_Climatique, f.ui()->wr00_l0_Title, f.ui()->wr00_l1_Contains));
+    QVERIFY(f.ui()->wr00_l1_Contains->isHidden());
+}
+
+void TestMainWindowUserRun::applicationFontReachesEarlierWidgets()
+{
+    const QFont original = QApplication::font();
+    QWidget hostWidget; // made before the window, as the host's own are
+    {
+        RunFixture f(RunFixture::english());
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Lato"));
+        QCOMPARE(hostWidget.font().family(), QStringLiteral("Lato"));
+    }
+    QApplication::setFont(original);
+}
+
+void TestMainWindowUserRun::studiesListFollowsAChangedProject()
+{
+    RunFixture f(RunFixture::english(false));
+    f.useProgramWorkingFolder();
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.show();
+    writeWorkingCopy(f, kRafterStudy);
+    f.window->reloadStudiesFromProject(QString());
+    QCOMPARE(f.window->studyEntries().size(), 1);
+
+    const QString other = f.sandbox.path(QStringLiteral("Projects/Other.eskol6"));
+    SimEskolProject().save(other);
+    FileDialogSeam::queueFileName(other);
+    f.ui()->pbProjetEskol->click();
+    QCOMPARE(QFileInfo(f.program->core().project().file()), QFileInfo(other));
+    // The other project holds no study: nothing of the first one's list is left.
+    QVERIFY(f.window->studyEntries().isEmpty());
+}
+
+void TestMainWindowUserRun::unlinkOfAStudyWithoutConnection_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("unlink") << "menuStudyUnlink";
+    QTest::newRow("delete in the program") << "menuStudyDeleteEskol";
+}
+
+void TestMainWindowUserRun::unlinkOfAStudyWithoutConnection()
+{
+    QFETCH(QString, entry);
+    RunFixture f(RunFixture::english(false));
+    f.useProgramWorkingFolder();
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.show();
+    writeWorkingCopy(f, kRafterStudy);
+    f.window->reloadStudiesFromProject(QString());
+    const QString key = QStringLiteral("WStrRafter_7_0");
+    SceneElementBuilder builder = f.scene.rafter().from(0, 0, 0).to(3000, 0, 0).section(100, 200);
+    builder.attribute(f.settings()->exportIdAttribute(), QStringLiteral("Y;") + key);
+    const SyElementId rafter = builder.addId();
+    f.scene.host().setActiveElements({rafter});
+    f.openMenu(key, [&entry](QMenu *menu) { trigger(menu, entry); });
+    QCOMPARE(f.scene.host().element(rafter)->userAttributes.value(f.settings()->exportIdAttribute()),
+             QStringLiteral("Y"));
+    QVERIFY2(!f.messageTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.messageTexts()));
+}
+
+void TestMainWindowUserRun::noDefaultSupportIsNoUserStop()
+{
+    RunFixture f(RunFixture::english());
+    // A rafter alone in the model: nothing bears it.
+    f.scene.rafter().id(7).from(0, 0, 0).to(3000, 0, 0).section(100, 200).material(QStringLiteral("C24")).add();
+    f.writeAnalysisProject();
+    f.show();
+    f.ui()->wr0_l0_button->click();
+    f.scene.host().script().pick({7});
+    f.ui()->wr0_rb1_Chevron->click();
+    const QString told = f.messageTexts() + f.status();
+    QVERIFY2(f.messageTexts().contains(CTranslate::instance()->noDefaultSupport), qPrintable(told));
+    QVERIFY2(!told.contains(CTranslate::instance()->exportStoppedByUser), qPrintable(told));
+    QVERIFY(f.window->eskolSession()->studies().isEmpty());
+}
+
+void TestMainWindowUserRun::unreachableZoningServiceIsNoRefusal()
+{
+    RunFixture f(RunFixture::english(false));
+    // A port nobody listens on: the connection is refused before any answer of the service.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    RunFixture::setZoningAddress(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    f.scene.host().project().latitude = 45.19;
+    f.scene.host().project().longitude = 5.72;
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.show();
+    const CTranslate *texts = CTranslate::instance();
+    QPushButton *corner = f.window->projectDataCornerButton();
+    QTRY_COMPARE_WITH_TIMEOUT(corner->toolTip(), texts->zoningServiceUnreachable, 20000);
+    QCOMPARE(f.window->projectData()->getErrorMessage(), texts->zoningServiceUnreachable);
+    QVERIFY(corner->isVisibleTo(f.window.get()));
+}
+
+void TestMainWindowUserRun::programThatCannotStartIsReported()
+{
+    RunFixture f(RunFixture::english(false));
+    // The program is installed and registered, but its server cannot be started.
+    f.program.reset();
+    ComRuntime::registerLocalServer(boxServerProgId, QStringLiteral("{00000000-0000-0000-0000-000000000001}"), QString());
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.show();
+    QStringList boxes;
+    for (const MessageBoxSeam::Question &question : f.boxes.asked()) {
+        if (question.text.startsWith(QLatin1String("Error in InitESKOL")))
+            boxes << question.text;
+    }
+    // Once, however many calls the window tried.
+    QCOMPARE(boxes, QStringList{QStringLiteral("Error in InitESKOL [0x80040154]")});
+}
+
+void TestMainWindowUserRun::createdStudyIsConfirmed()
+{
+    RunFixture f(RunFixture::english());
+    f.scene.rafter().id(7).from(0, 0, 0).to(3000, 0, 0).section(100, 200).material(QStringLiteral("C24")).add();
+    f.writeAnalysisProject();
+    f.show();
+    f.scene.host().script().pick({7});
+    f.window->runStudy(std::make_unique<RoadStudy>(f.window->eskolSession(), 2),
+                       f.window->findChild<QWidget *>(QStringLiteral("wr0_l1_Contains1")));
+    QCOMPARE(f.window->eskolSession()->studies().size(), 1);
+    const QString confirmation = CTranslate::instance()->studyCreatedInEskol.arg(QStringLiteral("WStrRafter_7_0"),
+                                                                                QStringLiteral("1"));
+    QVERIFY2(f.status().contains(confirmation), qPrintable(f.status()));
+    // The ready hint follows it.
+    QVERIFY(f.status().contains(QStringLiteral("on the export of your choice.")));
+}
+
+QTEST_MAIN(TestMainWindowUserRun)
+#include "tst_mainwindowuserrun.moc"
