@@ -12,6 +12,7 @@
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
