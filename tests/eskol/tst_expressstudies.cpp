@@ -200,7 +200,10 @@ void TestExpressStudies::constructions()
     study->setLogView(&view);
     bool cancelled = false;
     QCOMPARE(study->updateStudy(&cancelled), updated);
-    QCOMPARE(cancelled, !updated);
+    // A purlin whose supports are not found ends the study, but the user stopped nothing.
+    const QSet<QString> noDefaultSupport{QStringLiteral("purlin leaning 30 degrees"), QStringLiteral("generic"),
+                                         QStringLiteral("purlin under one straight above")};
+    QCOMPARE(cancelled, !updated && !noDefaultSupport.contains(QString::fromLatin1(QTest::currentDataTag())));
     QCOMPARE(study->id(), roof.id(picks.first().section(QLatin1Char(','), 0, 0)));
     QCOMPARE(study->studyElements()->count(), updated ? 1 : 0);
     QCOMPARE(constructionOf(*study), construction);
