@@ -267,5 +267,7 @@ bool EskolBoxStudy3D::flattenAttributeGroup(const QString &value, int index)
         if (member->isActive())
             member->projectNodesOntoPlane(best);
     }
+    // The contacts look the moved nodes up where they are now.
+    invalidateVertexIndex();
     return true;
 }

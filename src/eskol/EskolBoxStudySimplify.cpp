@@ -260,7 +260,8 @@ bool EskolBoxStudy::mergeCloseNodes(int distance, int pass)
             moveMemberNode(member, s2, t2, holders);
         else
             t2 = s2;
-        member->alignNodesOnLine(t1, t2);
+        if (member->alignNodesOnLine(t1, t2))
+            invalidateVertexIndex();
     }
     return merges > 0;
 }
@@ -342,8 +343,9 @@ bool EskolBoxStudy::snapMemberEndsToJoints()
             if (twin)
                 holders.refresh(twin, twinBefore);
         }
-        if (Vertex *from = alignmentStart(member, s1, s2, kept))
-            member->alignNodesOnLine(from, joint);
+        Vertex *from = alignmentStart(member, s1, s2, kept);
+        if (from && member->alignNodesOnLine(from, joint))
+            invalidateVertexIndex();
         changed = true;
     }
     return changed;

@@ -17,14 +17,42 @@ constexpr qint64 maxCellsPerQuery = 64;
 // Below this many slots (512 KiB) a batched look-up reads no slots ahead.
 constexpr int cachedSlots = 1 << 16;
 
-quint64 mix(quint64 h)
+// Cell coordinates are kept below this magnitude, where a truncation to 64 bits is defined.
+constexpr double largestCellCoordinate = 1152921504606846976.0; // 2^60
+// The relative slack within which the squared distance of a node leaves its test to the exact
+// distance, far beyond the rounding of either form.
+constexpr double squaredSlack = 1e-9;
+
+// floor for a finite value of magnitude below 2^62: a truncation and a correction, where the
+// library's floor is a call on most targets.
+qint64 floorToInteger(double value)
 {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
+    const auto truncated = static_cast<qint64>(value);
+    return truncated - (static_cast<double>(truncated) > value ? 1 : 0);
+}
+
+// The value lies in the grid of that cell size: finite, and its cell coordinate far from the
+// 64-bit limits.
+// The cell of a value already scaled to cells, when every value within `reach` cells of it
+// (rounding included) has that cell too.
+bool soleCell(double scaled, double reach, qint64 &cell)
+{
+    cell = floorToInteger(scaled);
+    const double offset = scaled - static_cast<double>(cell);
+    const double slack = reach + (std::fabs(scaled) + 1.0) * 4e-15;
+    return offset > slack && offset + slack < 1.0;
+}
+
+// The table grows past four cells in five slots: the probes stay short (the tags spare the
+// entries of other cells) and the slots take at most 20 bytes a cell, 10 on average.
+bool overLoaded(qint64 cells, qint64 slotCount)
+{
+    return cells * 5 > slotCount * 4;
+}
+
+bool onGrid(double value, double cellSize)
+{
+    return std::fabs(value) < largestCellCoordinate * cellSize;
 }
 
 void prefetch(const void *address)
@@ -40,7 +68,7 @@ void prefetch(const void *address)
 } // namespace
 
 VertexIndex::VertexIndex(double cellSize)
-    : m_cellSize(cellSize > 0.0 ? cellSize : 10.0), m_cellsPerMillimetre(1.0 / m_cellSize)
+    : m_cellSize(cellSize > 0.0 && std::isfinite(cellSize) ? cellSize : 10.0), m_cellsPerMillimetre(1.0 / m_cellSize)
 {
 }
 
@@ -105,7 +133,7 @@ void VertexIndex::buildSorted(const QVector<int> &gridded)
         return;
     // The size appends would have grown the table to.
     int slotCount = 64;
-    while (cells * 2 > slotCount)
+    while (overLoaded(cells, slotCount))
         slotCount *= 2;
     resizeTable(slotCount);
     for (const Keyed &key : qAsConst(keyed))
@@ -116,21 +144,28 @@ void VertexIndex::buildSorted(const QVector<int> &gridded)
 // lie, so that a point seldom sits on a cell border and most queries visit one cell. A
 // product is cheaper than a quotient; it rises with the value all the same, which is all
 // that the boxes of the queries rely on.
-qint64 VertexIndex::cellCoordinate(double value) const
+inline qint64 VertexIndex::cellCoordinate(double value) const
 {
-    return static_cast<qint64>(std::floor(value * m_cellsPerMillimetre + 0.3713));
+    return floorToInteger(value * m_cellsPerMillimetre + 0.3713);
 }
 
-VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
+
+inline VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
 {
     return Cell{cellCoordinate(point.x), cellCoordinate(point.y), cellCoordinate(point.z)};
 }
 
-quint64 VertexIndex::hashOf(const Cell &cell)
+// The three products are independent, and one multiplication mixes them: the top bits choose
+// the home slot, the low bits make the tag.
+inline quint64 VertexIndex::hashOf(const Cell &cell)
 {
-    return mix(static_cast<quint64>(cell.x) * 0x9e3779b97f4a7c15ULL
-               ^ mix(static_cast<quint64>(cell.y) + 0x632be59bd9b4e019ULL)
-               ^ (static_cast<quint64>(cell.z) << 21));
+    quint64 h = static_cast<quint64>(cell.x) * 0x9e3779b97f4a7c15ULL
+        ^ static_cast<quint64>(cell.y) * 0xc2b2ae3d27d4eb4fULL
+        ^ static_cast<quint64>(cell.z) * 0x165667b19e3779f9ULL;
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ULL;
+    h ^= h >> 32;
+    return h;
 }
 
 // The slot of the cell, or the free slot where it would go; the table is never full.
@@ -139,7 +174,7 @@ int VertexIndex::findSlot(const Cell &cell) const
     return findSlot(cell, hashOf(cell));
 }
 
-int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
+inline int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
 {
     const int mask = m_slots.size() - 1;
     const auto tag = static_cast<quint32>(hash);
@@ -153,7 +188,7 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
     }
 }
 
-int VertexIndex::homeSlot(quint64 hash) const
+inline int VertexIndex::homeSlot(quint64 hash) const
 {
     return m_slotShift >= 64 ? 0 : static_cast<int>(hash >> m_slotShift);
 }
@@ -194,8 +229,8 @@ bool VertexIndex::addEntry(Vertex *vertex)
     if (!exact)
         m_oddReaches.insert(position, reach);
     m_entries.append(Entry{point, -1, exact ? shortReach : std::numeric_limits<float>::quiet_NaN()});
-    const bool gridded = reach <= m_cellSize && std::isfinite(point.x) && std::isfinite(point.y)
-        && std::isfinite(point.z);
+    const bool gridded = reach <= m_cellSize && onGrid(point.x, m_cellSize) && onGrid(point.y, m_cellSize)
+        && onGrid(point.z, m_cellSize);
     if (!gridded) {
         m_wide.append(position);
         return false;
@@ -221,23 +256,39 @@ void VertexIndex::append(Vertex *vertex)
 {
     if (!addEntry(vertex))
         return;
-    if ((m_usedSlots + 1) * 2 > m_slots.size())
+    if (overLoaded(m_usedSlots + 1, m_slots.size()))
         growTable();
     const int position = m_vertices.size() - 1;
     const Cell cell = cellOf(m_entries.at(position).point);
     linkToCell(position, cell, hashOf(cell));
 }
 
-double VertexIndex::reachOf(int position) const
+inline double VertexIndex::reachOf(int position) const
 {
     const float reach = m_entries.at(position).reach;
     return std::isnan(reach) ? m_oddReaches.value(position) : static_cast<double>(reach);
 }
 
-bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
+// The test of findVertexNear. The squared distance settles it without a root wherever it lies
+// clearly inside or outside the reach; only a node on the border of the reach is measured.
+inline bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
 {
-    return distanceBetweenPoints(m_entries.at(position).point, point) < reachOf(position) + tol;
+    const Entry &entry = m_entries.at(position);
+    const double limit = reachOf(position) + tol;
+    if (limit > 1e-140 && limit < 1e140) {
+        const double dx = entry.point.x - point.x;
+        const double dy = entry.point.y - point.y;
+        const double dz = entry.point.z - point.z;
+        const double squared = dx * dx + dy * dy + dz * dz;
+        const double limitSquared = limit * limit;
+        if (squared < limitSquared * (1.0 - squaredSlack))
+            return true;
+        if (squared > limitSquared * (1.0 + squaredSlack))
+            return false;
+    }
+    return distanceBetweenPoints(entry.point, point) < limit;
 }
+
 
 int VertexIndex::scanAll(const HostXYZ &point, double tol) const
 {
@@ -249,7 +300,7 @@ int VertexIndex::scanAll(const HostXYZ &point, double tol) const
 }
 
 // known: the cell of the point and its hash, when the caller has them.
-int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const
+inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const
 {
     if (m_vertices.isEmpty())
         return -1;
@@ -257,15 +308,10 @@ int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed
     // r around it; the small pad covers rounding at cell borders.
     const double r = m_maxReach + std::max(tol, 0.0);
     const double pad = 1e-9 * (1.0 + r);
-    const bool finite = std::isfinite(r) && std::isfinite(point.x) && std::isfinite(point.y)
-        && std::isfinite(point.z);
-    const qint64 x0 = finite ? cellCoordinate(point.x - r - pad) : 0;
-    const qint64 x1 = finite ? cellCoordinate(point.x + r + pad) : 0;
-    const qint64 y0 = finite ? cellCoordinate(point.y - r - pad) : 0;
-    const qint64 y1 = finite ? cellCoordinate(point.y + r + pad) : 0;
-    const qint64 z0 = finite ? cellCoordinate(point.z - r - pad) : 0;
-    const qint64 z1 = finite ? cellCoordinate(point.z + r + pad) : 0;
-    if (!finite || (x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > maxCellsPerQuery)
+    const double span = r + pad;
+    const bool finite = onGrid(span, m_cellSize) && onGrid(std::fabs(point.x) + span, m_cellSize)
+        && onGrid(std::fabs(point.y) + span, m_cellSize) && onGrid(std::fabs(point.z) + span, m_cellSize);
+    if (!finite)
         return scanAll(point, tol);
 
     int best = -1;
@@ -273,24 +319,54 @@ int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed
         if ((best < 0 || position < best) && isNear(position, point, tol))
             best = position;
     }
-    if (known && !m_slots.isEmpty() && x0 == x1 && y0 == y1 && z0 == z1
-        && known->cell == Cell{x0, y0, z0}) {
-        for (int position = m_slots.at(findSlot(known->cell, known->hash)).head; position >= 0;
-             position = m_entries.at(position).next) {
+    if (m_slots.isEmpty())
+        return best;
+    // The first node of a cell's chain near the point, when before `best`.
+    const auto firstInChain = [this, &point, tol](int head, int best) {
+        for (int position = head; position >= 0; position = m_entries.at(position).next) {
             if ((best < 0 || position < best) && isNear(position, point, tol))
                 best = position;
         }
-    } else if (!m_slots.isEmpty()) {
-        for (qint64 x = x0; x <= x1; ++x) {
-            for (qint64 y = y0; y <= y1; ++y) {
-                for (qint64 z = z0; z <= z1; ++z) {
-                    for (int position = m_slots.at(findSlot(Cell{x, y, z})).head; position >= 0;
-                         position = m_entries.at(position).next) {
-                        if ((best < 0 || position < best) && isNear(position, point, tol))
-                            best = position;
-                    }
-                }
-            }
+        return best;
+    };
+    // The usual case: the reach of the point lies within its own cell, whose chain is the only
+    // one to walk.
+    const double reachInCells = span * m_cellsPerMillimetre;
+    Cell cell{0, 0, 0};
+    if (soleCell(point.x * m_cellsPerMillimetre + 0.3713, reachInCells, cell.x)
+        && soleCell(point.y * m_cellsPerMillimetre + 0.3713, reachInCells, cell.y)
+        && soleCell(point.z * m_cellsPerMillimetre + 0.3713, reachInCells, cell.z)) {
+        const quint64 hash = known && known->cell == cell ? known->hash : hashOf(cell);
+        // The head of the cell's chain: a head near the point lies in the cell, since the whole
+        // reach does, which spares working its cell out again.
+        const int mask = m_slots.size() - 1;
+        const auto tag = static_cast<quint32>(hash);
+        for (int slot = homeSlot(hash);; slot = (slot + 1) & mask) {
+            const Slot &candidate = m_slots.at(slot);
+            if (candidate.head < 0)
+                return best;
+            if (candidate.tag != tag)
+                continue;
+            const int head = candidate.head;
+            if (isNear(head, point, tol))
+                return firstInChain(m_entries.at(head).next, best < 0 || head < best ? head : best);
+            if (cellOf(m_entries.at(head).point) == cell)
+                return firstInChain(m_entries.at(head).next, best);
+        }
+    }
+
+    const qint64 x0 = cellCoordinate(point.x - r - pad);
+    const qint64 x1 = cellCoordinate(point.x + r + pad);
+    const qint64 y0 = cellCoordinate(point.y - r - pad);
+    const qint64 y1 = cellCoordinate(point.y + r + pad);
+    const qint64 z0 = cellCoordinate(point.z - r - pad);
+    const qint64 z1 = cellCoordinate(point.z + r + pad);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > maxCellsPerQuery)
+        return scanAll(point, tol);
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y) {
+            for (qint64 z = z0; z <= z1; ++z)
+                best = firstInChain(m_slots.at(findSlot(Cell{x, y, z})).head, best);
         }
     }
     return best;
@@ -305,7 +381,8 @@ Vertex *VertexIndex::findNear(const HostXYZ &point, double tol) const
 // The cell of the point, its hash, and the read of its home slot started.
 VertexIndex::Homed VertexIndex::prefetchSlot(const HostXYZ &point) const
 {
-    if (m_slots.isEmpty() || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+    if (m_slots.isEmpty() || !onGrid(point.x, m_cellSize) || !onGrid(point.y, m_cellSize)
+        || !onGrid(point.z, m_cellSize))
         return Homed{Cell{0, 0, 0}, 0, false};
     const Cell cell = cellOf(point);
     const quint64 hash = hashOf(cell);

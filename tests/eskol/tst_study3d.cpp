@@ -25,7 +25,6 @@ public:
                           QStringLiteral("6.0"), QString())
     {
     }
-    // A member of the host element between its end points.
     // A member of the host element between its end points; along a node list, as a member of
     // variable section is made, when asked.
     Member *memberOf(ISyAPI3DControllerFactory *factory, Configuration *configuration, SyElementId id,
@@ -87,6 +86,24 @@ bool holds(const Member *member, const Vertex *node)
     return member->nodes().contains(const_cast<Vertex *>(node));
 }
 
+// The first pair of distinct nodes of the list closer than the tolerance, as a text; empty when
+// there is none.
+QString closePair(const VertexList &nodes, double tolerance)
+{
+    for (int i = 0; i < nodes.size(); ++i) {
+        for (int j = i + 1; j < nodes.size(); ++j) {
+            if (distanceBetweenVertices(nodes.at(i), nodes.at(j)) < tolerance)
+                return QStringLiteral("nodes %1 and %2 at (%3, %4, %5)")
+                    .arg(nodes.at(i)->getId())
+                    .arg(nodes.at(j)->getId())
+                    .arg(nodes.at(i)->x())
+                    .arg(nodes.at(i)->y())
+                    .arg(nodes.at(i)->z());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestStudy3D : public QObject
@@ -97,6 +114,9 @@ private slots:
     void selection_data();
     void selection();
     void coplanarGroupIsFlattened();
+    void regularisedPlaneConnectsOnItsNodes();
+    void lookUpsFollowMovedNodes_data();
+    void lookUpsFollowMovedNodes();
     void groupMovesOntoTheContact();
     void crossingMembers_data();
     void crossingMembers();
@@ -192,6 +212,93 @@ void TestStudy3D::coplanarGroupIsFlattened()
     // A group of one keeps its plane; an untagged member is left alone.
     QCOMPARE(other->getEndVertex(0)->z(), 3080.0);
     QCOMPARE(untagged->getEndVertex(0)->z(), 3090.0);
+}
+
+// Four beams tagged with one horizontal plane, two of them a little off it, the cross beams
+// ending on the axes of the long ones. The regularisation puts the cross beams' ends onto the
+// long beams' axes, where the contacts then look for "the node within 0.01 mm": they must take
+// those ends, not make a second node beside each.
+void TestStudy3D::regularisedPlaneConnectsOnItsNodes()
+{
+    Fixture f;
+    const auto beam = [&f](double x0, double y0, double x1, double y1, double z) {
+        return f.scene().beam().from(x0, y0, z).to(x1, y1, z).section(100, 200)
+            .attribute(f.configuration()->phAttribute(0), QStringLiteral("A")).addId();
+    };
+    const QVector<SyElementId> ids{beam(0, 0, 4000, 0, 3000), beam(0, 2000, 4000, 2000, 3000),
+                                   beam(1000, 0, 1000, 2000, 3000.4), beam(3000, 0, 3000, 2000, 2999.7)};
+    ISyAPI3DElementIDList *list = f.scene().factory()->createElementIdList();
+    for (const SyElementId id : ids)
+        list->append(id);
+    QVERIFY(f.study->createPieces(list));
+    QCOMPARE(f.study->members().size(), 4);
+    QVERIFY(f.study->regularizePlanes());
+    f.study->findMemberContacts();
+
+    QCOMPARE(closePair(f.study->vertices(), 0.01), QString());
+    const auto memberOf = [&f](SyElementId id) {
+        for (const Member *member : f.study->members()) {
+            if (member->getElementId() == id)
+                return member;
+        }
+        return static_cast<const Member *>(nullptr);
+    };
+    for (const Member *member : f.study->members()) {
+        for (const int end : {0, 1}) {
+            const Vertex *node = member->getEndVertex(end);
+            QVERIFY(node);
+            QVERIFY(listContains(f.study->vertices(), node));
+            QCOMPARE(node->z(), 3000.0);
+        }
+    }
+    // Each cross beam's ends are nodes of the long beams they rest on.
+    for (const SyElementId cross : {ids.at(2), ids.at(3)}) {
+        const Member *member = memberOf(cross);
+        QVERIFY(member);
+        QVERIFY(holds(memberOf(ids.at(0)), member->getEndVertex(0)));
+        QVERIFY(holds(memberOf(ids.at(1)), member->getEndVertex(1)));
+    }
+}
+
+// Nodes the study has looked up once are moved by the plane regularisation, by as little or as
+// much as a row says; every look-up afterwards, at the old places, the new ones and around them,
+// answers what the scan of the node list answers.
+void TestStudy3D::lookUpsFollowMovedNodes_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("z");
+    QTest::newRow("moved within its cell") << 3000.0 << 3000.03;
+    QTest::newRow("moved to a neighbouring cell") << 3000.0 << 3006.0;
+    QTest::newRow("moved far") << 3000.0 << 3400.0;
+    QTest::newRow("moved onto the nodes of another beam") << 0.0 << 3000.3;
+}
+
+void TestStudy3D::lookUpsFollowMovedNodes()
+{
+    QFETCH(double, y);
+    QFETCH(double, z);
+    Fixture f;
+    f.beam(0, 3000, QStringLiteral("A"));
+    f.beam(1000, 3000, QStringLiteral("A"));
+    f.beam(2000, 3000, QStringLiteral("A"));
+    const Member *moved = f.beam(y, z, QStringLiteral("A"));
+    f.beam(5000, 3100, QString());
+    const VertexList nodes = f.study->vertices();
+    QVector<HostXYZ> points;
+    for (const Vertex *node : nodes) {
+        points << node->point();
+        QCOMPARE(f.study->findVertex(node->point(), 0.01), findVertexNear(nodes, node->point(), 0.01));
+    }
+    QVERIFY(f.study->regularizePlanes());
+    QCOMPARE(moved->getEndVertex(0)->z(), 3000.0);
+
+    for (const Vertex *node : nodes)
+        points << node->point() << node->point() + HostXYZ{0.006, -0.005, 0.004}
+               << node->point() + HostXYZ{0, 0, 0.02} << node->point() + HostXYZ{0, 0, 9.0};
+    for (const HostXYZ &p : qAsConst(points)) {
+        for (const double tol : {0.01, 1.0})
+            QCOMPARE(f.study->findVertex(p, tol), findVertexNear(nodes, p, tol));
+    }
 }
 
 void TestStudy3D::groupMovesOntoTheContact()

@@ -1,6 +1,7 @@
 // Faces, walls and envelopes of a study's selection, and the simplification of its model.
 
 #include "eskol/EskolBoxStudy.h"
+#include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "model/Envelop.h"
 #include "model/Face.h"
@@ -136,6 +137,7 @@ private slots:
     void simplificationIsBounded();
     void closeNodesMergeAtOneLevel_data();
     void closeNodesMergeAtOneLevel();
+    void mergedNodesAreFoundWhereTheyAre();
     void partEndsSpareSharedNodes_data();
     void partEndsSpareSharedNodes();
     void topLevelTakesTheFirstLayer();
@@ -368,6 +370,43 @@ void TestStudyFacesSimplify::closeNodesMergeAtOneLevel()
     QCOMPARE(beam->holdsVertex(s1), !merged);
     // The beam now meets the braces at the joints it moved to.
     QCOMPARE(beam->isLinkedTo(brace1, LinkPlain), merged);
+}
+
+// The merge moves the beam onto the joints and aligns its inner node on the line between them;
+// the study's look-ups, made once before, answer afterwards what the scan of the nodes answers.
+void TestStudyFacesSimplify::mergedNodesAreFoundWhereTheyAre()
+{
+    Fixture f;
+    ModelStudy &study = f.make();
+    ISyAPI3DControllerFactory *factory = f.scene.factory();
+    Vertex *s1 = study.node({0, 0, 3000});
+    Vertex *s2 = study.node({4000, 0, 3000});
+    Vertex *t1 = study.node({0, 50, 3012});
+    Vertex *t2 = study.node({4000, 50, 3020});
+    Vertex *inner = study.node({2000, 0, 3000});
+    Member *beam = study.member(factory, 1, {s1, inner, s2});
+    Member *post1 = study.member(factory, 2, {study.node({0, 0, 0}), s1, t1});
+    Member *post2 = study.member(factory, 3, {study.node({4000, 0, 0}), s2, t2});
+    Member *brace1 = study.member(factory, 4, {t1, study.node({0, 1000, 4000})});
+    Member *brace2 = study.member(factory, 5, {t2, study.node({4000, 1000, 4000})});
+    linkMembers(beam, post1, LinkPlain);
+    linkMembers(beam, post2, LinkPlain);
+    linkMembers(post1, brace1, LinkPlain);
+    linkMembers(post2, brace2, LinkPlain);
+    const VertexList nodes = study.nodeList();
+    QVector<HostXYZ> points;
+    for (const Vertex *node : nodes) {
+        points << node->point();
+        QCOMPARE(study.findVertex(node->point(), 0.01), findVertexNear(nodes, node->point(), 0.01));
+    }
+
+    QVERIFY(study.mergeCloseNodes(150, 0));
+    // Now on the line between the joints, 50 mm aside of where it was.
+    QVERIFY(std::abs(inner->y() - 50.0) < 1e-6);
+    for (const Vertex *node : nodes)
+        points << node->point() << node->point() + HostXYZ{0.004, 0.005, -0.006};
+    for (const HostXYZ &p : qAsConst(points))
+        QCOMPARE(study.findVertex(p, 0.01), findVertexNear(nodes, p, 0.01));
 }
 
 void TestStudyFacesSimplify::partEndsSpareSharedNodes_data()
