@@ -54,6 +54,10 @@ struct SimElement
     // Surface: the outline (global points, in order) and holes.
     QVector<HostXYZ> outline;
     QVector<QVector<HostXYZ>> holes;
+    // Solid: facet outlines (global points, in order) handed out as they are in place of the
+    // prism's, as a solid modelled in another program may come (a facet folded over itself
+    // included); empty means the prism's facets.
+    QVector<QVector<HostXYZ>> facetOutlines;
 
     QMap<int, QString> userAttributes;
 

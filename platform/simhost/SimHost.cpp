@@ -230,9 +230,11 @@ void SimHost::moveElements(const QVector<SyElementId> &ids, const RigidMotion &m
         e->zAxis = motion.applyToVector(e->zAxis);
         for (HostXYZ &p : e->outline)
             p = motion.applyToPoint(p);
-        for (QVector<HostXYZ> &hole : e->holes) {
-            for (HostXYZ &p : hole)
-                p = motion.applyToPoint(p);
+        for (QVector<QVector<HostXYZ>> *polygons : {&e->holes, &e->facetOutlines}) {
+            for (QVector<HostXYZ> &polygon : *polygons) {
+                for (HostXYZ &p : polygon)
+                    p = motion.applyToPoint(p);
+            }
         }
     }
     notifyModelChanged();
@@ -280,6 +282,12 @@ Solid SimHost::solid(SyElementId id) const
     const SimElement *e = element(id);
     if (!e || e->shape != SimShape::Solid)
         return {};
+    if (!e->facetOutlines.isEmpty()) {
+        Solid given;
+        for (const Polygon &outline : e->facetOutlines)
+            given.facets.append(Facet{outline, {}});
+        return given;
+    }
     return prism(profile(id), e->width, e->start, Frame{e->xAxis, e->yAxis, e->zAxis});
 }
 

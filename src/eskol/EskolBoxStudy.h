@@ -195,8 +195,9 @@ public:
     Member *createVariableMember(SyElementId element);
     // True when the support's tables went onto an existing node; else the node is pending.
     bool createSupport(SyElementId element);
-    // The members touching the connector and the connector parts chained to it become contacts
-    // of each other; true when at least two were linked.
+    // The members touching the connector and the selected parts chained to it become contacts
+    // of each other; true when at least two were linked. Without a kept selection (elements
+    // picked by hand) the connector's group is empty and nothing is linked.
     bool linkMembersAroundElement(SyElementId element);
     // The bent-member steps the simplification loop calls: true when a member was
     // straightened, respectively a node was inserted.

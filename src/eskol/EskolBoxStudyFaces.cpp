@@ -5,6 +5,7 @@
 #include "eskol/EskolBoxStudy.h"
 
 #include "eskol/EskolLogging.h"
+#include "eskol/LargestFacet.h"
 #include "foundation/host/ContactTests.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -73,28 +74,6 @@ HostXYZ pointAt(const ISyAPI3DVertexList *points, int i)
     HostXYZ p;
     points->at(i, &p);
     return p;
-}
-
-// Among the element's facets whose normal is parallel to the direction, the largest one.
-std::unique_ptr<VLFacet3D> largestFacetNormalTo(const ISyAPI3DFacetList *facets,
-                                                const HostXYZ &direction)
-{
-    std::unique_ptr<VLFacet3D> best;
-    if (!facets)
-        return best;
-    const VLVector3D axis(direction);
-    double bestArea = -1.0;
-    for (int i = 0; i < facets->count(); ++i) {
-        auto facet = std::make_unique<VLFacet3D>(facets->at(i), i);
-        if (!facet->isPerpendicularTo(axis))
-            continue;
-        const double area = facet->area();
-        if (area > bestArea) {
-            bestArea = area;
-            best = std::move(facet);
-        }
-    }
-    return best;
 }
 
 HostXYZ elementPoint(HostXYZ *(ISyAPI3DGeometryController::*getter)(SyElementId, HostXYZ *),
@@ -265,7 +244,7 @@ void EskolBoxStudy::createSurfaceAndWall(const ISyAPI3DElementIDList *elements)
             const SyElementId wall = walls->at(i);
             referenceFacets[wall] = largestFacetNormalTo(
                 host.geometry ? host.geometry->getFacets(wall) : nullptr,
-                elementPoint(&ISyAPI3DGeometryController::getZAxis, wall));
+                VLVector3D(elementPoint(&ISyAPI3DGeometryController::getZAxis, wall)));
         }
 
         WallOpeningProcessing processing(host.elements);
@@ -422,7 +401,7 @@ bool EskolBoxStudy::createEnvelop(SyElementId element, const VLFacet3D *referenc
     const double height = host.geometry->getHeight(element);
     const VLPoint3D start(elementPoint(&ISyAPI3DGeometryController::getStartPoint, element));
     const HostXYZ zAxis = elementPoint(&ISyAPI3DGeometryController::getZAxis, element);
-    std::unique_ptr<VLFacet3D> facet = largestFacetNormalTo(host.geometry->getFacets(element), zAxis);
+    std::unique_ptr<VLFacet3D> facet = largestFacetNormalTo(host.geometry->getFacets(element), VLVector3D(zAxis));
     if (!facet)
         return false;
     facet->moveTo(start);

@@ -4,12 +4,12 @@
 
 #include "catalogue/EskolSteelSection.h"
 #include "eskol/EskolBoxProject.h"
-#include "eskol/EskolLogging.h"
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementBoxIndex.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "geometry/VLPlan3D.h"
@@ -29,14 +29,15 @@
 #include <QSet>
 
 #include <cmath>
+#include <memory>
 
-// What the connector pass searches in: the connector parts of the selection and the members,
-// each on a grid of their boxes.
+// What the connector pass searches in: the study's kept selection and the members, each on a grid
+// of their boxes.
 struct EskolBoxStudy::ConnectorSearch
 {
-    ConnectorSearch(ISyAPI3DGeometryController *geometry, const QVector<SyElementId> &parts,
+    ConnectorSearch(ISyAPI3DGeometryController *geometry, const ISyAPI3DElementIDList *selection,
                     const QList<Member *> &members)
-        : parts(geometry, parts), memberElements(geometry, elementsOf(members)), members(members)
+        : parts(geometry, selection), memberElements(geometry, elementsOf(members)), members(members)
     {
     }
     static QVector<SyElementId> elementsOf(const QList<Member *> &members)
@@ -118,7 +119,7 @@ bool EskolBoxStudy::createPieces(const ISyAPI3DElementIDList *elements)
             || (m_project && m_project->isExcludedElement(element))
             || !isExportableElement(factory, element, false, false))
             continue;
-        qCDebug(lcEskol).noquote() << "ETUDE - CREATE PIECE N" << element;
+        writeLog(QStringLiteral("ETUDE - CREATE PIECE N") + QString::number(element), this);
         if (!irregular || hasTypeTest(element, 23) || hasTypeTest(element, 24)
             || isCompactElement(hostControllers().geometry, element))
             createStraightMember(element);
@@ -136,23 +137,17 @@ bool EskolBoxStudy::createPieces(const ISyAPI3DElementIDList *elements)
 
     showStudyStatus(title + m_translate->creatingConnectionsByAxis, StatusInformation);
     startProgress(count);
-    QVector<SyElementId> connectors;
+    // Without a kept selection (the elements were picked by hand) no connector part links
+    // members; the search is built at the first connector part met.
+    std::unique_ptr<ConnectorSearch> search;
     for (int i = 0; i < (elements ? elements->count() : 0); ++i) {
-        if (m_project && m_project->isExcludedElement(elements->at(i)))
-            connectors.append(elements->at(i));
-    }
-    if (!connectors.isEmpty()) {
-        QVector<SyElementId> parts;
-        const int selected = m_selection ? m_selection->count() : 0;
-        for (int i = 0; i < selected; ++i) {
-            if (m_project->isExcludedElement(m_selection->at(i)))
-                parts.append(m_selection->at(i));
-        }
-        const ConnectorSearch search(hostControllers().geometry, parts, m_members);
-        for (const SyElementId connector : qAsConst(connectors)) {
-            stepProgress();
-            linkMembersAround(connector, search);
-        }
+        stepProgress();
+        const SyElementId element = elements->at(i);
+        if (!m_selection || !m_project || !m_project->isExcludedElement(element))
+            continue;
+        if (!search)
+            search = std::make_unique<ConnectorSearch>(hostControllers().geometry, m_selection, m_members);
+        linkMembersAround(element, *search);
     }
     hideProgress();
     return !m_members.isEmpty();
@@ -282,13 +277,10 @@ bool EskolBoxStudy::allSectionsAreIHProfiles()
 
 bool EskolBoxStudy::linkMembersAroundElement(SyElementId element)
 {
-    QVector<SyElementId> parts;
-    const int selected = m_selection ? m_selection->count() : 0;
-    for (int i = 0; i < selected; ++i) {
-        if (m_project && m_project->isExcludedElement(m_selection->at(i)))
-            parts.append(m_selection->at(i));
-    }
-    const ConnectorSearch search(hostControllers().geometry, parts, m_members);
+    // No kept selection: the element's group is empty.
+    if (!m_selection)
+        return false;
+    const ConnectorSearch search(hostControllers().geometry, m_selection, m_members);
     return linkMembersAround(element, search);
 }
 

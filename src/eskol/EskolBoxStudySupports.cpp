@@ -4,8 +4,8 @@
 #include "eskol/EskolBoxStudy.h"
 
 #include "eskol/EskolBoxProject.h"
-#include "eskol/EskolLogging.h"
 #include "foundation/host/HostPoints.h"
+#include "foundation/services/LogWriter.h"
 #include "model/Envelop.h"
 #include "model/Face.h"
 #include "model/HostControllers.h"
@@ -57,7 +57,7 @@ bool EskolBoxStudy::createSupport(SyElementId element)
     Vertex *target = start ? start : end;
     const bool attached = target != nullptr;
     if (attached) {
-        qCDebug(lcEskol).noquote() << "ETUDE - CREATE APPUIS N" << element;
+        writeLog(QStringLiteral("ETUDE - CREATE APPUIS N") + QString::number(element), this);
     } else {
         target = new Vertex(endPoint);
         target->setFaceNumber(static_cast<qint64>(element));

@@ -28,11 +28,13 @@ NodalCS::~NodalCS()
     traceDeleted("NodalCS", id(), this);
 }
 
-// A 2D frame study works in its own plane: the vertical-plane study keeps the
-// support's lean from the vertical, every other 2D study the standard frame.
+// A 2D frame study works in its own plane: a study of a vertical plane keeps the
+// support's lean from the vertical, every other 2D study the standard frame. The
+// plane decides, not the layout alone: the general study of a vertical plane builds
+// its model as the vertical one does (StudyScope::verticalPlaneMode).
 void NodalCS::adaptToPlaneStudy()
 {
-    if (m_layoutId == layout2DVerticalExpress) {
+    if (m_layoutId == layout2DVerticalExpress || StudyScope::verticalPlaneMode) {
         const double slope = slopeAngle(HostXYZ{0.0, 0.0, 0.0}, m_zAxis, QStringLiteral("Z"), false);
         const double a = std::fabs(M_PI / 2.0 - slope);
         m_xAxis = HostXYZ{std::cos(a), std::sin(a), 0.0};

@@ -16,6 +16,7 @@
 #include "model/LoadNatures.h"
 #include "model/LoadVolume.h"
 #include "model/Member.h"
+#include "model/NodalCS.h"
 #include "model/Vertex.h"
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
@@ -190,6 +191,8 @@ private slots:
     void planeFromReference();
     void planarTrussRoundTrip_data();
     void planarTrussRoundTrip();
+    void supportFrameOfAVerticalPlane_data();
+    void supportFrameOfAVerticalPlane();
     void refusedSelectionMovesNothing_data();
     void refusedSelectionMovesNothing();
     void projectionAskedOnce();
@@ -358,6 +361,67 @@ void TestStudy2D::planarTrussRoundTrip()
         QCOMPARE(prop.attribute(QStringLiteral("Name")), QStringLiteral("Slope"));
         QCOMPARE(prop.text(), slope);
     }
+}
+
+void TestStudy2D::supportFrameOfAVerticalPlane_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("vertical variant") << "V";
+    QTest::newRow("general variant of a vertical plane") << "G";
+}
+
+void TestStudy2D::supportFrameOfAVerticalPlane()
+{
+    QFETCH(QString, variant);
+    Fixture f(variant);
+    // A truss in a vertical plane at 30 degrees in plan, and under its first node a support
+    // leaning by 20 degrees from the vertical within the plane.
+    const HostXYZ origin{1000, 2000, 0};
+    const HostXYZ u = unit(std::cos(M_PI / 6), std::sin(M_PI / 6), 0);
+    const HostXYZ w{0, 0, 1};
+    const QVector<SyElementId> truss = addTruss(f.scene(), origin, u, w);
+    const double lean = 20.0 * M_PI / 180.0;
+    const HostXYZ leg = u * std::sin(lean) + w * std::cos(lean);
+    const SyElementId support = f.scene().support().from(origin - leg * 400.0).to(origin).section(100, 100).addId();
+    QVERIFY(f.run(EskolBoxStudy2D::Manual, QVector<SyElementId>(truss) << support));
+    QVERIFY(f.study->usesVerticalPlane());
+
+    // The support's tables went onto the truss's first node: its restraint and the frame of
+    // its lean, as the vertical variant makes it.
+    QVector<const Vertex *> supported;
+    for (const Vertex *node : f.study->vertices()) {
+        if (!node->getSupports().isEmpty())
+            supported << node;
+    }
+    QCOMPARE(supported.size(), 1);
+    const Vertex *base = supported.first();
+    QVERIFY(f.study->members().first()->nodes().contains(const_cast<Vertex *>(base)));
+    QCOMPARE(base->getSupports().size(), 2);
+    const auto *frame = dynamic_cast<const NodalCS *>(base->getSupports().at(1));
+    QVERIFY(frame);
+    QVERIFY(isEqualWithin(frame->xAxis(), HostXYZ{std::cos(lean), std::sin(lean), 0}, 1e-9));
+    QVERIFY(isEqualWithin(frame->yAxis(), HostXYZ{-std::sin(lean), std::cos(lean), 0}, 1e-9));
+
+    // The exchange file carries that frame and the node refers to it.
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Root"));
+    document.appendChild(root);
+    QVERIFY(f.study->writeStudy(document, root));
+    QStringList frames;
+    const XmlElement study = root.firstChildElement();
+    for (XmlElement table = study.firstChildElement(QStringLiteral("BCTable")); !table.isNull();
+         table = table.nextSiblingElement(QStringLiteral("BCTable"))) {
+        if (table.attribute(QStringLiteral("Type")) != QLatin1String("NodalCS"))
+            continue;
+        QStringList values;
+        for (XmlElement p = table.firstChildElement(); !p.isNull(); p = p.nextSiblingElement())
+            values << p.attribute(QStringLiteral("Name")) + QLatin1Char('=') + p.text();
+        frames << table.attribute(QStringLiteral("Id")) + QLatin1Char(' ') + values.join(QLatin1Char(' '));
+    }
+    QCOMPARE(frames, QStringList{QString::number(frame->id())
+                                 + QStringLiteral(" Vxx=0.939693 Vxy=0.34202 Vxz=0 Vyx=-0.34202 Vyy=0.939693 Vyz=0")});
+    QVERIFY(texts(root, QStringLiteral("IdTable")).contains(QString::number(frame->id())));
+    QVERIFY(texts(root, QStringLiteral("IdObject")).contains(QString::number(base->getId())));
 }
 
 void TestStudy2D::refusedSelectionMovesNothing_data()

@@ -11,9 +11,12 @@
 #include "model/Vertex.h"
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
+#include "support/EskolSessionLog.h"
 #include "support/SessionSandbox.h"
 
-#include <QTest>
+#include <QProgressBar>
+
+#include <QtTest>
 
 namespace {
 
@@ -121,6 +124,10 @@ private slots:
     void crossingMembers_data();
     void crossingMembers();
     void namedPartsConnectOnTheWholeRoad();
+    void connectorLinksNeedAKeptSelection_data();
+    void connectorLinksNeedAKeptSelection();
+    void connectorPassStepsOncePerElement();
+    void piecesAndSupportsAreLogged();
     void smallContacts_data();
     void smallContacts();
     void defaultLoads();
@@ -386,6 +393,105 @@ void TestStudy3D::namedPartsConnectOnTheWholeRoad()
     const Member *b = f.study->members().at(1);
     QVERIFY(std::any_of(a->nodes().cbegin(), a->nodes().cend(),
                         [b](const Vertex *node) { return holds(b, node); }));
+}
+
+void TestStudy3D::connectorLinksNeedAKeptSelection_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("automatic: the connector part joins the two beams") << int(EskolBoxStudy3D::Automatic) << true;
+    QTest::newRow("picked by hand: no kept selection, no link") << int(EskolBoxStudy3D::Manual) << false;
+}
+
+void TestStudy3D::connectorLinksNeedAKeptSelection()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, linked);
+    Fixture f;
+    // Two beams end to end with a gap of 100; a small connector plate over the gap lies on both
+    // tops (the automatic selection takes it).
+    const SyElementId left = f.scene().beam().from(0, 0, 3000).to(2000, 0, 3000).section(100, 200).addId();
+    const SyElementId right = f.scene().beam().from(2100, 0, 3000).to(4000, 0, 3000).section(100, 200).addId();
+    const SyElementId plate = f.scene().element("connector").from(1900, 0, 3110).to(2200, 0, 3110).section(80, 20).addId();
+    f.configuration()->setSelectionType(mode);
+    // Picked by hand, or the automatic selection kept as offered for correction.
+    f.host().script().pick({left, right, plate});
+    bool cancelled = false;
+    QVERIFY(f.study->updateStudy(&cancelled));
+
+    QCOMPARE(f.study->selection() != nullptr, mode == EskolBoxStudy3D::Automatic);
+    QCOMPARE(f.study->members().size(), 2);
+    const Member *a = f.study->members().at(0);
+    const Member *b = f.study->members().at(1);
+    QCOMPARE(a->getElementId(), left);
+    QCOMPARE(b->getElementId(), right);
+    QCOMPARE(a->contacts(), linked ? QList<Member *>{const_cast<Member *>(b)} : QList<Member *>());
+    QCOMPARE(b->contacts(), linked ? QList<Member *>{const_cast<Member *>(a)} : QList<Member *>());
+    // Linked, the beams meet at one node in the middle of the gap; otherwise each keeps its ends.
+    const QVector<HostXYZ> expected = linked
+        ? QVector<HostXYZ>{{0, 0, 3000}, {2050, 0, 3000}, {2050, 0, 3000}, {4000, 0, 3000}}
+        : QVector<HostXYZ>{{0, 0, 3000}, {2000, 0, 3000}, {2100, 0, 3000}, {4000, 0, 3000}};
+    QVector<HostXYZ> ends;
+    for (const Member *member : {a, b}) {
+        QCOMPARE(member->nodes().size(), 2);
+        for (const Vertex *node : member->nodes()) {
+            QVERIFY(node->isExported());
+            ends << node->point();
+        }
+    }
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(isEqualWithin(ends.at(i), expected.at(i), 1e-9), qPrintable(QString::number(i)));
+    QCOMPARE(a->nodes().last() == b->nodes().first(), linked);
+}
+
+void TestStudy3D::connectorPassStepsOncePerElement()
+{
+    Fixture f;
+    const QVector<SyElementId> elements{
+        f.scene().beam().from(0, 0, 3000).to(2000, 0, 3000).section(100, 200).addId(),
+        f.scene().beam().from(2100, 0, 3000).to(4000, 0, 3000).section(100, 200).addId(),
+        f.scene().element("connector").from(1900, 0, 3110).to(2200, 0, 3110).section(80, 20).addId(),
+        f.scene().support().from(0, 0, 2500).to(0, 0, 2900).section(100, 100).addId()};
+    QProgressBar bar;
+    f.study->setProgressBar(&bar);
+    f.study->setSelection(f.scene().factory()->toElementIdList(elements.at(2)));
+    // The value each pass reaches before the next one starts over.
+    QVector<int> reached;
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&reached](int value) {
+        if (value == 0 || reached.isEmpty())
+            reached << value;
+        else
+            reached.last() = value;
+    });
+    ISyAPI3DElementIDList *list = f.scene().factory()->createElementIdList();
+    for (const SyElementId id : elements)
+        list->append(id);
+    QVERIFY(f.study->createPieces(list));
+    QCOMPARE(reached, (QVector<int>{4, 4, 4}));
+    QCOMPARE(bar.maximum(), 4);
+    QCOMPARE(f.study->members().at(0)->contacts(), QList<Member *>{f.study->members().at(1)});
+}
+
+void TestStudy3D::piecesAndSupportsAreLogged()
+{
+    Fixture f;
+    const SyElementId beam = f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200).addId();
+    // A support under the beam's start, and one in the air that finds no node.
+    const SyElementId under = f.scene().support().from(0, 0, 2500).to(0, 0, 3000).section(100, 100).addId();
+    f.scene().support().from(2000, 3000, 0).to(2000, 3000, 400).section(100, 100).addId();
+    const EskolSessionLog log;
+    ISyAPI3DElementIDList *list = f.scene().factory()->createElementIdList();
+    for (const SyElementId id : f.scene().ids())
+        list->append(id);
+    QVERIFY(f.study->createPieces(list));
+    QCOMPARE(log.messages(QStringLiteral("ETUDE - CREATE")),
+             (QStringList{QStringLiteral("ETUDE - CREATE PIECE N%1").arg(beam),
+                          QStringLiteral("ETUDE - CREATE APPUIS N%1").arg(under)}));
+    // The beam's start node carries the support's restraint and frame.
+    const Vertex *start = f.study->members().first()->nodes().first();
+    QVERIFY(isEqualWithin(start->point(), HostXYZ{0, 0, 3000}, 1e-9));
+    QCOMPARE(start->getSupports().size(), 2);
+    QCOMPARE(f.study->pendingSupportVertices().size(), 1);
 }
 
 void TestStudy3D::smallContacts_data()

@@ -131,6 +131,8 @@ private slots:
     void doorNotchGivesOneHole();
     void coplanarWallsInContactShareAGroup();
     void plateOutlineRepeatsAPointOnce();
+    void facetWithoutAreaIsNeverChosen_data();
+    void facetWithoutAreaIsNeverChosen();
 
     void doubledRaftersAreFused();
     void simplificationIsBounded_data();
@@ -275,6 +277,52 @@ void TestStudyFacesSimplify::plateOutlineRepeatsAPointOnce()
     // The model's node within 10 mm and in the plate's plane is reused.
     QVERIFY(contour.contains(existing));
     QCOMPARE(study.vertices().size(), 4);
+}
+
+void TestStudyFacesSimplify::facetWithoutAreaIsNeverChosen_data()
+{
+    QTest::addColumn<bool>("withFace");
+    QTest::newRow("a facet without area before the wall's face") << true;
+    QTest::newRow("no other facet across the wall") << false;
+}
+
+void TestStudyFacesSimplify::facetWithoutAreaIsNeverChosen()
+{
+    QFETCH(bool, withFace);
+    Fixture f;
+    // A wall along x, its z axis the global y. Across that axis lie a facet that folds over
+    // itself (a bow tie: no area, though the triangles from its centre cover 15 m²) and, in
+    // the first row, the wall's face of 10 m²; its top lies across the height.
+    const QVector<HostXYZ> bowTie{{0, 0, -1000}, {6000, 0, -1000}, {0, 0, 4000}, {6000, 0, 4000}};
+    const QVector<HostXYZ> face{{0, 0, 0}, {4000, 0, 0}, {4000, 0, 2500}, {0, 0, 2500}};
+    const QVector<HostXYZ> top{{0, -100, 2500}, {4000, -100, 2500}, {4000, 100, 2500}, {0, 100, 2500}};
+    QVector<QVector<HostXYZ>> facets{bowTie};
+    if (withFace)
+        facets << face;
+    facets << top;
+    const SyElementId wall = f.scene.wall().from(0, 0, 0).to(4000, 0, 0).section(2500, 200)
+                                 .heightTowards(yAxis).facetOutlines(facets).addId();
+    f.options->setEnvelop(true);
+    ModelStudy &study = f.make();
+    study.createSurfaceAndWall(f.list({wall}));
+
+    if (!withFace) {
+        // Nothing to build the wall's envelope from.
+        QVERIFY(study.envelops().isEmpty());
+        QVERIFY(study.vertices().isEmpty());
+        return;
+    }
+    QCOMPARE(study.envelops().size(), 1);
+    const Envelop *envelop = study.envelops().first();
+    QVERIFY(envelop->isActive());
+    const VertexList outline = envelop->getOutline();
+    QCOMPARE(outline.size(), face.size());
+    for (int i = 0; i < face.size(); ++i) {
+        QVERIFY2(isEqualWithin(outline.at(i)->point(), face.at(i), 1e-9), qPrintable(QString::number(i)));
+        QCOMPARE(outline.at(i)->faceNumber(), static_cast<qint64>(wall));
+    }
+    QVERIFY(envelop->getHoles().isEmpty());
+    QCOMPARE(study.vertices().size(), face.size());
 }
 
 void TestStudyFacesSimplify::doubledRaftersAreFused()

@@ -279,13 +279,19 @@ void TestStudyMembers::profileCases()
 void TestStudyMembers::connectorLinks_data()
 {
     QTest::addColumn<bool>("twoMembers");
-    QTest::newRow("one member") << false;
-    QTest::newRow("two members") << true;
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("one member") << false << true << false;
+    QTest::newRow("two members") << true << true << true;
+    // Elements picked by hand: the study keeps no selection and the plate's group is empty.
+    QTest::newRow("two members, no kept selection") << true << false << false;
 }
 
 void TestStudyMembers::connectorLinks()
 {
     QFETCH(bool, twoMembers);
+    QFETCH(bool, kept);
+    QFETCH(bool, linked);
     HostFixture f;
     // Two purlins end to end with a gap; a plate over the gap touches both tops (z 100).
     f.scene.beam().from(0, 0, 0).to(2000, 0, 0).section(100, 200).add().lastId();
@@ -293,11 +299,13 @@ void TestStudyMembers::connectorLinks()
     const SyElementId plate = f.scene.beam().from(1900, 0, 110).to(2200, 0, 110).section(100, 20).add().lastId();
     PlainStudy study(nullptr, 19, 1);
     study.createPieces(f.list({f.scene.ids().at(0), f.scene.ids().at(1)}));
-    QCOMPARE(study.linkMembersAroundElement(plate), twoMembers);
+    if (kept)
+        study.setSelection(f.list({plate}));
+    QCOMPARE(study.linkMembersAroundElement(plate), linked);
     const Member *first = study.members().at(0);
-    QCOMPARE(first->contacts().size(), twoMembers ? 1 : 0);
-    if (twoMembers)
-        QCOMPARE(first->contacts().first(), study.members().at(1));
+    const Member *second = study.members().at(1);
+    QCOMPARE(first->contacts(), linked ? QList<Member *>{const_cast<Member *>(second)} : QList<Member *>());
+    QCOMPARE(second->contacts(), linked ? QList<Member *>{const_cast<Member *>(first)} : QList<Member *>());
 }
 
 void TestStudyMembers::isolatedElementGroup()

@@ -47,6 +47,7 @@ private slots:
     void createsAndJoinsLines();
     void createsSurfacesAndCutsOpenings();
     void createsRectangularBeams();
+    void givenFacetsMoveWithTheSolid();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
     void projectDataDialogAppliesTheScriptedEdit();
@@ -167,6 +168,34 @@ void TestSimHost::createsRectangularBeams()
     QCOMPARE(geometry->getZAxis(beam, &p)->z, 1.0);
     QCOMPARE(geometry->getWidth(beam), 100.0);
     QCOMPARE(geometry->getHeight(beam), 200.0);
+}
+
+void TestSimHost::givenFacetsMoveWithTheSolid()
+{
+    // A solid given its facets: a face, and one that folds over itself (a bow tie).
+    const QVector<QVector<HostXYZ>> given{
+        {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 500}, {0, 0, 500}},
+        {{0, 0, 0}, {1000, 0, 0}, {0, 0, 500}, {1000, 0, 500}}};
+    SceneBuilder s = scene();
+    const SyElementId id = s.wall().from(0, 0, 0).to(1000, 0, 0).section(500, 100)
+                               .facetOutlines(given).addId();
+    s.host().moveElements({id}, SimGeometry::RigidMotion::translation(HostXYZ{10, 20, 30}));
+
+    const ISyAPI3DFacetList *facets = s.factory()->getGeometryController()->getFacets(id);
+    QVERIFY(facets);
+    QCOMPARE(facets->count(), given.size());
+    for (int f = 0; f < given.size(); ++f) {
+        const ISyAPI3DVertexList *outline = facets->getOutline(f);
+        QCOMPARE(outline->count(), given.at(f).size());
+        for (int i = 0; i < outline->count(); ++i) {
+            HostXYZ p;
+            outline->at(i, &p);
+            const HostXYZ expected = SimGeometry::add(given.at(f).at(i), HostXYZ{10, 20, 30});
+            QVERIFY2(SimGeometry::distance(p, expected) < 1e-9, qPrintable(QStringLiteral("%1/%2").arg(f).arg(i)));
+        }
+    }
+    // The prism of its profile is not handed out as well.
+    QCOMPARE(s.host().solid(id).facets.size(), given.size());
 }
 
 void TestSimHost::createsSurfacesAndCutsOpenings()

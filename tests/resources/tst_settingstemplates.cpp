@@ -236,7 +236,17 @@ void TestSettingsTemplates::defaultLocalisation()
     const Template t = loadTemplate(QStringLiteral(":/Settings/Default_Localisation"));
     const XmlElement root = t.document.documentElement();
     QCOMPARE(root.attribute(QStringLiteral("Version")), QStringLiteral("6.0"));
-    QCOMPARE(root.attribute(QStringLiteral("Name")), QStringLiteral("Nouveau sylvor 3d"));
+    QCOMPARE(root.attribute(QStringLiteral("Name")), QStringLiteral("Nouveau Sylvor 3d"));
+    // Every line ends with CR LF, the last one too, and is indented one blank per level.
+    QVERIFY(t.raw.endsWith("</ExpressBoxProject>\r\n"));
+    QCOMPARE(t.raw.count('\n'), t.raw.count("\r\n"));
+    QCOMPARE(t.raw.count('\r'), t.raw.count("\r\n"));
+    const QList<QByteArray> lines = t.raw.split('\n');
+    QCOMPARE(lines.size(), 34); // 33 lines and nothing after the last line end
+    QVERIFY(lines.at(1).startsWith("<ExpressBoxProject "));
+    QVERIFY(lines.at(2).startsWith(" <VizarudAveRevir "));
+    QCOMPARE(lines.at(3), QByteArray("  <InternalDimensions>\r"));
+    QCOMPARE(lines.at(4), QByteArray("   <sProp Name=\"Project_Name\">-</sProp>\r"));
     const XmlElement study = root.firstChildElement(QStringLiteral("VizarudAveRevir"));
     QCOMPARE(study.attribute(QStringLiteral("Version")), QStringLiteral("6.0"));
     QCOMPARE(study.attribute(QStringLiteral("UId")), QStringLiteral("GHSnowWindSeism_1"));

@@ -60,6 +60,12 @@ SceneElementBuilder &SceneElementBuilder::sideProfile(const QVector<std::array<d
     return *this;
 }
 
+SceneElementBuilder &SceneElementBuilder::facetOutlines(const QVector<QVector<HostXYZ>> &outlines)
+{
+    m_element.facetOutlines = outlines;
+    return *this;
+}
+
 SceneElementBuilder &SceneElementBuilder::outline(const QVector<HostXYZ> &points)
 {
     m_element.outline = points;

@@ -23,6 +23,9 @@ public:
     SceneElementBuilder &heightTowards(const HostXYZ &direction);
     // The side profile in the local x-z plane (a tapered or notched element).
     SceneElementBuilder &sideProfile(const QVector<std::array<double, 2>> &profileXZ);
+    // The facets of a solid handed out as they are (global points in order), in place of the
+    // prism of its profile.
+    SceneElementBuilder &facetOutlines(const QVector<QVector<HostXYZ>> &outlines);
     // The outline of a surface (global points in order).
     SceneElementBuilder &outline(const QVector<HostXYZ> &points);
     SceneElementBuilder &name(const QString &name);
