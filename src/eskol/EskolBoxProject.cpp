@@ -27,10 +27,21 @@ namespace {
 // The library was written for this version when the registry holds no other.
 const QString kDefaultMaterialVersion = QStringLiteral("6.2.0.0");
 
-// The stored version of the material library, as text; the default when absent or blank.
-QString storedMaterialVersion()
+// The version that last read the material library, as it is stored: all four numbers, so that
+// a zero build reads back as the version that wrote it (the printed text drops a zero build).
+QString storedVersionText(const VersionNumber &version)
 {
-    return readSettingString(registryKeySettings, registryValueMaterialVersion, kDefaultMaterialVersion);
+    return QStringLiteral("%1.%2.%3.%4").arg(version.major).arg(version.minor).arg(version.patch).arg(version.build);
+}
+
+// The stored version of the material library; the default when absent or blank. Earlier sessions
+// stored the printed text, which drops a zero build: three numbers stand for a build of 0.
+VersionNumber storedMaterialVersion()
+{
+    QString text = readSettingString(registryKeySettings, registryValueMaterialVersion, kDefaultMaterialVersion);
+    if (text.count(QLatin1Char('.')) == 2)
+        text += QStringLiteral(".0");
+    return VersionNumber::parse(text);
 }
 
 void pumpEvents()
@@ -156,7 +167,7 @@ bool EskolBoxProject::closeSession()
 
 bool EskolBoxProject::reloadLibraries()
 {
-    const VersionNumber stored = VersionNumber::parse(storedMaterialVersion());
+    const VersionNumber stored = storedMaterialVersion();
     const bool swissProject = m_dataProject && m_dataProject->getProjectCountry() == DataProject::Switzerland;
     const QString userFolder = m_configuration ? m_configuration->userFolder() : QString();
     const QString legacyFolder = m_configuration ? m_configuration->legacyFolder() : QString();
@@ -170,7 +181,7 @@ bool EskolBoxProject::reloadLibraries()
                                      << "- the libraries stay as they were";
         return false;
     }
-    writeSetting(registryKeySettings, registryValueMaterialVersion, m_installedVersion.text());
+    writeSetting(registryKeySettings, registryValueMaterialVersion, storedVersionText(m_installedVersion));
 
     loadSteelSectionMap();
     SteelSectionList catalogue;

@@ -204,6 +204,8 @@ private:
     QString sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show);
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;
+    // The program refused the study: an existing study of its name was kept, and the user is told.
+    void reportRefusedStudy(const QString &uId) const;
     void selectInHost(const EskolBoxStudy *study) const;
     QString readBack(EskolBoxStudy *study);
     QString readConnectionProperties(EskolBoxStudy *study);

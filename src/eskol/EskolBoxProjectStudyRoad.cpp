@@ -29,6 +29,8 @@
 namespace {
 
 const QString kAbort = QStringLiteral("ABORT");
+// The mode of a call that only makes current and shows a study the program already holds.
+const int alreadyCreated = 0;
 const QString kBtlExtension = QStringLiteral(".btl");
 
 // Millimetres per unit of the length unit the host shows.
@@ -184,17 +186,31 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         if (!uId.isEmpty())
             kept->updateHostModel();
     }
-    if (m_replaceExisting)
-        m_session->removeStudy(uId);
-    const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
-                                                       kept->steelProfileUnknown(), brokenFibres, unconnected);
+    const long sent = m_session->createAndShowStudy(kept->typeName(), file, uId, false, naming, false, false, false);
+    long created = sent;
+    if (sent == 1 && show)
+        created = m_session->createAndShowStudy(kept->typeName(), file, uId, true, alreadyCreated,
+                                                kept->steelProfileUnknown(), brokenFibres, unconnected);
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     if (m_configuration && !m_configuration->autoSaveStudy()) {
         showRoadStatus(m_translate->deletingExportFile);
         QFile::remove(file);
     }
+    if (sent != 1)
+        reportRefusedStudy(uId);
     return created == 1 ? readBack(kept) : QString();
+}
+
+void EskolBoxProject::reportRefusedStudy(const QString &uId) const
+{
+    // The program puts a study created under an existing name in place of the old one, so the
+    // old study is never removed first: when the program refuses the new one, the old one stays.
+    writeLog(QStringLiteral("ETUDE - REFUSEE PAR ESKOL : ") + uId, this);
+    qCWarning(lcEskol).noquote() << "the program refused the study" << uId
+                                 << (m_replaceExisting ? "- the existing study is kept" : "");
+    if (m_replaceExisting)
+        showStatusMessage(m_translate->studyNotReplaced, m_logView, StatusError);
 }
 
 void EskolBoxProject::prepareLoads(EskolBoxStudy *study)
@@ -300,9 +316,10 @@ int EskolBoxProject::nameStudy(EskolBoxStudy *study)
     }
     int answer = namingAccepted;
     if (index > 0) {
-        const int button = askMessageBox(QMessageBox::Warning, m_translate->exportStaticCalculationTitle,
-                                         m_translate->studyExistsOverwrite,
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        // Escape or closing the box answers neither: the road stops.
+        const int button = askDismissibleQuestion(QMessageBox::Warning, m_translate->exportStaticCalculationTitle,
+                                                  m_translate->studyExistsOverwrite,
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (button == QMessageBox::Yes) {
             m_replaceExisting = true;
             --index; // the new study takes the name of the last existing one
@@ -321,12 +338,18 @@ bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
 {
     if (!m_session || !study || nameStudy(study) == namingDismissed)
         return false;
-    if (m_replaceExisting)
-        m_session->removeStudy(study->uId());
-    const long created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true,
-                                                       namingAccepted, false, false, false);
+    // Created under the name of a study it replaces, as on the road: the program puts it in place
+    // of the old one, which stays when the new one is refused.
+    const long sent = m_session->createAndShowStudy(study->typeName(), file, study->uId(), false,
+                                                    namingAccepted, false, false, false);
+    long created = sent;
+    if (sent == 1)
+        created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true, alreadyCreated,
+                                                false, false, false);
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
+    if (sent != 1)
+        reportRefusedStudy(study->uId());
     return true;
 }
 

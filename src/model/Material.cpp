@@ -25,6 +25,23 @@ const Material *findByUserName(const Entries &entries, const QString &name)
     return nullptr;
 }
 
+// The entry a Sylvor material name maps to: the user's own map entry of that name (bound) before
+// a grade of the same name, so that a choice made for a host material named like a grade holds.
+template <class Entries>
+const Material *findByMapName(const Entries &entries, const QString &name)
+{
+    const Material *sameName = nullptr;
+    for (const auto &entry : entries) {
+        if (entry->userName() != name)
+            continue;
+        if (entry->isBound())
+            return &*entry;
+        if (!sameName)
+            sameName = &*entry;
+    }
+    return sameName;
+}
+
 template <class Entries>
 const Material *findByGrade(const Entries &entries, const QString &grade)
 {
@@ -50,7 +67,7 @@ const Material *libraryEntryFor(const Material &material, const Entries &entries
         }
     }
     if (byMap) {
-        if (const Material *entry = findByUserName(entries, material.userName()))
+        if (const Material *entry = findByMapName(entries, material.userName()))
             return entry;
     }
     if (!material.defaultGrade().isEmpty())

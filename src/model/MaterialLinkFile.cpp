@@ -11,6 +11,7 @@
 #include "model/ReferenceElements.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -45,10 +46,12 @@ std::unique_ptr<Material> readEntry(const XmlElement &map,
     return entry;
 }
 
-bool isWrittenToMap(const Material *entry)
+// A map entry carries a choice: a grade, no export, or the default grade for a name that is also a
+// grade's (without the entry that name would map to the grade).
+bool isWrittenToMap(const Material *entry, const QSet<QString> &gradeNames)
 {
     return entry->isBound() && !entry->userName().isEmpty()
-        && (!entry->uniqueId().isEmpty() || !entry->isExported());
+        && (!entry->uniqueId().isEmpty() || !entry->isExported() || gradeNames.contains(entry->userName()));
 }
 
 void appendTextElement(XmlDocument &document, XmlElement &parent, XmlElement element,
@@ -103,8 +106,13 @@ bool saveMaterialLinkFile(const MaterialRefs &list, const QString &userFolder, c
     set.setAttribute(xmlName, materialLinkMapSetName);
     set.setAttribute(xmlId, QStringLiteral("0"));
     root.appendChild(set);
+    QSet<QString> gradeNames;
     for (const Material *entry : list) {
-        if (!isWrittenToMap(entry))
+        if (!entry->isBound())
+            gradeNames.insert(entry->userName());
+    }
+    for (const Material *entry : list) {
+        if (!isWrittenToMap(entry, gradeNames))
             continue;
         XmlElement map = document.createElement(xmlMap);
         XmlElement object = document.createElement(idTag(xmlObject));

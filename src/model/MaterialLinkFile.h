@@ -15,7 +15,8 @@
 bool readMaterialMap(MaterialList &list, const QString &userFolder, const QString &legacyFolder,
                      const QString &defaultGrade, const QString &path = QString());
 
-// Writes the map entries of the list (bound, named, with a grade or not exported) in list order.
+// Writes the map entries of the list (bound, named, with a grade, not exported, or named like a
+// grade of the list) in list order.
 // False when the file cannot be written; the previous file then stays as it was. An empty path
 // means the user's copy.
 bool saveMaterialLinkFile(const MaterialList &list, const QString &userFolder,

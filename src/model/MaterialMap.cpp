@@ -79,17 +79,21 @@ void mergeMaterialMap(const MaterialList &source, MaterialList &target)
 
 void mergeMaterialMap(const MaterialList &source, MaterialRefs &target, MaterialList &added)
 {
-    // The first entry of each name, as a search of the list would find it.
-    QHash<QString, Material *> byName;
+    // The choices land on the map entries only: a grade named like a host material is the
+    // library's and stays as it is, and the host material gets a map entry of its own.
+    QHash<QString, Material *> byName; // the first map entry of each name
+    QSet<QString> gradeNames;
     for (Material *entry : target) {
-        if (!byName.contains(entry->userName()))
+        if (!entry->isBound())
+            gradeNames.insert(entry->userName());
+        else if (!byName.contains(entry->userName()))
             byName.insert(entry->userName(), entry);
     }
     for (const auto &entry : source) {
         if (Material *existing = byName.value(entry->userName())) {
             existing->setUniqueId(entry->uniqueId());
             existing->setExported(entry->isExported());
-        } else if (!entry->uniqueId().isEmpty() || !entry->isExported()) {
+        } else if (!entry->uniqueId().isEmpty() || !entry->isExported() || gradeNames.contains(entry->userName())) {
             auto created = std::make_unique<Material>(entry->userName(), entry->uniqueId(), QString(), 0);
             created->setExported(entry->isExported());
             created->setBound(true);

@@ -24,8 +24,9 @@ void rebuildMaterialMap(MaterialList &list, int mode, ISyAPI3DControllerFactory 
 void bindMaterialsToLibrary(const MaterialList &list, const MaterialList &source);
 void bindMaterialsToLibrary(const MaterialList &list, const MaterialRefs &source);
 
-// Carries each source entry's grade and export flag to the target entry of the same name; a
-// name the target lacks is appended (as a map entry) when it has a grade or is not exported.
+// Carries each source entry's grade and export flag to the target's map entry (bound) of the same
+// name; a name the target has no map entry for is appended as one when it has a grade, is not
+// exported, or is also the name of a grade. The grades are left unchanged.
 void mergeMaterialMap(const MaterialList &source, MaterialList &target);
 // The same over a borrowed target: the entries it appends are owned by added.
 void mergeMaterialMap(const MaterialList &source, MaterialRefs &target, MaterialList &added);

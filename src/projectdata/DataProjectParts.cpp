@@ -11,6 +11,7 @@
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "projectdata/HostAttributes.h"
 #include "projectdata/PartLinkKeys.h"
+#include "projectdata/PartListText.h"
 #include "projectdata/ProjectDataLogging.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QSet>
 
 namespace {
-
-const QLatin1Char kSeparator(',');
 
 QStringList withoutEmptyItems(QStringList items)
 {
@@ -40,13 +39,13 @@ QString DataProject::partsConnectorFilePath(ISyAPI3DControllerFactory *hostFacto
 QStringList DataProject::readConnectionLinks(ISyAPI3DControllerFactory *hostFactory)
 {
     const QString option = readHostAttribute(hostFactory, partsKeyConnectionLink, partsMethodAuto);
-    const QStringList items = readHostAttribute(hostFactory, option, partsListNone).split(kSeparator);
+    const QStringList items = splitPartNames(readHostAttribute(hostFactory, option, partsListNone));
     if (option == partsMethodAuto || items.first() == partsListNone)
         return QStringList();
     if (items.first() != partsListAll)
         return withoutEmptyItems(items);
     // Every part offered when the rules were saved is a connector.
-    const QStringList known = readHostAttribute(hostFactory, partsKeyPartList, partsListInit).split(kSeparator);
+    const QStringList known = splitPartNames(readHostAttribute(hostFactory, partsKeyPartList, partsListInit));
     if (known.first() == partsListInit)
         return QStringList();
     return withoutEmptyItems(known);
@@ -59,7 +58,7 @@ QMap<QString, QStringList> DataProject::readPartLinkMap(ISyAPI3DControllerFactor
         return map;
     const QStringList parts = selectedElementNames(hostFactory);
     const QString method = readHostAttribute(hostFactory, partsKeyMethodLink, partsMethodAuto);
-    const QStringList knownList = readHostAttribute(hostFactory, partsKeyPartList, partsListInit).split(kSeparator);
+    const QStringList knownList = splitPartNames(readHostAttribute(hostFactory, partsKeyPartList, partsListInit));
     const QSet<QString> known(knownList.cbegin(), knownList.cend());
     QStringList newParts;
     for (const QString &part : parts) {
@@ -70,7 +69,7 @@ QMap<QString, QStringList> DataProject::readPartLinkMap(ISyAPI3DControllerFactor
     for (const QString &part : parts) {
         const QString key = partLinkKey(part, method);
         const QStringList items =
-            (key.isEmpty() ? fallback : readHostAttribute(hostFactory, key, fallback)).split(kSeparator);
+            splitPartNames(key.isEmpty() ? fallback : readHostAttribute(hostFactory, key, fallback));
         if (method == partsMethodAuto || items.first() == partsListAll)
             map.insert(part, parts);
         else if (items.first() == partsListNone)
@@ -102,9 +101,9 @@ void DataProject::loadPartsConnector(ISyAPI3DControllerFactory *hostFactory,
         if (entry.tagName() == partsElement) {
             const QString name = entry.attribute(settingsNameAttribute);
             if (!name.isEmpty() && !text.isEmpty())
-                partLinkMap.insert(name, text.split(kSeparator));
+                partLinkMap.insert(name, splitPartNames(text));
         } else if (entry.tagName() == connectorsElement) {
-            connectorParts = withoutEmptyItems(text.split(kSeparator));
+            connectorParts = withoutEmptyItems(splitPartNames(text));
         }
     }
 }
@@ -125,11 +124,11 @@ bool DataProject::savePartsConnector(ISyAPI3DControllerFactory *hostFactory,
     for (auto it = partLinkMap.cbegin(); it != partLinkMap.cend(); ++it) {
         XmlElement parts = document.createElement(partsElement);
         parts.setAttribute(settingsNameAttribute, it.key());
-        parts.appendChild(document.createTextNode(it.value().join(kSeparator)));
+        parts.appendChild(document.createTextNode(joinPartNames(it.value())));
         section.appendChild(parts);
     }
     XmlElement connectors = document.createElement(connectorsElement);
-    connectors.appendChild(document.createTextNode(connectorParts.join(kSeparator)));
+    connectors.appendChild(document.createTextNode(joinPartNames(connectorParts)));
     section.appendChild(connectors);
     if (!saveLatin1XmlFile(path, document)) {
         qCWarning(lcProjectData) << "parts-connection defaults not written:" << path;

@@ -32,6 +32,19 @@ const QString kOtherCompany = QStringLiteral("are not registered in the company 
 const QString kExportRgpd = QStringLiteral("Export_RGPD");
 const QString kReplyTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 
+// The service answered: the transfer came through, whatever HTTP status it carries (a refusal
+// may come with 401 or 403, and its body is read as any other). A connection that failed, was
+// dropped or was refused by a proxy or TLS carries no answer of the service.
+bool isServiceAnswer(const QNetworkReply &reply)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return true;
+    // Below the content errors lie the connection and proxy errors: the transfer itself failed.
+    const bool transferFailed = error < QNetworkReply::ContentAccessDenied;
+    return !transferFailed && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
 // The roughness code sent for a terrain category.
 QString roughnessCode(int category)
 {
@@ -201,11 +214,12 @@ bool DataProject::hasCompleteIdentity() const
 void DataProject::replyFinish(QNetworkReply *anReply)
 {
     anReply->deleteLater();
-    const QVariant status = anReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool delivered = anReply->error() == QNetworkReply::NoError
-        && (!status.isValid() || (status.toInt() >= 200 && status.toInt() < 300));
-    if (!delivered)
-        qCWarning(lcProjectData) << "Nivalo request failed:" << anReply->errorString() << "status" << status.toInt();
+    const bool delivered = isServiceAnswer(*anReply);
+    if (anReply->error() != QNetworkReply::NoError) {
+        const QVariant status = anReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        qCWarning(lcProjectData) << (delivered ? "Nivalo answered with an error status:" : "Nivalo request failed:")
+                                 << anReply->errorString() << "status" << status.toInt();
+    }
     const ZoningReply reply(anReply->readAll(), delivered);
 
     m_createUser = false;

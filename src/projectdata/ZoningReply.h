@@ -12,11 +12,11 @@ public:
         Login,        // "Result" and "Type" 5: the answer to a login
         Accepted,     // "Result" "ok": the zoning of the site
         Refused,      // "Result" "ko": the zoning was refused
-        Unrecognised  // anything else: no answer, an error status, a body that is not the expected JSON
+        Unrecognised  // anything else: no answer, a failed transfer, a body that is not the expected JSON
     };
 
-    // The body of a finished request; delivered is false for a transfer that failed or ended with
-    // an error status, whose body is then kept only as text.
+    // The body of a finished request, whatever its HTTP status; delivered is false for a transfer
+    // that failed, whose body is then kept only as text.
     ZoningReply(const QByteArray &body, bool delivered);
 
     Kind kind() const { return m_kind; }

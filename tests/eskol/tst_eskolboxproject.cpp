@@ -103,6 +103,23 @@ QString storedMaterialVersion()
     return RegistryStore(kSettingsKey).stringValue(kMaterialVersion);
 }
 
+const QByteArray kUserEdit = QByteArrayLiteral("<!-- kept -->\n");
+
+// The user's own edit to his copy of the library.
+bool editLibrary(const QString &file)
+{
+    QByteArray content = readFileContent(file);
+    if (content.isEmpty())
+        content = readFileContent(QStringLiteral(":/Settings/MaterialE"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return !content.isEmpty() && writeFileContent(file, content + kUserEdit);
+}
+
+bool libraryKeepsEdit(const QString &file)
+{
+    return readFileContent(file).contains(kUserEdit);
+}
+
 } // namespace
 
 class TestEskolBoxProject : public QObject
@@ -120,6 +137,8 @@ private slots:
     void reopenAfterProgramRestart();
     void libraryVersion_data();
     void libraryVersion();
+    void libraryEditSurvivesSessions_data();
+    void libraryEditSurvivesSessions();
     void unreadableLibraryKeepsTheLibraries();
     void viewStudy_data();
     void viewStudy();
@@ -276,6 +295,8 @@ void TestEskolBoxProject::libraryVersion_data()
     QTest::newRow("6.2.9.9") << "6.2.9.9" << true;
     QTest::newRow("6.3.0.0") << "6.3.0.0" << false;
     QTest::newRow("6.3.1.0") << "6.3.1.0" << false;
+    QTest::newRow("6.3.1, left without its zero build") << "6.3.1" << false;
+    QTest::newRow("6.2.9, left without its zero build") << "6.2.9" << true;
 }
 
 void TestEskolBoxProject::libraryVersion()
@@ -284,20 +305,46 @@ void TestEskolBoxProject::libraryVersion()
     QFETCH(bool, templateRestored);
     Fixture f(QStringLiteral("6.3.1.5"));
     // Before the session: the user's copy of the library, marked.
-    const QByteArray original = readFileContent(QStringLiteral(":/Settings/MaterialE"));
-    QVERIFY(!original.isEmpty());
-    QDir().mkpath(QFileInfo(f.libraryFile()).absolutePath());
-    QByteArray marked = original;
-    marked.append("<!-- kept -->\n");
-    QVERIFY(writeFileContent(f.libraryFile(), marked));
+    QVERIFY(editLibrary(f.libraryFile()));
     if (!stored.isEmpty())
         WindowsSandbox::setRegistryValue(kSettingsKey, kMaterialVersion, stored);
 
     const auto project = f.session();
     QVERIFY(!project->materialLibrary().empty());
-    QCOMPARE(readFileContent(f.libraryFile()).contains("<!-- kept -->"), !templateRestored);
+    QCOMPARE(libraryKeepsEdit(f.libraryFile()), !templateRestored);
     // The next start compares with the version that read the library.
     QCOMPARE(storedMaterialVersion(), QStringLiteral("6.3.1.5"));
+}
+
+void TestEskolBoxProject::libraryEditSurvivesSessions_data()
+{
+    QTest::addColumn<QString>("version"); // the installed program
+    QTest::newRow("6.3.1.0") << "6.3.1.0";
+    QTest::newRow("6.4.0.0") << "6.4.0.0";
+    QTest::newRow("6.3.1.5") << "6.3.1.5";
+}
+
+void TestEskolBoxProject::libraryEditSurvivesSessions()
+{
+    QFETCH(QString, version);
+    Fixture f(version);
+    {
+        // A first session installs the library; the user then edits his copy.
+        const auto first = f.session();
+        QCOMPARE(storedMaterialVersion(), version);
+        QVERIFY(editLibrary(f.libraryFile()));
+        // Every study reloads the libraries.
+        QVERIFY(first->reloadLibraries());
+        QVERIFY(libraryKeepsEdit(f.libraryFile()));
+        QCOMPARE(storedMaterialVersion(), version);
+    }
+    // The next session starts from what the first one stored.
+    const auto second = f.session();
+    QVERIFY(!second->materialLibrary().empty());
+    QVERIFY(libraryKeepsEdit(f.libraryFile()));
+    QCOMPARE(storedMaterialVersion(), version);
+    QVERIFY(second->reloadLibraries());
+    QVERIFY(libraryKeepsEdit(f.libraryFile()));
 }
 
 void TestEskolBoxProject::unreadableLibraryKeepsTheLibraries()

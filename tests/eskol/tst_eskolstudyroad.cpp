@@ -29,8 +29,9 @@ namespace {
 
 const QString kUId = QStringLiteral("WStrRafter_7_0");
 const QString kLabel = QStringLiteral("Rafter (7)");
-// A box closed through neither of its buttons (Escape on a Yes/No box answers No).
-const int kDismissed = -1;
+// What the user does to a box instead of clicking one of its buttons.
+const int kEscape = -1;
+const int kClose = -2; // the window's close button
 
 // A session over one rafter (id 7, 100 x 200, C24) and a support (id 9), with an existing
 // analysis project.
@@ -81,8 +82,12 @@ struct Road
     void queue(const QList<int> &answers)
     {
         for (int answer : answers) {
-            // A button the box does not offer leaves it to be closed without one.
-            sandbox.boxes().click(answer == kDismissed ? int(QMessageBox::Cancel) : answer);
+            if (answer == kEscape)
+                sandbox.boxes().escape();
+            else if (answer == kClose)
+                sandbox.boxes().close();
+            else
+                sandbox.boxes().click(answer);
         }
     }
     QString tag()
@@ -241,13 +246,12 @@ void TestEskolStudyRoad::existingStudy()
     QCOMPARE(road.session->studies().constLast(), again.data());
     QVERIFY(!again->calls.contains(QStringLiteral("updateHostModel"))); // the Scene setting is off
 
-    // The old study in the program goes just before the new one is created.
+    // The new study is created first; created under the old one's name, it takes its place.
     const QStringList calls = road.callsAfter(mark);
     const QString create =
         QStringLiteral("CreateStudy(\"%1\", \"WStrRafter\", \"%2\") -> 1").arg(uId, road.exchangeFile(again->label()));
-    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")),
-             removed ? QStringList{"RemoveStudy(\"WStrRafter_7_0\") -> 1"} : QStringList());
-    QCOMPARE(calls.indexOf(create), removed ? 1 : 0);
+    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")), QStringList());
+    QCOMPARE(calls.indexOf(create), 0);
     QCOMPARE(road.programStudies(), removed ? QStringList{kUId} : (QStringList{kUId, "WStrRafter_7_1"}));
     // Tagged once for each name the rafter's studies took.
     QCOMPARE(road.tag(), removed ? kUId : QStringLiteral("WStrRafter_7_0;WStrRafter_7_1"));
@@ -271,15 +275,16 @@ void TestEskolStudyRoad::waysOut_data()
     const QVector<SyElementId> rafter{7};
     const QString stop = CTranslate::instance()->exportStoppedByUser;
     const QString replace = CTranslate::instance()->studyExistsOverwrite;
-    const QString remove = QStringLiteral("RemoveStudy(\"WStrRafter_7_0\") -> 1");
-    const QStringList replaced{remove, "CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 1",
+    const QStringList replaced{"CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 1",
                                "ChangeCurrentStudy(\"WStrRafter_7_0\") -> 1", "Show() -> 1"};
     QTest::newRow("no member in the pick") << QVector<SyElementId>{9} << false << QList<int>{} << false << false << true
                                            << "" << false << QStringList() << "";
     QTest::newRow("pick cancelled") << QVector<SyElementId>{} << false << QList<int>{} << false << false << true << ""
                                     << false << QStringList() << stop;
-    QTest::newRow("replace question closed") << rafter << false << QList<int>{kDismissed} << false << false << true
-                                             << "ABORT" << false << QStringList() << replace;
+    QTest::newRow("replace question, Escape") << rafter << false << QList<int>{kEscape} << false << false << true
+                                              << "ABORT" << false << QStringList() << replace;
+    QTest::newRow("replace question, window closed") << rafter << false << QList<int>{kClose} << false << false
+                                                     << true << "ABORT" << false << QStringList() << replace;
     QTest::newRow("broken fibres, No") << rafter << true << QList<int>{yes, no} << false << false << true << "" << false
                                        << QStringList() << stop;
     QTest::newRow("broken fibres, Yes") << rafter << true << QList<int>{yes, yes} << false << false << true << "" << true
@@ -287,7 +292,7 @@ void TestEskolStudyRoad::waysOut_data()
     QTest::newRow("study file not written") << rafter << false << QList<int>{yes} << true << false << true << "" << false
                                             << QStringList() << replace;
     QTest::newRow("study refused") << rafter << false << QList<int>{yes} << false << true << true << "" << true
-                                   << QStringList{remove, "CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 0 (planned)"}
+                                   << QStringList{"CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 0 (planned)"}
                                    << replace;
     QTest::newRow("option off from the start") << rafter << false << QList<int>{yes} << false << false << false << ""
                                                << true << replaced << replace;
@@ -324,13 +329,16 @@ void TestEskolStudyRoad::waysOut()
     QCOMPARE(road.session->studies().size(), kept ? 1 : 0);
     static const QRegularExpression sending(QStringLiteral("^(RemoveStudy|CreateStudy|ChangeCurrentStudy|Show)\\("));
     QCOMPARE(road.callsAfter(mark).filter(sending), sent.replaceInStrings(QStringLiteral("FILE"), road.exchangeFile()));
-    // The program holds the old study, or the new one in its place; a study the program refused
-    // leaves it without either.
-    QCOMPARE(road.programStudies(), refused ? QStringList() : QStringList{kUId});
+    const bool taken = sent.size() == 3; // created, made current and shown
+    // The program holds the old study, or the new one in its place: a study the program refused
+    // leaves the old one, and the user is told that it was not replaced.
+    QCOMPARE(road.programStudies(), QStringList{kUId});
+    QCOMPARE(road.program().study(kUId)->exchange.isEmpty(), !taken);
+    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("was not replaced")), refused);
     QTEST(road.sandbox.boxes().last().text, "message");
     QCOMPARE(road.sandbox.boxes().pending(), 0);
     // Only a study the program took and showed is tagged.
-    QCOMPARE(road.tag(), sent.size() == 4 ? kUId : QString());
+    QCOMPARE(road.tag(), taken ? kUId : QString());
     // The host option is as it was, whichever way the road ended.
     QCOMPARE(road.host().project().hostOptionOn, optionOn);
     QStringList option{"ISyAPI3DUtilityController::isHostOptionOn"};
@@ -591,20 +599,25 @@ void TestEskolStudyRoad::exportStudyTest_data()
 {
     QTest::addColumn<QList<int>>("answers"); // to the replace question; none: no study yet
     QTest::addColumn<bool>("sent");
-    QTest::addColumn<int>("removed");
-    QTest::newRow("new study") << QList<int>{} << true << 0;
-    QTest::newRow("existing, replaced") << QList<int>{QMessageBox::Yes} << true << 1;
-    QTest::newRow("existing, question closed") << QList<int>{kDismissed} << false << 0;
+    QTest::addColumn<bool>("refused"); // the program refuses the study
+    QTest::newRow("new study") << QList<int>{} << true << false;
+    QTest::newRow("existing, replaced") << QList<int>{QMessageBox::Yes} << true << false;
+    QTest::newRow("existing, replacement refused") << QList<int>{QMessageBox::Yes} << true << true;
+    QTest::newRow("existing, Escape") << QList<int>{kEscape} << false << false;
+    QTest::newRow("existing, window closed") << QList<int>{kClose} << false << false;
 }
 
 void TestEskolStudyRoad::exportStudyTest()
 {
     QFETCH(QList<int>, answers);
     QFETCH(bool, sent);
+    QFETCH(bool, refused);
     Road road;
     if (!answers.isEmpty())
         road.addProgramStudy(QStringLiteral("WStrRafter_12_0"));
     road.queue(answers);
+    if (refused)
+        road.sandbox.program().faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(0, 1));
     const QString file = road.writeFile(
         QStringLiteral("Samples/Rafter.eebox6"),
         exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter (12)"),
@@ -614,10 +627,15 @@ void TestEskolStudyRoad::exportStudyTest()
     QCOMPARE(road.session->exportStudyTest(&study, file), sent);
     QCOMPARE(road.programStudies(), QStringList{"WStrRafter_12_0"});
     const QStringList calls = road.callsAfter(mark);
+    const QString created = refused ? QStringLiteral("0 (planned)") : QStringLiteral("1");
     QCOMPARE(calls.filter(QStringLiteral("CreateStudy")),
-             sent ? QStringList{QStringLiteral("CreateStudy(\"WStrRafter_12_0\", \"WStrRafter\", \"%1\") -> 1").arg(file)}
+             sent ? QStringList{QStringLiteral("CreateStudy(\"WStrRafter_12_0\", \"WStrRafter\", \"%1\") -> %2")
+                                    .arg(file, created)}
                   : QStringList());
-    QTEST(int(calls.filter(QStringLiteral("RemoveStudy")).size()), "removed");
+    // A study replaced is created under the old one's name, never removed first.
+    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")), QStringList());
+    QCOMPARE(road.program().study(QStringLiteral("WStrRafter_12_0"))->exchange.isEmpty(), !sent || refused);
+    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("was not replaced")), refused);
     QVERIFY(!road.session->hasStudies());
 }
 

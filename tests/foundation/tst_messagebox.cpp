@@ -51,6 +51,8 @@ private slots:
     void escapeDefaultAndClicks_data();
     void escapeDefaultAndClicks();
     void unansweredBoxTakesEscape();
+    void dismissibleQuestion_data();
+    void dismissibleQuestion();
     void headlessPlatformNeverWaits();
 
 private:
@@ -275,6 +277,58 @@ void TestMessageBox::unansweredBoxTakesEscape()
              int(QMessageBox::No));
     QCOMPARE(answers.last().action, Action::Escape);
     QCOMPARE(answers.last().text, QStringLiteral("Overwrite?"));
+}
+
+void TestMessageBox::dismissibleQuestion_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("clickBit");
+    QTest::addColumn<int>("expected");
+
+    const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel, ok = QMessageBox::Ok;
+    QTest::newRow("yes/no escape answers neither") << (yes | no) << Action::Escape << 0 << cancel;
+    QTest::newRow("yes/no window closed answers neither") << (yes | no) << Action::Close << 0 << cancel;
+    QTest::newRow("yes/no enter gives the default") << (yes | no) << Action::Enter << 0 << yes;
+    QTest::newRow("yes/no click no") << (yes | no) << Action::Click << no << no;
+    QTest::newRow("yes/no click yes") << (yes | no) << Action::Click << yes << yes;
+    QTest::newRow("ok alone escape answers neither") << ok << Action::Escape << 0 << cancel;
+}
+
+// Escape and the close button go through the box itself, as a user's would.
+void TestMessageBox::dismissibleQuestion()
+{
+    QFETCH(int, buttons);
+    QFETCH(Action, action);
+    QFETCH(int, clickBit);
+    QFETCH(int, expected);
+
+    MessageBoxAnswers answers;
+    switch (action) {
+    case Action::Click:
+        answers.click(clickBit);
+        break;
+    case Action::Escape:
+        answers.escape();
+        break;
+    case Action::Enter:
+        answers.enter();
+        break;
+    case Action::Close:
+        answers.close();
+        break;
+    }
+    const int defaultButton = buttons & QMessageBox::Yes ? int(QMessageBox::Yes) : buttons;
+    QCOMPARE(askDismissibleQuestion(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Overwrite?"),
+                                    buttons, defaultButton),
+             expected);
+    QCOMPARE(answers.pending(), 0);
+    QCOMPARE(answers.asked().size(), 1);
+    // The box offers what it was asked to offer, nothing more.
+    QCOMPARE(answers.last().buttons, buttons);
+    QCOMPARE(answers.last().defaultButton, defaultButton);
+    QCOMPARE(answers.last().answer, expected);
+    QCOMPARE(answers.last().action, action);
 }
 
 void TestMessageBox::headlessPlatformNeverWaits()

@@ -2,6 +2,7 @@
 // project, and the user's defaults file "PartsConnector.xml".
 
 #include "projectdata/DataProject.h"
+#include "projectdata/PartListText.h"
 #include "support/FileContent.h"
 #include "support/ProjectSandbox.h"
 
@@ -72,6 +73,56 @@ private slots:
         QCOMPARE(DataProject::readPartLinkMap(sandbox.factory()), expected);
     }
 
+    // The stored text of a list: a comma in a name is escaped, and a text without a backslash
+    // before a comma reads as the plain split of the lists stored so far.
+    void listText_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain names") << QStringList{"A", "B"} << "A,B";
+        QTest::newRow("empty names kept") << QStringList{"P1", "", "P2"} << "P1,,P2";
+        QTest::newRow("one empty name") << QStringList{""} << "";
+        QTest::newRow("marker") << QStringList{"ALL"} << "ALL";
+        QTest::newRow("a backslash inside a name") << QStringList{"A\\B", "C\\"} << "A\\B,C\\";
+        QTest::newRow("a comma in a name") << QStringList{"A,B", "C"} << "A\\,B,C";
+        QTest::newRow("a comma in the last name") << QStringList{"C", "A,B,"} << "C,A\\,B\\,";
+        QTest::newRow("a name ending with a backslash") << QStringList{"A\\", "B"} << "A\\\\,B";
+        QTest::newRow("a backslash before a comma") << QStringList{"a\\,b"} << "a\\\\\\,b";
+        QTest::newRow("only a comma") << QStringList{","} << "\\,";
+    }
+    void listText()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, text);
+        QCOMPARE(joinPartNames(names), text);
+        QCOMPARE(splitPartNames(text), names);
+        if (!text.contains(QLatin1String("\\,")))
+            QCOMPARE(splitPartNames(text), text.split(QLatin1Char(',')));
+    }
+
+    // A part named with the separator reads back whole from the lists the rules were saved with:
+    // it is no new part, so a part that was unlinked from it stays so.
+    void partNamedWithTheSeparator()
+    {
+        ProjectSandbox sandbox;
+        double x = 0.0;
+        for (const QString &name : QStringList{"A,B", "C", "D"}) {
+            sandbox.scene().beam().from(x, 0, 0).to(x, 1000, 0).section(60, 120).name(name).active().add();
+            x += 500.0;
+        }
+        sandbox.scene()
+            .projectData("METHOD_LINK", "_LINK")
+            .projectData("PART_LIST", joinPartNames({"A,B", "C", "D"}))
+            .projectData("A,B_LINK", "D")
+            .projectData("C_LINK", "D")
+            .projectData("CONNECTION_LINK", "_LINK")
+            .projectData("_LINK", joinPartNames({"Sabot,1", "Platine"}));
+        const QStringList all{"A,B", "C", "D"};
+        QCOMPARE(DataProject::readPartLinkMap(sandbox.factory()),
+                 (PartMap{{"A,B", {"D"}}, {"C", {"D"}}, {"D", all}}));
+        QCOMPARE(DataProject::readConnectionLinks(sandbox.factory()), (QStringList{"Sabot,1", "Platine"}));
+    }
+
     // A connector list "ALL" stands for every part the rules were saved with.
     void connectorParts_data()
     {
@@ -113,6 +164,17 @@ private slots:
         const auto record = sandbox.record();
         QCOMPARE(record->getPartLinkMap(), map);
         QCOMPARE(record->getConnectorParts(), parts("Sabot,Platine"));
+    }
+
+    // Names holding the separator come back whole from the defaults file.
+    void defaultsFileKeepsNamesWithTheSeparator()
+    {
+        ProjectSandbox sandbox;
+        const PartMap map{{"A,B", {"C", "D,E\\"}}, {"C", {"A,B"}}};
+        QVERIFY(DataProject::savePartsConnector(sandbox.factory(), map, {"Sabot,1", "Platine"}));
+        const auto record = sandbox.record();
+        QCOMPARE(record->getPartLinkMap(), map);
+        QCOMPARE(record->getConnectorParts(), (QStringList{"Sabot,1", "Platine"}));
     }
 
     void defaultsFileIgnored_data()

@@ -555,6 +555,41 @@ private slots:
             QStringLiteral("Receive Nivalo  Error : Host street 1000 Lausanne No zoning here")));
     }
 
+    // A reply body that reads is the service's answer whatever the HTTP status it comes with.
+    void repliesWhateverTheStatus_data()
+    {
+        QTest::addColumn<HttpAnswer>("answer");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("seismZone"); // 3 before the reply
+        const QByteArray refused = json(refusal(QStringLiteral("outside the covered area")));
+        QTest::newRow("refusal with 401") << HttpAnswer::json(refused, 401) << "refreshProjectErrorCity(1)" << 1;
+        QTest::newRow("refusal with 403") << HttpAnswer::json(refused, 403) << "refreshProjectErrorCity(1)" << 1;
+        QTest::newRow("refusal with 400") << HttpAnswer::json(refused, 400) << "refreshProjectErrorCity(1)" << 1;
+        QTest::newRow("zoning with 500") << HttpAnswer::json(json(frenchZoning(2)), 500) << "refreshProjectData(2)" << 4;
+        QTest::newRow("zoning with 302") << HttpAnswer::json(json(frenchZoning(2)), 302) << "refreshProjectData(2)" << 4;
+        QTest::newRow("refusal cut short") << HttpAnswer::cutShort(refused, 30) << "refreshProjectErrorCity(3)" << 3;
+    }
+    void repliesWhateverTheStatus()
+    {
+        QFETCH(HttpAnswer, answer);
+        QFETCH(QString, call);
+        ZoningFixture f;
+        auto record = f.record();
+        f.answer(zoningPath, answer);
+        Receiver receiver;
+        record->setSnowRegion(QStringLiteral("B2"));
+        record->setSeismZone(3);
+        QVERIFY(record->sendRequest(2, &receiver));
+        QTRY_COMPARE(receiver.calls, QStringList{call});
+        QTEST(record->getSeismZone(), "seismZone");
+        const bool refusal = call == QLatin1String("refreshProjectErrorCity(1)");
+        if (refusal)
+            QVERIFY(record->isSnowNotReturned());
+        QCOMPARE(record->getSnowRegion(), refusal ? QStringLiteral("A1") : call.contains(QLatin1String("Data"))
+                                                                             ? QStringLiteral("C2")
+                                                                             : QStringLiteral("B2"));
+    }
+
     // Replies that carry no zoning leave it as it was; the receiver hears the error path.
     void badReplies_data()
     {
@@ -577,10 +612,9 @@ private slots:
                                   << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("JSON array") << HttpAnswer::json(R"([{"Result":"ok"}])")
                                     << QStringList({"refreshProjectErrorCity(3)"}) << own;
-        QTest::newRow("error status with a zoning body") << HttpAnswer::json(json(frenchZoning(2)), 500)
-                                                         << QStringList({"refreshProjectErrorCity(3)"}) << own;
-        QTest::newRow("redirect status with a zoning body") << HttpAnswer::json(json(frenchZoning(2)), 302)
-                                                            << QStringList({"refreshProjectErrorCity(3)"}) << own;
+        QTest::newRow("error status with an unreadable body")
+            << HttpAnswer::reply(500, "<html>Internal error</html>", "text/html")
+            << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("body cut short") << HttpAnswer::cutShort(json(frenchZoning(2)), 40)
                                         << QStringList({"refreshProjectErrorCity(3)"}) << own;
         QTest::newRow("number given as text")
@@ -617,27 +651,36 @@ private slots:
 
     void login_data()
     {
-        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<HttpAnswer>("answer");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("token");
-        QTest::newRow("accepted") << QByteArray(R"({"Result":"ok","Type":5,"token":"tk-91x"})")
+        const QByteArray refused = R"({"Result":"ko","Type":5})";
+        QTest::newRow("accepted") << HttpAnswer::json(R"({"Result":"ok","Type":5,"token":"tk-91x"})")
                                   << "nivaloAuthentificationOK(5)" << "tk-91x";
-        QTest::newRow("accepted without token") << QByteArray(R"({"Result":"ok","Type":5})")
+        QTest::newRow("accepted without token") << HttpAnswer::json(R"({"Result":"ok","Type":5})")
                                                 << "nivaloAuthentificationKO(-1)" << "";
-        QTest::newRow("accepted with empty token") << QByteArray(R"({"Result":"ok","Type":5,"token":""})")
+        QTest::newRow("accepted with empty token") << HttpAnswer::json(R"({"Result":"ok","Type":5,"token":""})")
                                                    << "nivaloAuthentificationKO(-1)" << "";
-        QTest::newRow("refused") << QByteArray(R"({"Result":"ko","Type":5,"token":"tk-ignored"})")
+        QTest::newRow("refused") << HttpAnswer::json(R"({"Result":"ko","Type":5,"token":"tk-ignored"})")
                                  << "nivaloAuthentificationKO(-1)" << "";
-        QTest::newRow("not JSON") << QByteArray("Bad gateway") << "nivaloAuthentificationKO(3)" << "tk-first";
+        // The refusal is read whatever the status it comes with.
+        QTest::newRow("refused with 401") << HttpAnswer::json(refused, 401) << "nivaloAuthentificationKO(-1)" << "";
+        QTest::newRow("refused with 403") << HttpAnswer::json(refused, 403) << "nivaloAuthentificationKO(-1)" << "";
+        QTest::newRow("refused with 500") << HttpAnswer::json(refused, 500) << "nivaloAuthentificationKO(-1)" << "";
+        QTest::newRow("not JSON") << HttpAnswer::json("Bad gateway") << "nivaloAuthentificationKO(3)" << "tk-first";
+        QTest::newRow("not JSON, 502") << HttpAnswer::reply(502, "Bad gateway") << "nivaloAuthentificationKO(3)"
+                                       << "tk-first";
+        QTest::newRow("refusal cut short") << HttpAnswer::cutShort(refused, 12) << "nivaloAuthentificationKO(3)"
+                                           << "tk-first";
     }
     void login()
     {
-        QFETCH(QByteArray, body);
+        QFETCH(HttpAnswer, answer);
         QFETCH(QString, call);
         QFETCH(QString, token);
         ZoningFixture f;
         f.answer(loginPath, HttpAnswer::json(R"({"Result":"ok","Type":5,"token":"tk-first"})"));
-        f.answer(loginPath, HttpAnswer::json(body));
+        f.answer(loginPath, answer);
         auto record = f.record();
         ZoningFixture::placeAtSite(*record);
         Receiver receiver;

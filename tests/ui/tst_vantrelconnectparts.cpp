@@ -394,6 +394,29 @@ private slots:
         QCOMPARE(f.data("A_LINK"), QStringLiteral("NONE"));
     }
 
+    // A part whose name holds the lists' separator keeps its name in every stored list: it is
+    // no new part at the next opening, so the user's unlink holds.
+    void partNamedWithTheSeparator()
+    {
+        Fixture f;
+        const QStringList names{"A,B", "C"};
+        f.store("METHOD_LINK", "_LINK");
+        f.open(names, names);
+        f.select("C");
+        QCOMPARE(checkedTexts(f.partners()), names);
+        f.setPartner("A,B", false);
+        f.click("pbSave");
+        QCOMPARE(f.data("PART_LIST"), QStringLiteral("A\\,B,C"));
+        QCOMPARE(f.data("C_LINK"), QStringLiteral("C"));
+        QCOMPARE(f.data("A,B_LINK"), QStringLiteral("A\\,B"));
+
+        f.open(names, names);
+        f.select("C");
+        QCOMPARE(checkedTexts(f.partners()), QStringList{"C"});
+        f.select("A,B");
+        QCOMPARE(checkedTexts(f.partners()), QStringList{"A,B"});
+    }
+
     // Both tabs under "_LINK".
     void renders_data()
     {

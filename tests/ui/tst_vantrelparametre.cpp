@@ -483,7 +483,8 @@ private slots:
             links << table->item(row, 1)->text();
         }
         QCOMPARE(names, (QStringList{"Douglas", "GL24h", "Mélèze", "Pin", "Épicéa"}));
-        QCOMPARE(links, (QStringList{"C30", "GL24h", "NO export", "D40", "By default (C30)"}));
+        // GL24h is named like a grade, and its map entry is the user's choice.
+        QCOMPARE(links, (QStringList{"C30", "C30", "NO export", "D40", "By default (C30)"}));
         const QStringList items{"C24", "GL24h", "C30", "By default (C30)", "NO export"};
         for (int row = 0; row < table->rowCount(); ++row) {
             QComboBox *combo = f.rowCombo(row);
@@ -523,8 +524,9 @@ private slots:
 
         MaterialList read;
         QVERIFY(readMaterialMapFile(read, f));
-        QCOMPARE(entries(read), (QStringList{"GL24h=C30", "Douglas=C30 off", "Pin=D40", "Épicéa=C24"}));
-        // The library's own entries changed in place, the new one is the dialog's.
+        QCOMPARE(entries(read), (QStringList{"GL24h=GL24h", "Douglas=C30 off", "Pin=D40", "Épicéa=C24"}));
+        // The library's own entries changed in place, the new one is the dialog's; its grades stay.
+        QCOMPARE(entries(f.library).mid(0, 3), (QStringList{"C24=C24", "GL24h=GL24h", "C30=C30"}));
         QCOMPARE(f.library.at(5)->uniqueId(), QString());
         QVERIFY(f.library.at(5)->isExported());
         QCOMPARE(f.library.size(), size_t(7));
@@ -543,7 +545,58 @@ private slots:
         QVERIFY(f.dialog->materialLinksSaved());
         MaterialList read;
         QVERIFY(readMaterialMapFile(read, f));
-        QCOMPARE(entries(read), (QStringList{"GL24h=C30", "Douglas=C30", "Mélèze=C18 off", "Pin=D40"}));
+        QCOMPARE(entries(read), (QStringList{"GL24h=GL24h", "Douglas=C30", "Mélèze=C18 off", "Pin=D40"}));
+    }
+
+    // A host material named like a grade: the user's choice for it is saved, reads back at the
+    // next opening (with the library read again from the saved links), and the grade itself is
+    // left as it was.
+    void materialNamedLikeAGrade_data()
+    {
+        QTest::addColumn<bool>("mapEntry"); // the link file already maps GL24h (to C30)
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("saved"); // the GL24h entry of the link file
+        for (const bool mapEntry : {false, true}) {
+            const char *const prefix = mapEntry ? "mapped, " : "";
+            QTest::addRow("%sNO export", prefix) << mapEntry << "NO export" << (mapEntry ? "GL24h=C30 off" : "GL24h=GL24h off");
+            QTest::addRow("%sother grade", prefix) << mapEntry << "C24" << "GL24h=C24";
+            QTest::addRow("%sdefault grade", prefix) << mapEntry << "By default (C30)" << "GL24h=";
+            QTest::addRow("%sits own grade", prefix) << mapEntry << "GL24h" << "GL24h=GL24h";
+        }
+    }
+    void materialNamedLikeAGrade()
+    {
+        QFETCH(bool, mapEntry);
+        QFETCH(QString, choice);
+        QFETCH(QString, saved);
+        Fixture f;
+        f.configuration->setDefaultMaterial(QStringLiteral("C30"));
+        f.library.resize(mapEntry ? 4 : 3);
+        f.beam(QStringLiteral("GL24h"));
+        f.open(true);
+        QCOMPARE(f.table()->item(0, 0)->text(), QStringLiteral("GL24h"));
+        QCOMPARE(f.table()->item(0, 1)->text(), mapEntry ? QStringLiteral("C30") : QStringLiteral("GL24h"));
+        // Through another grade, so that a choice equal to the shown link is still an edit.
+        f.rowCombo(0)->setCurrentText(QStringLiteral("C30"));
+        f.rowCombo(0)->setCurrentText(choice);
+        QCOMPARE(f.table()->item(0, 1)->text(), choice);
+        f.click("pbSave");
+        QVERIFY(f.dialog->materialLinksSaved());
+        // The grades are the library's: none took the choice.
+        QCOMPARE(entries(f.library).mid(0, 3), (QStringList{"C24=C24", "GL24h=GL24h", "C30=C30"}));
+        QVERIFY(!f.library.at(1)->isBound());
+
+        MaterialList read;
+        QVERIFY(readMaterialMapFile(read, f));
+        QCOMPARE(entries(read), QStringList{saved});
+
+        // The next opening, over the libraries read again from the saved links.
+        f.dialog.reset();
+        f.library.resize(3);
+        QVERIFY(readMaterialMapFile(f.library, f));
+        f.open(true);
+        QCOMPARE(f.table()->item(0, 1)->text(), choice);
+        QCOMPARE(f.rowCombo(0)->currentText(), choice);
     }
 
     // Edge cases of the list: no row; a library without grades; more rows than fit; a link

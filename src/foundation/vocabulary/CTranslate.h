@@ -35,6 +35,7 @@ public:
     const QString exportGeneralLoadInformation;
     const QString generalInformationNotWritten;
     const QString studyFileNotWritten;
+    const QString studyNotReplaced;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

@@ -2,6 +2,7 @@
 
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/widgets/DismissalFilter.h"
 #include "foundation/widgets/MessageBoxSeam.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/vocabulary/TextFormats.h"
@@ -57,10 +58,14 @@ void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWi
     writeLog(logView->toPlainText());
 }
 
-int askMessageBox(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
-                  QWidget *parent)
+namespace {
+
+int runMessageBox(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
+                  QWidget *parent, bool dismissible)
 {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::NoButton, parent);
+    if (dismissible)
+        new DismissalFilter(&box); // owned by the box
     box.setWindowModality(Qt::ApplicationModal);
     const CTranslate *catalogue = CTranslate::instance();
     for (const ButtonRow &row : buttonRows) {
@@ -73,4 +78,18 @@ int askMessageBox(int icon, const QString &title, const QString &text, int butto
     }
     MessageBoxSeam::exec(box);
     return MessageBoxSeam::buttonBit(box.clickedButton());
+}
+
+} // namespace
+
+int askMessageBox(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
+                  QWidget *parent)
+{
+    return runMessageBox(icon, title, text, buttons, defaultButton, parent, false);
+}
+
+int askDismissibleQuestion(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
+                           QWidget *parent)
+{
+    return runMessageBox(icon, title, text, buttons, defaultButton, parent, true);
 }

@@ -23,3 +23,8 @@ void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWi
 // the clicked button, or the Cancel bit when the box closed through none of them.
 int askMessageBox(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
                   QWidget *parent = nullptr);
+// As askMessageBox, for a question that Escape or the window's close button must leave without an
+// answer: both return the Cancel bit, whichever buttons the box offers (askMessageBox leaves them
+// to the toolkit, which makes a lone No button answer them).
+int askDismissibleQuestion(int icon, const QString &title, const QString &text, int buttons, int defaultButton,
+                           QWidget *parent = nullptr);

@@ -52,6 +52,10 @@
         <translation>%1Die Studiendatei konnte nicht geschrieben werden:%2 %3die Studie wurde nicht an Eskol gesendet.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the existing study was kept, it was not replaced.%4</source>
+        <translation>%1Eskol hat die neue Studie abgelehnt:%2 %3die bestehende Studie wurde beibehalten, sie wurde nicht ersetzt.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>%1Le fichier de l&apos;étude n&apos;a pas pu être écrit :%2 %3l&apos;étude n&apos;a pas été envoyée à Eskol.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the existing study was kept, it was not replaced.%4</source>
+        <translation>%1Eskol a refusé la nouvelle étude :%2 %3l&apos;étude existante est conservée, elle n&apos;a pas été remplacée.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Suppression/mise à jour du projet.</translation>
     </message>

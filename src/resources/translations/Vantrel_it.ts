@@ -52,6 +52,10 @@
         <translation>%1Il file dello studio non ha potuto essere scritto:%2 %3lo studio non è stato inviato a Eskol.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the existing study was kept, it was not replaced.%4</source>
+        <translation>%1Eskol ha rifiutato il nuovo studio:%2 %3lo studio esistente è stato mantenuto, non è stato sostituito.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>

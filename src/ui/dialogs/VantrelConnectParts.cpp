@@ -14,6 +14,7 @@
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
 #include "projectdata/PartLinkKeys.h"
+#include "projectdata/PartListText.h"
 
 #include <QPixmap>
 #include <QShowEvent>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr float unscaledTolerance = 1e-5f;
 constexpr int connectorTab = 1;
-const QLatin1Char separator(',');
 const QString linkedImage = QStringLiteral(":/Param/Link_N");
 const QString automaticImage = QStringLiteral(":/Param/Link_O");
 const QString saveImage = QStringLiteral(":/Param/Save_N");
@@ -161,7 +161,7 @@ void VantrelConnectParts::loadSettings()
     m_method = stored(partsKeyMethodLink, partsMethodAuto);
     m_ui->rb_connect_auto->setChecked(m_method == partsMethodAuto);
     m_ui->rb_connect_with->setChecked(m_method == partsMethodLink);
-    m_knownParts = stored(partsKeyPartList, partsListInit).split(separator);
+    m_knownParts = splitPartNames(stored(partsKeyPartList, partsListInit));
     if (startsWith(m_knownParts, partsListInit))
         m_knownParts.clear();
     m_connectorMethod = stored(partsKeyConnectionLink, partsMethodAuto);
@@ -191,7 +191,7 @@ void VantrelConnectParts::clickSpecificConnectionChoicetype(bool checked)
         const QSignalBlocker blocker(f.listPartsConnection);
         f.listPartsConnection->clear();
         const QStringList defaults = m_dataProject ? m_dataProject->getConnectorParts() : QStringList();
-        const QStringList items = stored(m_connectorMethod, defaults.join(separator)).split(separator);
+        const QStringList items = splitPartNames(stored(m_connectorMethod, joinPartNames(defaults)));
         const QStringList newDefaults = subtractStringLists(defaults, m_knownParts);
         if (startsWith(items, partsListAll))
             m_connectorParts = m_candidateConnectors;
@@ -236,7 +236,7 @@ void VantrelConnectParts::clickConnectionChoicetype(bool checked)
             if (isConnectorPart(name))
                 continue;
             appendItem(*f.listPartsName, name);
-            const QStringList items = storedPartList(name).split(separator);
+            const QStringList items = splitPartNames(storedPartList(name));
             if (startsWith(items, partsListAll))
                 m_partLinks.insert(name, m_partNames);
             else if (startsWith(items, partsListNone))
@@ -403,7 +403,7 @@ QString VantrelConnectParts::storedForm(const QStringList &list, const QListWidg
         if (every)
             return partsListAll;
     }
-    return list.join(separator);
+    return joinPartNames(list);
 }
 
 void VantrelConnectParts::connectButtonOKClick()
@@ -415,15 +415,15 @@ void VantrelConnectParts::connectButtonOKClick()
 void VantrelConnectParts::saveSettings(bool asDefault)
 {
     store(partsKeyMethodLink, m_method);
-    store(partsKeyPartList, m_knownParts.join(separator));
+    store(partsKeyPartList, joinPartNames(m_knownParts));
     const QListWidget &partners = *m_ui->listPartsCheckedName;
     for (const QString &name : entryNames(partners))
         store(partLinkKey(name, m_method), storedForm(m_partLinks.value(name), partners));
     store(partsKeyConnectionLink, m_connectorMethod);
-    m_connectorParts = storedForm(m_connectorParts, *m_ui->listPartsConnection).split(separator);
+    m_connectorParts = splitPartNames(storedForm(m_connectorParts, *m_ui->listPartsConnection));
     if (m_dataProject)
         m_dataProject->setConnectorParts(m_connectorParts);
-    store(m_connectorMethod, m_connectorParts.join(separator));
+    store(m_connectorMethod, joinPartNames(m_connectorParts));
     if (asDefault)
         DataProject::savePartsConnector(m_hostFactory, m_partLinks, m_connectorParts);
 }
