@@ -12,9 +12,17 @@
 # analysis program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh"
 
+# The scene is looked at before anything is set up or built. What is wrong inside it (a file
+# that is no JSON, an unknown element) the host program says itself, naming the file, the line
+# and the column.
 scene="${1:-$root/examples/rafter-study.json}"
+if [ ! -f "$scene" ] || [ ! -r "$scene" ]; then
+  echo "scene file not found: $scene" >&2
+  exit 2
+fi
+
+"$root/scripts/setup.sh"
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
@@ -32,7 +40,8 @@ export VANTREL_REGISTRY_ROOT="$run/registry"
 
 # The model's analysis project, empty, where the plug-in looks for it first: the folder
 # "Calcul statique" beside the model file, named after the model.
-model="$(grep -o '"file": *"[^"]*"' "$scene" | head -n 1 | sed 's/.*"\([^"]*\)"$/\1/')"
+# A scene without a model file is the house's.
+model="$({ grep -o '"file": *"[^"]*"' "$scene" || true; } | head -n 1 | sed 's/.*"\([^"]*\)"$/\1/')"
 model_name="$(basename "${model:-House.3d}")"
 model_name="${model_name%.*}"
 mkdir -p "$run/Projects/Calcul statique"

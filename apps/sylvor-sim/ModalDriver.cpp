@@ -62,15 +62,20 @@ void ModalDriver::answerActiveModal()
 
 void ModalDriver::answer(QDialog *dialog)
 {
-    const QString wanted = m_answers.isEmpty() ? QString() : m_answers.dequeue();
     auto *box = qobject_cast<QMessageBox *>(dialog);
     if (!box) {
-        // A dialog of the plug-in: accepted when told so, else closed.
+        // A dialog of the plug-in: accepted when told "Ok", else closed. Only "Ok" and "Cancel"
+        // are answers for it; any other stays for the box it names.
+        const QString next = m_answers.isEmpty() ? QString() : m_answers.head();
+        const bool forDialog = next.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0
+            || next.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+        const QString wanted = forDialog ? m_answers.dequeue() : QString();
         const bool accept = wanted.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0;
         m_answered << dialog->objectName() + QStringLiteral(" -> ") + (accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"));
         accept ? dialog->accept() : dialog->reject();
         return;
     }
+    const QString wanted = m_answers.isEmpty() ? QString() : m_answers.dequeue();
     QAbstractButton *button = buttonNamed(*box, wanted.isEmpty() ? QStringLiteral("Cancel") : wanted);
     m_answered << plainText(box->text()) + QStringLiteral(" -> ")
             + (button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("(closed)"));

@@ -1,6 +1,8 @@
 // Answers the modal boxes and dialogs of a check run, as the user would: each one that comes up
 // takes the next scripted answer (the text of a button, or its standard name: "Yes", "No",
-// "Save", "Ok", "Cancel" ...); without one it is cancelled. A run never waits for a user.
+// "Save", "Ok", "Cancel" ...); without one it is cancelled. A dialog of the plug-in that is no
+// box takes the next answer only when it is "Ok" or "Cancel", and is closed otherwise, leaving
+// the answer to the box it names. A run never waits for a user.
 #pragma once
 
 #include <QObject>

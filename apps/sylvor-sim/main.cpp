@@ -80,6 +80,17 @@ QString indented(const QString &text)
     return result;
 }
 
+// The text's lines that hold something, on one line; "(empty status view)" when none does.
+QString oneLine(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    }
+    return lines.isEmpty() ? QStringLiteral("(empty status view)") : lines.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -157,6 +168,7 @@ int main(int argc, char *argv[])
         ModalDriver modalDriver(script.answers);
         const QStringList steps = parser.isSet(stepOption) ? parser.values(stepOption) : script.steps;
         bool passed = true;
+        QString lastStatus;
         if (plugin.isLoaded()) {
             out << QStringLiteral("Plug-in: %1 (needs Sylvor %2.%3, host %4.%5)\n")
                        .arg(plugin.name())
@@ -174,7 +186,8 @@ int main(int argc, char *argv[])
                 run.markAnalysisLog(parser.value(analysisLogOption));
             if (!steps.isEmpty()) {
                 passed = run.runSteps(steps);
-                out << QStringLiteral("Status view:\n") << indented(CheckRun::statusText());
+                lastStatus = CheckRun::statusText();
+                out << QStringLiteral("Status view:\n") << indented(lastStatus);
             }
             plugin.close();
             runEventsFor(50);
@@ -191,8 +204,12 @@ int main(int argc, char *argv[])
             out << QStringLiteral("Steps not run: no plug-in\n");
             passed = false;
         }
+        const int exitCode = passed ? 0 : 4;
+        // A failed run ends with what the plug-in said last, which tells why.
+        if (!passed)
+            out << QStringLiteral("Check failed (exit code %1): %2\n").arg(exitCode).arg(oneLine(lastStatus));
         out.flush();
-        return passed ? 0 : 4;
+        return exitCode;
     }
 
     window.show();

@@ -202,9 +202,12 @@ void TestSylvorSim::checkModeRunsSteps()
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     for (const QString &line : lines)
         QVERIFY2(r.out.split(QLatin1Char('\n')).contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
-    // A failed step stops the run: the step after it is never pressed.
-    if (exitCode != 0)
+    // A failed step stops the run: the step after it is never pressed; the run ends saying so,
+    // with what the status view showed last.
+    if (exitCode != 0) {
         QVERIFY2(!r.out.contains(QStringLiteral("pressed")), qPrintable(r.out));
+        QVERIFY2(r.out.endsWith(QStringLiteral("Check failed (exit code 4): (empty status view)\n")), qPrintable(r.out));
+    }
 }
 
 void TestSylvorSim::checkModeReadsAnalysisLog_data()
@@ -260,6 +263,9 @@ void TestSylvorSim::checkModeReadsAnalysisLog()
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     const QString expected = filled(line);
     QVERIFY2(r.out.split(QLatin1Char('\n')).contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + r.out));
+    // A study that was not created: the last line gives the exit code and the plug-in's last word.
+    const QString failed = QStringLiteral("Check failed (exit code 4): answered Yes\n");
+    QVERIFY2(r.out.endsWith(failed) == (exitCode != 0), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestSylvorSim)

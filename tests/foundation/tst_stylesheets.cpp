@@ -58,6 +58,7 @@ const QHash<QString, QString> &sheetTemplates()
              R"css(QGroupBox{ font: normal 10pt @family@;color: rgb(60,60,60);background-color: rgb(212, 208, 200);border: 1px  solid rgb(60,60,60);margin-top: 8px;})css"
              R"css(QGroupBox::title{subcontrol-origin: margin; left: 7px;padding: 0px 5px 0px 5px;})css"
              R"css(QGroupBox:indicator{background-color: rgb(60,60,60);width: 13px;height: 13px;})css"
+             R"css(QGroupBox::indicator:unchecked{image:url(:/StyleSheet/cbUnChecked);})css"
              R"css(QGroupBox::indicator:checked{image:url(:/Param/coche_N);})css"
          )},
         {QStringLiteral("tabWidgetStyleSheet"),

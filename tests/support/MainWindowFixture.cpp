@@ -21,9 +21,13 @@ MainWindowFixture::MainWindowFixture(const Options &options)
     }
     if (!options.pluginVersion.isEmpty())
         sandbox.writeVersionedFile(QStringLiteral("Profile/API.x64/Vantrel/Vantrel.so"), options.pluginVersion);
-    if (!options.customerCountry.isEmpty()) {
-        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0"),
-                                         QStringLiteral("Kunden_Country"), options.customerCountry);
+    const QString startKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Sylvor\\Sylvor start\\6.0");
+    const QPair<QString, QString> customer[] = {{QStringLiteral("Kunden_Country"), options.customerCountry},
+                                                {QStringLiteral("Kunden_User"), options.customerUser},
+                                                {QStringLiteral("Kunden_Mail"), options.customerMail}};
+    for (const auto &value : customer) {
+        if (!value.second.isEmpty())
+            WindowsSandbox::setRegistryValue(startKey, value.first, value.second);
     }
     SimProject &project = scene.host().project();
     project.installationDirectory = sandbox.path(QStringLiteral("Profile/"));

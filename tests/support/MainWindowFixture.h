@@ -29,6 +29,10 @@ public:
         QString pluginVersion;                            // version resource of the module, none when empty
         QString hostLanguage = QStringLiteral("fr_FR");
         QString customerCountry;
+        // The user name and e-mail address of the host's start program; the window asks for
+        // them when either is empty (the company stays unknown, so no zoning request is sent).
+        QString customerUser = QStringLiteral("Anna Berg");
+        QString customerMail = QStringLiteral("anna@example.com");
         QWidget *parent = nullptr;
         bool createWindow = true;
     };

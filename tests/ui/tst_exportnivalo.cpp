@@ -6,8 +6,10 @@
 #include "projectdata/DataProject.h"
 #include "projectdata/ZoneExportRows.h"
 #include "simhost/SimHost.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "ui/projectdata/VantrelExportNivalo.h"
 #include "windows/RegistryStore.h"
 
@@ -18,7 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
+#include <QScrollArea>
+#include <QtTest>
 
 namespace {
 
@@ -298,6 +301,46 @@ private slots:
         f.record->exportZoneValues();
         QCOMPARE(f.sandbox.project().attributeValues.value(6), f.value(4)->text());
         QCOMPARE(f.sandbox.project().attributeValues.value(8), QStringLiteral("---"));
+    }
+
+    // Every row, and the whole warning, can be brought into view at every scale and in German,
+    // with the window on the screen.
+    void rowsReachable_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("1.0") << 96 << "en";
+        QTest::newRow("1.25") << 120 << "en";
+        QTest::newRow("German") << 96 << "de";
+        QTest::newRow("German 1.25") << 120 << "de";
+    }
+    void rowsReachable()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, code);
+        QVERIFY(m_language.install(code));
+        const DisplayScaleSetting scale(dpi, code);
+        Fixture f;
+        WindowsSandbox::setRegistryValue(registryKeyEcExport, ecExportSwitch, "true");
+        f.open();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        const QString outside = offScreen(f.dialog.get());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        auto *area = f.dialog->findChild<QScrollArea *>();
+        for (int row = 0; row < numberLabels.size(); ++row) {
+            for (QWidget *widget : {static_cast<QWidget *>(f.number(row)), static_cast<QWidget *>(f.edit(row)),
+                                    static_cast<QWidget *>(f.value(row))}) {
+                const QString fault = unreachable(widget, area);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            }
+        }
+        auto *warning = f.child<QLabel>(QStringLiteral("lbWarning"));
+        const QString hidden = unreachable(warning, area);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        const QString cut = textCut(warning);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        QVERIFY(f.child<QPushButton>(QStringLiteral("pbOK"))->isVisible());
+        QVERIFY2(cutOff(f.child<QPushButton>(QStringLiteral("pbOK"))).isEmpty(), "Save is cut off");
     }
 
     // The dialog with the export on, in English and German.

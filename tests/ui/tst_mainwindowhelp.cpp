@@ -7,6 +7,7 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
+#include "foundation/vocabulary/WebAddresses.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestLanguage.h"
@@ -131,6 +132,7 @@ private slots:
     void helpFiles_data();
     void helpFiles();
     void videoPage();
+    void videoPageOnTheProductsDomain();
     void serviceAddress_data();
     void serviceAddress();
     void searchRequest_data();
@@ -180,6 +182,20 @@ void TestMainWindowHelp::videoPage()
     storeSetting(registryValueVideoPage, QStringLiteral("https://videos.example.net/vantrel"));
     f.ui()->actionVideoTutorials->trigger();
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://videos.example.net/vantrel"))});
+}
+
+// Without a setting the entry opens the product's own video page, on the zoning service's domain,
+// and its text names the site it opens.
+void TestMainWindowHelp::videoPageOnTheProductsDomain()
+{
+    MainWindowFixture f;
+    f.ui()->actionVideoTutorials->trigger();
+    QCOMPARE(m_urls.opened.size(), 1);
+    const QString host = m_urls.opened.first().host();
+    const QString domain = QUrl(nivaloBaseAddress).host().section(QLatin1Char('.'), 1);
+    QVERIFY2(host.endsWith(QLatin1Char('.') + domain), qPrintable(host));
+    QVERIFY2(f.ui()->actionVideoTutorials->text().endsWith(QStringLiteral(" (") + host + QLatin1Char(')')),
+             qPrintable(f.ui()->actionVideoTutorials->text()));
 }
 
 void TestMainWindowHelp::serviceAddress_data()

@@ -377,7 +377,7 @@ void TestMainWindowTexts::translatedTexts_data()
         {"de", "actionvantrelAbout", "text", QStringLiteral("über vantrel...")},
         {"de", "actionvantrelAbout", "shortcut", "?"},
         {"de", "w0_separator", "shortcut", "Esc"},
-        {"de", "actionVideoTutorials", "text", "Video-Tutorials (video.example.com)"},
+        {"de", "actionVideoTutorials", "text", "Video-Tutorials (videos.vorlen.com)"},
         {"de", "wr1_rb3_FA", "text", "DarchbinderA"},
         {"de", "wr5_rb5_PoutrePoutre_Splices", "text", QStringLiteral("Per Spleiß")},
         {"de", "pbParam", "toolTip", "Ändern die einstellung des statik Modells"},

@@ -3,6 +3,7 @@
 // the host's.
 
 #include "support/SceneBuilder.h"
+#include "foundation/vocabulary/RegistryPaths.h"
 #include "support/WindowsSandbox.h"
 
 #include <QApplication>
@@ -84,6 +85,10 @@ void TestPluginModule::startHost(SceneBuilder &scene, WindowsSandbox &sandbox, c
     project.currentFilePath = sandbox.path(QStringLiteral("Projects/House.3d"));
     project.language = language;
     QDir().mkpath(sandbox.path(QStringLiteral("Projects")));
+    // A known user, so that the window does not ask who it is.
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, QStringLiteral("Kunden_User"), QStringLiteral("Anna Berg"));
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, QStringLiteral("Kunden_Mail"),
+                                     QStringLiteral("anna@example.com"));
 }
 
 void TestPluginModule::description()

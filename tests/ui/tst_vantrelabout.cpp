@@ -7,12 +7,15 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/VLLib_SoftwareManager.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/WebAddresses.h"
 #include "foundation/widgets/ApplicationFonts.h"
 #include "geometry/DisplayScale.h"
 #include "softwaremanager/SoftwareManagerApi.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/SceneBuilder.h"
 #include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "support/WindowsSandbox.h"
 #include "ui/dialogs/VantrelAbout.h"
 #include "windows/DisplayDpi.h"
@@ -315,6 +318,101 @@ private slots:
             QVERIFY2(opened.endsWith(QStringLiteral("/vantrel-ddl-soft/?lang=") + language), qPrintable(opened));
         }
         QVERIFY(f.dialog->isVisible());
+    }
+
+    // The plug-in's own version texts are shown whole, in every language and at every scale.
+    void versionTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("dpi");
+        for (const char *language : {"en", "fr", "de", "it"}) {
+            QTest::addRow("%s 1.0", language) << QString::fromLatin1(language) << 96;
+            QTest::addRow("%s 1.25", language) << QString::fromLatin1(language) << 120;
+        }
+    }
+    void versionTextsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, dpi);
+        TestLanguage installed(language);
+        QVERIFY(language == QLatin1String("en") || installed.isLoaded());
+        const DisplayScaleSetting scale(dpi, language);
+        AboutFixture f(language, QString());
+        QVERIFY(QFile::copy(QStringLiteral(VANTREL_BINARY_DIR "/Vantrel.so.version"),
+                            f.dllPath + QStringLiteral(".version")));
+        f.open();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        QVERIFY(f.label("lbcopyright").startsWith(QStringLiteral("Copyright © Vorlen.")));
+        QVERIFY(f.label("lbfileDescription").contains(QStringLiteral("Sylvor")));
+        for (const char *name : {"lbfileDescription", "lbcopyright", "lbsociety", "lbinfo1", "lbinfo2", "lbinfo3",
+                                 "lbinfo4", "lbinfo5", "lblaws"}) {
+            const auto *label = f.child<QLabel>(name);
+            QString fault = cutOff(label);
+            if (fault.isEmpty())
+                fault = textCut(label);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QVERIFY2(cutOff(f.child<QPushButton>("pbOK")).isEmpty(), qPrintable(cutOff(f.child<QPushButton>("pbOK"))));
+        for (const char *name : {"pbweb", "pbmail", "pbweb2", "pbnoVersion"}) {
+            const auto *button = f.child<QPushButton>(name);
+            QString fault = cutOff(button);
+            if (fault.isEmpty() && button->width() < button->sizeHint().width())
+                fault = QStringLiteral("%1 is %2 px wide, its text needs %3")
+                            .arg(QLatin1String(name)).arg(button->width()).arg(button->sizeHint().width());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        // Each caption stays level with its text.
+        QCOMPARE(f.child<QLabel>("lbinfo1")->y(), f.child<QLabel>("lbcopyright")->y());
+        QCOMPARE(f.child<QLabel>("lbinfo4")->y(), f.child<QPushButton>("pbmail")->y());
+        const QString outside = offScreen(f.dialog.get());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    }
+
+    // The product's addresses are on the zoning service's domain, the maker's; each is a setting
+    // whose stored value replaces the default when it is an address of its kind.
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("product site") << "pbweb2" << registryValueProductSite << "" << productWebSite;
+        QTest::newRow("product site stored") << "pbweb2" << registryValueProductSite
+                                             << "https://vantrel.vorlen.de" << "https://vantrel.vorlen.de";
+        QTest::newRow("product site refused") << "pbweb2" << registryValueProductSite << "ftp://vantrel.vorlen.de"
+                                              << productWebSite;
+        QTest::newRow("support mail") << "pbmail" << registryValueSupportMail << "" << supportEmailAddress;
+        QTest::newRow("support mail stored") << "pbmail" << registryValueSupportMail << "hotline@vorlen.de"
+                                             << "hotline@vorlen.de";
+        QTest::newRow("support mail with a header") << "pbmail" << registryValueSupportMail
+                                                    << "hotline@vorlen.de?cc=other@example.net" << supportEmailAddress;
+        QTest::newRow("support mail without domain") << "pbmail" << registryValueSupportMail << "hotline"
+                                                     << supportEmailAddress;
+        QTest::newRow("maker site stored") << "pbweb" << registryValueMakerSite << "https://www.vorlen.de"
+                                           << "https://www.vorlen.de";
+    }
+    void addresses()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, setting);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QString domain = QUrl(nivaloBaseAddress).host().section(QLatin1Char('.'), 1);
+        QVERIFY(QUrl(productWebSite).host().endsWith(QLatin1Char('.') + domain));
+        QVERIFY(supportEmailAddress.endsWith(QLatin1Char('@') + domain));
+        QVERIFY(!productWebSite.contains(QStringLiteral("example")));
+        AboutFixture f(QStringLiteral("en"));
+        if (!stored.isEmpty())
+            WindowsSandbox::setRegistryValue(registryKeySettings, setting, stored);
+        f.open();
+        auto *link = f.child<QPushButton>(qPrintable(button));
+        QCOMPARE(link->text(), shown);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(m_urls.opened.size(), 1);
+        if (button == QLatin1String("pbmail"))
+            QCOMPARE(m_urls.opened.first(), QUrl(QStringLiteral("mailto:") + shown));
+        else if (button == QLatin1String("pbweb"))
+            QCOMPARE(m_urls.opened.first(), QUrl(shown));
     }
 
     void translations_data()

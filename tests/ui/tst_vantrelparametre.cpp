@@ -8,6 +8,7 @@
 #include "model/Material.h"
 #include "projectdata/DataProject.h"
 #include "support/FileContent.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
@@ -149,6 +150,43 @@ struct Fixture {
     std::unique_ptr<DataProject> record;
     std::unique_ptr<VantrelParametre> dialog;
 };
+
+// The side of the largest square of dark pixels (grey below 100) in the picture.
+int largestDarkSquare(const QImage &picture)
+{
+    // Side of the dark square ending at each pixel, one row at a time.
+    QVector<int> above(picture.width() + 1, 0);
+    QVector<int> row(picture.width() + 1, 0);
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool dark = qGray(picture.pixel(x, y)) < 100;
+            row[x + 1] = dark ? 1 + std::min({above[x], above[x + 1], row[x]}) : 0;
+            largest = std::max(largest, row[x + 1]);
+        }
+        std::swap(above, row);
+    }
+    return largest;
+}
+
+// The columns and rows that hold dark pixels: their bounding box in the picture.
+QRect darkPixels(const QImage &picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Shows the tab page that holds the widget.
+void showPageOf(QTabWidget *tabs, QWidget *widget)
+{
+    for (QWidget *page = widget; page; page = page->parentWidget())
+        if (tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+}
 
 } // namespace
 
@@ -635,6 +673,49 @@ private slots:
     }
 
     // Pictures of the Selection, Materials and Eurocode tabs of a loaded dialog.
+    // An unchecked checkable group box shows an open box, not a filled square, and the
+    // material-link button its whole picture, at every scale and in German.
+    void indicatorAndLinkPicture_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1.0") << 96 << "en";
+        QTest::newRow("1.25") << 120 << "en";
+        QTest::newRow("German") << 96 << "de";
+    }
+    void indicatorAndLinkPicture()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, language);
+        const DisplayScaleSetting scale(dpi, language);
+        Fixture f;
+        f.open(true);
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        auto *tabs = f.dialog->findChild<QTabWidget *>(QStringLiteral("tabParam"));
+        auto *box = f.child<QGroupBox>(QStringLiteral("gb3_advanced"));
+        QVERIFY(box->isCheckable());
+        showPageOf(tabs, box);
+        const QRect title(0, 0, box->width(), box->fontMetrics().height() + 8);
+        box->setChecked(false);
+        const QImage unchecked = box->grab(title).toImage();
+        QVERIFY2(largestDarkSquare(unchecked) < 6, qPrintable(QString::number(largestDarkSquare(unchecked))));
+        box->setChecked(true);
+        QVERIFY(box->grab(title).toImage() != unchecked);
+
+        auto *link = f.child<QPushButton>(QStringLiteral("pbParamMat"));
+        showPageOf(tabs, link);
+        QVERIFY(link->isVisible());
+        const QImage picture = link->grab().toImage();
+        const QRect drawn = darkPixels(picture);
+        QVERIFY(!drawn.isEmpty());
+        // The picture's strokes end inside the button on every side, and span most of it.
+        QVERIFY2(QRect(1, 1, picture.width() - 2, picture.height() - 2).contains(drawn),
+                 qPrintable(QStringLiteral("strokes at %1,%2 %3x%4 in %5x%6")
+                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                                .arg(picture.width()).arg(picture.height())));
+        QVERIFY(drawn.width() * 10 >= picture.width() * 6);
+    }
+
     void renders_data()
     {
         QTest::addColumn<int>("tab");

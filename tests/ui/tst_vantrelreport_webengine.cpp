@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ private slots:
     void cleanupTestCase();
     void reportLoadsWithTheToken();
     void emptyTokenSendsNothing();
+    void waitCursorComesBackOnEveryWayOut();
     void pdfIsWrittenAndOpened();
 
 private:
@@ -261,6 +263,42 @@ void TestVantrelReportWebEngine::emptyTokenSendsNothing()
     QTRY_VERIFY(report.isNull());
     for (const RecordedHttpRequest &request : m_server.requests().mid(before))
         QVERIFY(!request.path.startsWith(reportPath));
+}
+
+void TestVantrelReportWebEngine::waitCursorComesBackOnEveryWayOut()
+{
+    const HttpAnswer page = HttpAnswer::reply(200, reportPage, "text/html").onlyWithHeader("authorization",
+                                                                                         "Bearer " + token);
+    const auto restore = qScopeGuard([&] {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        m_server.answer("POST", reportPath, page);
+    });
+    // Pages that do not come: another choice is made while the first loads.
+    m_server.answer("POST", reportPath, HttpAnswer::silence());
+    const int before = reportRequests();
+    m_report = openReport();
+    QTRY_COMPARE_WITH_TIMEOUT(reportRequests(), before + 1, 20000);
+    QVERIFY(QApplication::overrideCursor());
+    m_report->findChild<QCheckBox *>("cbSeism")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(reportRequests(), before + 2, 20000);
+    // The page of the choice after that comes: the host's cursor is back.
+    m_server.answer("POST", reportPath, page);
+    m_report->findChild<QCheckBox *>("cbMap")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible() && reportRequests() == before + 3
+                                 && m_report->findChild<QLabel *>("lbProject")->styleSheet().contains(
+                                     QStringLiteral("rgb(255, 255, 255)")),
+                             20000);
+    QTRY_COMPARE(QApplication::overrideCursor(), nullptr);
+
+    // Closed while a page loads.
+    m_server.answer("POST", reportPath, HttpAnswer::silence());
+    m_report->findChild<QCheckBox *>("cbWind")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(reportRequests(), before + 4, 20000);
+    QVERIFY(QApplication::overrideCursor());
+    QTest::mouseClick(button("pbClose"), Qt::LeftButton);
+    QTRY_VERIFY(m_report.isNull());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TestVantrelReportWebEngine::pdfIsWrittenAndOpened()

@@ -6,6 +6,7 @@
 #include "windows/RegistryStore.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 const QString registryValueNivaloService = QStringLiteral("NivaloService");
 
@@ -65,4 +66,29 @@ QUrl serviceRequestAddress(const QUrl &base, const QString &path)
     QUrl address = base;
     address.setPath(base.path() + path);
     return address;
+}
+
+QUrl webPageAddress(const QString &settingName, const QString &defaultAddress)
+{
+    const QString stored = RegistryStore(registryKeySettings).stringValue(settingName).trimmed();
+    const QUrl address(stored, QUrl::StrictMode);
+    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    if (!stored.isEmpty() && address.isValid() && web && !address.host().isEmpty())
+        return address;
+    if (!stored.isEmpty())
+        qCWarning(lcFoundation).noquote() << "Web address" << settingName << "refused:" << stored << "- using"
+                                          << defaultAddress;
+    return QUrl(defaultAddress);
+}
+
+QString mailAddressSetting(const QString &settingName, const QString &defaultAddress)
+{
+    static const QRegularExpression mail(QStringLiteral("\\A[^@\\s?&#/:]+@[^@\\s?&#/:]+\\.[^@\\s?&#/:.]+\\z"));
+    const QString stored = RegistryStore(registryKeySettings).stringValue(settingName).trimmed();
+    if (mail.match(stored).hasMatch())
+        return stored;
+    if (!stored.isEmpty())
+        qCWarning(lcFoundation).noquote() << "Mail address" << settingName << "refused:" << stored << "- using"
+                                          << defaultAddress;
+    return defaultAddress;
 }

@@ -22,3 +22,12 @@ QUrl nivaloServiceAddress();
 
 // The base address followed by a path beginning with "/".
 QUrl serviceRequestAddress(const QUrl &base, const QString &path);
+
+// A page the user's browser is sent to: the value of the plug-in's settings key named settingName
+// when it is an absolute http or https address with a host, the default otherwise.
+QUrl webPageAddress(const QString &settingName, const QString &defaultAddress);
+
+// A mail address the user writes to: the value of the plug-in's settings key named settingName
+// when it has the form name@domain (no blanks, nothing that a "mailto:" address would read as a
+// header), the default otherwise.
+QString mailAddressSetting(const QString &settingName, const QString &defaultAddress);

@@ -14,5 +14,9 @@ const QString downloadPagePath = QStringLiteral("/vantrel-ddl-soft/?lang=");
 const QString downloadPageAddress = makerWebSite + downloadPagePath;
 
 // The product's own page and the support address, shown by the About dialog.
-const QString productWebSite = QStringLiteral("https://vantrel.example.com");
-const QString supportEmailAddress = QStringLiteral("support@example.com");
+const QString productWebSite = QStringLiteral("https://vantrel.vorlen.com");
+const QString supportEmailAddress = QStringLiteral("support@vorlen.com");
+
+const QString registryValueMakerSite = QStringLiteral("MakerSite");
+const QString registryValueProductSite = QStringLiteral("ProductSite");
+const QString registryValueSupportMail = QStringLiteral("SupportMail");

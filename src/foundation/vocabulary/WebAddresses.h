@@ -20,6 +20,12 @@ extern const QString makerWebSite; // "https://www.vorlen.com"
 extern const QString downloadPagePath; // "/vantrel-ddl-soft/?lang="
 extern const QString downloadPageAddress; // "https://www.vorlen.com/vantrel-ddl-soft/?lang="
 
-// The product's own page and the support address, shown by the About dialog.
-extern const QString productWebSite; // "https://vantrel.example.com"
-extern const QString supportEmailAddress; // "support@example.com"
+// The product's own page and the support address, shown by the About dialog. They are on the
+// maker's domain, as the zoning service is.
+extern const QString productWebSite; // "https://vantrel.vorlen.com"
+extern const QString supportEmailAddress; // "support@vorlen.com"
+
+// The registry values of the plug-in's settings key that replace the defaults above.
+extern const QString registryValueMakerSite; // "MakerSite"
+extern const QString registryValueProductSite; // "ProductSite"
+extern const QString registryValueSupportMail; // "SupportMail"

@@ -116,6 +116,7 @@ QString groupBoxStyleSheet()
         + QStringLiteral("QGroupBox::title{subcontrol-origin: margin; left: 7px;padding: 0px 5px 0px 5px;}")
         + QStringLiteral("QGroupBox:indicator{background-color: ") + styleBorderColor
         + QStringLiteral(";width: 13px;height: 13px;}")
+        + QStringLiteral("QGroupBox::indicator:unchecked{image:url(:/StyleSheet/cbUnChecked);}")
         + QStringLiteral("QGroupBox::indicator:checked{image:url(:/Param/coche_N);}");
 }
 

@@ -5,15 +5,18 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/services/ServiceAddress.h"
 #include "foundation/services/VLLib_SoftwareManager.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/WebAddresses.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 
 #include <QDesktopServices>
+#include <QLayout>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -32,6 +35,12 @@ QString interfaceLanguage()
 {
     const Configuration *configuration = Configuration::instance();
     return configuration ? configuration->language() : QStringLiteral("en");
+}
+
+// The maker's site, which also serves the downloads.
+QUrl makerSite()
+{
+    return webPageAddress(registryValueMakerSite, makerWebSite);
 }
 
 QSize scaled(const QSize &size, double factor)
@@ -54,9 +63,9 @@ VantrelAbout::VantrelAbout(QWidget *parent, const QString &dllPath, VLLib_Softwa
     m_ui = std::make_unique<Ui_VantrelAboutClass>();
     m_ui->setupUi(this);
     scaleToDisplay();
-    m_ui->pbweb->setText(makerWebSite);
-    m_ui->pbmail->setText(supportEmailAddress);
-    m_ui->pbweb2->setText(productWebSite);
+    m_ui->pbweb->setText(makerSite().toString());
+    m_ui->pbmail->setText(mailAddressSetting(registryValueSupportMail, supportEmailAddress));
+    m_ui->pbweb2->setText(webPageAddress(registryValueProductSite, productWebSite).toString());
     connect(m_ui->pbweb, &QPushButton::clicked, this, &VantrelAbout::webButtonClick);
     connect(m_ui->pbweb2, &QPushButton::clicked, this, &VantrelAbout::webVantrelButtonClick);
     connect(m_ui->pbmail, &QPushButton::clicked, this, &VantrelAbout::mailButtonClick);
@@ -72,6 +81,40 @@ void VantrelAbout::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
+    if (!m_fitted) {
+        m_fitted = true;
+        fitTextsToWidth();
+    }
+}
+
+void VantrelAbout::fitTextsToWidth()
+{
+    // The version texts wrap at the dialog's width, in its fonts; a text that needs more lines
+    // than its row has makes the row, and the dialog, taller (within the screen). The caption on
+    // the left keeps level with its text.
+    layout()->activate();
+    const QVector<QPair<QLabel *, QLabel *>> rows = {{nullptr, m_ui->lbfileDescription},
+                                                      {m_ui->lbinfo1, m_ui->lbcopyright},
+                                                      {m_ui->lbinfo2, m_ui->lbsociety}};
+    bool grown = false;
+    for (const auto &row : rows) {
+        const int needed = row.second->heightForWidth(row.second->width());
+        if (needed <= row.second->height())
+            continue;
+        grown = true;
+        for (QLabel *label : {row.first, row.second}) {
+            if (!label)
+                continue;
+            label->setMaximumHeight(qMax(label->maximumHeight(), needed));
+            label->setMinimumHeight(needed);
+        }
+    }
+    if (!grown)
+        return;
+    const int forWidth = layout()->totalHeightForWidth(width());
+    const int needed = qMax(forWidth, layout()->totalMinimumSize().height());
+    const int room = screenRoom(this).height();
+    setFixedSize(width(), qMax(height(), room > 0 ? qMin(needed, room) : needed));
 }
 
 void VantrelAbout::scaleToDisplay()
@@ -116,12 +159,15 @@ void VantrelAbout::mailButtonClick()
 
 void VantrelAbout::webButtonClick()
 {
-    QDesktopServices::openUrl(QUrl(makerWebSite));
+    QDesktopServices::openUrl(makerSite());
 }
 
 void VantrelAbout::webVantrelButtonClick()
 {
-    QDesktopServices::openUrl(QUrl(downloadPageAddress + interfaceLanguage()));
+    QString site = makerSite().toString();
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    QDesktopServices::openUrl(QUrl(site + downloadPagePath + interfaceLanguage()));
 }
 
 void VantrelAbout::downloadInstall()

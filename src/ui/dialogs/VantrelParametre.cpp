@@ -458,9 +458,10 @@ void VantrelParametre::applyStyleSheets()
         label->setStyleSheet(labelStyleSheet(8, QStringLiteral("italic")));
     for (QRadioButton *button : findChildren<QRadioButton *>())
         button->setStyleSheet(plainRadioButtonStyleSheet());
-    f.pbParamMat->setStyleSheet(iconTextButtonStyleSheet(QStringLiteral(":/Param/LinkS_N"),
-                                                         QStringLiteral(":/Param/LinkS_H"),
-                                                         QStringLiteral(":/Param/LinkS_H"), scale));
+    // A border image: the picture is drawn to the button's size, never cut at its edges.
+    f.pbParamMat->setStyleSheet(imageButtonStyleSheet(QStringLiteral(":/Param/LinkS_N"),
+                                                      QStringLiteral(":/Param/LinkS_H"),
+                                                      QStringLiteral(":/Param/LinkS_H"), scale));
     f.pbRetourMatGen->setStyleSheet(iconTextButtonStyleSheet(QStringLiteral(":/Param/Link_N"),
                                                              QStringLiteral(":/Param/Link_H"),
                                                              QStringLiteral(":/Param/Link_H"), scale));

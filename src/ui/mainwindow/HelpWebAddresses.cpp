@@ -6,26 +6,15 @@
 #include "windows/RegistryStore.h"
 
 const QString registryValueVideoPage = QStringLiteral("VideoPage");
-const QString defaultVideoPageAddress = QStringLiteral("https://video.example.com/vantrel");
+const QString defaultVideoPageAddress = QStringLiteral("https://videos.vorlen.com/vantrel");
 const QString registryValueTutorialService = QStringLiteral("TutorialService");
 const QString defaultTutorialServiceAddress = QStringLiteral("https://tutora.vorlen.com");
 const QString registryValueTutorialApiKey = QStringLiteral("TutorialApiKey");
 const QString tutorialSearchPath = QStringLiteral("/sessions/search/share");
 
-namespace {
-
-QUrl addressSetting(const QString &value, const QString &defaultAddress)
-{
-    const QUrl stored(RegistryStore(registryKeySettings).stringValue(value), QUrl::StrictMode);
-    const bool web = stored.scheme() == QLatin1String("https") || stored.scheme() == QLatin1String("http");
-    return stored.isValid() && web && !stored.host().isEmpty() ? stored : QUrl(defaultAddress);
-}
-
-} // namespace
-
 QUrl videoPageAddress()
 {
-    return addressSetting(registryValueVideoPage, defaultVideoPageAddress);
+    return webPageAddress(registryValueVideoPage, defaultVideoPageAddress);
 }
 
 QUrl tutorialServiceAddress()

@@ -1,6 +1,6 @@
 // The web addresses behind the help menu's two video entries. Each is a value of the plug-in's
 // registry group "Settings"; its default names the domain that the entry's text shows in
-// parentheses ("Video tutorials (video.example.com)", "Video tutorials (tutora.vorlen.com)").
+// parentheses ("Video tutorials (videos.vorlen.com)", "Video tutorials (tutora.vorlen.com)").
 #pragma once
 
 #include <QString>
@@ -8,7 +8,7 @@
 
 // The product's video channel page, opened by the video-tutorials entry.
 extern const QString registryValueVideoPage; // "VideoPage"
-extern const QString defaultVideoPageAddress; // "https://video.example.com/vantrel"
+extern const QString defaultVideoPageAddress; // "https://videos.vorlen.com/vantrel"
 
 // The tutorial search service, asked by the video-help entry.
 extern const QString registryValueTutorialService; // "TutorialService"

@@ -180,6 +180,7 @@ void VantrelMainWindow::showEvent(QShowEvent *event)
 void VantrelMainWindow::afterWindowShown()
 {
     writeLog(QStringLiteral("SHOW (VANTREL - IHM) "), this);
+    identifyUser();
     if (installedAnalysisVersion() >= VersionNumber::parse(eskolMinimumVersion))
         initDataAndEskolProject(true);
     if (!isActiveWindow())

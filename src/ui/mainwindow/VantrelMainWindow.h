@@ -260,6 +260,10 @@ private:
     // Loads the support file of the plug-in's support folder and lets the user place copies.
     void supportElementFile(const QString &file);
     void createDataProject();
+    // Asks for the user name and the e-mail address the zoning requests carry when either is
+    // missing (VantrelMainWindowIdentity.cpp); on Accepted the project data is read again,
+    // which sends the zoning request. True when the user completed the identity.
+    bool identifyUser();
     void setUpSoftwareManager();
     void enterSearchMode();
     // Return (not the keypad's Enter) pressed in the status view while it is the search field.

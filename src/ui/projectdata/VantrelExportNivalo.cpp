@@ -8,6 +8,7 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/MenuSeam.h"
+#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <cmath>
 
@@ -54,6 +57,8 @@ VantrelExportNivalo::VantrelExportNivalo(QWidget *parent, DataProject *project, 
         m_numbers << row.defaultNumber;
     writeLog(QStringLiteral("NEW (Vantrel Export Nivalo Data - IHM)"), this);
     m_ui->setupUi(this);
+    m_formMinimum = minimumSize();
+    m_formMaximum = maximumSize();
     if (ISyAPI3DControllerFactory *factory = m_project ? m_project->getHostFactory() : nullptr)
         m_utility = factory->getUtilityController();
     scaleToDisplay();
@@ -71,6 +76,10 @@ void VantrelExportNivalo::showEvent(QShowEvent *event)
     QDialogApi::showEvent(event);
     readInformation();
     applyStyleSheets();
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToScreen();
+    }
 }
 
 QVector<VantrelExportNivalo::RowWidgets> VantrelExportNivalo::rowWidgets() const
@@ -100,22 +109,40 @@ void VantrelExportNivalo::scaleToDisplay()
     if (isWithinTolerance(factor, 1.0, 1e-5))
         return;
     const Ui_VantrelExportNivaloClass &f = *m_ui;
-    setFixedSize(roundedSize(minimumSize(), factor));
     f.lbImgFunction_3->setFixedSize(roundedSize(f.lbImgFunction_3->minimumSize(), factor));
     f.pbOK->setFixedSize(roundedSize(f.pbOK->minimumSize(), factor));
     f.w1_Corp_Left->setFixedWidth(cutPixels(f.w1_Corp_Left->minimumWidth(), factor));
     f.w2_Bottom->setFixedHeight(cutPixels(f.w2_Bottom->height(), factor));
-    const QList<QWidget *> bands = {f.lbfileDescription, f.tab_Project_Title, f.tab_Project_Title_2,
-                                    f.tab_Snow_Title,    f.tab_Snow_Value,    f.tab_Wind_Title,
-                                    f.tab_Wind_Value,    f.tab_Seism_Title,   f.tab_Seism_Value,
-                                    f.w3_Bottom};
+    const QList<QWidget *> bands = {f.lbfileDescription, f.tab_Project_Title, f.tab_Snow_Title,
+                                    f.tab_Snow_Value,    f.tab_Wind_Title,    f.tab_Wind_Value,
+                                    f.tab_Seism_Title,   f.tab_Seism_Value,   f.w3_Bottom};
     for (QWidget *band : bands)
         band->setFixedHeight(cutPixels(band->minimumHeight(), factor));
+    // The warning grows with its text, which wraps to more lines in some languages.
+    f.tab_Project_Title_2->setMinimumHeight(cutPixels(f.tab_Project_Title_2->minimumHeight(), factor));
     for (const RowWidgets &row : rowWidgets()) {
         row.number->setFixedWidth(cutPixels(50, factor));
         row.edit->setFixedWidth(cutPixels(300, factor));
     }
     applyStyleSheets();
+}
+
+void VantrelExportNivalo::fitToScreen()
+{
+    // The form's sizes at this scale, widened to what its rows need in this language, within the
+    // screen; whatever does not fit is reached through the scroll area.
+    const Ui_VantrelExportNivaloClass &f = *m_ui;
+    const double factor = displayScaleFactor(1);
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.saCorpMain);
+    const QSize rows = f.w2_Corp_Main->minimumSizeHint();
+    const QSize contents(margins.left() + f.w1_Corp_Left->minimumWidth() + rows.width() + scrollBar + margins.right(),
+                         margins.top() + rows.height() + f.w3_Bottom->minimumHeight() + margins.bottom());
+    const QSize room = screenRoom(this);
+    const QSize wanted = roundedSize(m_formMaximum, factor).expandedTo(contents);
+    setMinimumSize(roundedSize(m_formMinimum, factor).boundedTo(room));
+    setMaximumSize(wanted.boundedTo(room));
+    resize(maximumSize());
 }
 
 void VantrelExportNivalo::applyStyleSheets()

@@ -6,6 +6,7 @@
 
 #include "foundation/widgets/QDialogApi.h"
 
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -47,6 +48,8 @@ private:
     };
 
     void scaleToDisplay();
+    // Sizes the window to its rows at the display's scale, within the screen (first show).
+    void fitToScreen();
     void applyStyleSheets();
     void connectSignals();
     QVector<RowWidgets> rowWidgets() const;
@@ -56,4 +59,7 @@ private:
     QVector<int> m_numbers;
     ISyAPI3DUtilityController *m_utility = nullptr;
     QString m_language;
+    QSize m_formMinimum;
+    QSize m_formMaximum;
+    bool m_fitted = false;
 };

@@ -8,12 +8,12 @@
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/FileDialogSeam.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/DataProject.h"
 #include "ui/projectdata/ReportRequest.h"
 #include "ui/projectdata/VLPrintHandler.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QPageLayout>
 #include <QPageSize>
@@ -52,7 +52,12 @@ VantrelReport::VantrelReport(QWidget *parent, DataProject *data, QString languag
     enableWebSettings();
 }
 
-VantrelReport::~VantrelReport() = default;
+VantrelReport::~VantrelReport()
+{
+    // A page still loading ends with the view, after this object's members are gone.
+    disconnect(m_ui->webEngineView, nullptr, this, nullptr);
+    disconnect(m_ui->webEngineView->page(), nullptr, this, nullptr);
+}
 
 void VantrelReport::connectSignals()
 {
@@ -135,7 +140,7 @@ void VantrelReport::loadNivaloReport()
     for (const auto &header : request.headers)
         http.setHeader(header.first, header.second);
     http.setPostData(request.body);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitForPage();
     m_ui->webEngineView->load(http);
 }
 
@@ -144,9 +149,16 @@ bool VantrelReport::showsReport() const
     return m_ui->webEngineView->url().toString().contains(m_reportAddress.toString(), Qt::CaseInsensitive);
 }
 
+void VantrelReport::waitForPage()
+{
+    // One wait cursor for the loads in progress, however many follow each other.
+    if (!m_pageCursor)
+        m_pageCursor = std::make_unique<WaitCursor>();
+}
+
 void VantrelReport::reportIsLoaded(bool loadingIsOk)
 {
-    QApplication::restoreOverrideCursor();
+    m_pageCursor.reset();
     m_ui->lbProject->setText(catalogue()->reportProjectLabel + m_data->getProjectName());
     m_ui->lbProject->setStyleSheet(plainLabelStyleSheet(10, loadingIsOk ? loadedColour : failedColour));
     const bool report = showsReport();
@@ -158,8 +170,10 @@ void VantrelReport::reportIsLoaded(bool loadingIsOk)
 
 void VantrelReport::pbReloadReportClick()
 {
-    if (showsReport())
-        m_ui->webEngineView->reload();
+    if (!showsReport())
+        return;
+    waitForPage();
+    m_ui->webEngineView->reload();
 }
 
 void VantrelReport::pbBackReportClick()
@@ -178,7 +192,8 @@ void VantrelReport::pdfButtonClick()
                                                          QStringLiteral("."), catalogue()->pdfFileFilter);
     if (path.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_pdfCursor)
+        m_pdfCursor = std::make_unique<WaitCursor>();
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, pdfMarginsPt, QPageLayout::Point,
                              QMarginsF());
     m_ui->webEngineView->page()->printToPdf(path, layout);
@@ -186,7 +201,7 @@ void VantrelReport::pdfButtonClick()
 
 void VantrelReport::pdfIsFinish(const QString &aFilePath, bool aSuccess)
 {
-    QApplication::restoreOverrideCursor();
+    m_pdfCursor.reset();
     if (aSuccess)
         QDesktopServices::openUrl(QUrl::fromLocalFile(aFilePath));
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class DataProject;
+class WaitCursor;
 class Ui_VantrelReport;
 struct ReportChoices;
 
@@ -51,10 +52,16 @@ private:
     void enableWebSettings();
     ReportChoices choices() const;
     bool showsReport() const;
+    // The wait cursor from a page request to its page's load, once however many are asked.
+    void waitForPage();
 
     std::unique_ptr<Ui_VantrelReport> m_ui;
     DataProject *m_data;
     QString m_language;
     QUrl m_reportAddress;
     bool m_firstRequest = true;
+    // Held while a page loads and while a PDF is written; each is let go when its work ends or
+    // when the dialog goes, so the host's cursor comes back whichever way the user leaves.
+    std::unique_ptr<WaitCursor> m_pageCursor;
+    std::unique_ptr<WaitCursor> m_pdfCursor;
 };

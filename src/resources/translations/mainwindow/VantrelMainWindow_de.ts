@@ -76,8 +76,8 @@
         <translation>Klimatische Daten</translation>
     </message>
     <message>
-        <source>Video tutorials (video.example.com)</source>
-        <translation>Video-Tutorials (video.example.com)</translation>
+        <source>Video tutorials (videos.vorlen.com)</source>
+        <translation>Video-Tutorials (videos.vorlen.com)</translation>
     </message>
     <message>
         <source>Select Vantrel init</source>

@@ -76,7 +76,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video tutorials (video.example.com)</source>
+        <source>Video tutorials (videos.vorlen.com)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

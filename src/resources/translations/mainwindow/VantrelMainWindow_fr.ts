@@ -76,8 +76,8 @@
         <translation>Info, zonage Eurocode</translation>
     </message>
     <message>
-        <source>Video tutorials (video.example.com)</source>
-        <translation>Tutoriels vidéo (video.example.com)</translation>
+        <source>Video tutorials (videos.vorlen.com)</source>
+        <translation>Tutoriels vidéo (videos.vorlen.com)</translation>
     </message>
     <message>
         <source>Select Vantrel init</source>
