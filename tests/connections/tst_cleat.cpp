@@ -7,6 +7,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 

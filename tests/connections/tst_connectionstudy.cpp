@@ -24,6 +24,8 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>

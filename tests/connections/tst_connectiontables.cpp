@@ -6,6 +6,7 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimPolygonList.h"
 
+#include <QFile>
 #include <QTest>
 
 using Decoder = int (*)(const QString &);

@@ -6,6 +6,7 @@
 #include "support/DomText.h"
 #include "support/SceneBuilder.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>

@@ -11,7 +11,9 @@
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>

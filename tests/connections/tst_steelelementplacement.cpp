@@ -6,6 +6,7 @@
 #include "support/SceneBuilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>

@@ -17,6 +17,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 

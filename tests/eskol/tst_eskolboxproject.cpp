@@ -19,9 +19,11 @@
 #include "windows/RegistryStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <optional>
 

@@ -10,10 +10,12 @@
 #include "support/WindowsSandbox.h"
 #include "windows/ComRuntime.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 

@@ -13,10 +13,11 @@
 #include "windows/ComRuntime.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <csignal>
 

@@ -19,6 +19,7 @@
 #include "windows/ComRuntime.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>

@@ -10,9 +10,10 @@
 #include "simhost/SimHost.h"
 #include "support/SceneBuilder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,12 @@
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QTextEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>

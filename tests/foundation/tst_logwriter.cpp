@@ -1,6 +1,10 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/services/PrivateTempFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

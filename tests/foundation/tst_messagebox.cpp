@@ -5,10 +5,12 @@
 #include "support/MessageBoxAnswers.h"
 #include "support/TestLanguage.h"
 
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTest>
 
 namespace {
 

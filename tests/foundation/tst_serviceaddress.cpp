@@ -6,6 +6,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QTest>
+#include <QUrl>
 
 class TestServiceAddress : public QObject
 {

@@ -3,6 +3,8 @@
 #include "foundation/vocabulary/InterfaceTranslator.h"
 #include "foundation/services/LogWriter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 

@@ -1,11 +1,13 @@
 // Checks of the Linguist sources of the interface translations: every translation keeps the
 // placeholders, tags and edge spaces of its source, and lupdate run over the sources finds
 // nothing new, nothing vanished and nothing untranslated where the languages must be complete.
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 

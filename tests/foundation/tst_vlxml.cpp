@@ -1,10 +1,14 @@
 #include "foundation/services/VLXML.h"
 #include "support/MessageBoxAnswers.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QRandomGenerator>
-#include <QXmlStreamReader>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 

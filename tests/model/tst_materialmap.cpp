@@ -13,8 +13,11 @@
 #include "support/SceneBuilder.h"
 #include "support/TemporaryUserFolder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <csignal>

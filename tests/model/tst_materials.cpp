@@ -12,6 +12,9 @@
 #include "support/TableText.h"
 #include "support/TemporaryUserFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

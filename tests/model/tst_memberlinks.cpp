@@ -10,6 +10,7 @@
 
 #include "support/SceneBuilder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 

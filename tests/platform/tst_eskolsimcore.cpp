@@ -8,6 +8,7 @@
 #include "support/WindowsSandbox.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QTest>

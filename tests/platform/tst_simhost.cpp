@@ -7,6 +7,9 @@
 #include "support/FileContent.h"
 #include "support/SceneBuilder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>

@@ -8,6 +8,8 @@
 #include "support/TestLanguage.h"
 #include "windows/RegistryStore.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 

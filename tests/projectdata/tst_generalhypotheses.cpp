@@ -6,6 +6,7 @@
 #include "support/FileContent.h"
 #include "support/ProjectSandbox.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {

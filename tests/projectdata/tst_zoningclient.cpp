@@ -9,6 +9,7 @@
 #include "support/SceneBuilder.h"
 #include "support/WindowsSandbox.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>

@@ -9,8 +9,11 @@
 #include "simhost/SimStandardElementLibrary.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 

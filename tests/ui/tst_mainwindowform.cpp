@@ -9,14 +9,16 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
-#include <QTest>
 
 #include <memory>
 

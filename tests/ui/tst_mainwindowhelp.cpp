@@ -17,6 +17,7 @@
 #include "ui/mainwindow/VantrelMainWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QUrlQuery>
 
 Q_DECLARE_METATYPE(HttpAnswer)

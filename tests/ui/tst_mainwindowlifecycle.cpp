@@ -19,7 +19,10 @@
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>

@@ -12,6 +12,7 @@
 #include "windows/DisplayDpi.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {

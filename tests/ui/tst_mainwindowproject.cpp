@@ -19,13 +19,14 @@
 #include "support/ProgramLog.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimer>
-#include <QApplication>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -11,11 +11,14 @@
 #include "support/TestLanguage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <memory>

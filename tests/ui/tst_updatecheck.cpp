@@ -16,7 +16,9 @@
 #include "ui_VantrelMainWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -23,11 +23,14 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QXmlStreamReader>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 #include <memory>
 

@@ -12,6 +12,7 @@
 #include "ui/projectdata/VLPrintHandler.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,8 +22,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
