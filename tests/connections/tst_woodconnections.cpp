@@ -19,6 +19,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>

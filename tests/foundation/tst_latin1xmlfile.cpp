@@ -1,5 +1,7 @@
 #include "foundation/services/Latin1XmlFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestLatin1XmlFile : public QObject
