@@ -14,9 +14,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class ZoningReply;
 
-// The error code of replyNivaloKO when the zoning service could not be reached at all.
-constexpr int zoningServiceUnreachableError = 4;
-
 // The record of the building the plug-in works on: its identity, its site, its Eurocode zoning
 // and the analysis options that steer how studies are built, with the paths of the analysis
 // project that belongs to the open host model. Everything is kept in the host project (texts

@@ -27,10 +27,21 @@ namespace {
 
 constexpr int loginType = 5;
 
-// The failures of the network layer and of a proxy, before any answer of the service.
-bool isNetworkFailure(QNetworkReply::NetworkError error)
+// No host, no route, no answer in time, or a proxy in the way: the service was never heard. An
+// answer cut short or a refused certificate is not among them; it reads as an unreadable reply.
+bool isServiceUnreachable(QNetworkReply::NetworkError error)
 {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError;
+    }
 }
 
 // A data request withheld for an invalid site or an incomplete identity is answered this late.
@@ -237,10 +248,10 @@ void DataProject::replyFinish(QNetworkReply *anReply)
     m_windError = false;
     m_seismError = false;
 
-    // No host, no route, no answer in time: the service said nothing about the building.
-    if (isNetworkFailure(anReply->error())) {
+    // The service said nothing about the building: the calculation error, with a message of its own.
+    if (isServiceUnreachable(anReply->error())) {
         m_errorMessage = CTranslate::instance()->zoningServiceUnreachable;
-        emit replyNivaloKO(zoningServiceUnreachableError);
+        emit replyNivaloKO(3);
         return;
     }
 

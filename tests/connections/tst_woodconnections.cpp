@@ -22,7 +22,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 
 #include <QProgressBar>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

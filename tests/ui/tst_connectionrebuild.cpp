@@ -389,9 +389,12 @@ void TestConnectionRebuild::replacedPlacementsKeepTheirKeys()
     f.window->eskolSession()->discardStudy(f.window->eskolSession()->studies().value(0));
 
     f.host().standardElements().setPlacementCheck([](const SimElement &) { return false; });
+    // The program still holds the study: the user replaces it, each time.
+    f.boxes.click(QMessageBox::Yes);
     QVERIFY(f.design());
     QVERIFY(f.host().recorder().count(QStringLiteral("isPlacementValid")) > 0);
     compareParts(f.parts(), confirmed, f.uId);
+    f.boxes.click(QMessageBox::Yes);
     QVERIFY(f.design());
     compareParts(f.parts(), confirmed, f.uId);
     QCOMPARE(int(f.host().elementIds().size()), total);

@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

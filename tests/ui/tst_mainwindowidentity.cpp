@@ -11,8 +11,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 

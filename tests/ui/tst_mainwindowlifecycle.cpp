@@ -177,7 +177,8 @@ void TestMainWindowLifeCycle::closeSequence()
         QVERIFY(project.open(QIODevice::ReadWrite) && project.setFileTime(old, QFileDevice::FileModificationTime));
     }
     QSignalSpy closing(f.window.get(), &VantrelMainWindow::closePluggin);
-    f.window->move(321, 123);
+    // Where the window's client area was left: what is stored, and what a restart restores.
+    f.window->setGeometry(QRect(QPoint(321, 123), f.window->size()));
 
     QCOMPARE(f.window->close(), closed);
 

@@ -26,13 +26,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 

@@ -78,6 +78,8 @@ public:
         return redo ? QStringLiteral("REDO_ASS") : QString();
     }
     QString readStudyXProperties(const QString &) override { return QString(); }
+    // Its members are where the connection left them.
+    bool restoreFromHost() override { return true; }
     bool isSteelConnection() const override { return true; }
     bool parseConnectionDocument(XmlDocument &, bool) override { return true; }
 

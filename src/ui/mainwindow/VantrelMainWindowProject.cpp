@@ -335,9 +335,9 @@ void VantrelMainWindow::refreshProjectErrorCity(int error)
     else if (error == 2)
         tip = texts->buildingListedByOtherCompany;
     else if (error == 3)
-        tip = texts->calculationProcessError;
-    else if (error == zoningServiceUnreachableError)
-        tip = texts->zoningServiceUnreachable;
+        tip = dataProject && dataProject->getErrorMessage() == texts->zoningServiceUnreachable
+            ? texts->zoningServiceUnreachable
+            : texts->calculationProcessError;
     cornerButton->setToolTip(tip);
     cornerButton->show();
     pushGeneralHypothesis();
