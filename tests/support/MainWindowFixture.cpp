@@ -2,7 +2,10 @@
 
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/ServiceAddress.h"
+#include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "support/LoopbackHttpServer.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
 
@@ -84,4 +87,23 @@ QString MainWindowFixture::settingsFile() const
 QString MainWindowFixture::pluginFolder() const
 {
     return sandbox.path(QStringLiteral("Profile/API.x64/Vantrel/"));
+}
+
+void MainWindowFixture::setZoningAddress(const QString &address)
+{
+    WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService, address);
+}
+
+void MainWindowFixture::useSilentZoningService(LoopbackHttpServer &zoning)
+{
+    if (!zoning.listen())
+        qFatal("loopback server");
+    zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
+    setZoningAddress(zoning.baseAddress().toString());
+}
+
+void MainWindowFixture::useProgramWorkingFolder() const
+{
+    WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                     QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class LoopbackHttpServer;
 class QWidget;
 class VantrelMainWindow;
 
@@ -52,6 +53,12 @@ public:
     QString analysisProjectFile() const;
     QString settingsFile() const;
     QString pluginFolder() const;
+    // The zoning service the window asks, by the registry's setting.
+    static void setZoningAddress(const QString &address);
+    // The zoning service on loopback, answering nothing: the window's requests stay pending.
+    static void useSilentZoningService(LoopbackHttpServer &zoning);
+    // The analysis program's per-user folder, where its working copies are.
+    void useProgramWorkingFolder() const;
 
     WindowsSandbox sandbox;
     std::optional<SimEskolInProcess> program{std::in_place};

@@ -14,9 +14,7 @@
 #include "connections/StudyConnect_Steel_SteelBase.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
-#include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "foundation/vocabulary/RegistryPaths.h"
 #include "simhost/SimHost.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
@@ -71,13 +69,8 @@ struct Fixture : MainWindowFixture
     {
         // The texts in French before the window and its session take them.
         french.install(QStringLiteral("fr"));
-        if (!zoning.listen())
-            qFatal("loopback server");
-        zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
-        WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
-                                         zoning.baseAddress().toString());
-        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
-                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+        useSilentZoningService(zoning);
+        useProgramWorkingFolder();
         buildJoint();
         createWindow();
         writeAnalysisProject();

@@ -13,8 +13,6 @@
 #include "foundation/services/XmlDocument.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
-#include "foundation/services/ServiceAddress.h"
-#include "foundation/vocabulary/RegistryPaths.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
@@ -98,13 +96,8 @@ struct ViewsFixture : MainWindowFixture
     {
         connectionLog().clear();
         connectionAnswer().clear();
-        if (!zoning.listen())
-            qFatal("loopback server");
-        zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
-        WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
-                                         zoning.baseAddress().toString());
-        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
-                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+        useSilentZoningService(zoning);
+        useProgramWorkingFolder();
         writeAnalysisProject();
         show();
         window->connectionRebuildTable().addRow(
