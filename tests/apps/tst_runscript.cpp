@@ -2,9 +2,10 @@
 // refused before anything is built, and a scene the host program cannot read reaches the host,
 // whose refusal (file, line and column) the user sees. The build is stood in for: "cmake" is a
 // stub on the PATH, and the build folder holds the real host program and stubs for the rest.
+#include "support/ProcessRun.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,13 +25,6 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
     file.close();
     return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
 }
-
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 } // namespace
 
@@ -62,7 +56,7 @@ private slots:
     {
         const QTemporaryDir &folder = *m_root;
         const QString scene = folder.filePath(QStringLiteral("missing.json"));
-        const Result r = run(scene);
+        const ProcessRun r = run(scene);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(QStringLiteral("scene file not found: ") + scene), qPrintable(r.err));
         QVERIFY2(!QFile::exists(m_calls), "the build ran");
@@ -74,7 +68,7 @@ private slots:
         const QTemporaryDir &folder = *m_root;
         const QString scene = folder.filePath(QStringLiteral("cut.json"));
         QVERIFY(writeFile(scene, "{\"elements\": [{\"id\": 1, \"kind\": \"beam\",\n  \"from\": [0, 0"));
-        const Result r = run(scene);
+        const ProcessRun r = run(scene);
         QVERIFY2(r.exitCode == 2, qPrintable(r.out + r.err));
         QVERIFY2(r.err.contains(QStringLiteral("sylvor-sim: ") + scene + QStringLiteral(": line 2, column ")),
                  qPrintable(r.err));
@@ -82,27 +76,15 @@ private slots:
     }
 
 private:
-    Result run(const QString &scene) const
+    ProcessRun run(const QString &scene) const
     {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), m_stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("VANTREL_RUN_BUILD_DIR"), m_build);
         env.insert(QStringLiteral("VANTREL_RUN_DIR"), m_root->filePath(QStringLiteral("run")));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("bash"), {script, scene});
-        Result result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runProcess(QStringLiteral("bash"), {script, scene}, env);
     }
 
     std::unique_ptr<QTemporaryDir> m_root;

@@ -1,7 +1,8 @@
 // The host program sylvor-sim: its check mode on the example scenes, its scripted steps with the
 // box answers and the analysis program's log, and how it runs or refuses a plug-in module.
+#include "support/ProcessRun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,30 +14,11 @@ const QString probe = QStringLiteral(VANTREL_BINARY_DIR "/sylvor-sim-probe.so");
 
 QString example(const QString &name) { return QStringLiteral(VANTREL_SOURCE_DIR "/examples/") + name; }
 
-struct Run
+ProcessRun run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
     QProcessEnvironment env = environment;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runProcess(program, arguments, env, 60000);
 }
 
 bool writeText(const QString &path, const QString &text)
@@ -98,7 +80,7 @@ void TestSylvorSim::checkModeSummarisesExample()
 {
     QFETCH(QString, scene);
     QFETCH(QStringList, lines);
-    const Run r = run({QStringLiteral("--check"), scene});
+    const ProcessRun r = run({QStringLiteral("--check"), scene});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QStringList printed = r.out.split(QLatin1Char('\n'));
     QCOMPARE(printed.first(), QStringLiteral("Scene: ") + scene);
@@ -108,7 +90,7 @@ void TestSylvorSim::checkModeSummarisesExample()
 
 void TestSylvorSim::checkModeRunsPlugin()
 {
-    const Run r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
+    const ProcessRun r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
                        QStringLiteral("--plugin"), probe});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY2(r.out.contains(QStringLiteral("Plug-in: Probe (needs Sylvor 30.4, host 30.4)")), qPrintable(r.out));
@@ -138,7 +120,7 @@ void TestSylvorSim::refusesPlugin()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!minimumMajor.isEmpty())
         env.insert(QStringLiteral("SYLVOR_PROBE_MIN_MAJOR"), minimumMajor);
-    const Run r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
+    const ProcessRun r = run({QStringLiteral("--check"), example(QStringLiteral("timber-frame.json")),
                        QStringLiteral("--plugin"), module}, env);
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains(QStringLiteral("sylvor-sim: ") + module), qPrintable(r.err));
@@ -155,7 +137,7 @@ void TestSylvorSim::refusesBadScene()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"({"elements": [{"id": 1, "kind": "beem", "from": [0, 0, 0], "to": [1, 0, 0], "section": [1, 1]}]})");
     file.close();
-    const Run r = run({QStringLiteral("--check"), path});
+    const ProcessRun r = run({QStringLiteral("--check"), path});
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(path + QStringLiteral(": elements[0] (id 1).kind: unknown kind \"beem\"")), qPrintable(r.err));
     QVERIFY(!r.out.contains(QStringLiteral("Elements:")));
@@ -198,7 +180,7 @@ void TestSylvorSim::checkModeRunsSteps()
     const QString scene = writeScene(folder, script);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
-    const Run r = run(QStringList{QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe} + arguments, env);
+    const ProcessRun r = run(QStringList{QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe} + arguments, env);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     for (const QString &line : lines)
         QVERIFY2(r.out.split(QLatin1Char('\n')).contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
@@ -258,7 +240,7 @@ void TestSylvorSim::checkModeReadsAnalysisLog()
     env.insert(QStringLiteral("SYLVOR_PROBE_LOG"), logPath);
     if (!during.isNull())
         env.insert(QStringLiteral("SYLVOR_PROBE_LOG_LINE"), filled(during));
-    const Run r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
                        QStringLiteral("--analysis-log"), logPath}, env);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     const QString expected = filled(line);

@@ -5,8 +5,8 @@
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/XmlDocument.h"
 #include "support/FileContent.h"
+#include "support/ProcessRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,21 +25,9 @@ int childCount(const XmlElement &parent, const QString &tag)
     return count;
 }
 
-struct GeneratorRun {
-    int exitCode = -1;
-    QString errors;
-};
-
-GeneratorRun runGenerator(const QString &scene, const QString &folder)
+ProcessRun runGenerator(const QString &scene, const QString &folder)
 {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_BINARY_DIR "/sample-studies"), {scene, folder});
-    GeneratorRun run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return runProcess(QStringLiteral(VANTREL_BINARY_DIR "/sample-studies"), {scene, folder});
 }
 
 } // namespace
@@ -124,13 +112,13 @@ void TestPluginFolderSamples::generatorRun()
         scene = dir.filePath(QStringLiteral("scene.json"));
         QVERIFY(writeFileContent(scene, text));
     }
-    const GeneratorRun run = runGenerator(scene, dir.path());
+    const ProcessRun run = runGenerator(scene, dir.path());
     if (!message.isEmpty()) {
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
         return;
     }
-    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     for (const QString &file : kFiles) {
         const QByteArray shipped = readFileContent(kShippedFolder + file);
         QVERIFY(!shipped.isEmpty());
