@@ -15,7 +15,11 @@ if(VANTREL_HAVE_LLD)
 endif()
 if(VANTREL_SANITIZE)
     target_compile_options(vantrel_flags INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        # The sanitized code is optimised a little, for speed, except where a target asks for none
+        # (VANTREL_UNOPTIMISED): the test programs' own sources only drive the code under test,
+        # and compile in a third less time without it.
+        $<IF:$<BOOL:$<TARGET_PROPERTY:VANTREL_UNOPTIMISED>>,-O0,-O1>)
     target_link_options(vantrel_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
