@@ -3,6 +3,7 @@
 // shortcut of the host-data buttons, the texts in each interface language, the fonts, and
 // offscreen pictures of every page in English and French.
 
+#include "support/GeneratedForms.h"
 #include "ui_VantrelDataProject.h"
 
 #include "foundation/vocabulary/CTranslate.h"
@@ -20,7 +21,7 @@
 namespace {
 
 struct BuiltForm {
-    BuiltForm() { ui.setupUi(&dialog); }
+    BuiltForm() { setUpForm(ui, &dialog); }
     QDialog dialog;
     Ui_VantrelDataProjectClass ui;
 

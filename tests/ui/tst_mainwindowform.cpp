@@ -1,6 +1,7 @@
 // Checks the generated main window form: every object by name, its sizes, states and static
 // properties, the layout tree, the menus and actions, and an offscreen picture of the window.
 
+#include "support/GeneratedForms.h"
 #include "ui_VantrelMainWindow.h"
 
 #include <QAbstractButton>
@@ -624,7 +625,7 @@ const QStringList actionNames{
 struct BuiltForm {
     explicit BuiltForm(bool show = false)
     {
-        ui.setupUi(&window);
+        setUpForm(ui, &window);
         if (show) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -901,7 +902,7 @@ void TestMainWindowForm::windowNameIsKeptWhenSet()
     QMainWindow window;
     window.setObjectName(before);
     Ui_VantrelMainWindowClass ui;
-    ui.setupUi(&window);
+    setUpForm(ui, &window);
     QCOMPARE(window.objectName(), after);
 }
 

@@ -1,6 +1,7 @@
 // The main window's sections accordion, its dynamic texts, the display scale and the languages,
 // on the simulated host with the analysis program served in process and the DPI override.
 
+#include "support/GeneratedForms.h"
 #include "ui_VantrelMainWindow.h"
 
 #include "foundation/services/Configuration.h"
@@ -35,7 +36,7 @@ QSize formSize(const QString &name)
 {
     QMainWindow plain;
     Ui::VantrelMainWindowClass form;
-    form.setupUi(&plain);
+    setUpForm(form, &plain);
     const auto *widget = plain.findChild<QWidget *>(name);
     return widget ? widget->minimumSize() : QSize();
 }

@@ -2,6 +2,7 @@
 // a translator, the form's translations in each interface language, the texts that retranslateUi
 // leaves alone, the pictures behind every icon, and an offscreen picture in French and German.
 
+#include "support/GeneratedForms.h"
 #include "ui_VantrelMainWindow.h"
 
 #include "foundation/vocabulary/InterfaceLanguage.h"
@@ -185,7 +186,7 @@ QVector<SourceText> sourceTexts()
 }
 
 struct BuiltForm {
-    BuiltForm() { ui.setupUi(&window); }
+    BuiltForm() { setUpForm(ui, &window); }
     QMainWindow window;
     Ui_VantrelMainWindowClass ui;
 };
@@ -411,7 +412,7 @@ void TestMainWindowTexts::translatedTexts()
     QVERIFY(installed.isLoaded());
     QVERIFY(shown(form, object, property) != text || language == QLatin1String("en")
             || property == QLatin1String("shortcut"));
-    form.ui.retranslateUi(&form.window);
+    retranslateForm(form.ui, &form.window);
     QCOMPARE(shown(form, object, property), nativeShortcut(property, text));
 }
 
@@ -505,7 +506,7 @@ void TestMainWindowTexts::retranslateKeepsTheFixedTexts()
 
     TestLanguage installed(QStringLiteral("de"));
     QVERIFY(installed.isLoaded());
-    ui.retranslateUi(&form.window);
+    retranslateForm(ui, &form.window);
 
     QCOMPARE(ui.menuEskolProjet->title(), QStringLiteral("Projet : Maison"));
     QCOMPARE(ui.actionInitResult->text(), QStringLiteral("Cas/combinaisons : Vantrel"));

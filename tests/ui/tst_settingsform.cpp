@@ -3,6 +3,7 @@
 // radio buttons, the initial states, the scrolling Eurocode page, the fonts, and offscreen
 // pictures of every tab and both material sub-pages.
 
+#include "support/GeneratedForms.h"
 #include "ui_VantrelParametre.h"
 
 #include "support/FormTestSetup.h"
@@ -17,7 +18,7 @@
 namespace {
 
 struct BuiltForm {
-    BuiltForm() { ui.setupUi(&dialog); }
+    BuiltForm() { setUpForm(ui, &dialog); }
     QDialog dialog;
     Ui_VantrelParameterClass ui;
 

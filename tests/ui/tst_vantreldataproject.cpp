@@ -12,6 +12,7 @@
 #include "support/TestLanguage.h"
 #include "support/ZoningReplyReceiver.h"
 #include "ui/projectdata/VantrelDataProject.h"
+#include "support/GeneratedForms.h"
 #include "ui_VantrelDataProject.h"
 #include "windows/DisplayDpi.h"
 #include "windows/RegistryStore.h"
@@ -456,7 +457,7 @@ void TestVantrelDataProject::scaling()
     VantrelDataProject dialog(nullptr, f.record.get(), QStringLiteral("en"));
     QDialog bare;
     Ui_VantrelDataProjectClass form;
-    form.setupUi(&bare);
+    setUpForm(form, &bare);
     const auto inDialog = [&](const QWidget *widget) { return dialog.findChild<QWidget *>(widget->objectName()); };
     if (rowHeight == 0) {
         QCOMPARE(dialog.maximumSize(), bare.maximumSize());
