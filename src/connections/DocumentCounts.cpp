@@ -1,5 +1,7 @@
 #include "connections/DocumentCounts.h"
 
+#include "foundation/vocabulary/CTranslate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,8 +24,5 @@ QString countRefusal(const QString &name, qint64 count, qint64 maximum)
 {
     if (count >= 0 && count <= maximum)
         return QString();
-    return QStringLiteral("The connection document is refused: %1 = %2 does not fit (0 to %3).")
-        .arg(name)
-        .arg(count)
-        .arg(maximum);
+    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(count), QString::number(maximum));
 }

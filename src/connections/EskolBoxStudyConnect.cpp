@@ -289,9 +289,7 @@ bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)
 
 bool EskolBoxStudyConnect::refuseStore() const
 {
-    const QString text = QStringLiteral("The connection %1 could not be stored in the project: its design was "
-                                        "not applied and the stored connection is kept.")
-                             .arg(m_hostKey);
+    const QString text = m_translate->connectionNotStored.arg(m_hostKey);
     qCWarning(lcConnections).noquote() << text;
     showStudyStatus(text, StatusError);
     return false;

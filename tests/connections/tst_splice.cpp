@@ -1,6 +1,7 @@
 // The splice of two collinear steel beams over the simulated host and the session: one cover
 // plate with its bolt group by position code, the plates of a design, the Construction element,
-// the result document and its check, the pick and its checks, and the road with a copy.
+// the result document and its check, the pick and its checks, the road with a copy, and the
+// documents refused for their counts or for a store the host cuts short.
 
 #include "connections/Splice.h"
 #include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
@@ -10,7 +11,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/TestLanguage.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -54,6 +57,27 @@ QByteArray spliceDocument(const QByteArray &dimensions, const QByteArray &sectio
            + prop("sProp", "Name", section) + "</PropTable><PropTable Id=\"1\" Type=\"Material\">"
            + prop("sProp", "Family", "STEEL_EN10113") + prop("sProp", "Name", "S 460")
            + "</PropTable></VizarudAveRevir>";
+}
+
+// The counts of a design, with the pitch of the web rows (m).
+QByteArray counts(const QByteArray &flangeBolts, const QByteArray &webBolts, const QByteArray &webRows,
+                  const QByteArray &webPitch = "0.0965")
+{
+    return prop("iProp", "F_Bolt_Nr", flangeBolts) + prop("iProp", "W_Bolt_Nr", webBolts)
+           + prop("iProp", "W_Bolt_Nc", webRows) + prop("dProp", "W_Bolt_p2", webPitch);
+}
+
+// What the host holds of every element: its place and the connection it belongs to.
+QStringList elementsOf(const SimHost &host, int connect)
+{
+    QStringList shown;
+    for (const auto &entry : host.elements()) {
+        const SimElement &e = entry.second;
+        shown << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(entry.first)
+                     .arg(e.standardElementName, text(e.start), text(e.end), e.userAttributes.value(connect));
+    }
+    return shown;
 }
 
 XmlDocument parsed(const QByteArray &text)
@@ -117,6 +141,10 @@ private slots:
     void pickChecks();
     void contactWithoutFace();
     void roadWithACopy();
+    void countsOfADocument_data();
+    void countsOfADocument();
+    void refusalsInTheLanguage_data();
+    void refusalsInTheLanguage();
 
 private:
     QTemporaryDir m_temp;
@@ -468,6 +496,115 @@ void TestSplice::roadWithACopy()
     QCOMPARE(partsOf(QStringLiteral("13_15")), 4 + 24);
     QCOMPARE(partsOf(QStringLiteral("3_5")), 4 + 24);
     QVERIFY(joint.host().element(study->parts().first()->plateElementId())->start.x > 12000);
+}
+
+// A built splice is redesigned in the program: a document whose counts cannot be built is refused
+// with a status line naming the count, before anything is stored or placed, so the stored
+// connection and the parts in the host stay as they were. The web rows stand over the 200 mm web
+// of the beams, W_Bolt_p2 apart; the bound of the web bolts counts both web plates on both sides
+// of the joint.
+void TestSplice::countsOfADocument_data()
+{
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::addColumn<int>("bolts");       // when accepted
+    QTest::newRow("three rows 96.5 apart") << counts("2", "2", "3") << "" << 8 + 8 + 12;
+    QTest::newRow("ten by ten web bolts 15 apart") << counts("1", "10", "10", "0.015") << "" << 4 + 4 + 200;
+    QTest::newRow("500 flange bolts") << counts("500", "2", "2") << "F_Bolt_Nr = 500" << 0;
+    QTest::newRow("2e9 flange bolts") << counts("2000000000", "2", "2") << "F_Bolt_Nr = 2000000000" << 0;
+    QTest::newRow("negative flange bolts") << counts("-1", "2", "2") << "F_Bolt_Nr = -1" << 0;
+    QTest::newRow("201 web bolts") << counts("2", "201", "2") << "W_Bolt_Nr = 201" << 0;
+    QTest::newRow("negative web bolts") << counts("2", "-4", "2") << "W_Bolt_Nr = -4" << 0;
+    QTest::newRow("four rows 96.5 apart") << counts("2", "2", "4") << "W_Bolt_Nc = 4" << 0;
+    QTest::newRow("2e9 web rows") << counts("2", "2", "2000000000", "0.001") << "W_Bolt_Nc = 2000000000" << 0;
+    QTest::newRow("negative web rows") << counts("2", "2", "-2") << "W_Bolt_Nc = -2" << 0;
+    QTest::newRow("a row pitch that is no number") << counts("2", "2", "2", "nan") << "W_Bolt_Nc = 2" << 0;
+    QTest::newRow("100 by 30 web bolts 1 mm apart")
+        << counts("2", "100", "30", "0.001") << "W_Bolt_Nr x W_Bolt_Nc = 12000" << 0;
+}
+
+void TestSplice::countsOfADocument()
+{
+    QFETCH(QByteArray, dimensions);
+    QFETCH(QString, refusal);
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    XmlDocument first = parsed(spliceDocument(counts("2", "2", "2")));
+    QCOMPARE(study->applyConnectionDocument(first, true), QStringLiteral("REDO_ASS"));
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    const QStringList built = elementsOf(joint.host(), connect);
+    const QMap<QString, QString> stored = joint.host().project().data;
+    QVERIFY(stored.value(study->hostKey() + QStringLiteral("_File")).contains(QLatin1String("W_Bolt_Nc")));
+
+    XmlDocument redesigned = parsed(spliceDocument(dimensions));
+    QElapsedTimer timer;
+    timer.start();
+    const QString answer = study->applyConnectionDocument(redesigned, true);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(joint.host().openModelChanges(), 0);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answer, QString());
+        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QCOMPARE(elementsOf(joint.host(), connect), built);
+        QCOMPARE(joint.host().project().data, stored);
+        return;
+    }
+    QCOMPARE(answer, QStringLiteral("REDO_ASS"));
+    int bolts = 0;
+    for (const auto &entry : joint.host().elements()) {
+        bolts += entry.second.standardElementName.isEmpty() ? 0 : 1;
+        for (const HostXYZ &p : {entry.second.start, entry.second.end})
+            QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z), qPrintable(text(p)));
+    }
+    QTEST(bolts, "bolts");
+    const QString file = joint.host().project().data.value(study->hostKey() + QStringLiteral("_File"));
+    XmlDocument kept;
+    QVERIFY(parseXmlText(file, kept));
+    QCOMPARE(canonicalXml(kept.documentElement()), canonicalXml(redesigned.documentElement()));
+}
+
+void TestSplice::refusalsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("storeLimit");
+    QTest::addColumn<QString>("opening"); // the start of the status line in that language
+    QTest::newRow("count, English") << "en" << 0 << "The connection document is refused: W_Bolt_Nc = 9 does not fit";
+    QTest::newRow("count, French") << "fr" << 0 << "Le document de l'assemblage est refusé : W_Bolt_Nc = 9";
+    QTest::newRow("count, German") << "de" << 0 << "Das Verbindungsdokument wird abgelehnt: W_Bolt_Nc = 9";
+    QTest::newRow("count, Italian") << "it" << 0 << "Il documento del collegamento è rifiutato: W_Bolt_Nc = 9";
+    QTest::newRow("store, English") << "en" << 100 << "The connection 3_5 could not be stored in the project";
+    QTest::newRow("store, French") << "fr" << 100 << "L'assemblage 3_5 n'a pas pu être enregistré dans le projet";
+    QTest::newRow("store, German") << "de" << 100 << "Die Verbindung 3_5 konnte nicht im Projekt gespeichert werden";
+    QTest::newRow("store, Italian") << "it" << 100 << "Il collegamento 3_5 non ha potuto essere salvato nel progetto";
+}
+
+// The refusal of a document's count and of a store the host cuts short are catalogue texts,
+// shown in the user's language with the parameter, its value and its range, or the host key.
+void TestSplice::refusalsInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(int, storeLimit);
+    QFETCH(QString, opening);
+    TestLanguage language;
+    QVERIFY(language.install(code));
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    joint.host().project().projectDataLimit = storeLimit;
+    XmlDocument document = parsed(spliceDocument(counts("2", "2", storeLimit > 0 ? "2" : "9")));
+    QCOMPARE(study->applyConnectionDocument(document, true), QString());
+    const CTranslate *t = CTranslate::instance();
+    const QString shown = storeLimit > 0 ? t->connectionNotStored.arg(study->hostKey())
+                                         : t->documentCountRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
+                                                                       QStringLiteral("3"));
+    QVERIFY2(shown.startsWith(opening), qPrintable(shown));
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QCOMPARE(joint.host().elements().size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestSplice)

@@ -1,7 +1,8 @@
 // The timber connection studies over the simulated host and the program served in process:
 // the joint frame of the fastener study from its two picks, the refusals of its selection, the
 // fastener definition read from the program's working copy and the fastener grid placed from
-// it; the gash and plate studies, which select nothing and refuse every document.
+// it, or refused when it cannot stand on the joint; the gash and plate studies, which select
+// nothing and refuse every document.
 
 #include "connections/StudyConnect_Wood_Gash1.h"
 #include "connections/StudyConnect_Wood_Organs.h"
@@ -19,6 +20,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -115,6 +117,17 @@ QString text(const HostXYZ &p)
     return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z);
 }
 
+// What the host holds of every element: its place and its standard element.
+QStringList elementsOf(const SimHost &host)
+{
+    QStringList shown;
+    for (const auto &entry : host.elements()) {
+        const SimElement &e = entry.second;
+        shown << QStringLiteral("%1 %2 %3 %4").arg(entry.first).arg(e.standardElementName, text(e.start), text(e.end));
+    }
+    return shown;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(HostXYZ)
@@ -130,6 +143,8 @@ private slots:
     void selectionRefused();
     void fastenerGrid_data();
     void fastenerGrid();
+    void gridThatCannotStand_data();
+    void gridThatCannotStand();
     void organReference_data();
     void organReference();
     void memberProperties();
@@ -296,6 +311,97 @@ void TestWoodConnections::fastenerGrid()
                  qPrintable(text(fastener->start) + text(fastener->end)));
     }
     QVERIFY(material != 0 || placed.isEmpty());
+}
+
+// A distribution the contact face cannot hold, or beyond any sane grid, is refused with a status
+// line naming the count or the extent, before the document is stored or a fastener placed: the
+// stored connection and the host's elements stay as they were. The face of the joint is 1000 mm
+// along x1 and 200 mm along z1, and its 16 mm bolts stand at least a diameter apart. Without a
+// measured face the sane bound alone holds. Spacings that are no finite number read as 0.
+void TestWoodConnections::gridThatCannotStand_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::addColumn<Points>("offsets");  // when accepted, as in fastenerGrid
+
+    QTest::newRow("3 by 2 at 80 and 60") << distribution("3", "2", "0.08", "0.06") << true << QString()
+                                         << Points{{-80, 0, -30}, {-80, 0, 30}, {0, 0, -30}, {0, 0, 30}, {80, 0, -30}, {80, 0, 30}};
+    QTest::newRow("64 along the face") << distribution("64", "1", "0.015", "0.1") << true << "p1_Distrib_Nr = 64"
+                                       << Points{};
+    QTest::newRow("5000 along") << distribution("5000", "1", "0", "0") << true << "p1_Distrib_Nr = 5000" << Points{};
+    QTest::newRow("2e9 along") << distribution("2000000000", "2000000000", "0", "0") << true
+                               << "p1_Distrib_Nr = 2000000000" << Points{};
+    QTest::newRow("negative along") << distribution("-2", "1", "0.1", "0.1") << true << "p1_Distrib_Nr = -2" << Points{};
+    QTest::newRow("14 across the face") << distribution("1", "14", "0.1", "0.01") << true << "p1_Distrib_Nc = 14"
+                                        << Points{};
+    QTest::newRow("negative across") << distribution("1", "-1", "0.1", "0.1") << true << "p1_Distrib_Nc = -1"
+                                     << Points{};
+    QTest::newRow("three 600 apart along") << distribution("3", "1", "0.6", "0.1") << true
+                                           << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1200" << Points{};
+    QTest::newRow("three -600 apart along") << distribution("3", "1", "-0.6", "0.1") << true
+                                            << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1200" << Points{};
+    QTest::newRow("two 250 apart across") << distribution("1", "2", "0.1", "0.25") << true
+                                          << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 250" << Points{};
+    QTest::newRow("no face, 201 along") << distribution("201", "1", "0", "0") << false << "p1_Distrib_Nr = 201"
+                                        << Points{};
+    QTest::newRow("no face, 201 across") << distribution("1", "201", "0", "0") << false << "p1_Distrib_Nc = 201"
+                                         << Points{};
+    QTest::newRow("no face, 200 by 200") << distribution("200", "200", "0", "0") << false
+                                         << "p1_Distrib_Nr x p1_Distrib_Nc = 40000" << Points{};
+    QTest::newRow("a spacing that is no number") << distribution("3", "1", "nan", "0.1") << true << QString()
+                                                 << Points{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    QTest::newRow("a spacing of 1e400") << distribution("1", "2", "0.1", "1e400") << true << QString()
+                                        << Points{{0, 0, 0}, {0, 0, 0}};
+    QTest::newRow("an infinite spacing") << distribution("2", "1", "inf", "0.1") << true << QString()
+                                         << Points{{0, 0, 0}, {0, 0, 0}};
+}
+
+void TestWoodConnections::gridThatCannotStand()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(bool, measured);
+    QFETCH(QString, refusal);
+    QFETCH(Points, offsets);
+    Joint joint;
+    auto organs = joint.study();
+    if (measured) {
+        joint.picks({joint.a}, {joint.b});
+        QVERIFY(organs->updateStudy(nullptr));
+    } else {
+        organs->setJointMembers(joint.a, joint.b, QString());
+    }
+    joint.workingCopy(study(organs->uId(), groups));
+    const QString fileEntry = organs->hostKey() + QStringLiteral("_File");
+    joint.host().project().data.insert(fileEntry, QStringLiteral("<VizarudAveRevir Type=\"WJntJuxt\"><Earlier/></VizarudAveRevir>"));
+    const QMap<QString, QString> stored = joint.host().project().data;
+    const QStringList elements = elementsOf(joint.host());
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(organs->applyConnectionDocument(document, true), QString());
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    if (!refusal.isEmpty()) {
+        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QCOMPARE(elementsOf(joint.host()), elements);
+        QCOMPARE(joint.host().project().data, stored);
+        return;
+    }
+    QVERIFY(!joint.host().project().data.value(fileEntry).contains(QLatin1String("Earlier")));
+    const QVector<const SimElement *> placed = joint.fasteners();
+    QCOMPARE(placed.size(), offsets.size());
+    const HostXYZ origin = organs->jointOrigin();
+    for (int k = 0; k < placed.size(); ++k) {
+        const HostXYZ point{origin.x + offsets.at(k).x, 0, origin.z + offsets.at(k).z};
+        const HostXYZ low{point.x, -50, point.z};
+        const HostXYZ high{point.x, 150, point.z};
+        const SimElement *fastener = placed.at(k);
+        QVERIFY2((near(fastener->start, low) && near(fastener->end, high))
+                     || (near(fastener->start, high) && near(fastener->end, low)),
+                 qPrintable(text(fastener->start) + text(fastener->end)));
+    }
 }
 
 void TestWoodConnections::organReference_data()

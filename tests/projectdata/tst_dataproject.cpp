@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -478,6 +480,65 @@ private slots:
                                               {QStringLiteral("hmax"), record->getWindBuildingHmax()}};
         QCOMPARE(values.value(getter), expected);
         QCOMPARE(record->getSnowUserS(), 0.8);
+    }
+
+    // A number read back from the host, stored or the host's own site, that is no finite number
+    // reads as none: a stored value takes its default (the unlinked altitude the host's), a site
+    // of the host 0. Nothing non-finite is written back on the next save.
+    void nonFiniteValuesReadAsNone_data()
+    {
+        QTest::addColumn<QVariantMap>("stored"); // "VX_" values
+        QTest::addColumn<QVariantMap>("site");   // the host's latitude, longitude and altitude (mm)
+        QTest::addColumn<QString>("getter");
+        QTest::addColumn<double>("expected");
+        const double infinity = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const QVariantMap none;
+        QTest::newRow("thermal inf") << QVariantMap{{"Snow_Ct", "inf"}} << none << "ct" << 1.0;
+        QTest::newRow("thermal nan") << QVariantMap{{"Snow_Ct", "nan"}} << none << "ct" << 1.0;
+        QTest::newRow("thermal 1e400") << QVariantMap{{"Snow_Ct", "1e400"}} << none << "ct" << 1.0;
+        QTest::newRow("height -inf") << QVariantMap{{"Wind_Building_Hmax", "-inf"}} << none << "hmax" << 5.0;
+        QTest::newRow("stored latitude nan") << QVariantMap{{"GPS_Latitude", "nan"}} << none << "latitude" << 0.0;
+        QTest::newRow("stored longitude inf") << QVariantMap{{"GPS_Longitude", "inf"}} << none << "longitude" << 0.0;
+        QTest::newRow("stored altitude inf, unlinked")
+            << QVariantMap{{"Altitude_LINK", "False"}, {"Altitude", "inf"}} << QVariantMap{{"altitude", 523500.0}}
+            << "altitude" << 523.5;
+        QTest::newRow("host latitude inf") << none << QVariantMap{{"latitude", infinity}} << "hostLatitude" << 0.0;
+        QTest::newRow("host longitude nan") << none << QVariantMap{{"longitude", nan}} << "hostLongitude" << 0.0;
+        QTest::newRow("host altitude nan") << none << QVariantMap{{"altitude", nan}} << "hostAltitude" << 0.0;
+        QTest::newRow("host altitude -inf, linked") << none << QVariantMap{{"altitude", -infinity}} << "altitude" << 0.0;
+    }
+    void nonFiniteValuesReadAsNone()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QVariantMap, site);
+        QFETCH(QString, getter);
+        QFETCH(double, expected);
+        ProjectSandbox sandbox;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            sandbox.scene().projectData(vx(it.key()), it.value().toString());
+        SimProject &host = sandbox.project();
+        host.latitude = site.value(QStringLiteral("latitude"), 45.0).toDouble();
+        host.longitude = site.value(QStringLiteral("longitude"), 6.0).toDouble();
+        host.altitude = site.value(QStringLiteral("altitude"), 300000.0).toDouble();
+        const auto record = sandbox.record();
+        const QMap<QString, double> values = {{QStringLiteral("ct"), record->getSnowCt()},
+                                              {QStringLiteral("hmax"), record->getWindBuildingHmax()},
+                                              {QStringLiteral("latitude"), record->getGpsLatitude()},
+                                              {QStringLiteral("longitude"), record->getGpsLongitude()},
+                                              {QStringLiteral("altitude"), record->getAltitude()},
+                                              {QStringLiteral("hostLatitude"), record->getHostLatitude()},
+                                              {QStringLiteral("hostLongitude"), record->getHostLongitude()},
+                                              {QStringLiteral("hostAltitude"), record->getHostAltitude()}};
+        QVERIFY(values.contains(getter));
+        QCOMPARE(values.value(getter), expected);
+
+        QVERIFY(record->saveToProjectAttributes(DataProject::SaveAfterZoningReply, false, false));
+        static const QRegularExpression notFinite(QStringLiteral("^[-+]?(inf|nan)$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        for (auto it = host.data.cbegin(); it != host.data.cend(); ++it)
+            QVERIFY2(!notFinite.match(it.value()).hasMatch(), qPrintable(it.key() + QLatin1Char('=') + it.value()));
+        QVERIFY2(std::isfinite(host.altitude), qPrintable(QString::number(host.altitude)));
     }
 
     void boolsAndDates_data()

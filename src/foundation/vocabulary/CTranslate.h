@@ -513,6 +513,11 @@ public:
     const QString assemblyUnknownDelete;
     // A stored connection whose members no longer meet (%1: its label).
     const QString connectionNotRebuilt;
+    // A connection document the project did not keep whole (%1: the connection's host key).
+    const QString connectionNotStored;
+    // A count of a connection document out of its range (%1: the parameter, %2: its value, %3: the
+    // most that fits).
+    const QString documentCountRefused;
     const QString menuCopyAssembly;
     const QString menuOpenStudy;
     const QString menuImportStudy;

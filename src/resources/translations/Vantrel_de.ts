@@ -1432,6 +1432,14 @@
         <translation>Die Verbindung %1 konnte nicht neu aufgebaut werden: Ihre Bauteile berühren sich nicht mehr. Ihre Teile und ihre gespeicherte Definition bleiben unverändert.</translation>
     </message>
     <message>
+        <source>The connection %1 could not be stored in the project: its design was not applied and the stored connection is kept.</source>
+        <translation>Die Verbindung %1 konnte nicht im Projekt gespeichert werden: Ihre Definition wurde nicht übernommen und die gespeicherte Verbindung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
+        <translation>Das Verbindungsdokument wird abgelehnt: %1 = %2 passt nicht (0 bis %3).</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Verbindung kopieren</translation>
     </message>

@@ -1432,6 +1432,14 @@
         <translation>L&apos;assemblage %1 n&apos;a pas pu être reconstruit : ses éléments ne sont plus en contact. Ses pièces et sa définition enregistrée sont conservées telles quelles.</translation>
     </message>
     <message>
+        <source>The connection %1 could not be stored in the project: its design was not applied and the stored connection is kept.</source>
+        <translation>L&apos;assemblage %1 n&apos;a pas pu être enregistré dans le projet : sa définition n&apos;a pas été appliquée et l&apos;assemblage enregistré est conservé.</translation>
+    </message>
+    <message>
+        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
+        <translation>Le document de l&apos;assemblage est refusé : %1 = %2 ne convient pas (de 0 à %3).</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Copier l&apos;assemblage</translation>
     </message>

@@ -1356,6 +1356,14 @@
         <translation>Il collegamento %1 non ha potuto essere ricostruito: i suoi elementi non sono più in contatto. Le sue parti e la sua definizione salvata restano invariate.</translation>
     </message>
     <message>
+        <source>The connection %1 could not be stored in the project: its design was not applied and the stored connection is kept.</source>
+        <translation>Il collegamento %1 non ha potuto essere salvato nel progetto: la sua definizione non è stata applicata e il collegamento salvato è conservato.</translation>
+    </message>
+    <message>
+        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
+        <translation>Il documento del collegamento è rifiutato: %1 = %2 non è ammesso (da 0 a %3).</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Copia collegamento</translation>
     </message>
