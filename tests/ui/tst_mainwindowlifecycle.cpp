@@ -1,6 +1,7 @@
 // The main window's life cycle on the simulated host and the analysis program served in process:
-// the version gate at the first show, placement, the close sequence with its save question, the
-// init-file and project buttons, the version message, and the session ended by the destructor.
+// the version gate at the first show, placement (on the screen once shown, and kept over a close
+// and a reopen), the close sequence with its save question, the init-file and project buttons,
+// the version message, and the session ended by the destructor.
 
 #include "ui_VantrelMainWindow.h"
 
@@ -15,6 +16,7 @@
 #include "support/MessageBoxAnswers.h"
 #include "support/PlainStudy.h"
 #include "support/SceneBuilder.h"
+#include "support/WidgetReach.h"
 #include "support/WindowsSandbox.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
@@ -50,6 +52,22 @@ struct Fixture : MainWindowFixture
     }
 };
 
+// The window position the user settings file holds, read as the next start reads it.
+QPoint storedPosition(const Fixture &f)
+{
+    Configuration *configuration =
+        Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")));
+    return QPoint(configuration->windowLeft(), configuration->windowTop());
+}
+
+// Placed and shown as the plug-in's entry point does.
+void placeAndShow(Fixture &f)
+{
+    f.window->restoreWindowPosition(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+}
+
 } // namespace
 
 class TestMainWindowLifeCycle : public QObject
@@ -61,6 +79,9 @@ private slots:
     void versionGate();
     void placement_data();
     void placement();
+    void shownPlacementStaysOnTheScreen_data();
+    void shownPlacementStaysOnTheScreen();
+    void positionKeptOverCloseAndReopen();
     void closeSequence_data();
     void closeSequence();
     void initFileButtons_data();
@@ -135,6 +156,69 @@ void TestMainWindowLifeCycle::placement()
         : QPoint(reference.left() + reference.width() - f.window->width() - 204, reference.top() + 112);
     QCOMPARE(f.window->geometry().topLeft(), expected);
     QCOMPARE(QPoint(configuration->windowLeft(), configuration->windowTop()), expected);
+}
+
+void TestMainWindowLifeCycle::shownPlacementStaysOnTheScreen_data()
+{
+    QTest::addColumn<bool>("savedOnTheRightBound");
+    QTest::addColumn<bool>("atTheTop");
+    // The place beside the right edge of a parent wider than the screen lies beyond the screen's.
+    QTest::newRow("beside a wide parent") << false << false;
+    // The saved corner is taken, but the frame around it would leave the screen.
+    QTest::newRow("saved on the right bound") << true << true;
+}
+
+// Wherever the placement puts the window, once shown its frame lies within the screen's available
+// area, moved no further than that.
+void TestMainWindowLifeCycle::shownPlacementStaysOnTheScreen()
+{
+    QFETCH(bool, savedOnTheRightBound);
+    QFETCH(bool, atTheTop);
+    QWidget parent;
+    parent.setGeometry(100, 50, 1200, 800);
+    Fixture f(QStringLiteral("6.3.1.0"), &parent);
+    f.writeAnalysisProject();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    Configuration::instance()->setWindowLeft(savedOnTheRightBound ? desktop.right() - f.window->width() : -1);
+    Configuration::instance()->setWindowTop(savedOnTheRightBound ? desktop.top() : -1);
+
+    placeAndShow(f);
+
+    QTRY_VERIFY2(offScreen(f.window.get()).isEmpty(), qPrintable(offScreen(f.window.get())));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(f.window->frameGeometry().right(), screen.right());
+    if (atTheTop)
+        QCOMPARE(f.window->frameGeometry().top(), screen.top());
+}
+
+// The position stored at a close is the one the next window takes, and closing that one stores
+// the same point again: the window does not creep by its frame at each restart.
+void TestMainWindowLifeCycle::positionKeptOverCloseAndReopen()
+{
+    Fixture f;
+    f.writeAnalysisProject();
+    placeAndShow(f);
+    // The client corner and the frame corner differ by the frame, or nothing here could tell them apart.
+    QTRY_VERIFY(f.window->geometry().top() > f.window->frameGeometry().top());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Up at the screen's top edge, as high as the frame lets the window go.
+    const QPoint placed(321, screen.top() + f.window->geometry().top() - f.window->frameGeometry().top());
+    f.window->setGeometry(QRect(placed, f.window->size()));
+    QTRY_COMPARE(f.window->geometry().topLeft(), placed);
+
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QVERIFY(QFile::exists(f.settingsFile()));
+    const QPoint stored = storedPosition(f);
+    QCOMPARE(stored, placed);
+
+    // The next start, from the same settings file.
+    f.createWindow();
+    placeAndShow(f);
+    QTRY_COMPARE(f.window->geometry().topLeft(), stored);
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QCOMPARE(storedPosition(f), stored);
 }
 
 void TestMainWindowLifeCycle::closeSequence_data()

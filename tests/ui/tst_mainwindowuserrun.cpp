@@ -3,7 +3,8 @@
 // restored, the application font, the studies list of a changed
 // project, the study menu on a study without connection, and what the user is told when no
 // support is found, the zoning service is out of reach, the program cannot be started or a study
-// was created.
+// was created; the steel connections' title rows and the window on a small screen, at the display
+// scales and in German.
 
 #include "ui_VantrelMainWindow.h"
 
@@ -17,12 +18,16 @@
 #include "foundation/widgets/FileDialogSeam.h"
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/RoadStudy.h"
 #include "support/SceneElementBuilder.h"
+#include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
+#include "windows/DisplayDpi.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +35,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -122,6 +131,63 @@ void writeWorkingCopy(RunFixture &f, const QByteArray &studies)
     file.write("<EskolProject Name=\"House\"><Project>" + studies + "</Project></EskolProject>");
 }
 
+// The window of a test case in that language (English, or the language's translations installed)
+// and at that display scale, shown after its placement as the plug-in's entry point does.
+struct ScaledRun
+{
+    TestLanguage language;
+    DisplayScaleSetting scale;
+    RunFixture fixture;
+
+    ScaledRun(int dpi, const QString &code)
+        : language(code), scale(dpi, code), fixture(RunFixture::english(false))
+    {
+        fixture.settings()->setLanguage(code);
+        fixture.createWindow();
+        fixture.writeAnalysisProject();
+        fixture.window->restoreWindowPosition(true);
+        fixture.show();
+    }
+    bool languageReady(const QString &code) const { return code == QLatin1String("en") || language.isLoaded(); }
+};
+
+void addScaleRows()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("1.0") << 96 << "en";
+    QTest::newRow("1.25") << 120 << "en";
+    QTest::newRow("German") << 96 << "de";
+    QTest::newRow("German 1.25") << 120 << "de";
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QRect geometryIn(const QWidget *widget, const QWidget *parent)
+{
+    return QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+}
+
+// Empty when the button's text, plain and bold (pressed), fits the width its style leaves for it.
+QString launcherTextCut(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    QFont bold = button->font();
+    bold.setBold(true);
+    const int needed = qMax(button->fontMetrics().horizontalAdvance(button->text()),
+                            QFontMetrics(bold).horizontalAdvance(button->text()));
+    if (needed > room)
+        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
+            .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
+    return QString();
+}
+
 const QByteArray kRafterStudy = "<Study Id=\"WStrRafter\" UId=\"WStrRafter_7_0\" Name=\"WStrRafter_7\"/>";
 
 } // namespace
@@ -142,6 +208,11 @@ private slots:
     void unreachableZoningServiceIsNoRefusal();
     void programThatCannotStartIsReported();
     void createdStudyIsConfirmed();
+    void steelTitleRowsKeepTheirButtonsApart_data();
+    void steelTitleRowsKeepTheirButtonsApart();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
+    void windowStaysOnTheScreenWhenGermanIsChosen();
 };
 
 void TestMainWindowUserRun::sectionSwitchChangesWhatTheHostShows()
@@ -325,6 +396,114 @@ void TestMainWindowUserRun::createdStudyIsConfirmed()
     QVERIFY2(f.status().contains(confirmation), qPrintable(f.status()));
     // The ready hint follows it.
     QVERIFY(f.status().contains(QStringLiteral("on the export of your choice.")));
+}
+
+void TestMainWindowUserRun::steelTitleRowsKeepTheirButtonsApart_data()
+{
+    addScaleRows();
+}
+
+// The opener of a steel group and the button that starts its study share one title row: neither
+// covers the other, the opener's indicator shows whole and the button's text fits.
+void TestMainWindowUserRun::steelTitleRowsKeepTheirButtonsApart()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Steel_l0_button->click();
+    const struct {
+        QRadioButton *opener;
+        QPushButton *launcher;
+    } rows[] = {{f.ui()->wr5_rb4_PoutrePoteau, f.ui()->wr5_pb4_PoutrePoteau},
+                {f.ui()->wr5_rb5_PoutrePoutre, f.ui()->wr5_pb5_PoutrePoutre}};
+    for (const auto &row : rows) {
+        QTRY_VERIFY(row.launcher->isVisible());
+        const QWidget *title = row.opener->parentWidget();
+        QCOMPARE(row.launcher->parentWidget(), title);
+        const QRect opener = geometryIn(row.opener, title);
+        const QRect launcher = geometryIn(row.launcher, title);
+        QVERIFY2(!opener.intersects(launcher), qPrintable(QStringLiteral("%1 at %2 covers %3 at %4")
+                                                              .arg(row.opener->objectName(), rectText(opener),
+                                                                   row.launcher->objectName(), rectText(launcher))));
+        QVERIFY2(title->rect().contains(launcher), qPrintable(row.launcher->objectName() + " leaves its row"));
+        QStyleOptionButton option;
+        option.initFrom(row.opener);
+        const QRect indicator =
+            row.opener->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, row.opener);
+        QVERIFY2(row.opener->rect().contains(indicator), qPrintable(row.opener->objectName() + " cuts its indicator"));
+        const QString cut = launcherTextCut(row.launcher);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+}
+
+void TestMainWindowUserRun::windowStaysOnTheScreen_data()
+{
+    addScaleRows();
+}
+
+// However tall the scaled panels, the window lies within the screen's available area and every
+// section header, the open section's buttons and the status view can be reached.
+void TestMainWindowUserRun::windowStaysOnTheScreen()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Steel_l0_button->click();
+    f.ui()->wr5_rb5_PoutrePoutre->click();
+    QTRY_VERIFY2(offScreen(f.window.get()).isEmpty(), qPrintable(offScreen(f.window.get())));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    const QList<QWidget *> reachable = {f.ui()->wr00_l0_button, f.ui()->wr0_l0_button, f.ui()->wr1_l0_button,
+                                        f.ui()->wr2_l0_button,  f.ui()->wr3_l0_button, f.ui()->wr4_l0_button,
+                                        f.ui()->wr5_l0_button,  f.ui()->wr5_Wood_l0_button,
+                                        f.ui()->wr5_Steel_l0_button, f.ui()->wr5_rb4_PoutrePoteau,
+                                        f.ui()->wr5_rb6_PiedsPoteau, f.ui()->wr5_pb5_PoutrePoutre,
+                                        f.ui()->wr5_rb5_PoutrePoutre_Plates, f.ui()->wr5_rb5_PoutrePoutre_Splices,
+                                        f.ui()->wr5_rb5_PoutrePoutre_Cleats, f.ui()->wr5_rb3_CopyPaste};
+    for (QWidget *widget : reachable) {
+        const QString fault = unreachable(widget, area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(f.ui()->lbApiExplain), static_cast<QWidget *>(f.ui()->pbProjetEskol),
+                            static_cast<QWidget *>(f.ui()->w3_communication)}) {
+        const QString fault = cutOff(widget);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+// The user switches an English window to German: the panels grow by 30 %, the window stays on
+// the screen with every section header in reach.
+void TestMainWindowUserRun::windowStaysOnTheScreenWhenGermanIsChosen()
+{
+    DisplayDpi::setOverride(96);
+    RunFixture f(RunFixture::english(false));
+    f.settings()->setLanguage(QStringLiteral("en"));
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.window->restoreWindowPosition(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    f.window->setLanguage(QStringLiteral("de"));
+
+    QVERIFY(qAbs(f.window->displayScale() - 1.3) < 1e-6);
+    QTRY_VERIFY2(offScreen(f.window.get()).isEmpty(), qPrintable(offScreen(f.window.get())));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    for (QWidget *header : {f.ui()->wr00_l0_button, f.ui()->wr0_l0_button, f.ui()->wr1_l0_button,
+                            f.ui()->wr2_l0_button, f.ui()->wr3_l0_button, f.ui()->wr4_l0_button,
+                            f.ui()->wr5_l0_button}) {
+        const QString fault = unreachable(header, area);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 QTEST_MAIN(TestMainWindowUserRun)

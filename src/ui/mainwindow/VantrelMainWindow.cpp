@@ -25,12 +25,14 @@
 #include "syapi3d/SyAPI3D.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
+#include "ui/mainwindow/WindowGeometry.h"
 #include "windows/NamedMutex.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -83,6 +85,7 @@ VantrelMainWindow::VantrelMainWindow(QWidget *parent, ISyAPI3DControllerFactory 
     ui->pbInitEskol->hide();
     ui->pbDeleteInit->hide();
     ui->menuTest->menuAction()->setVisible(false);
+    wrapSectionsInScrollArea();
     applyDisplayScale();
     loadApplicationFonts();
 
@@ -136,6 +139,10 @@ void VantrelMainWindow::restoreWindowPosition(bool fromSettings)
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (!configuration)
         return;
+    // The saved corner is checked at the size the window shows with: its panels' heights fitted
+    // to the screen, less the frame where the platform tells it before the window is shown.
+    winId();
+    setUiEnabled(ui->w1_softwares->isEnabled());
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->virtualGeometry() : QRect();
     int left = configuration->windowLeft();
@@ -152,6 +159,29 @@ void VantrelMainWindow::restoreWindowPosition(bool fromSettings)
         configuration->setWindowTop(top);
     }
     setGeometry(left, top, width(), panelsHeight());
+    keepOnScreen();
+}
+
+void VantrelMainWindow::keepOnScreen()
+{
+    // A hidden window has its height once shown, and its show keeps it on the screen.
+    if (!isVisible())
+        return;
+    const QPoint corner = cornerWithin(clientAreaAt(this, geometry().center()), geometry().topLeft(), size());
+    if (corner != geometry().topLeft())
+        setGeometry(QRect(corner, size()));
+}
+
+void VantrelMainWindow::wrapSectionsInScrollArea()
+{
+    auto *area = new QScrollArea(ui->w1_softwares);
+    area->setObjectName(QStringLiteral("w1_sectionsScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    area->setWidgetResizable(true);
+    const std::unique_ptr<QLayoutItem> replaced(ui->horizontalLayout_2->replaceWidget(ui->w1_Main, area));
+    area->setWidget(ui->w1_Main);
 }
 
 // ---- Showing -------------------------------------------------------------------------------------
@@ -372,8 +402,15 @@ void VantrelMainWindow::setUiEnabled(bool enabled)
         ui->lbAbort->setText(CTranslate::instance()->escapeToStopExport);
     }
     QCoreApplication::processEvents();
+    if (enabled) {
+        // On a screen too low for the whole panel the sections scroll within a shorter one.
+        const int others = menuBar()->height() + panelsHeight() - ui->w1_softwares->height();
+        const int room = clientAreaAt(this, geometry().center()).height() - others;
+        ui->w1_softwares->setFixedHeight(qMax(0, qMin(ui->w1_softwares->height(), room)));
+    }
     setFixedHeight(menuBar()->height() + ui->w3_communication->height() + ui->w3_calculencours->height()
                    + ui->w2_separator->height() + ui->w1_softwares->height() + ui->w0_separator->height());
+    keepOnScreen();
     QCoreApplication::processEvents();
 }
 

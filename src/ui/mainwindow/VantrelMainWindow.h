@@ -59,6 +59,7 @@ public:
 
     // Places the window at the saved position when it lies on the virtual desktop, else near
     // the right edge of its parent (stored as the new position); its height fits the panels.
+    // A shown window then moves into the available area of its screen, as at each show.
     void restoreWindowPosition(bool fromSettings);
 
     // The normal state (sections shown) or the calculation-in-progress state; a close is
@@ -277,6 +278,12 @@ private:
     void followWorkingCopy();
     void updatePrintButton();
     void scaleFixedSizes(double ratio);
+    // The steel groups' openers beside the buttons that start their studies, at the current scale.
+    void fitSteelGroupTitles();
+    // The sections' tab widget scrolls within its panel when the screen is too low for the panel.
+    void wrapSectionsInScrollArea();
+    // Moves the shown window, as little as it can, into the available area of its screen.
+    void keepOnScreen();
     void enableProjectActions();
     void applyViewButtonStates();
     bool swapIcon(QObject *object, QEvent *event);

@@ -23,6 +23,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -123,10 +125,13 @@ void VantrelMainWindow::applyPanelStyleSheets()
         if (QWidget *area = findChild<QWidget *>(name))
             area->setStyleSheet(scrollBarStyleSheet());
     }
+    if (auto *sections = findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea")))
+        sections->verticalScrollBar()->setStyleSheet(verticalScrollBarStyleSheet());
     ui->lbApiExplain->setStyleSheet(lightTextEditStyleSheet(11) + scrollBarStyleSheet());
     ui->pbInitEskol->setStyleSheet(linkButtonStyleSheet(8));
     ui->lbCalculEnCours->setStyleSheet(labelStyleSheet(9));
     ui->lbAbort->setStyleSheet(labelStyleSheet(8));
+    fitSteelGroupTitles();
     updateDynamicTexts();
 }
 

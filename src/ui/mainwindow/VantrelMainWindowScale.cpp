@@ -16,6 +16,7 @@
 #include "projectdata/DataProject.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
+#include "ui/mainwindow/WindowGeometry.h"
 
 #include <QActionGroup>
 #include <QLayout>
@@ -137,6 +138,13 @@ void VantrelMainWindow::applyDisplayScale()
         if (QWidget *area = findChild<QWidget *>(name))
             area->setProperty("MaxHeight", area->maximumHeight());
     }
+    fitSteelGroupTitles();
+}
+
+void VantrelMainWindow::fitSteelGroupTitles()
+{
+    fitOpenerBesideLauncher(ui->wr5_rb4_PoutrePoteau, ui->wr5_pb4_PoutrePoteau);
+    fitOpenerBesideLauncher(ui->wr5_rb5_PoutrePoutre, ui->wr5_pb5_PoutrePoutre);
 }
 
 void VantrelMainWindow::loadApplicationFonts()
@@ -265,6 +273,9 @@ void VantrelMainWindow::setLanguage(const QString &code)
     if (softwareManager)
         softwareManager->setForm(productTitle, configuration->language(), QString(), QString(), QString());
     applyDisplayScale();
+    // The panels' new heights, fitted to the screen again.
+    if (isVisible())
+        setUiEnabled(ui->w1_softwares->isEnabled());
     updateLanguageMenu();
 }
 
