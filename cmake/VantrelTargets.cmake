@@ -28,7 +28,7 @@ endif()
 # source. The sources listed in cmake/SeparateSources.cmake keep a translation unit of their own:
 # their file-local names repeat those of another source of the same library.
 option(VANTREL_UNITY_BUILD "Compile each library's sources in batches" ON)
-set(VANTREL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources in one batch of a unity build")
+set(VANTREL_UNITY_BATCH_SIZE 24 CACHE STRING "Sources in one batch of a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/SeparateSources.cmake)
 
 function(vantrel_enable_unity_build target)
