@@ -9,8 +9,12 @@
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 MainWindowFixture::MainWindowFixture() : MainWindowFixture(Options()) {}
 
@@ -106,4 +110,26 @@ void MainWindowFixture::useProgramWorkingFolder() const
 {
     WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
                                      QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
+}
+
+void MainWindowFixture::openStudyMenu(const QString &key, const std::function<void(QMenu *)> &inMenu)
+{
+    QPushButton button;
+    button.setProperty("Uid", key);
+    QObject::connect(&button, &QWidget::customContextMenuRequested, window.get(), &VantrelMainWindow::showStudyMenu);
+    QTimer::singleShot(0, window.get(), [this, inMenu] {
+        if (QMenu *menu = window->currentStudyMenu()) {
+            inMenu(menu);
+            menu->close();
+        }
+    });
+    emit button.customContextMenuRequested(QPoint());
+}
+
+void MainWindowFixture::trigger(QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == name)
+            action->trigger();
+    }
 }

@@ -11,10 +11,12 @@
 #include <QString>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class LoopbackHttpServer;
+class QMenu;
 class QWidget;
 class VantrelMainWindow;
 
@@ -59,6 +61,10 @@ public:
     static void useSilentZoningService(LoopbackHttpServer &zoning);
     // The analysis program's per-user folder, where its working copies are.
     void useProgramWorkingFolder() const;
+    // Opens the study menu of the key; `inMenu` runs while it is open, then it closes.
+    void openStudyMenu(const QString &key, const std::function<void(QMenu *)> &inMenu);
+    // Triggers the menu's actions of that object name.
+    static void trigger(QMenu *menu, const QString &name);
 
     WindowsSandbox sandbox;
     std::optional<SimEskolInProcess> program{std::in_place};

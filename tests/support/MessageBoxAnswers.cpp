@@ -50,3 +50,11 @@ int MessageBoxAnswers::pending() const
 {
     return MessageBoxSeam::pendingAnswers();
 }
+
+QString MessageBoxAnswers::askedTexts() const
+{
+    QStringList texts;
+    for (const MessageBoxSeam::Question &question : asked())
+        texts << question.text;
+    return texts.join(QLatin1Char('\n'));
+}

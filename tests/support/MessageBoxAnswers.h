@@ -18,6 +18,8 @@ public:
     MessageBoxAnswers &close();
 
     QVector<MessageBoxSeam::Question> asked() const;
+    // The texts of the questions asked, one a line.
+    QString askedTexts() const;
     // The last question; an empty one when nothing was asked.
     MessageBoxSeam::Question last() const;
     int pending() const;

@@ -243,14 +243,6 @@ void compareParts(const QVector<Placed> &after, const QVector<Placed> &before, c
     }
 }
 
-QString askedTexts(const MessageBoxAnswers &boxes)
-{
-    QStringList texts;
-    for (const MessageBoxSeam::Question &question : boxes.asked())
-        texts << question.title + QLatin1Char(':') + question.text;
-    return texts.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(HostXYZ)
@@ -301,7 +293,7 @@ void TestConnectionRebuild::rebuiltInPlace()
     QCOMPARE(f.groups(), QStringList{CTranslate::instance()->steelConnectionsGroup});
     QVERIFY2(near(f.host().element(kFirst)->start, memberStart), qPrintable(text(f.host().element(kFirst)->start)));
     QVERIFY2(near(f.host().element(kFirst)->end, memberEnd), qPrintable(text(f.host().element(kFirst)->end)));
-    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(askedTexts(f.boxes)));
+    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
     QCOMPARE(f.host().openModelChanges(), 0);
 }
 
@@ -350,7 +342,7 @@ void TestConnectionRebuild::membersApartChangeNothing()
     QCOMPARE(f.host().project().data.value(f.key() + QStringLiteral("_File")), stored);
     QVERIFY(near(f.host().element(kFirst)->start, member1.start) && near(f.host().element(kFirst)->end, member1.end));
     QVERIFY(near(f.host().element(kSecond)->start, member2.start) && near(f.host().element(kSecond)->end, member2.end));
-    QVERIFY2(f.boxes.asked().size() == 1, qPrintable(askedTexts(f.boxes)));
+    QVERIFY2(f.boxes.asked().size() == 1, qPrintable(f.boxes.askedTexts()));
     QCOMPARE(f.boxes.last().text, CTranslate::instance()->connectionNotRebuilt.arg(label));
     QCOMPARE(f.host().openModelChanges(), 0);
 

@@ -12,9 +12,7 @@
 #include "eskolapi/IBoxServer.h"
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
-#include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/FileDialogSeam.h"
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
@@ -42,7 +40,6 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTextDocumentFragment>
-#include <QTimer>
 
 #include <functional>
 
@@ -56,10 +53,7 @@ struct RunFixture : MainWindowFixture
 
     explicit RunFixture(const Options &options) : MainWindowFixture(options)
     {
-        if (!zoning.listen())
-            qFatal("loopback server");
-        zoning.answer("POST", "/api_vantrel", HttpAnswer::silence());
-        setZoningAddress(zoning.baseAddress().toString());
+        useSilentZoningService(zoning);
         FileDialogSeam::reset();
     }
     ~RunFixture() { FileDialogSeam::reset(); }
@@ -71,50 +65,10 @@ struct RunFixture : MainWindowFixture
         o.createWindow = createWindow;
         return o;
     }
-    static void setZoningAddress(const QString &address)
-    {
-        WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService, address);
-    }
-    // The analysis program's per-user folder, where its working copies are.
-    void useProgramWorkingFolder()
-    {
-        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
-                                         QStringLiteral("ClientUserTMPPath"), sandbox.path(QStringLiteral("EskolUser")));
-    }
     Configuration *settings() const { return Configuration::instance(); }
     QVector<SyElementId> visible() { return scene.host().visibleElementIds(); }
-    QString messageTexts() const
-    {
-        QStringList texts;
-        for (const MessageBoxSeam::Question &question : boxes.asked())
-            texts << question.text;
-        return texts.join(QLatin1Char('\n'));
-    }
     QString status() const { return ui()->lbApiExplain->toPlainText(); }
-    // Opens the study menu of the key; `inMenu` runs while it is open, then it closes.
-    void openMenu(const QString &key, const std::function<void(QMenu *)> &inMenu)
-    {
-        QPushButton button;
-        button.setProperty("Uid", key);
-        QObject::connect(&button, &QWidget::customContextMenuRequested, window.get(),
-                         &VantrelMainWindow::showStudyMenu);
-        QTimer::singleShot(0, window.get(), [this, inMenu] {
-            if (QMenu *menu = window->currentStudyMenu()) {
-                inMenu(menu);
-                menu->close();
-            }
-        });
-        emit button.customContextMenuRequested(QPoint());
-    }
 };
-
-void trigger(QMenu *menu, const QString &name)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == name)
-            action->trigger();
-    }
-}
 
 bool isOpen(QWidget *panel, QWidget *title, QWidget *contents)
 {
@@ -320,10 +274,10 @@ void TestMainWindowUserRun::unlinkOfAStudyWithoutConnection()
     builder.attribute(f.settings()->exportIdAttribute(), QStringLiteral("Y;") + key);
     const SyElementId rafter = builder.addId();
     f.scene.host().setActiveElements({rafter});
-    f.openMenu(key, [&entry](QMenu *menu) { trigger(menu, entry); });
+    f.openStudyMenu(key, [&entry](QMenu *menu) { MainWindowFixture::trigger(menu, entry); });
     QCOMPARE(f.scene.host().element(rafter)->userAttributes.value(f.settings()->exportIdAttribute()),
              QStringLiteral("Y"));
-    QVERIFY2(!f.messageTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.messageTexts()));
+    QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.boxes.askedTexts()));
 }
 
 void TestMainWindowUserRun::noDefaultSupportIsNoUserStop()
@@ -336,8 +290,8 @@ void TestMainWindowUserRun::noDefaultSupportIsNoUserStop()
     f.ui()->wr0_l0_button->click();
     f.scene.host().script().pick({7});
     f.ui()->wr0_rb1_Chevron->click();
-    const QString told = f.messageTexts() + f.status();
-    QVERIFY2(f.messageTexts().contains(CTranslate::instance()->noDefaultSupport), qPrintable(told));
+    const QString told = f.boxes.askedTexts() + f.status();
+    QVERIFY2(f.boxes.askedTexts().contains(CTranslate::instance()->noDefaultSupport), qPrintable(told));
     QVERIFY2(!told.contains(CTranslate::instance()->exportStoppedByUser), qPrintable(told));
     QVERIFY(f.window->eskolSession()->studies().isEmpty());
 }

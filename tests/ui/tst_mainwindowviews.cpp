@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -175,29 +174,6 @@ struct ViewsFixture : MainWindowFixture
             texts << button->text();
         return texts;
     }
-    // Opens the study menu of the key; `inMenu` runs while it is open, then it closes.
-    void openMenu(const QString &key, const std::function<void(QMenu *)> &inMenu)
-    {
-        QPushButton button;
-        button.setProperty("Uid", key);
-        QObject::connect(&button, &QWidget::customContextMenuRequested, window.get(),
-                         &VantrelMainWindow::showStudyMenu);
-        QTimer::singleShot(0, window.get(), [this, inMenu] {
-            QMenu *menu = window->currentStudyMenu();
-            if (menu) {
-                inMenu(menu);
-                menu->close();
-            }
-        });
-        emit button.customContextMenuRequested(QPoint());
-    }
-    QString messageTexts() const
-    {
-        QStringList texts;
-        for (const MessageBoxSeam::Question &question : boxes.asked())
-            texts << question.text;
-        return texts.join(QLatin1Char('\n'));
-    }
 };
 
 QString menuEntryNames(const QMenu *menu)
@@ -207,14 +183,6 @@ QString menuEntryNames(const QMenu *menu)
         names << (action->isSeparator() ? QStringLiteral("-")
                                         : action->objectName() + (action->isEnabled() ? QString() : QStringLiteral("(off)")));
     return names.join(QLatin1Char(' '));
-}
-
-void trigger(QMenu *menu, const QString &name)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == name)
-            action->trigger();
-    }
 }
 
 const QByteArray kSteelStudy = "<Study Id=\"SJntBEPC\" UId=\"SJntBEPC_1_0\" Name=\"SJntBEPC_1\"/>";
@@ -547,7 +515,7 @@ void TestMainWindowViews::menuEntries()
     if (active)
         f.scene.host().setActiveElements({element});
     QString shown;
-    f.openMenu(QStringLiteral("SJntBEPC_1_0"), [&shown](QMenu *menu) { shown = menuEntryNames(menu); });
+    f.openStudyMenu(QStringLiteral("SJntBEPC_1_0"), [&shown](QMenu *menu) { shown = menuEntryNames(menu); });
     QCOMPARE(shown, entries);
     QCOMPARE(f.window->currentStudyMenu()->property("Uid").toString(), QStringLiteral("SJntBEPC_1_0"));
     // Closing the menu takes the highlight off the study's elements.
@@ -557,10 +525,10 @@ void TestMainWindowViews::menuEntries()
 void TestMainWindowViews::newMenuReleasesThePreviousOne()
 {
     ViewsFixture f;
-    f.openMenu(QStringLiteral("A"), [](QMenu *) {});
+    f.openStudyMenu(QStringLiteral("A"), [](QMenu *) {});
     QPointer<QMenu> first = f.window->currentStudyMenu();
     QVERIFY(first);
-    f.openMenu(QStringLiteral("B"), [](QMenu *) {});
+    f.openStudyMenu(QStringLiteral("B"), [](QMenu *) {});
     QVERIFY(!first);
     QCOMPARE(f.window->currentStudyMenu()->property("Uid").toString(), QStringLiteral("B"));
 }
@@ -594,8 +562,8 @@ void TestMainWindowViews::menuShowHideAndActivate()
             numbers << QString::number(ids.indexOf(id) + 1);
         return numbers.join(QLatin1Char(' '));
     };
-    f.openMenu(key, [&](QMenu *menu) {
-        trigger(menu, entry);
+    f.openStudyMenu(key, [&](QMenu *menu) {
+        MainWindowFixture::trigger(menu, entry);
         activeInMenu = names(f.scene.host().activeElementIds());
         visibleInMenu = names(f.scene.host().visibleElementIds());
     });
@@ -614,12 +582,12 @@ void TestMainWindowViews::menuDeletesEachConnectionOnce()
     f.element(key, QStringLiteral("K_1"));
     const SyElementId other = f.element(key, QStringLiteral("K_2"));
     f.scene.host().setActiveElements({first});
-    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyDelete")); });
+    f.openStudyMenu(key, [](QMenu *menu) { MainWindowFixture::trigger(menu, QStringLiteral("menuStudyDelete")); });
     // The parts of the known connection are gone with its entries; the unknown one stops alone.
     QCOMPARE(f.scene.host().elementIds(), QVector<SyElementId>{other});
     QVERIFY(!f.scene.host().project().data.contains(QStringLiteral("K_1_File")));
     QVERIFY(f.scene.host().project().data.contains(QStringLiteral("K_2_File")));
-    QCOMPARE(f.messageTexts(), CTranslate::instance()->assemblyUnknownDelete);
+    QCOMPARE(f.boxes.askedTexts(), CTranslate::instance()->assemblyUnknownDelete);
 }
 
 void TestMainWindowViews::menuUnlinksAndRemovesTheProgramStudy()
@@ -631,7 +599,7 @@ void TestMainWindowViews::menuUnlinksAndRemovesTheProgramStudy()
     f.storeConnection(QStringLiteral("K_1"), QStringLiteral("SJntBEPC"), key);
     const SyElementId part = f.element(QStringLiteral("Y;") + key, QStringLiteral("K_1"));
     f.scene.host().setActiveElements({part});
-    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyDeleteEskol")); });
+    f.openStudyMenu(key, [](QMenu *menu) { MainWindowFixture::trigger(menu, QStringLiteral("menuStudyDeleteEskol")); });
     QCOMPARE(f.scene.host().element(part)->userAttributes.value(f.settings()->exportIdAttribute()), QStringLiteral("Y"));
     QVERIFY(!f.scene.host().project().data.contains(QStringLiteral("K_1_File")));
     QVERIFY(!f.program->core().project().study(key));
@@ -690,7 +658,7 @@ void TestMainWindowViews::copyRefused()
         f.scene.host().script().pick({part});
     QMetaObject::invokeMethod(f.window.get(), "eskolConnectSteelCopyClick");
     const CTranslate *texts = CTranslate::instance();
-    QCOMPARE(f.messageTexts(), message == QLatin1String("unknown") ? texts->assemblyUnknownCopy : texts->exportStoppedByUser);
+    QCOMPARE(f.boxes.askedTexts(), message == QLatin1String("unknown") ? texts->assemblyUnknownCopy : texts->exportStoppedByUser);
     QVERIFY(connectionLog().isEmpty());
     QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
@@ -706,13 +674,13 @@ void TestMainWindowViews::connectionDocumentIsAskedAfresh()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<VizarudAveRevir Type=\"SJntBEPC\"/>");
     file.close();
-    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyImport")); });
-    QCOMPARE(f.messageTexts(), CTranslate::instance()->assemblyUnknownCopy);
+    f.openStudyMenu(key, [](QMenu *menu) { MainWindowFixture::trigger(menu, QStringLiteral("menuStudyImport")); });
+    QCOMPARE(f.boxes.askedTexts(), CTranslate::instance()->assemblyUnknownCopy);
     QVERIFY(f.window->eskolSession()->studies().isEmpty());
     f.programStudy(key, QStringLiteral("SJntBEPC"));
     f.scene.host().script().pick({f.element(QString())});
     f.scene.host().script().cancelPick();
-    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyImport")); });
+    f.openStudyMenu(key, [](QMenu *menu) { MainWindowFixture::trigger(menu, QStringLiteral("menuStudyImport")); });
     QCOMPARE(connectionLog(), QStringList{key + QStringLiteral("  redo SJntBEPC")});
     QCOMPARE(f.window->eskolSession()->lastStudyUId(), key);
 }
@@ -725,7 +693,7 @@ void TestMainWindowViews::abortedImportKeepsNoStudy()
     f.reload(kSteelStudy);
     f.scene.host().script().pick({f.element(QString())});
     connectionAnswer() = QStringLiteral("ABORT");
-    f.openMenu(key, [](QMenu *menu) { trigger(menu, QStringLiteral("menuStudyImport")); });
+    f.openStudyMenu(key, [](QMenu *menu) { MainWindowFixture::trigger(menu, QStringLiteral("menuStudyImport")); });
     QCOMPARE(connectionLog().size(), 1);
     QVERIFY(f.window->eskolSession()->studies().isEmpty());
     QVERIFY(!f.ui()->lbApiExplain->toPlainText().contains(QStringLiteral("ABORT")));
