@@ -31,6 +31,25 @@ QStringList logLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The user's next answer to a box: a click on the button, or Escape, Enter or the close button.
+void answer(MessageBoxAnswers &answers, Action action, int clickBit)
+{
+    switch (action) {
+    case Action::Click:
+        answers.click(clickBit);
+        break;
+    case Action::Escape:
+        answers.escape();
+        break;
+    case Action::Enter:
+        answers.enter();
+        break;
+    case Action::Close:
+        answers.close();
+        break;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MessageBoxSeam::Action)
@@ -247,20 +266,7 @@ void TestMessageBox::escapeDefaultAndClicks()
     QFETCH(int, expected);
 
     MessageBoxAnswers answers;
-    switch (action) {
-    case Action::Click:
-        answers.click(clickBit);
-        break;
-    case Action::Escape:
-        answers.escape();
-        break;
-    case Action::Enter:
-        answers.enter();
-        break;
-    case Action::Close:
-        answers.close();
-        break;
-    }
+    answer(answers, action, clickBit);
     QCOMPARE(askMessageBox(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Text"), buttons,
                            defaultButton),
              expected);
@@ -306,20 +312,7 @@ void TestMessageBox::dismissibleQuestion()
     QFETCH(int, expected);
 
     MessageBoxAnswers answers;
-    switch (action) {
-    case Action::Click:
-        answers.click(clickBit);
-        break;
-    case Action::Escape:
-        answers.escape();
-        break;
-    case Action::Enter:
-        answers.enter();
-        break;
-    case Action::Close:
-        answers.close();
-        break;
-    }
+    answer(answers, action, clickBit);
     const int defaultButton = buttons & QMessageBox::Yes ? int(QMessageBox::Yes) : buttons;
     QCOMPARE(askDismissibleQuestion(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Overwrite?"),
                                     buttons, defaultButton),

@@ -3,6 +3,8 @@
 #include "geometry/DisplayScale.h"
 #include "windows/DisplayDpi.h"
 
+#include <QTest>
+
 DisplayScaleSetting::DisplayScaleSetting(int dpi, const QString &language)
 {
     DisplayDpi::setOverride(dpi);
@@ -15,4 +17,14 @@ DisplayScaleSetting::~DisplayScaleSetting()
     DisplayDpi::setOverride(96);
     setDisplayLanguageSource({});
     displayScaleFactor(1.0, true);
+}
+
+void addScaleRows()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("1.0") << 96 << "en";
+    QTest::newRow("1.25") << 120 << "en";
+    QTest::newRow("German") << 96 << "de";
+    QTest::newRow("German 1.25") << 120 << "de";
 }

@@ -18,3 +18,7 @@ public:
 private:
     double m_factor = 1.0;
 };
+
+// The data rows of a geometry test: the columns "dpi" and "code" at 96 and 120 dpi, in English
+// and in German.
+void addScaleRows();

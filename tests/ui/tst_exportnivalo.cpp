@@ -307,12 +307,7 @@ private slots:
     // with the window on the screen.
     void rowsReachable_data()
     {
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("1.0") << 96 << "en";
-        QTest::newRow("1.25") << 120 << "en";
-        QTest::newRow("German") << 96 << "de";
-        QTest::newRow("German 1.25") << 120 << "de";
+        addScaleRows();
     }
     void rowsReachable()
     {

@@ -105,16 +105,6 @@ struct ScaledRun
     bool languageReady(const QString &code) const { return code == QLatin1String("en") || language.isLoaded(); }
 };
 
-void addScaleRows()
-{
-    QTest::addColumn<int>("dpi");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("1.0") << 96 << "en";
-    QTest::newRow("1.25") << 120 << "en";
-    QTest::newRow("German") << 96 << "de";
-    QTest::newRow("German 1.25") << 120 << "de";
-}
-
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
