@@ -7,14 +7,19 @@
 #include <limits>
 #include <tuple>
 
-#if defined(_MSC_VER) && !defined(__clang__)
+#include <QtAlgorithms>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define VANTREL_TAGS_BY_SSE2
+#include <emmintrin.h>
+#elif defined(_MSC_VER) && !defined(__clang__)
 #include <xmmintrin.h>
 #endif
 
 namespace {
 // Beyond this many cells a query scans the nodes instead.
 constexpr qint64 maxCellsPerQuery = 64;
-// Below this many slots (512 KiB) a batched look-up reads no slots ahead.
+// Below this many slots (512 KiB) a batched look-up reads no buckets ahead.
 constexpr int cachedSlots = 1 << 16;
 
 // Cell coordinates are kept below this magnitude, where a truncation to 64 bits is defined.
@@ -76,8 +81,8 @@ void VertexIndex::clear()
 {
     m_vertices.clear();
     m_entries.clear();
-    m_slots.clear();
-    m_slotShift = 64;
+    m_buckets.clear();
+    m_bucketShift = 64;
     m_usedSlots = 0;
     m_wide.clear();
     m_oddReaches.clear();
@@ -121,12 +126,15 @@ void VertexIndex::buildSorted(const QVector<int> &gridded)
         return std::tie(ca.x, ca.y, ca.z, a.position) < std::tie(cb.x, cb.y, cb.z, b.position);
     };
     std::sort(keyed.begin(), keyed.end(), keyLess);
+    // A node follows the one before it in the sorted list when both lie in one cell.
+    const auto sameCellAsPrevious = [this, &keyed](int i) {
+        return i > 0 && keyed.at(i).hash == keyed.at(i - 1).hash
+            && cellOf(m_entries.at(keyed.at(i).position).point)
+            == cellOf(m_entries.at(keyed.at(i - 1).position).point);
+    };
     int cells = 0;
     for (int i = 0; i < keyed.size(); ++i) {
-        const bool sameCell = i > 0 && keyed.at(i).hash == keyed.at(i - 1).hash
-            && cellOf(m_entries.at(keyed.at(i).position).point)
-                == cellOf(m_entries.at(keyed.at(i - 1).position).point);
-        if (!sameCell)
+        if (!sameCellAsPrevious(i))
             ++cells;
     }
     if (cells == 0)
@@ -136,8 +144,13 @@ void VertexIndex::buildSorted(const QVector<int> &gridded)
     while (overLoaded(cells, slotCount))
         slotCount *= 2;
     resizeTable(slotCount);
-    for (const Keyed &key : qAsConst(keyed))
-        linkToCell(key.position, cellOf(m_entries.at(key.position).point), key.hash);
+    for (int i = 0; i < keyed.size(); ++i) {
+        const Keyed &key = keyed.at(i);
+        if (sameCellAsPrevious(i))
+            m_entries[keyed.at(i - 1).position].next = key.position;
+        else
+            linkToCell(key.position, cellOf(m_entries.at(key.position).point), key.hash);
+    }
 }
 
 // The grid is shifted off the round values at which model coordinates usually
@@ -156,7 +169,7 @@ inline VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
 }
 
 // The three products are independent, and one multiplication mixes them: the top bits choose
-// the home slot, the low bits make the tag.
+// the home bucket, the low bits make the tag.
 inline quint64 VertexIndex::hashOf(const Cell &cell)
 {
     quint64 h = static_cast<quint64>(cell.x) * 0x9e3779b97f4a7c15ULL
@@ -168,51 +181,91 @@ inline quint64 VertexIndex::hashOf(const Cell &cell)
     return h;
 }
 
-// The slot of the cell, or the free slot where it would go; the table is never full.
-int VertexIndex::findSlot(const Cell &cell) const
+inline quint32 VertexIndex::tagOf(quint64 hash)
 {
-    return findSlot(cell, hashOf(cell));
+    return static_cast<quint32>(hash) | 1U;
 }
 
-inline int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
+// All eight tags are compared at once, so that a look-up takes no branch on where in its
+// bucket the cell lies.
+Q_ALWAYS_INLINE unsigned VertexIndex::slotsTagged(const Bucket &bucket, quint32 tag)
 {
-    const int mask = m_slots.size() - 1;
-    const auto tag = static_cast<quint32>(hash);
-    int slot = homeSlot(hash);
-    for (;;) {
-        const Slot &candidate = m_slots.at(slot);
-        if (candidate.head < 0
-            || (candidate.tag == tag && cellOf(m_entries.at(candidate.head).point) == cell))
-            return slot;
-        slot = (slot + 1) & mask;
+#ifdef VANTREL_TAGS_BY_SSE2
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
+    const auto *tags = reinterpret_cast<const __m128i *>(bucket.tags);
+    const int low = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(tags), wanted)));
+    const int high = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(tags + 1), wanted)));
+    return static_cast<unsigned>(low | high << 4);
+#else
+    unsigned found = 0;
+    for (int place = 0; place < slotsPerBucket; ++place)
+        found |= static_cast<unsigned>(bucket.tags[place] == tag) << place;
+    return found;
+#endif
+}
+
+inline bool VertexIndex::isFull(const Bucket &bucket)
+{
+    return bucket.tags[slotsPerBucket - 1] != 0;
+}
+
+inline int VertexIndex::homeBucket(quint64 hash) const
+{
+    return m_bucketShift >= 64 ? 0 : static_cast<int>(hash >> m_bucketShift);
+}
+
+// The table is never full, so the walk ends at the cell or at a bucket with room.
+int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
+{
+    const quint32 tag = tagOf(hash);
+    const int mask = m_buckets.size() - 1;
+    for (int index = homeBucket(hash);; index = (index + 1) & mask) {
+        const Bucket &bucket = m_buckets.at(index);
+        for (unsigned tagged = slotsTagged(bucket, tag); tagged != 0; tagged &= tagged - 1) {
+            const auto place = static_cast<int>(qCountTrailingZeroBits(tagged));
+            if (cellOf(m_entries.at(bucket.heads[place]).point) == cell)
+                return index * slotsPerBucket + place;
+        }
+        if (!isFull(bucket))
+            return index * slotsPerBucket + static_cast<int>(qCountTrailingZeroBits(slotsTagged(bucket, 0)));
     }
 }
 
-inline int VertexIndex::homeSlot(quint64 hash) const
+inline int VertexIndex::headOf(int slot) const
 {
-    return m_slotShift >= 64 ? 0 : static_cast<int>(hash >> m_slotShift);
+    return m_buckets.at(slot / slotsPerBucket).heads[slot % slotsPerBucket];
 }
 
-// An empty table of that many slots, a power of two.
-void VertexIndex::resizeTable(int slotCount)
+int VertexIndex::headOf(const Cell &cell) const
 {
-    m_slots = QVector<Slot>(slotCount, Slot{-1, 0});
-    m_slotShift = 64;
-    for (int size = slotCount; size > 1; size /= 2)
-        --m_slotShift;
+    return headOf(findSlot(cell, hashOf(cell)));
+}
+
+// An empty table of that many slots, a power of two of at least a bucket.
+void VertexIndex::resizeTable(int wantedSlots)
+{
+    Bucket empty;
+    std::fill(std::begin(empty.heads), std::end(empty.heads), -1);
+    std::fill(std::begin(empty.tags), std::end(empty.tags), 0U);
+    const int bucketCount = std::max(1, wantedSlots / slotsPerBucket);
+    m_buckets = QVector<Bucket>(bucketCount, empty);
+    m_bucketShift = 64;
+    for (int size = bucketCount; size > 1; size /= 2)
+        --m_bucketShift;
     m_usedSlots = 0;
 }
 
 void VertexIndex::growTable()
 {
-    const QVector<Slot> old = m_slots;
-    const int used = m_usedSlots;
-    resizeTable(std::max(64, old.size() * 2));
-    for (const Slot &slot : old) {
-        if (slot.head >= 0)
-            m_slots[findSlot(cellOf(m_entries.at(slot.head).point))] = slot;
+    const QVector<Bucket> old = m_buckets;
+    resizeTable(std::max(64, slotCount() * 2));
+    for (const Bucket &bucket : old) {
+        for (int place = 0; place < slotsPerBucket && bucket.tags[place] != 0; ++place) {
+            const int head = bucket.heads[place];
+            const Cell cell = cellOf(m_entries.at(head).point);
+            linkToCell(head, cell, hashOf(cell));
+        }
     }
-    m_usedSlots = used;
 }
 
 // The node's entry; false when it is kept apart from the grid (too wide or not finite).
@@ -239,31 +292,36 @@ bool VertexIndex::addEntry(Vertex *vertex)
     return true;
 }
 
-// Makes the node the head of its cell's chain.
+// Puts the node at the end of its cell's chain, which runs in list order.
 void VertexIndex::linkToCell(int position, const Cell &cell, quint64 hash)
 {
-    Slot &slot = m_slots[findSlot(cell, hash)];
-    if (slot.head < 0) {
+    const int slot = findSlot(cell, hash);
+    Bucket &bucket = m_buckets[slot / slotsPerBucket];
+    const int place = slot % slotsPerBucket;
+    if (bucket.tags[place] == 0) {
         ++m_usedSlots;
-        slot.tag = static_cast<quint32>(hash);
-    } else {
-        m_entries[position].next = slot.head;
+        bucket.tags[place] = tagOf(hash);
+        bucket.heads[place] = position;
+        return;
     }
-    slot.head = position;
+    int tail = bucket.heads[place];
+    while (m_entries.at(tail).next >= 0)
+        tail = m_entries.at(tail).next;
+    m_entries[tail].next = position;
 }
 
 void VertexIndex::append(Vertex *vertex)
 {
     if (!addEntry(vertex))
         return;
-    if (overLoaded(m_usedSlots + 1, m_slots.size()))
+    if (overLoaded(m_usedSlots + 1, slotCount()))
         growTable();
     const int position = m_vertices.size() - 1;
     const Cell cell = cellOf(m_entries.at(position).point);
     linkToCell(position, cell, hashOf(cell));
 }
 
-inline double VertexIndex::reachOf(int position) const
+Q_ALWAYS_INLINE double VertexIndex::reachOf(int position) const
 {
     const float reach = m_entries.at(position).reach;
     return std::isnan(reach) ? m_oddReaches.value(position) : static_cast<double>(reach);
@@ -271,7 +329,7 @@ inline double VertexIndex::reachOf(int position) const
 
 // The test of findVertexNear. The squared distance settles it without a root wherever it lies
 // clearly inside or outside the reach; only a node on the border of the reach is measured.
-inline bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
+Q_ALWAYS_INLINE bool VertexIndex::isNear(int position, const HostXYZ &point, double tol) const
 {
     const Entry &entry = m_entries.at(position);
     const double limit = reachOf(position) + tol;
@@ -299,6 +357,18 @@ int VertexIndex::scanAll(const HostXYZ &point, double tol) const
     return -1;
 }
 
+// The first node of a cell's chain near the point, when before `best` (-1: none yet). The
+// chain runs in list order, so its first node near the point is the one to keep.
+Q_ALWAYS_INLINE int VertexIndex::firstInChain(int head, int best, const HostXYZ &point, double tol) const
+{
+    for (int position = head; position >= 0 && (best < 0 || position < best);
+         position = m_entries.at(position).next) {
+        if (isNear(position, point, tol))
+            return position;
+    }
+    return best;
+}
+
 // known: the cell of the point and its hash, when the caller has them.
 inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const
 {
@@ -319,39 +389,33 @@ inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, cons
         if ((best < 0 || position < best) && isNear(position, point, tol))
             best = position;
     }
-    if (m_slots.isEmpty())
+    if (m_buckets.isEmpty())
         return best;
-    // The first node of a cell's chain near the point, when before `best`.
-    const auto firstInChain = [this, &point, tol](int head, int best) {
-        for (int position = head; position >= 0; position = m_entries.at(position).next) {
-            if ((best < 0 || position < best) && isNear(position, point, tol))
-                best = position;
-        }
-        return best;
-    };
     // The usual case: the reach of the point lies within its own cell, whose chain is the only
     // one to walk.
     const double reachInCells = span * m_cellsPerMillimetre;
     Cell cell{0, 0, 0};
-    if (soleCell(point.x * m_cellsPerMillimetre + 0.3713, reachInCells, cell.x)
-        && soleCell(point.y * m_cellsPerMillimetre + 0.3713, reachInCells, cell.y)
-        && soleCell(point.z * m_cellsPerMillimetre + 0.3713, reachInCells, cell.z)) {
+    // All three worked out before the one test, which spares a branch for each.
+    const bool soleX = soleCell(point.x * m_cellsPerMillimetre + 0.3713, reachInCells, cell.x);
+    const bool soleY = soleCell(point.y * m_cellsPerMillimetre + 0.3713, reachInCells, cell.y);
+    const bool soleZ = soleCell(point.z * m_cellsPerMillimetre + 0.3713, reachInCells, cell.z);
+    if (soleX && soleY && soleZ) {
         const quint64 hash = known && known->cell == cell ? known->hash : hashOf(cell);
         // The head of the cell's chain: a head near the point lies in the cell, since the whole
         // reach does, which spares working its cell out again.
-        const int mask = m_slots.size() - 1;
-        const auto tag = static_cast<quint32>(hash);
-        for (int slot = homeSlot(hash);; slot = (slot + 1) & mask) {
-            const Slot &candidate = m_slots.at(slot);
-            if (candidate.head < 0)
+        const quint32 tag = tagOf(hash);
+        const int mask = m_buckets.size() - 1;
+        for (int index = homeBucket(hash);; index = (index + 1) & mask) {
+            const Bucket &bucket = m_buckets.at(index);
+            for (unsigned tagged = slotsTagged(bucket, tag); tagged != 0; tagged &= tagged - 1) {
+                const int head = bucket.heads[qCountTrailingZeroBits(tagged)];
+                if (isNear(head, point, tol))
+                    return best < 0 || head < best ? head : best;
+                if (cellOf(m_entries.at(head).point) == cell)
+                    return firstInChain(m_entries.at(head).next, best, point, tol);
+            }
+            if (!isFull(bucket))
                 return best;
-            if (candidate.tag != tag)
-                continue;
-            const int head = candidate.head;
-            if (isNear(head, point, tol))
-                return firstInChain(m_entries.at(head).next, best < 0 || head < best ? head : best);
-            if (cellOf(m_entries.at(head).point) == cell)
-                return firstInChain(m_entries.at(head).next, best);
         }
     }
 
@@ -366,7 +430,7 @@ inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, cons
     for (qint64 x = x0; x <= x1; ++x) {
         for (qint64 y = y0; y <= y1; ++y) {
             for (qint64 z = z0; z <= z1; ++z)
-                best = firstInChain(m_slots.at(findSlot(Cell{x, y, z})).head, best);
+                best = firstInChain(headOf(Cell{x, y, z}), best, point, tol);
         }
     }
     return best;
@@ -378,15 +442,15 @@ Vertex *VertexIndex::findNear(const HostXYZ &point, double tol) const
     return position < 0 ? nullptr : m_vertices.at(position);
 }
 
-// The cell of the point, its hash, and the read of its home slot started.
-VertexIndex::Homed VertexIndex::prefetchSlot(const HostXYZ &point) const
+// The cell of the point, its hash, and the read of its home bucket started.
+VertexIndex::Homed VertexIndex::prefetchBucket(const HostXYZ &point) const
 {
-    if (m_slots.isEmpty() || !onGrid(point.x, m_cellSize) || !onGrid(point.y, m_cellSize)
+    if (m_buckets.isEmpty() || !onGrid(point.x, m_cellSize) || !onGrid(point.y, m_cellSize)
         || !onGrid(point.z, m_cellSize))
         return Homed{Cell{0, 0, 0}, 0, false};
     const Cell cell = cellOf(point);
     const quint64 hash = hashOf(cell);
-    prefetch(m_slots.constData() + homeSlot(hash));
+    prefetch(m_buckets.constData() + homeBucket(hash));
     return Homed{cell, hash, true};
 }
 
@@ -394,7 +458,7 @@ QVector<Vertex *> VertexIndex::findNear(const QVector<HostXYZ> &points, double t
 {
     const int count = points.size();
     QVector<Vertex *> found(count, nullptr);
-    if (m_slots.size() < cachedSlots) {
+    if (slotCount() < cachedSlots) {
         // The table is at hand in the cache: reading ahead would only add work.
         for (int i = 0; i < count; ++i)
             found[i] = findNear(points.at(i), tol);
@@ -403,11 +467,11 @@ QVector<Vertex *> VertexIndex::findNear(const QVector<HostXYZ> &points, double t
     // The homes of the points ahead, by index modulo the distance.
     Homed ahead[prefetchDistance] = {};
     for (int i = 0; i < std::min(prefetchDistance, count); ++i)
-        ahead[i] = prefetchSlot(points.at(i));
+        ahead[i] = prefetchBucket(points.at(i));
     for (int i = 0; i < count; ++i) {
         const Homed homed = ahead[i % prefetchDistance];
         if (i + prefetchDistance < count)
-            ahead[i % prefetchDistance] = prefetchSlot(points.at(i + prefetchDistance));
+            ahead[i % prefetchDistance] = prefetchBucket(points.at(i + prefetchDistance));
         const int position = firstNearPosition(points.at(i), tol, homed.valid ? &homed : nullptr);
         if (position >= 0)
             found[i] = m_vertices.at(position);
@@ -420,7 +484,7 @@ qint64 VertexIndex::memoryBytes() const
     return static_cast<qint64>(sizeof(*this))
         + static_cast<qint64>(m_vertices.capacity()) * static_cast<qint64>(sizeof(Vertex *))
         + static_cast<qint64>(m_entries.capacity()) * static_cast<qint64>(sizeof(Entry))
-        + static_cast<qint64>(m_slots.capacity()) * static_cast<qint64>(sizeof(Slot))
+        + static_cast<qint64>(m_buckets.capacity()) * static_cast<qint64>(sizeof(Bucket))
         + static_cast<qint64>(m_wide.capacity()) * static_cast<qint64>(sizeof(int))
         // A hash node holds the key, the value and a link; the buckets one pointer each.
         + static_cast<qint64>(m_oddReaches.size()) * 32 + static_cast<qint64>(m_oddReaches.capacity()) * 8;

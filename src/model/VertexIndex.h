@@ -24,7 +24,7 @@ public:
 
     // The node findVertexNear (the indexed list, point, tol) returns.
     Vertex *findNear(const HostXYZ &point, double tol) const;
-    // findNear of every point, in order; the slot reads of the points a few
+    // findNear of every point, in order; the bucket reads of the points a few
     // places ahead are started early so that their misses overlap.
     QVector<Vertex *> findNear(const QVector<HostXYZ> &points, double tol) const;
 
@@ -48,6 +48,7 @@ private:
     struct Entry
     {
         HostXYZ point;
+        // The next node of the cell in list order, or -1.
         int next;
         float reach;
     };
@@ -62,21 +63,43 @@ private:
         quint64 hash;
         bool valid;
     };
-    // How many points ahead a batched look-up starts the read of a slot.
+    // How many points ahead a batched look-up starts the read of a bucket.
     static constexpr int prefetchDistance = 8;
 
+    // Eight slots of the open-addressing table of cells, in one cache line. A used slot holds
+    // the first node of a cell in list order (whose entry holds the cell) and a tag from the
+    // low bits of the cell's hash, never 0, so that a look-up seldom reads a foreign entry; a
+    // free slot has the tag 0. A bucket fills front to back and never empties, and a cell
+    // goes to the next bucket with a free slot after its home.
+    static constexpr int slotsPerBucket = 8;
+    struct alignas(64) Bucket
+    {
+        int heads[slotsPerBucket];
+        quint32 tags[slotsPerBucket];
+    };
+    static_assert(sizeof(Bucket) == 64, "a bucket is meant to fill one cache line");
+
     static quint64 hashOf(const Cell &cell);
-    int findSlot(const Cell &cell) const;
+    static quint32 tagOf(quint64 hash);
+    // The used slots of the bucket with that tag, one bit each; tag 0 gives the free slots.
+    static unsigned slotsTagged(const Bucket &bucket, quint32 tag);
+    static bool isFull(const Bucket &bucket);
+    int homeBucket(quint64 hash) const;
+    int slotCount() const { return m_buckets.size() * slotsPerBucket; }
+    // The slot of the cell, or the free slot where it would go: bucket x 8 + place.
     int findSlot(const Cell &cell, quint64 hash) const;
-    int homeSlot(quint64 hash) const;
-    void resizeTable(int slotCount);
+    int headOf(int slot) const;
+    // The first node of the cell in list order, or -1.
+    int headOf(const Cell &cell) const;
+    void resizeTable(int wantedSlots);
     bool addEntry(Vertex *vertex);
     void linkToCell(int position, const Cell &cell, quint64 hash);
     void buildSorted(const QVector<int> &gridded);
-    Homed prefetchSlot(const HostXYZ &point) const;
+    Homed prefetchBucket(const HostXYZ &point) const;
     int firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const;
     void growTable();
     bool isNear(int position, const HostXYZ &point, double tol) const;
+    int firstInChain(int head, int best, const HostXYZ &point, double tol) const;
     double reachOf(int position) const;
     int scanAll(const HostXYZ &point, double tol) const;
 
@@ -84,18 +107,10 @@ private:
     double m_cellsPerMillimetre;
     QVector<Vertex *> m_vertices;
     QVector<Entry> m_entries;
-    // One slot of the open-addressing table of cells: the last node appended
-    // to the cell (whose entry holds the cell), or -1 for a free slot, and the
-    // low bits of the cell's hash so that a probe seldom reads a foreign entry.
-    struct Slot
-    {
-        int head;
-        quint32 tag;
-    };
-    QVector<Slot> m_slots;
-    // A cell's home slot is the top bits of its hash, so that cells sorted by hash fill the
+    QVector<Bucket> m_buckets;
+    // A cell's home bucket is the top bits of its hash, so that cells sorted by hash fill the
     // table front to back.
-    int m_slotShift = 64;
+    int m_bucketShift = 64;
     int m_usedSlots = 0;
     // Nodes whose reach exceeds a cell.
     QVector<int> m_wide;
