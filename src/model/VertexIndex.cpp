@@ -231,14 +231,10 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
     }
 }
 
-inline int VertexIndex::headOf(int slot) const
-{
-    return m_buckets.at(slot / slotsPerBucket).heads[slot % slotsPerBucket];
-}
-
 int VertexIndex::headOf(const Cell &cell) const
 {
-    return headOf(findSlot(cell, hashOf(cell)));
+    const int slot = findSlot(cell, hashOf(cell));
+    return m_buckets.at(slot / slotsPerBucket).heads[slot % slotsPerBucket];
 }
 
 // An empty table of that many slots, a power of two of at least a bucket.

@@ -88,7 +88,6 @@ private:
     int slotCount() const { return m_buckets.size() * slotsPerBucket; }
     // The slot of the cell, or the free slot where it would go: bucket x 8 + place.
     int findSlot(const Cell &cell, quint64 hash) const;
-    int headOf(int slot) const;
     // The first node of the cell in list order, or -1.
     int headOf(const Cell &cell) const;
     void resizeTable(int wantedSlots);
