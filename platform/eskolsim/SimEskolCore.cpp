@@ -15,6 +15,9 @@ namespace {
 const QString kApplication = QStringLiteral("ESKOL");
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL");
 const char *const kUserVersions[] = {"6.3.2", "6.3.1", "6.3.0"};
+// The type of the study that holds the project's one set of general hypotheses (site, snow,
+// wind and seism): each one sent takes the place of the last.
+const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
 
 QString text(const char16_t *value)
 {
@@ -159,6 +162,11 @@ long SimEskolCore::createStudy(const QString &name, const QString &type, const Q
 {
     if (!m_sessionStarted || name.isEmpty() || type.isEmpty() || !QDir::isAbsolutePath(file))
         return 0;
+    // A study is created under a free name only: one that replaces another comes after its
+    // removal.
+    const bool hypotheses = type == kGeneralHypothesisType;
+    if (!hypotheses && m_project.study(name))
+        return 0;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return 0;
@@ -176,7 +184,10 @@ long SimEskolCore::createStudy(const QString &name, const QString &type, const Q
     study.id = element.attribute(QStringLiteral("Id"));
     study.layoutId = element.attribute(QStringLiteral("LayoutId"));
     study.workingData = workingData(type);
-    m_project.putStudy(study);
+    if (hypotheses)
+        m_project.putStudy(study);
+    else
+        m_project.studies().append(study);
     projectChanged();
     return 1;
 }

@@ -10,7 +10,9 @@
 // The simulated analysis program: one session, one open project with its studies, and the files
 // it writes on request. It answers as the real program does: 1 for success, -1 / -10 from
 // OpenProject for a project to be saved under a new name / a read-only project, 0 for anything it
-// refuses (no session, a relative path, an unknown study, a malformed exchange file or request).
+// refuses (no session, a relative path, an unknown study, a study name already in use, a
+// malformed exchange file or request). The general-hypothesis study is the one study created
+// again under its name: the project's hypotheses sent anew take the place of the old.
 class SimEskolCore : public IBoxServer
 {
 public:

@@ -208,8 +208,13 @@ private:
     QString sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show);
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;
-    // The program refused the study: an existing study of its name was kept, and the user is told.
-    void reportRefusedStudy(const QString &uId) const;
+    // What a replacement the program did not create left in the program.
+    enum class Refusal { None, OldStudyKept, OldStudyRemoved };
+    // Asks the program whether it holds a study of the name after a creation it did not
+    // confirm, and logs a refusal; `removed`: the old study of a replacement was removed first.
+    Refusal checkRefusal(const QString &uId, bool removed) const;
+    // Tells the user what became of the study a refused replacement was to replace.
+    void reportRefusal(Refusal refusal) const;
     void selectInHost(const EskolBoxStudy *study) const;
     QString readBack(EskolBoxStudy *study);
     QString readConnectionProperties(EskolBoxStudy *study);

@@ -30,8 +30,6 @@
 namespace {
 
 const QString kAbort = QStringLiteral("ABORT");
-// The mode of a call that only makes current and shows a study the program already holds.
-const int alreadyCreated = 0;
 const QString kBtlExtension = QStringLiteral(".btl");
 
 // Millimetres per unit of the length unit the host shows.
@@ -189,34 +187,47 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         if (!uId.isEmpty())
             kept->updateHostModel();
     }
-    const long sent = m_session->createAndShowStudy(kept->typeName(), file, uId, false, naming, false, false, false);
-    long created = sent;
-    if (sent == 1 && show)
-        created = m_session->createAndShowStudy(kept->typeName(), file, uId, true, alreadyCreated,
-                                                kept->steelProfileUnknown(), brokenFibres, unconnected);
+    // The old study goes before the new one is created under its name.
+    const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
+    const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
+                                                       kept->steelProfileUnknown(), brokenFibres, unconnected);
     m_creationAnswer = created;
     if (created == 1)
         m_createdStudyName = uId;
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
-    if (m_configuration && !m_configuration->autoSaveStudy()) {
+    const Refusal refusal = created == 1 ? Refusal::None : checkRefusal(uId, removed);
+    // A replacement the program refused leaves the file as the only copy of what was sent.
+    if (refusal != Refusal::OldStudyRemoved && m_configuration && !m_configuration->autoSaveStudy()) {
         showRoadStatus(m_translate->deletingExportFile);
         QFile::remove(file);
     }
-    if (sent != 1)
-        reportRefusedStudy(uId);
+    reportRefusal(refusal);
     return created == 1 ? readBack(kept) : QString();
 }
 
-void EskolBoxProject::reportRefusedStudy(const QString &uId) const
+EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool removed) const
 {
-    // The program puts a study created under an existing name in place of the old one, so the
-    // old study is never removed first: when the program refuses the new one, the old one stays.
+    const bool held = m_session->getStudyInfo(uId, QString()) == 1;
+    // The program holds the new study, only showing it failed.
+    if (held && (removed || !m_replaceExisting))
+        return Refusal::None;
     writeLog(QStringLiteral("ETUDE - REFUSEE PAR ESKOL : ") + uId, this);
+    if (!m_replaceExisting) {
+        qCWarning(lcEskol).noquote() << "the program refused the study" << uId;
+        return Refusal::None;
+    }
     qCWarning(lcEskol).noquote() << "the program refused the study" << uId
-                                 << (m_replaceExisting ? "- the existing study is kept" : "");
-    if (m_replaceExisting)
+                                 << (held ? "- the existing study is kept" : "- the existing study was removed");
+    return held ? Refusal::OldStudyKept : Refusal::OldStudyRemoved;
+}
+
+void EskolBoxProject::reportRefusal(Refusal refusal) const
+{
+    if (refusal == Refusal::OldStudyKept)
         showStatusMessage(m_translate->studyNotReplaced, m_logView, StatusError);
+    else if (refusal == Refusal::OldStudyRemoved)
+        showStatusMessage(m_translate->studyRemovedNewRefused, m_logView, StatusError);
 }
 
 void EskolBoxProject::prepareLoads(EskolBoxStudy *study)
@@ -344,18 +355,14 @@ bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
 {
     if (!m_session || !study || nameStudy(study) == namingDismissed)
         return false;
-    // Created under the name of a study it replaces, as on the road: the program puts it in place
-    // of the old one, which stays when the new one is refused.
-    const long sent = m_session->createAndShowStudy(study->typeName(), file, study->uId(), false,
-                                                    namingAccepted, false, false, false);
-    long created = sent;
-    if (sent == 1)
-        created = m_session->createAndShowStudy(study->typeName(), file, study->uId(), true, alreadyCreated,
-                                                false, false, false);
+    const QString uId = study->uId();
+    const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
+    const long created = m_session->createAndShowStudy(study->typeName(), file, uId, true, namingAccepted,
+                                                       false, false, false);
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
-    if (sent != 1)
-        reportRefusedStudy(study->uId());
+    if (created != 1)
+        reportRefusal(checkRefusal(uId, removed));
     return true;
 }
 

@@ -372,16 +372,19 @@ void TestEskolClient::createAndShowStudy_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("withFile");
     QTest::addColumn<bool>("show");
+    QTest::addColumn<bool>("held"); // the program holds a study of the name already
     QTest::addColumn<long>("createAnswer");
     QTest::addColumn<long>("answer");
     QTest::addColumn<bool>("created");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("create and show") << 1 << true << true << 1L << 1L << true << true;
-    QTest::newRow("create only") << 1 << true << false << 1L << 1L << true << false;
-    QTest::newRow("creation refused") << 1 << true << true << -1L << -1L << false << false;
-    QTest::newRow("no file: show only") << 1 << false << true << 1L << 1L << false << true;
-    QTest::newRow("mode 0: show only") << 0 << true << true << 1L << 1L << false << true;
+    QTest::newRow("create and show") << 1 << true << true << false << 1L << 1L << true << true;
+    QTest::newRow("create only") << 1 << true << false << false << 1L << 1L << true << false;
+    QTest::newRow("creation refused") << 1 << true << true << false << -1L << -1L << false << false;
+    // The program creates a study under a free name only.
+    QTest::newRow("name in use") << 1 << true << true << true << 1L << 0L << false << false;
+    QTest::newRow("no file: show only") << 1 << false << true << true << 1L << 1L << false << true;
+    QTest::newRow("mode 0: show only") << 0 << true << true << true << 1L << 1L << false << true;
 }
 
 void TestEskolClient::createAndShowStudy()
@@ -389,17 +392,20 @@ void TestEskolClient::createAndShowStudy()
     QFETCH(int, mode);
     QFETCH(bool, withFile);
     QFETCH(bool, show);
+    QFETCH(bool, held);
     QFETCH(long, createAnswer);
     Fixture fixture;
     const QString name = QStringLiteral("WStrRafter_1_0");
-    fixture.holdStudies(QStringLiteral("WStrRafter_1"), 1);
+    if (held)
+        fixture.holdStudies(QStringLiteral("WStrRafter_1"), 1);
     if (createAnswer != 1)
         fixture.program.faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(createAnswer));
     const QString file = withFile ? fixture.exchange(QStringLiteral("r.eebox6")) : QString();
     IIE6BoxMain owner(&fixture.view, &fixture.label);
     QTEST(owner.createAndShowStudy(QStringLiteral("WStrRafter"), file, name, show, mode, false, false, false), "answer");
     const SimEskolStudy *study = fixture.program.core().project().study(name);
-    QTEST(!study->exchange.isEmpty(), "created");
+    QCOMPARE(study != nullptr, held || createAnswer == 1);
+    QTEST(study && !study->exchange.isEmpty(), "created");
     QTEST(fixture.program.core().isShown(), "shown");
     QFETCH(bool, shown);
     QCOMPARE(fixture.program.core().currentStudy(), shown ? name : QString());

@@ -12,6 +12,7 @@
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
 #include "simhost/SimSceneLoader.h"
+#include "support/EskolSessionLog.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
 #include "support/RoadStudy.h"
@@ -33,6 +34,13 @@ const QString kLabel = QStringLiteral("Rafter (7)");
 // What the user does to a box instead of clicking one of its buttons.
 const int kEscape = -1;
 const int kClose = -2; // the window's close button
+
+// A status text as the status view shows it, without its markup.
+QString plainStatus(const QString &text)
+{
+    static const QRegularExpression markup(QStringLiteral("%[1-4]"));
+    return QString(text).remove(markup);
+}
 
 // A session over one rafter (id 7, 100 x 200, C24) and a support (id 9), with an existing
 // analysis project.
@@ -226,10 +234,12 @@ void TestEskolStudyRoad::existingStudy()
     QFETCH(QString, uId);
     QFETCH(bool, removed);
     Road road;
+    const EskolSessionLog log;
     auto firstStudy = std::make_unique<RoadStudy>(road.session.get(), 2);
     QPointer<EskolBoxStudy> first = firstStudy.get();
     QCOMPARE(road.run(std::move(firstStudy)), QString());
     const int mark = road.sandbox.programCalls().size();
+    log.clear();
     road.queue({button});
     auto owned = std::make_unique<RoadStudy>(road.session.get(), 2);
     QPointer<RoadStudy> again = owned.get();
@@ -247,12 +257,27 @@ void TestEskolStudyRoad::existingStudy()
     QCOMPARE(road.session->studies().constLast(), again.data());
     QVERIFY(!again->calls.contains(QStringLiteral("updateHostModel"))); // the Scene setting is off
 
-    // The new study is created first; created under the old one's name, it takes its place.
+    // The old study in the program goes just before the new one is created under its name.
     const QStringList calls = road.callsAfter(mark);
     const QString create =
         QStringLiteral("CreateStudy(\"%1\", \"WStrRafter\", \"%2\") -> 1").arg(uId, road.exchangeFile(again->label()));
-    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")), QStringList());
-    QCOMPARE(calls.indexOf(create), 0);
+    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")),
+             removed ? QStringList{"RemoveStudy(\"WStrRafter_7_0\") -> 1"} : QStringList());
+    QCOMPARE(calls.indexOf(create), removed ? 1 : 0);
+    // The status lines of the calls to the program: the removal when there is one, then the
+    // project's update once (put back after the creation's own line), and the selection.
+    const CTranslate *texts = CTranslate::instance();
+    QStringList lines;
+    for (const QString *text : {&texts->deletingUpdatingEskolStudy, &texts->creatingUpdatingEskolProject,
+                                &texts->creatingEskolStudy, &texts->selectingEskolStudy})
+        lines << plainStatus(*text);
+    QStringList statuses;
+    for (const QString &message : log.messages(QString())) {
+        if (lines.contains(message))
+            statuses << message;
+    }
+    const QStringList created{lines.at(1), lines.at(2), lines.at(1), lines.at(3)};
+    QCOMPARE(statuses, removed ? QStringList{lines.at(0)} + created : created);
     QCOMPARE(road.programStudies(), removed ? QStringList{kUId} : (QStringList{kUId, "WStrRafter_7_1"}));
     // Tagged once for each name the rafter's studies took.
     QCOMPARE(road.tag(), removed ? kUId : QStringLiteral("WStrRafter_7_0;WStrRafter_7_1"));
@@ -264,39 +289,50 @@ void TestEskolStudyRoad::waysOut_data()
     QTest::addColumn<bool>("brokenFibres");
     QTest::addColumn<QList<int>>("answers"); // queued: replace question, then the broken fibres
     QTest::addColumn<bool>("unwritable");    // the study file cannot be written
-    QTest::addColumn<bool>("refused");       // the program refuses the study
+    QTest::addColumn<int>("fault");          // the call the program fails (Refusal), none when 0
     QTest::addColumn<bool>("optionOn");      // the host option before the road
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("kept");          // the new study is kept by the session
     QTest::addColumn<QStringList>("sent");   // what the road sent the program, the read-back left out
     QTest::addColumn<QString>("message");    // the last message box, "" when none
+    QTest::addColumn<QString>("status");     // what the status view says in the end, "" when not checked
 
     const int yes = QMessageBox::Yes;
     const int no = QMessageBox::No;
+    const int none = 0;
+    const int creation = int(BoxMethod::CreateStudy);
+    const int removal = int(BoxMethod::RemoveStudy);
     const QVector<SyElementId> rafter{7};
-    const QString stop = CTranslate::instance()->exportStoppedByUser;
-    const QString replace = CTranslate::instance()->studyExistsOverwrite;
-    const QStringList replaced{"CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 1",
-                               "ChangeCurrentStudy(\"WStrRafter_7_0\") -> 1", "Show() -> 1"};
-    QTest::newRow("no member in the pick") << QVector<SyElementId>{9} << false << QList<int>{} << false << false << true
-                                           << "" << false << QStringList() << "";
-    QTest::newRow("pick cancelled") << QVector<SyElementId>{} << false << QList<int>{} << false << false << true << ""
-                                    << false << QStringList() << stop;
-    QTest::newRow("replace question, Escape") << rafter << false << QList<int>{kEscape} << false << false << true
-                                              << "ABORT" << false << QStringList() << replace;
-    QTest::newRow("replace question, window closed") << rafter << false << QList<int>{kClose} << false << false
-                                                     << true << "ABORT" << false << QStringList() << replace;
-    QTest::newRow("broken fibres, No") << rafter << true << QList<int>{yes, no} << false << false << true << "" << false
-                                       << QStringList() << stop;
-    QTest::newRow("broken fibres, Yes") << rafter << true << QList<int>{yes, yes} << false << false << true << "" << true
-                                        << replaced << CTranslate::instance()->caution3DPartsOrBrokenFibres;
-    QTest::newRow("study file not written") << rafter << false << QList<int>{yes} << true << false << true << "" << false
-                                            << QStringList() << replace;
-    QTest::newRow("study refused") << rafter << false << QList<int>{yes} << false << true << true << "" << true
-                                   << QStringList{"CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> 0 (planned)"}
-                                   << replace;
-    QTest::newRow("option off from the start") << rafter << false << QList<int>{yes} << false << false << false << ""
-                                               << true << replaced << replace;
+    const CTranslate *texts = CTranslate::instance();
+    const QString stop = texts->exportStoppedByUser;
+    const QString replace = texts->studyExistsOverwrite;
+    const QString remove = QStringLiteral("RemoveStudy(\"WStrRafter_7_0\") -> 1");
+    const QString create = QStringLiteral("CreateStudy(\"WStrRafter_7_0\", \"WStrRafter\", \"FILE\") -> ");
+    const QStringList replaced{remove, create + "1", "ChangeCurrentStudy(\"WStrRafter_7_0\") -> 1", "Show() -> 1"};
+    QTest::newRow("no member in the pick") << QVector<SyElementId>{9} << false << QList<int>{} << false << none << true
+                                           << "" << false << QStringList() << "" << "";
+    QTest::newRow("pick cancelled") << QVector<SyElementId>{} << false << QList<int>{} << false << none << true << ""
+                                    << false << QStringList() << stop << "";
+    QTest::newRow("replace question, Escape") << rafter << false << QList<int>{kEscape} << false << none << true
+                                              << "ABORT" << false << QStringList() << replace << "";
+    QTest::newRow("replace question, window closed") << rafter << false << QList<int>{kClose} << false << none
+                                                     << true << "ABORT" << false << QStringList() << replace << "";
+    QTest::newRow("broken fibres, No") << rafter << true << QList<int>{yes, no} << false << none << true << "" << false
+                                       << QStringList() << stop << "";
+    QTest::newRow("broken fibres, Yes") << rafter << true << QList<int>{yes, yes} << false << none << true << "" << true
+                                        << replaced << texts->caution3DPartsOrBrokenFibres << "";
+    QTest::newRow("study file not written") << rafter << false << QList<int>{yes} << true << none << true << "" << false
+                                            << QStringList() << replace << "";
+    // The old study is gone: the user is told, and the exchange file stays.
+    QTest::newRow("study refused") << rafter << false << QList<int>{yes} << false << creation << true << "" << true
+                                   << QStringList{remove, create + "0 (planned)"} << replace
+                                   << texts->studyRemovedNewRefused;
+    // The program keeps the old study and refuses the new one under its name.
+    QTest::newRow("old study not removed") << rafter << false << QList<int>{yes} << false << removal << true << "" << true
+                                           << QStringList{"RemoveStudy(\"WStrRafter_7_0\") -> 0 (planned)", create + "0"}
+                                           << replace << texts->studyNotReplaced;
+    QTest::newRow("option off from the start") << rafter << false << QList<int>{yes} << false << none << false << ""
+                                               << true << replaced << replace << "";
 }
 
 void TestEskolStudyRoad::waysOut()
@@ -305,19 +341,22 @@ void TestEskolStudyRoad::waysOut()
     QFETCH(bool, brokenFibres);
     QFETCH(QList<int>, answers);
     QFETCH(bool, unwritable);
-    QFETCH(bool, refused);
+    QFETCH(int, fault);
     QFETCH(bool, optionOn);
     QFETCH(bool, kept);
     QFETCH(QStringList, sent);
+    QFETCH(QString, status);
     Road road;
     road.addProgramStudy(kUId);
     road.host().project().hostOptionOn = optionOn;
     road.host().recorder().clear();
     road.queue(answers);
+    // The Study setting asks for the exchange file to go once sent.
+    road.sandbox.configuration()->setAutoSaveStudy(false);
     if (unwritable)
         QVERIFY(QDir().mkpath(road.exchangeFile())); // a folder where the file goes
-    if (refused)
-        road.sandbox.program().faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(0, 1));
+    if (fault)
+        road.sandbox.program().faults().set(BoxMethod(fault), SimEskolFaults::answer(0, 1));
     auto owned = std::make_unique<RoadStudy>(road.session.get(), 2);
     owned->brokenFibres = brokenFibres;
     QPointer<RoadStudy> study = owned.get();
@@ -330,12 +369,19 @@ void TestEskolStudyRoad::waysOut()
     QCOMPARE(road.session->studies().size(), kept ? 1 : 0);
     static const QRegularExpression sending(QStringLiteral("^(RemoveStudy|CreateStudy|ChangeCurrentStudy|Show)\\("));
     QCOMPARE(road.callsAfter(mark).filter(sending), sent.replaceInStrings(QStringLiteral("FILE"), road.exchangeFile()));
-    const bool taken = sent.size() == 3; // created, made current and shown
-    // The program holds the old study, or the new one in its place: a study the program refused
-    // leaves the old one, and the user is told that it was not replaced.
-    QCOMPARE(road.programStudies(), QStringList{kUId});
-    QCOMPARE(road.program().study(kUId)->exchange.isEmpty(), !taken);
-    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("was not replaced")), refused);
+    const bool taken = sent.size() == 4; // removed, created, made current and shown
+    // Refused after the old study went, the study leaves the program without either, and its
+    // exchange file is all that holds what was sent.
+    const bool lost = fault == int(BoxMethod::CreateStudy);
+    QCOMPARE(road.programStudies(), lost ? QStringList() : QStringList{kUId});
+    if (!lost)
+        QCOMPARE(road.program().study(kUId)->exchange.isEmpty(), !taken);
+    QCOMPARE(QFileInfo(road.exchangeFile()).isFile(), lost);
+    const QString shown = road.sandbox.view().toPlainText();
+    if (status.isEmpty())
+        QVERIFY2(!shown.contains(QStringLiteral("Eskol refused")), qPrintable(shown));
+    else
+        QCOMPARE(shown, plainStatus(status));
     QTEST(road.sandbox.boxes().last().text, "message");
     QCOMPARE(road.sandbox.boxes().pending(), 0);
     // Only a study the program took and showed is tagged.
@@ -601,11 +647,13 @@ void TestEskolStudyRoad::exportStudyTest_data()
     QTest::addColumn<QList<int>>("answers"); // to the replace question; none: no study yet
     QTest::addColumn<bool>("sent");
     QTest::addColumn<bool>("refused"); // the program refuses the study
-    QTest::newRow("new study") << QList<int>{} << true << false;
-    QTest::newRow("existing, replaced") << QList<int>{QMessageBox::Yes} << true << false;
-    QTest::newRow("existing, replacement refused") << QList<int>{QMessageBox::Yes} << true << true;
-    QTest::newRow("existing, Escape") << QList<int>{kEscape} << false << false;
-    QTest::newRow("existing, window closed") << QList<int>{kClose} << false << false;
+    QTest::addColumn<QStringList>("studies"); // the program's studies afterwards
+    const QStringList rafter{"WStrRafter_12_0"};
+    QTest::newRow("new study") << QList<int>{} << true << false << rafter;
+    QTest::newRow("existing, replaced") << QList<int>{QMessageBox::Yes} << true << false << rafter;
+    QTest::newRow("existing, replacement refused") << QList<int>{QMessageBox::Yes} << true << true << QStringList();
+    QTest::newRow("existing, Escape") << QList<int>{kEscape} << false << false << rafter;
+    QTest::newRow("existing, window closed") << QList<int>{kClose} << false << false << rafter;
 }
 
 void TestEskolStudyRoad::exportStudyTest()
@@ -614,7 +662,8 @@ void TestEskolStudyRoad::exportStudyTest()
     QFETCH(bool, sent);
     QFETCH(bool, refused);
     Road road;
-    if (!answers.isEmpty())
+    const bool existing = !answers.isEmpty();
+    if (existing)
         road.addProgramStudy(QStringLiteral("WStrRafter_12_0"));
     road.queue(answers);
     if (refused)
@@ -626,17 +675,22 @@ void TestEskolStudyRoad::exportStudyTest()
     PlainStudy study(road.session.get(), 2, 12);
     const int mark = road.sandbox.programCalls().size();
     QCOMPARE(road.session->exportStudyTest(&study, file), sent);
-    QCOMPARE(road.programStudies(), QStringList{"WStrRafter_12_0"});
+    QTEST(road.programStudies(), "studies");
     const QStringList calls = road.callsAfter(mark);
     const QString created = refused ? QStringLiteral("0 (planned)") : QStringLiteral("1");
-    QCOMPARE(calls.filter(QStringLiteral("CreateStudy")),
-             sent ? QStringList{QStringLiteral("CreateStudy(\"WStrRafter_12_0\", \"WStrRafter\", \"%1\") -> %2")
-                                    .arg(file, created)}
-                  : QStringList());
-    // A study replaced is created under the old one's name, never removed first.
-    QCOMPARE(calls.filter(QStringLiteral("RemoveStudy")), QStringList());
-    QCOMPARE(road.program().study(QStringLiteral("WStrRafter_12_0"))->exchange.isEmpty(), !sent || refused);
-    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("was not replaced")), refused);
+    // A study replaced goes from the program just before the new one is created.
+    QStringList sending;
+    if (sent && existing)
+        sending << QStringLiteral("RemoveStudy(\"WStrRafter_12_0\") -> 1");
+    if (sent)
+        sending << QStringLiteral("CreateStudy(\"WStrRafter_12_0\", \"WStrRafter\", \"%1\") -> %2").arg(file, created);
+    static const QRegularExpression sendingCalls(QStringLiteral("^(RemoveStudy|CreateStudy)\\("));
+    QCOMPARE(calls.filter(sendingCalls), sending);
+    if (!refused)
+        QCOMPARE(road.program().study(QStringLiteral("WStrRafter_12_0"))->exchange.isEmpty(), !sent);
+    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("the old study was removed")), refused);
+    // The file sent is the user's own: it stays whatever happened.
+    QVERIFY(QFileInfo(file).isFile());
     QVERIFY(!road.session->hasStudies());
 }
 

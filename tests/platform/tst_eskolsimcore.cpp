@@ -91,6 +91,8 @@ private slots:
     void savedProjectKeepsItsStudies();
     void studies_data();
     void studies();
+    void nameInUse_data();
+    void nameInUse();
     void sectionsAndMaterialsWithEdits();
     void studyProperties_data();
     void studyProperties();
@@ -236,6 +238,34 @@ void TestEskolSimCore::studies()
     QCOMPARE(program.info(name, QString()), 0L);
     QCOMPARE(program.core.currentStudy(), QString());
     QCOMPARE(answerOf([&](long *a) { return program.core.RemoveStudy(w(name), a); }), 0L);
+}
+
+void TestEskolSimCore::nameInUse_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<long>("again"); // the answer to a second study of the same name
+    QTest::newRow("study") << QStringLiteral("WStrRafter") << 0L;
+    // The project's one set of general hypotheses: each one sent takes the place of the last.
+    QTest::newRow("general hypotheses") << QStringLiteral("GHSnowWindSeism") << 1L;
+}
+
+void TestEskolSimCore::nameInUse()
+{
+    QFETCH(QString, type);
+    QFETCH(long, again);
+    Program program;
+    const QString name = type + QStringLiteral("_1");
+    const QByteArray first = exchangeFile(type, QStringLiteral("First"));
+    const QByteArray second = exchangeFile(type, QStringLiteral("Second"));
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("first"), first)), 1L);
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("second"), second)), again);
+    QCOMPARE(program.core.project().studies().size(), 1);
+    QCOMPARE(program.core.project().study(name)->exchange, again == 1 ? second : first);
+
+    // Once the old study is removed, the name is free again.
+    QCOMPARE(answerOf([&](long *a) { return program.core.RemoveStudy(w(name), a); }), 1L);
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("second"), second)), 1L);
+    QCOMPARE(program.core.project().study(name)->label, QStringLiteral("Second"));
 }
 
 void TestEskolSimCore::sectionsAndMaterialsWithEdits()

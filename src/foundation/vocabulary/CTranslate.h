@@ -36,6 +36,7 @@ public:
     const QString generalInformationNotWritten;
     const QString studyFileNotWritten;
     const QString studyNotReplaced;
+    const QString studyRemovedNewRefused;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

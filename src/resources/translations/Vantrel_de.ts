@@ -56,6 +56,10 @@
         <translation>%1Eskol hat die neue Studie abgelehnt:%2 %3die bestehende Studie wurde beibehalten, sie wurde nicht ersetzt.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
+        <translation>%1Eskol hat die neue Studie abgelehnt:%2 %3die alte Studie wurde aus dem Eskol-Projekt entfernt und die neue nicht angelegt; die Studiendatei wird aufbewahrt.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

@@ -56,6 +56,10 @@
         <translation>%1Eskol a refusé la nouvelle étude :%2 %3l&apos;étude existante est conservée, elle n&apos;a pas été remplacée.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
+        <translation>%1Eskol a refusé la nouvelle étude :%2 %3l&apos;ancienne étude a été supprimée du projet Eskol et la nouvelle n&apos;a pas été créée ; le fichier de l&apos;étude est conservé.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Suppression/mise à jour du projet.</translation>
     </message>

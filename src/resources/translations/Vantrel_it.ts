@@ -56,6 +56,10 @@
         <translation>%1Eskol ha rifiutato il nuovo studio:%2 %3lo studio esistente è stato mantenuto, non è stato sostituito.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
+        <translation>%1Eskol ha rifiutato il nuovo studio:%2 %3il vecchio studio è stato eliminato dal progetto Eskol e il nuovo non è stato creato; il file dello studio è conservato.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>
