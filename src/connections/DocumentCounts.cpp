@@ -42,8 +42,13 @@ QString lengthRefusal(const QString &name, const QString &text, double length, L
     if (fits && length <= maximumConnectionLength)
         return QString();
     const double lowest = kind == LengthKind::Offset ? -maximumConnectionLength : 0.0;
-    return CTranslate::instance()->documentCountRefused.arg(name, text, metresText(lowest),
+    return CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), metresText(lowest),
                                                             metresText(maximumConnectionLength));
+}
+
+QString shownValue(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("\"\"") : text;
 }
 
 double boundedMillimetres(double metres)

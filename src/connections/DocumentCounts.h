@@ -36,5 +36,8 @@ enum class LengthKind { Size, Distance, Offset };
 // text as the document gives it and its range in the metres of the document.
 QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind);
 
+// A value of a document as a refusal shows it: a blank one as "".
+QString shownValue(const QString &text);
+
 // The millimetres of a length in metres; a length beyond the sane bound, or none, is 0.
 double boundedMillimetres(double metres);

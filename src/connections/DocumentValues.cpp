@@ -23,7 +23,7 @@ int DocumentValues::count(const QString &name, const QString &text, int minimum,
     const qint64 value = text.trimmed().toLongLong(&ok, 10);
     if (ok && value >= minimum && value <= maximumConnectionCount)
         return int(value);
-    refuse(CTranslate::instance()->documentCountRefused.arg(name, text, QString::number(minimum),
+    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(minimum),
                                                             QString::number(maximumConnectionCount)));
     return current;
 }
@@ -46,7 +46,7 @@ double DocumentValues::number(const QString &name, const QString &text, double l
     const double value = documentNumber(text);
     if (value >= lowest && value <= highest)
         return value;
-    refuse(CTranslate::instance()->documentCountRefused.arg(name, text, QString::number(lowest, 'g', 12),
+    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(lowest, 'g', 12),
                                                             QString::number(highest, 'g', 12)));
     return current;
 }

@@ -576,9 +576,9 @@ void TestCleatStudies::badDocuments_data()
                                             << QByteArray("Name=\"Bolt_e1\">nan<") << 0 << "Bolt_e1 = nan";
     QTest::newRow("a pitch of 1e400") << QByteArray("Name=\"Bolt_p2\">0.1<") << QByteArray("Name=\"Bolt_p2\">1e400<")
                                       << 0 << "Bolt_p2 = 1e400";
-    QTest::newRow("no rows") << rows << withRows("0") << 0 << "Bolt_Nr = 0 does not fit (1 to 3)";
+    QTest::newRow("no rows") << rows << withRows("0") << 0 << "Bolt_Nr = 0 does not fit (1 to 200)";
     QTest::newRow("rows beyond an int") << rows << withRows("99999999999") << 0 << "Bolt_Nr = 99999999999";
-    QTest::newRow("blank rows") << rows << withRows("") << 0 << "Bolt_Nr =  does not fit";
+    QTest::newRow("blank rows") << rows << withRows("") << 0 << "Bolt_Nr = \"\" does not fit";
     QTest::newRow("rows in hexadecimal") << rows << withRows("0x10") << 0 << "Bolt_Nr = 0x10";
     QTest::newRow("a cleat 2e305 m long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">2e305<")
                                           << 0 << "L_Lc = 2e305 does not fit (0 to 100)";
@@ -587,7 +587,7 @@ void TestCleatStudies::badDocuments_data()
     QTest::newRow("a gap with a decimal comma") << QByteArray("Name=\"L_gs\">0.02<")
                                                 << QByteArray("Name=\"L_gs\">0,02<") << 0 << "L_gs = 0,02";
     QTest::newRow("a blank gap") << QByteArray("Name=\"L_gs\">0.02<") << QByteArray("Name=\"L_gs\"><") << 0
-                                 << "L_gs =  does not fit";
+                                 << "L_gs = \"\" does not fit";
     QTest::newRow("a joint length of 1e305 m") << QByteArray("Name=\"L_j\">0.012<")
                                                << QByteArray("Name=\"L_j\">1e305<") << 0 << "L_j = 1e305";
     QTest::newRow("a host that keeps only part of the document") << rows << rows << 100 << "could not be stored";

@@ -422,7 +422,7 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt_data()
     QTest::newRow("a plate 1e305 m thick") << "<dProp Name=\"tp\">1e305</dProp>" << "tp = 1e305";
     QTest::newRow("a rod pitch of 1e306 m") << "<dProp Name=\"Bolt_p\">1e306</dProp>" << "Bolt_p = 1e306";
     QTest::newRow("a rod pitch with a decimal comma") << "<dProp Name=\"Bolt_p1\">0,2</dProp>" << "Bolt_p1 = 0,2";
-    QTest::newRow("a blank plate length") << "<dProp Name=\"hp\"></dProp>" << "hp =  does not fit";
+    QTest::newRow("a blank plate length") << "<dProp Name=\"hp\"></dProp>" << "hp = \"\" does not fit";
 }
 
 void TestColumnBaseStudy::lengthsThatCannotBeBuilt()

@@ -427,7 +427,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
 {
     QTest::addColumn<QByteArray>("redesign");
     QTest::addColumn<QString>("refusal"); // empty: accepted
-    const auto value = [](const char *kind, const char *name, const QByteArray &text) {
+    const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
         return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
     };
     QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "111");
@@ -443,7 +443,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
                                << "Fb = 2000000000";
     QTest::newRow("rows beyond an int") << value("iProp", "Bolt_Nr", "99999999999") << "Bolt_Nr = 99999999999";
     QTest::newRow("columns in hexadecimal") << value("iProp", "Fb", "0x10") << "Fb = 0x10";
-    QTest::newRow("a blank plate width") << value("dProp", "EndPlate_bp", "") << "EndPlate_bp =  does not fit";
+    QTest::newRow("a blank plate width") << value("dProp", "EndPlate_bp", "") << "EndPlate_bp = \"\" does not fit";
     QTest::newRow("a plate -0 thick") << value("dProp", "EndPlate_tp", "-0") << "EndPlate_tp = -0";
     QTest::newRow("an edge distance with a decimal comma") << value("dProp", "Bolt_e1", "0,5") << "Bolt_e1 = 0,5";
     QTest::newRow("a plate 1e305 m wide") << value("dProp", "EndPlate_bp", "1e305") << "EndPlate_bp = 1e305";

@@ -527,13 +527,13 @@ void TestSplice::countsOfADocument_data()
     QTest::newRow("no web rows") << counts("2", "2", "0") << "W_Bolt_Nc = 0" << 0;
     QTest::newRow("flange bolts beyond an int") << counts("99999999999", "2", "2") << "F_Bolt_Nr = 99999999999" << 0;
     QTest::newRow("web bolts in hexadecimal") << counts("2", "0x10", "2") << "W_Bolt_Nr = 0x10" << 0;
-    QTest::newRow("blank web rows") << counts("2", "2", "") << "W_Bolt_Nc =  does not fit" << 0;
+    QTest::newRow("blank web rows") << counts("2", "2", "") << "W_Bolt_Nc = \"\" does not fit" << 0;
     QTest::newRow("web bolts of 2.5") << counts("2", "2.5", "2") << "W_Bolt_Nr = 2.5" << 0;
     QTest::newRow("one bolt a side, one row") << counts("1", "1", "1") << "" << 4 + 4 + 2;
     // A length is a number in metres, within 100 m once in millimetres, a plate's size above 0;
     // so are the plates' lengths (2n - 2) p1 + sm + 2 e1 it gives.
     QTest::newRow("a row pitch with a decimal comma") << counts("2", "2", "2", "0,05") << "W_Bolt_p2 = 0,05" << 0;
-    QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 =  does not fit" << 0;
+    QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 = \"\" does not fit" << 0;
     QTest::newRow("a row pitch of 1e400") << counts("2", "2", "2", "1e400") << "W_Bolt_p2 = 1e400" << 0;
     QTest::newRow("a flange plate 2e305 m wide")
         << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit (0 to 100)" << 0;
