@@ -7,22 +7,52 @@
 
 namespace {
 
-// Lengths that agree within this (mm) fit.
-constexpr double kTolerance = 1e-6;
+QString metresText(double millimetres) { return QString::number(millimetres / 1000.0, 'g', 12); }
 
 } // namespace
 
 qint64 countFittingOn(double length, double pitch)
 {
-    if (!(pitch > 0.0) || !std::isfinite(length) || !std::isfinite(pitch) || length < 0.0)
+    if (!std::isfinite(length) || !(length > 0.0))
+        return maximumConnectionCount;
+    if (!(pitch > 0.0) || !std::isfinite(pitch))
         return 1;
-    const double whole = std::floor((length + kTolerance) / pitch);
+    const double whole = std::floor((length + connectionLengthTolerance) / pitch);
     return whole >= double(maximumConnectionCount) ? maximumConnectionCount : qint64(whole) + 1;
+}
+
+QString countRefusal(const QString &name, qint64 count, qint64 minimum, qint64 maximum)
+{
+    if (count >= minimum && count <= maximum)
+        return QString();
+    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(count), QString::number(minimum),
+                                                            QString::number(maximum));
 }
 
 QString countRefusal(const QString &name, qint64 count, qint64 maximum)
 {
-    if (count >= 0 && count <= maximum)
+    return countRefusal(name, count, 0, maximum);
+}
+
+QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind)
+{
+    const bool fits = kind == LengthKind::Size       ? length > 0.0
+                      : kind == LengthKind::Distance ? length >= 0.0
+                                                     : length >= -maximumConnectionLength;
+    if (fits && length <= maximumConnectionLength)
         return QString();
-    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(count), QString::number(maximum));
+    const double lowest = kind == LengthKind::Offset ? -maximumConnectionLength : 0.0;
+    return CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), metresText(lowest),
+                                                            metresText(maximumConnectionLength));
+}
+
+QString shownValue(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("\"\"") : text;
+}
+
+double boundedMillimetres(double metres)
+{
+    const double millimetres = metres * 1000.0;
+    return std::isfinite(millimetres) && std::abs(millimetres) <= maximumConnectionLength ? millimetres : 0.0;
 }

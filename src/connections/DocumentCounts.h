@@ -11,10 +11,33 @@ constexpr qint64 maximumConnectionCount = 200;
 // The most elements one placement may create (a grid of fasteners, the bolts of a splice).
 constexpr qint64 maximumConnectionParts = 10000;
 
+// The longest length (mm) a connection document may give a part, or the place of one, either
+// way: 100 m, far beyond any joint, far below where a coordinate loses its meaning.
+constexpr double maximumConnectionLength = 1e5;
+
+// Lengths (mm) that agree within this fit.
+constexpr double connectionLengthTolerance = 1e-6;
+
 // How many items with centres at least `pitch` apart fit on a length (mm): one more than the
 // whole pitches in it; one when the pitch is not positive; never more than
-// maximumConnectionCount.
+// maximumConnectionCount. A length that is not known (not positive) holds the bound.
 qint64 countFittingOn(double length, double pitch);
 
-// Empty when 0 <= count <= maximum; else the refusal naming the parameter and its value.
+// Empty when minimum <= count <= maximum; else the refusal naming the parameter and its value.
+QString countRefusal(const QString &name, qint64 count, qint64 minimum, qint64 maximum);
+// The same from 0.
 QString countRefusal(const QString &name, qint64 count, qint64 maximum);
+
+// What a length of a connection document may be: the size of a part (above 0), a distance (0
+// or more) or an offset (either way); none beyond the sane bound.
+enum class LengthKind { Size, Distance, Offset };
+
+// Empty when the length (mm) is one of its kind; else the refusal naming the parameter with its
+// text as the document gives it and its range in the metres of the document.
+QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind);
+
+// A value of a document as a refusal shows it: a blank one as "".
+QString shownValue(const QString &text);
+
+// The millimetres of a length in metres; a length beyond the sane bound, or none, is 0.
+double boundedMillimetres(double metres);

@@ -2,16 +2,18 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentCounts.h"
+#include "connections/DocumentValues.h"
 #include "connections/JointMember.h"
 #include "connections/Platine.h"
 #include "connections/Renfort.h"
 #include "connections/Renfort_I.h"
 #include "connections/Renfort_T.h"
-#include "foundation/services/StringHelpers.h"
 #include "model/PropertyWriters.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,9 +46,9 @@ void EndPlateParameters::startDimensions()
     stiffUpRead = stiffDownRead = stiffInRead = true;
 }
 
-bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle)
+bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle,
+                                       DocumentValues &values)
 {
-    const double metres = finiteNumber(text);
     QHash<QString, double *> lengths = {
         {QStringLiteral("hpu"), &upper.hp},   {QStringLiteral("hpd"), &lower.hp},
         {QStringLiteral("Lju"), &upper.Lj},   {QStringLiteral("Ljd"), &lower.Lj},
@@ -68,11 +70,12 @@ bool EndPlateParameters::readDimension(const QString &name, const QString &text,
         lengths.insert(QStringLiteral("afc"), &afc);
     }
     if (double *length = lengths.value(name)) {
-        *length = metres * 1000.0;
+        const bool plate = length == &bp || length == &tp;
+        *length = values.length(name, text, plate ? LengthKind::Size : LengthKind::Distance, *length);
         return true;
     }
     if (name == QLatin1String("B_Angle"))
-        *angle = metres;
+        *angle = values.number(name, text, -M_PI, M_PI, *angle);
     else if (name == QLatin1String("IsLubUser"))
         isLubUser = text == kTrue;
     else if (name == QLatin1String("Up_Type"))
@@ -92,13 +95,13 @@ bool EndPlateParameters::readDimension(const QString &name, const QString &text,
     else if (name == QLatin1String("Bolt_Class"))
         boltClass = boltClassCode(text);
     else if (name == QLatin1String("Fb"))
-        fb = text.toInt();
+        fb = values.count(name, text, 1, fb);
     else if (name == QLatin1String("Bolt_Nr"))
-        boltNr = text.toInt();
+        boltNr = values.count(name, text, 1, boltNr);
     else if (name.contains(QLatin1String("Bolt_p1")))
-        p1.append(metres * 1000.0);
+        p1.append(values.length(name, text, LengthKind::Distance, 0.0));
     else if (name.contains(QLatin1String("Bolt_p2")))
-        p2.append(metres * 1000.0);
+        p2.append(values.length(name, text, LengthKind::Distance, 0.0));
     else if (!columnStiffeners)
         return false;
     else if (name == QLatin1String("ColumnIsContinues"))
@@ -112,6 +115,26 @@ bool EndPlateParameters::readDimension(const QString &name, const QString &text,
     else
         return false;
     return true;
+}
+
+// The grid of bolts the plate places: a column for each pitch across it that fits the plate's
+// width and one more, a row for each pitch down it and one more, never more than the counts.
+QString EndPlateParameters::gridRefusal() const
+{
+    QString refusal = countRefusal(QStringLiteral("Bolt_p1"), p1.size(), maximumConnectionCount);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("Bolt_p2"), p2.size(), maximumConnectionCount);
+    const int columns = std::min(fb, int(p2.size()) + 1);
+    const int rows = std::min(boltNr, int(p1.size()) + 1);
+    double across = 0.0;
+    int fitting = 1;
+    while (fitting < columns && across + p2.at(fitting - 1) <= bp + connectionLengthTolerance)
+        across += p2.at(fitting++ - 1);
+    if (refusal.isEmpty() && fitting < columns)
+        refusal = countRefusal(QStringLiteral("Fb"), fb, 1, fitting);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("Fb x Bolt_Nr"), qint64(columns) * rows, 1, maximumConnectionParts);
+    return refusal;
 }
 
 void EndPlateParameters::applyStiffenerFlags()

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class DocumentValues;
 class Platine;
 class Renfort;
 struct JointMember;
@@ -75,8 +76,11 @@ struct EndPlateParameters
     // Before the values of an InternalDimensions element: empty pitch lists, every stiffener
     // flag set.
     void startDimensions();
-    // One named value; false for a name this set does not keep. B_Angle goes to `angle`.
-    bool readDimension(const QString &name, const QString &text, double *angle);
+    // One named value, its number read through `values`; false for a name this set does not
+    // keep. B_Angle goes to `angle`.
+    bool readDimension(const QString &name, const QString &text, double *angle, DocumentValues &values);
+    // Why the bolt grid cannot be placed on the plate; empty when it can.
+    QString gridRefusal() const;
     // After the document: a stiffener flag read as not "True" drops that stiffener.
     void applyStiffenerFlags();
 

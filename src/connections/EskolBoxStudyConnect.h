@@ -5,6 +5,7 @@
 // the project entries that store it, the attributes that tie host elements to it, the re-trim of
 // a joint member to the plate and the property tables of the two members.
 
+#include "connections/DocumentValues.h"
 #include "connections/JointMember.h"
 #include "eskol/EskolBoxStudy.h"
 
@@ -122,7 +123,8 @@ protected:
     virtual void finishDocument() {}
     virtual bool documentFitsMembers() const { return true; }
     // After the walk: why the document's counts cannot be built (DocumentCounts.h); empty when
-    // they can. A refusal is shown as a status line and the document refused.
+    // they can. A refusal is shown as a status line and the document refused, as is the first
+    // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
     // Shows why a document is refused (status line and log); false.
     bool refuseDocument(const QString &reason) const;
@@ -149,6 +151,8 @@ protected:
     double m_spare8 = 0.0;
     JointMember m_member1;
     JointMember m_member2;
+    // The counts and lengths of the document being read, through which readDimension takes them.
+    DocumentValues m_documentValues;
 
 private:
     // Every element of the model whose connection attribute is the host key.

@@ -4,6 +4,7 @@
 #include "connections/EskolBoxStudyConnect.h"
 
 #include "connections/ConnectionsLogging.h"
+#include "connections/DocumentCounts.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/StringHelpers.h"
@@ -42,6 +43,7 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     if (root.isNull() || root.tagName() != kRoot || root.attribute(xmlType) != typeName())
         return false;
     bool dimensionsSeen = false;
+    m_documentValues.clear();
     for (XmlElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == xmlInternalDimensions) {
             dimensionsSeen = true;
@@ -64,7 +66,7 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     finishDocument();
     if (!dimensionsSeen)
         return false;
-    const QString refusal = documentRefusal();
+    const QString refusal = m_documentValues.refusal().isEmpty() ? documentRefusal() : m_documentValues.refusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     if (check && !documentFitsMembers()) {
@@ -87,8 +89,8 @@ void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool up
 {
     const VersionNumber installed = m_project ? *m_project->installedVersion() : installedAnalysisVersion();
     if ((upperHaunch || lowerHaunch) && installed < VersionNumber::parse(kHaunchVersion)) {
-        upper = readHaunch(false) * 1000.0;
-        lower = readHaunch(true) * 1000.0;
+        upper = boundedMillimetres(readHaunch(false));
+        lower = boundedMillimetres(readHaunch(true));
     }
     for (double *length : {&upper, &lower}) {
         if (*length < kShortestHaunch)

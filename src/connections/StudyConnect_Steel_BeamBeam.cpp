@@ -245,7 +245,12 @@ void StudyConnect_Steel_BeamBeam::startDimensions()
 
 bool StudyConnect_Steel_BeamBeam::readDimension(const QString &name, const QString &text)
 {
-    return m_parameters.readDimension(name, text, &m_documentAngle);
+    return m_parameters.readDimension(name, text, &m_documentAngle, m_documentValues);
+}
+
+QString StudyConnect_Steel_BeamBeam::documentRefusal() const
+{
+    return m_parameters.gridRefusal();
 }
 
 void StudyConnect_Steel_BeamBeam::readMaterialTable(const QString &, const QString &family, const QString &name)

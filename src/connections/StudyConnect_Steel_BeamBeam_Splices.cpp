@@ -3,6 +3,7 @@
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
 #include "connections/DocumentCounts.h"
+#include "connections/DocumentValues.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/HostPoints.h"
@@ -27,7 +28,8 @@ const QString kTrue = QStringLiteral("True");
 using Design = StudyConnect_Steel_BeamBeam_Splices::Design;
 
 // How a parameter is held in memory and written into the exchange files.
-enum class Kind { Category, Standard, Grade, Flag, Length, Plain, Count, Diameter, BoltClass };
+// A Size is the width or thickness of a plate, a Length a distance between bolts or to an edge.
+enum class Kind { Category, Standard, Grade, Flag, Size, Length, Plain, Count, Diameter, BoltClass };
 
 struct Parameter
 {
@@ -47,9 +49,9 @@ const Parameter kParameters[] = {
     code("Splice_M_LibraryTable", Kind::Standard, &Design::steelStandard),
     code("Splice_M_UniqueId", Kind::Grade, &Design::steelGrade),
     {"IsInside", Kind::Flag, nullptr, nullptr, &Design::inside},
-    value("bpu", Kind::Length, &Design::bpu),
-    value("tpu", Kind::Length, &Design::tpu),
-    value("bp1u", Kind::Length, &Design::bp1u),
+    value("bpu", Kind::Size, &Design::bpu),
+    value("tpu", Kind::Size, &Design::tpu),
+    value("bp1u", Kind::Size, &Design::bp1u),
     code("F_Bolt_Diameter", Kind::Diameter, &Design::flangeDiameter),
     code("F_Bolt_Class", Kind::BoltClass, &Design::flangeClass),
     code("F_Bolt_Nr", Kind::Count, &Design::flangeBolts),
@@ -58,8 +60,8 @@ const Parameter kParameters[] = {
     value("F_Bolt_p1", Kind::Length, &Design::flangeP1),
     value("F_Bolt_sm", Kind::Length, &Design::flangeSm),
     value("F_Bolt_Friction", Kind::Plain, &Design::flangeFriction),
-    value("bp", Kind::Length, &Design::bp),
-    value("tp", Kind::Length, &Design::tp),
+    value("bp", Kind::Size, &Design::bp),
+    value("tp", Kind::Size, &Design::tp),
     code("W_Bolt_Diameter", Kind::Diameter, &Design::webDiameter),
     code("W_Bolt_Class", Kind::BoltClass, &Design::webClass),
     code("W_Bolt_Nr", Kind::Count, &Design::webBolts),
@@ -78,8 +80,7 @@ int codeOfText(Kind kind, const QString &text)
     case Kind::Standard: return steelStandardCode(text);
     case Kind::Grade: return steelGradeCode(text);
     case Kind::Diameter: return boltDiameter(text);
-    case Kind::BoltClass: return boltClassCode(text);
-    default: return text.toInt();
+    default: return boltClassCode(text);
     }
 }
 
@@ -94,12 +95,22 @@ QString textOfCode(Kind kind, int code)
     }
 }
 
-void read(Design &design, const Parameter &parameter, const QString &text)
+bool isLength(Kind kind) { return kind == Kind::Size || kind == Kind::Length; }
+
+// A bolt line of a plate needs at least one bolt a side of the joint, a web plate one row.
+void read(Design &design, const Parameter &parameter, const QString &text, DocumentValues &values)
 {
+    const QString name = QString::fromLatin1(parameter.name);
     if (parameter.flag)
         design.*parameter.flag = text == kTrue;
+    else if (isLength(parameter.kind))
+        design.*parameter.value = values.length(name, text, parameter.kind == Kind::Size ? LengthKind::Size
+                                                                                          : LengthKind::Distance,
+                                                design.*parameter.value);
     else if (parameter.value)
-        design.*parameter.value = finiteNumber(text) * (parameter.kind == Kind::Length ? 1000.0 : 1.0);
+        design.*parameter.value = finiteNumber(text);
+    else if (parameter.kind == Kind::Count)
+        design.*parameter.code = values.count(name, text, 1, design.*parameter.code);
     else
         design.*parameter.code = codeOfText(parameter.kind, text);
 }
@@ -110,8 +121,7 @@ void write(XmlDocument &document, XmlElement &parent, const Design &design, cons
     if (parameter.flag)
         writeBoolProp(document, parent, name, design.*parameter.flag);
     else if (parameter.value)
-        writeDoubleProp(document, parent, name,
-                        design.*parameter.value / (parameter.kind == Kind::Length ? 1000.0 : 1.0));
+        writeDoubleProp(document, parent, name, design.*parameter.value / (isLength(parameter.kind) ? 1000.0 : 1.0));
     else if (parameter.kind == Kind::Count)
         writeIntProp(document, parent, name, design.*parameter.code);
     else
@@ -230,7 +240,7 @@ bool StudyConnect_Steel_BeamBeam_Splices::readDimension(const QString &name, con
 {
     for (const Parameter &parameter : kParameters) {
         if (name == QLatin1String(parameter.name)) {
-            read(m_design, parameter, text);
+            read(m_design, parameter, text, m_documentValues);
             return true;
         }
     }
@@ -259,17 +269,25 @@ void StudyConnect_Steel_BeamBeam_Splices::readSectionTable(const QString &, cons
 // stand over the web of the beam, p2 apart.
 QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
 {
-    const qint64 rows = m_member1.height > 0.0 ? countFittingOn(m_member1.height, m_design.webP2)
-                                               : maximumConnectionCount;
-    QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, maximumConnectionCount);
+    const qint64 rows = countFittingOn(m_member1.height, m_design.webP2);
+    QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, maximumConnectionCount);
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, rows);
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, rows);
     // Two sides of the joint, two web plates.
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
                                maximumConnectionParts);
+    // The plates over both sides of the joint, from the bolts, pitches and edges read.
+    const double flangeLength = m_design.flangePlateLength();
+    if (refusal.isEmpty())
+        refusal = lengthRefusal(QStringLiteral("(2 x F_Bolt_Nr - 2) x F_Bolt_p1 + F_Bolt_sm + 2 x F_Bolt_e1"),
+                                QString::number(flangeLength / 1000.0, 'g', 12), flangeLength, LengthKind::Size);
+    const double webLength = m_design.webPlateLength();
+    if (refusal.isEmpty())
+        refusal = lengthRefusal(QStringLiteral("(2 x W_Bolt_Nr - 2) x W_Bolt_p1 + W_Bolt_sm + 2 x W_Bolt_e1"),
+                                QString::number(webLength / 1000.0, 'g', 12), webLength, LengthKind::Size);
     return refusal;
 }
 

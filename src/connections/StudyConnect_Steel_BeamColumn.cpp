@@ -202,7 +202,12 @@ void StudyConnect_Steel_BeamColumn::startDimensions()
 
 bool StudyConnect_Steel_BeamColumn::readDimension(const QString &name, const QString &text)
 {
-    return m_parameters.readDimension(name, text, &m_documentAngle);
+    return m_parameters.readDimension(name, text, &m_documentAngle, m_documentValues);
+}
+
+QString StudyConnect_Steel_BeamColumn::documentRefusal() const
+{
+    return m_parameters.gridRefusal();
 }
 
 JointMember &StudyConnect_Steel_BeamColumn::memberOfTable(const QString &id)

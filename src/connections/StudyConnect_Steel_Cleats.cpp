@@ -3,11 +3,11 @@
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
 #include "connections/DocumentCounts.h"
+#include "connections/DocumentValues.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
-#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ExchangeVocabulary.h"
 #include "geometry/HostXYZOperators.h"
@@ -45,7 +45,9 @@ bool StudyConnect_Steel_Cleats::parseConnectionDocument(XmlDocument &document, b
 
 bool StudyConnect_Steel_Cleats::readDimension(const QString &name, const QString &text)
 {
-    const double length = finiteNumber(text) * 1000.0;
+    const auto length = [&](LengthKind kind, double current) {
+        return m_documentValues.length(name, text, kind, current);
+    };
     if (name == jointFlagKey())
         m_flagRead = text == kTrue;
     else if (name == QLatin1String("L_LibraryTable"))
@@ -59,27 +61,38 @@ bool StudyConnect_Steel_Cleats::readDimension(const QString &name, const QString
     else if (name == QLatin1String("L_Reversed"))
         m_reversed = text == kTrue;
     else if (name == QLatin1String("L_ds"))
-        m_ds = length;
+        m_ds = length(LengthKind::Offset, m_ds);
     else if (name == QLatin1String("L_Lc"))
-        m_lc = length;
+        m_lc = length(LengthKind::Size, m_lc);
     else if (name == QLatin1String("L_j"))
-        m_j = length;
+        m_j = length(LengthKind::Distance, m_j);
     else if (name == QLatin1String("Bolt_Diameter"))
         m_boltDiameter = ::boltDiameter(text);
     else if (name == QLatin1String("Bolt_Class"))
         m_boltClass = boltClassCode(text);
     else if (name == QLatin1String("Bolt_Nr"))
-        m_boltRows = text.toInt();
+        m_boltRows = m_documentValues.count(name, text, 1, m_boltRows);
     else if (name == QLatin1String("Bolt_e1"))
-        m_e1 = length;
+        m_e1 = length(LengthKind::Distance, m_e1);
     else if (name == QLatin1String("Bolt_e2"))
-        m_e2 = length;
+        m_e2 = length(LengthKind::Distance, m_e2);
     else if (name == QLatin1String("Bolt_p1"))
-        m_p1 = length;
+        m_p1 = length(LengthKind::Distance, m_p1);
     else if (name == QLatin1String("Bolt_p2"))
-        m_p2 = length;
+        m_p2 = length(LengthKind::Distance, m_p2);
     else
-        return readJointLength(name, length);
+        return readJointLengthText(name, text);
+    return true;
+}
+
+// The lengths of one kind of joint, checked only for the names that kind reads.
+bool StudyConnect_Steel_Cleats::readJointLengthText(const QString &name, const QString &text)
+{
+    DocumentValues joint;
+    if (!readJointLength(name, joint.length(name, text, LengthKind::Offset, 0.0)))
+        return false;
+    if (!joint.refusal().isEmpty())
+        m_documentValues.refuse(joint.refusal());
     return true;
 }
 
@@ -113,7 +126,7 @@ void StudyConnect_Steel_Cleats::readSectionTable(const QString &id, const QStrin
 // The bolt rows lie along the cleat, p1 apart.
 QString StudyConnect_Steel_Cleats::documentRefusal() const
 {
-    return countRefusal(QStringLiteral("Bolt_Nr"), m_boltRows, countFittingOn(m_lc, m_p1));
+    return countRefusal(QStringLiteral("Bolt_Nr"), m_boltRows, 1, countFittingOn(m_lc, m_p1));
 }
 
 bool StudyConnect_Steel_Cleats::documentFitsMembers() const

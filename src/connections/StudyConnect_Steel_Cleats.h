@@ -109,6 +109,9 @@ private:
     // The member a PropTable of that Id describes: Ids up to "2" member 1, the others member 2.
     JointMember &memberOfTable(const QString &id);
     QString &sectionReadOfTable(const QString &id);
+    // A length of readJointLength from its text in metres; a name it reads whose text is no
+    // length within the bound refuses the document.
+    bool readJointLengthText(const QString &name, const QString &text);
 
     // The values the document under check gives (a member without a Name keeps its profile).
     bool m_flagRead = false;

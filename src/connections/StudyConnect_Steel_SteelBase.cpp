@@ -15,7 +15,6 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
-#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/SupportNames.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -43,8 +42,6 @@ const int kGussetPosition = 1;
 enum ShearType { FrictionShear = 0, KeyShear = 1, PlateShear = 2 };
 enum AnchorLayout { TwoAnchors = 0, FourAnchors = 1, EightAnchors = 2 };
 enum FastenerType { HookedRod = 2, RoundPlateRod = 3, RectPlateRod = 4 };
-
-double metres(const QString &text) { return finiteNumber(text) * 1000.0; }
 
 } // namespace
 
@@ -181,11 +178,22 @@ void StudyConnect_Steel_SteelBase::startDimensions()
 bool StudyConnect_Steel_SteelBase::readDimension(const QString &name, const QString &text)
 {
     if (name == QLatin1String("Bolt_p"))
-        m_pList.append(metres(text));
+        m_pList.append(m_documentValues.length(name, text, LengthKind::Distance, 0.0));
     else if (name == QLatin1String("Bolt_p1"))
-        m_p1List.append(metres(text));
+        m_p1List.append(m_documentValues.length(name, text, LengthKind::Distance, 0.0));
     else if (!readCode(name, text))
-        return readLength(name, metres(text));
+        return readLengthText(name, text);
+    return true;
+}
+
+// Only a name readLength knows has its text checked as a length.
+bool StudyConnect_Steel_SteelBase::readLengthText(const QString &name, const QString &text)
+{
+    DocumentValues length;
+    if (!readLength(name, length.length(name, text, LengthKind::Offset, 0.0)))
+        return false;
+    if (!length.refusal().isEmpty())
+        m_documentValues.refuse(length.refusal());
     return true;
 }
 

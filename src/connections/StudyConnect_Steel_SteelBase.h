@@ -79,6 +79,7 @@ protected:
 private:
     bool readCode(const QString &name, const QString &text);
     bool readLength(const QString &name, double value);
+    bool readLengthText(const QString &name, const QString &text);
     // The first pitch, or the fallback when the document gave none.
     double firstP() const;
     double firstP1() const;

@@ -261,8 +261,8 @@ QString StudyConnect_Wood_Organs::fastenerRefusal() const
     // Fasteners stand at least one diameter apart on the contact face; without a face measured,
     // the sane bound alone.
     const double pitch = std::max(1, m_organs.boltDiameter);
-    const qint64 alongX = m_faceSpanX > 0.0 ? countFittingOn(m_faceSpanX, pitch) : maximumConnectionCount;
-    const qint64 alongZ = m_faceSpanZ > 0.0 ? countFittingOn(m_faceSpanZ, pitch) : maximumConnectionCount;
+    const qint64 alongX = countFittingOn(m_faceSpanX, pitch);
+    const qint64 alongZ = countFittingOn(m_faceSpanZ, pitch);
     QString refusal = countRefusal(QStringLiteral("p1_Distrib_Nr"), m_organs.countAlongX, alongX);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nc"), m_organs.countAlongZ, alongZ);

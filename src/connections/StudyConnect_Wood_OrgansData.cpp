@@ -5,6 +5,7 @@
 
 #include "connections/ConnectionTables.h"
 #include "connections/ConnectionsLogging.h"
+#include "connections/DocumentCounts.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/StringHelpers.h"
@@ -34,7 +35,7 @@ double real(const VLXMLNode &group, const QString &name)
 
 double millimetres(const VLXMLNode &group, const QString &name)
 {
-    return real(group, name) * 1000.0;
+    return boundedMillimetres(real(group, name));
 }
 
 // The element holding the reference of each organ type, by its code.

@@ -554,8 +554,9 @@ void TestCleatStudies::roadWithACopy()
 
 
 // Documents that cannot be built, or not stored whole: refused with a status line naming why,
-// nothing created in the host and the stored connection kept. Values that are no finite number
-// read as none, so the parts stay at finite places.
+// nothing created in the host and the stored connection kept: among them a count below one row
+// or no whole number, and a length that is no number or beyond 100 m, so no part is placed at a
+// place that is no number.
 void TestCleatStudies::badDocuments_data()
 {
     QTest::addColumn<QByteArray>("from");
@@ -570,11 +571,25 @@ void TestCleatStudies::badDocuments_data()
     QTest::newRow("three rows 50 apart on a 110 mm cleat") << rows << withRows("3") << 0 << "";
     QTest::newRow("four rows 50 apart on a 110 mm cleat") << rows << withRows("4") << 0 << "Bolt_Nr = 4";
     QTest::newRow("a cleat length that is no number")
-        << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">nan<") << 0 << "Bolt_Nr = 2";
+        << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">nan<") << 0 << "L_Lc = nan";
     QTest::newRow("an edge distance of nan") << QByteArray("Name=\"Bolt_e1\">0.03<")
-                                            << QByteArray("Name=\"Bolt_e1\">nan<") << 0 << "";
+                                            << QByteArray("Name=\"Bolt_e1\">nan<") << 0 << "Bolt_e1 = nan";
     QTest::newRow("a pitch of 1e400") << QByteArray("Name=\"Bolt_p2\">0.1<") << QByteArray("Name=\"Bolt_p2\">1e400<")
-                                      << 0 << "";
+                                      << 0 << "Bolt_p2 = 1e400";
+    QTest::newRow("no rows") << rows << withRows("0") << 0 << "Bolt_Nr = 0 does not fit (1 to 200)";
+    QTest::newRow("rows beyond an int") << rows << withRows("99999999999") << 0 << "Bolt_Nr = 99999999999";
+    QTest::newRow("blank rows") << rows << withRows("") << 0 << "Bolt_Nr = \"\" does not fit";
+    QTest::newRow("rows in hexadecimal") << rows << withRows("0x10") << 0 << "Bolt_Nr = 0x10";
+    QTest::newRow("a cleat 2e305 m long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">2e305<")
+                                          << 0 << "L_Lc = 2e305 does not fit (0 to 100)";
+    QTest::newRow("a cleat -0 long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">-0<") << 0
+                                     << "L_Lc = -0";
+    QTest::newRow("a gap with a decimal comma") << QByteArray("Name=\"L_gs\">0.02<")
+                                                << QByteArray("Name=\"L_gs\">0,02<") << 0 << "L_gs = 0,02";
+    QTest::newRow("a blank gap") << QByteArray("Name=\"L_gs\">0.02<") << QByteArray("Name=\"L_gs\"><") << 0
+                                 << "L_gs = \"\" does not fit";
+    QTest::newRow("a joint length of 1e305 m") << QByteArray("Name=\"L_j\">0.012<")
+                                               << QByteArray("Name=\"L_j\">1e305<") << 0 << "L_j = 1e305";
     QTest::newRow("a host that keeps only part of the document") << rows << rows << 100 << "could not be stored";
 }
 

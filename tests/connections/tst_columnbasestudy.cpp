@@ -143,6 +143,8 @@ private slots:
     void jointFrameAtTheFoot();
     void partsAtTheFoot_data();
     void partsAtTheFoot();
+    void lengthsThatCannotBeBuilt_data();
+    void lengthsThatCannotBeBuilt();
     void documentForAnotherProfileRefused();
     void wholeRoadAndACopy_data();
     void wholeRoadAndACopy();
@@ -408,6 +410,35 @@ void TestColumnBaseStudy::documentForAnotherProfileRefused()
     QVERIFY(study->parseConnectionDocument(document, false));
     QCOMPARE(study->member1().catalogueProfile, QStringLiteral("HE 300 A"));
     QCOMPARE(study->bp(), 500.0);
+}
+
+// A length in metres that is no number, or beyond 100 m once in millimetres, refuses the design
+// with a status line naming it: nothing is stored or placed at a place that is no number.
+void TestColumnBaseStudy::lengthsThatCannotBeBuilt_data()
+{
+    QTest::addColumn<QString>("dimensions");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit (-100 to 100)";
+    QTest::newRow("a plate 1e305 m thick") << "<dProp Name=\"tp\">1e305</dProp>" << "tp = 1e305";
+    QTest::newRow("a rod pitch of 1e306 m") << "<dProp Name=\"Bolt_p\">1e306</dProp>" << "Bolt_p = 1e306";
+    QTest::newRow("a rod pitch with a decimal comma") << "<dProp Name=\"Bolt_p1\">0,2</dProp>" << "Bolt_p1 = 0,2";
+    QTest::newRow("a blank plate length") << "<dProp Name=\"hp\"></dProp>" << "hp = \"\" does not fit";
+}
+
+void TestColumnBaseStudy::lengthsThatCannotBeBuilt()
+{
+    QFETCH(QString, dimensions);
+    QFETCH(QString, refusal);
+    Base base;
+    const auto study = base.study(33);
+    QVERIFY(base.select(*study, kColumn));
+    const std::size_t before = base.host().elements().size();
+    XmlDocument document;
+    QVERIFY(parseXml(designDocument(33, dimensions), document));
+    QCOMPARE(study->applyConnectionDocument(document, true), QString());
+    QVERIFY2(base.sandbox.view().toPlainText().contains(refusal), qPrintable(base.sandbox.view().toPlainText()));
+    QVERIFY(!base.host().project().data.contains(kKey + QStringLiteral("_File")));
+    QCOMPARE(base.host().elements().size(), before);
 }
 
 void TestColumnBaseStudy::wholeRoadAndACopy_data()

@@ -152,6 +152,8 @@ private slots:
     void wholeRoadAndRedoCopy();
     void acceptedDesignParts_data();
     void acceptedDesignParts();
+    void redesignsThatCannotBeBuilt_data();
+    void redesignsThatCannotBeBuilt();
 };
 
 void TestEndPlateStudies::newJointConstruction_data()
@@ -415,6 +417,73 @@ void TestEndPlateStudies::acceptedDesignParts()
                          28.0);
         }
     }
+}
+
+// An end plate designed and built, then redesigned in the program: a later value in the document
+// takes the place of the first. A redesign whose counts, bolt grid or lengths the plate cannot
+// stand on is refused with a status line naming the value before anything is deleted, so the
+// stored design and its parts stay as they were.
+void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
+{
+    QTest::addColumn<QByteArray>("redesign");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
+        return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
+    };
+    QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "111");
+    for (int k = 0; k < 110; ++k)
+        grid += value("dProp", "Bolt_p1", "0.001") + value("dProp", "Bolt_p2", "0.001");
+    QByteArray rowPitches;
+    for (int k = 0; k < 197; ++k)
+        rowPitches += value("dProp", "Bolt_p1", "0.001");
+    QTest::newRow("three bolt columns") << value("iProp", "Fb", "3") + value("dProp", "Bolt_p2", "0.07") << "";
+    QTest::newRow("no bolt column") << value("iProp", "Fb", "0") << "Fb = 0 does not fit (1 to 200)";
+    QTest::newRow("no bolt row") << value("iProp", "Bolt_Nr", "0") << "Bolt_Nr = 0";
+    QTest::newRow("2e9 bolts") << value("iProp", "Fb", "2000000000") + value("iProp", "Bolt_Nr", "2000000000")
+                               << "Fb = 2000000000";
+    QTest::newRow("rows beyond an int") << value("iProp", "Bolt_Nr", "99999999999") << "Bolt_Nr = 99999999999";
+    QTest::newRow("columns in hexadecimal") << value("iProp", "Fb", "0x10") << "Fb = 0x10";
+    QTest::newRow("a blank plate width") << value("dProp", "EndPlate_bp", "") << "EndPlate_bp = \"\" does not fit";
+    QTest::newRow("a plate -0 thick") << value("dProp", "EndPlate_tp", "-0") << "EndPlate_tp = -0";
+    QTest::newRow("an edge distance with a decimal comma") << value("dProp", "Bolt_e1", "0,5") << "Bolt_e1 = 0,5";
+    QTest::newRow("a plate 1e305 m wide") << value("dProp", "EndPlate_bp", "1e305") << "EndPlate_bp = 1e305";
+    QTest::newRow("an extension of 2e305 m") << value("dProp", "hpu", "2e305") << "hpu = 2e305 does not fit (0 to 100)";
+    QTest::newRow("a row pitch that is no number") << value("dProp", "Bolt_p1", "nan") << "Bolt_p1 = nan";
+    QTest::newRow("an angle that is no number") << value("dProp", "B_Angle", "nan") << "B_Angle = nan";
+    QTest::newRow("columns wider than the plate") << value("iProp", "Fb", "3") + value("dProp", "Bolt_p2", "0.2")
+                                                  << "Fb = 3 does not fit (1 to 2)";
+    QTest::newRow("111 by 111 bolts in 8 kB") << grid << "Fb x Bolt_Nr = 12321";
+    QTest::newRow("201 row pitches") << rowPitches << "Bolt_p1 = 201";
+}
+
+void TestEndPlateStudies::redesignsThatCannotBeBuilt()
+{
+    QFETCH(QByteArray, redesign);
+    QFETCH(QString, refusal);
+    Joint joint(BeamColumn);
+    joint.study->setLogView(&joint.sandbox.view());
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign), design));
+    QCOMPARE(joint.study->applyConnectionDocument(design, true), QStringLiteral("REDO_ASS"));
+    SimHost &host = joint.sandbox.scene().host();
+    const QVector<SyElementId> built = joint.parts();
+    QCOMPARE(built.size(), 1 + 10 + 2);
+    const QMap<QString, QString> stored = host.project().data;
+
+    XmlDocument redesigned;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + redesign), redesigned));
+    const QString answer = joint.study->applyConnectionDocument(redesigned, true);
+    QCOMPARE(host.openModelChanges(), 0);
+    if (refusal.isEmpty()) {
+        QCOMPARE(answer, QStringLiteral("REDO_ASS"));
+        QCOMPARE(joint.parts().size(), 1 + 15 + 2);
+        return;
+    }
+    QCOMPARE(answer, QString());
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QCOMPARE(joint.parts(), built);
+    QCOMPARE(host.project().data, stored);
 }
 
 void TestEndPlateStudies::wholeRoadAndRedoCopy_data()

@@ -498,8 +498,8 @@ void TestSplice::roadWithACopy()
     QVERIFY(joint.host().element(study->parts().first()->plateElementId())->start.x > 12000);
 }
 
-// A built splice is redesigned in the program: a document whose counts cannot be built is refused
-// with a status line naming the count, before anything is stored or placed, so the stored
+// A built splice is redesigned in the program: a document whose counts or lengths cannot be built
+// is refused with a status line naming the value, before anything is stored or placed, so the stored
 // connection and the parts in the host stay as they were. The web rows stand over the 200 mm web
 // of the beams, W_Bolt_p2 apart; the bound of the web bolts counts both web plates on both sides
 // of the joint.
@@ -518,9 +518,34 @@ void TestSplice::countsOfADocument_data()
     QTest::newRow("four rows 96.5 apart") << counts("2", "2", "4") << "W_Bolt_Nc = 4" << 0;
     QTest::newRow("2e9 web rows") << counts("2", "2", "2000000000", "0.001") << "W_Bolt_Nc = 2000000000" << 0;
     QTest::newRow("negative web rows") << counts("2", "2", "-2") << "W_Bolt_Nc = -2" << 0;
-    QTest::newRow("a row pitch that is no number") << counts("2", "2", "2", "nan") << "W_Bolt_Nc = 2" << 0;
+    QTest::newRow("a row pitch that is no number") << counts("2", "2", "2", "nan") << "W_Bolt_p2 = nan" << 0;
     QTest::newRow("100 by 30 web bolts 1 mm apart")
         << counts("2", "100", "30", "0.001") << "W_Bolt_Nr x W_Bolt_Nc = 12000" << 0;
+    // A plate needs a bolt on each side of the joint, a web plate a row; a count is a whole number.
+    QTest::newRow("no flange bolts") << counts("0", "2", "2") << "F_Bolt_Nr = 0 does not fit (1 to 200)" << 0;
+    QTest::newRow("no web bolts") << counts("2", "0", "2") << "W_Bolt_Nr = 0" << 0;
+    QTest::newRow("no web rows") << counts("2", "2", "0") << "W_Bolt_Nc = 0" << 0;
+    QTest::newRow("flange bolts beyond an int") << counts("99999999999", "2", "2") << "F_Bolt_Nr = 99999999999" << 0;
+    QTest::newRow("web bolts in hexadecimal") << counts("2", "0x10", "2") << "W_Bolt_Nr = 0x10" << 0;
+    QTest::newRow("blank web rows") << counts("2", "2", "") << "W_Bolt_Nc = \"\" does not fit" << 0;
+    QTest::newRow("web bolts of 2.5") << counts("2", "2.5", "2") << "W_Bolt_Nr = 2.5" << 0;
+    QTest::newRow("one bolt a side, one row") << counts("1", "1", "1") << "" << 4 + 4 + 2;
+    // A length is a number in metres, within 100 m once in millimetres, a plate's size above 0;
+    // so are the plates' lengths (2n - 2) p1 + sm + 2 e1 it gives.
+    QTest::newRow("a row pitch with a decimal comma") << counts("2", "2", "2", "0,05") << "W_Bolt_p2 = 0,05" << 0;
+    QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 = \"\" does not fit" << 0;
+    QTest::newRow("a row pitch of 1e400") << counts("2", "2", "2", "1e400") << "W_Bolt_p2 = 1e400" << 0;
+    QTest::newRow("a flange plate 2e305 m wide")
+        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit (0 to 100)" << 0;
+    QTest::newRow("a web plate -0 thick") << counts("2", "2", "2") + prop("dProp", "tp", "-0") << "tp = -0" << 0;
+    QTest::newRow("a flange pitch of 1e305 m") << counts("2", "2", "2") + prop("dProp", "F_Bolt_p1", "1e305")
+                                               << "F_Bolt_p1 = 1e305" << 0;
+    QTest::newRow("200 flange bolts 99 m apart")
+        << counts("200", "2", "2") + prop("dProp", "F_Bolt_p1", "99")
+        << "(2 x F_Bolt_Nr - 2) x F_Bolt_p1 + F_Bolt_sm + 2 x F_Bolt_e1 = 39402" << 0;
+    QTest::newRow("web plates of no length")
+        << counts("2", "1", "2") + prop("dProp", "W_Bolt_sm", "0") + prop("dProp", "W_Bolt_e1", "0")
+        << "(2 x W_Bolt_Nr - 2) x W_Bolt_p1 + W_Bolt_sm + 2 x W_Bolt_e1 = 0" << 0;
 }
 
 void TestSplice::countsOfADocument()
@@ -601,7 +626,7 @@ void TestSplice::refusalsInTheLanguage()
     const CTranslate *t = CTranslate::instance();
     const QString shown = storeLimit > 0 ? t->connectionNotStored.arg(study->hostKey())
                                          : t->documentCountRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
-                                                                       QStringLiteral("3"));
+                                                                       QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
     QCOMPARE(joint.host().elements().size(), std::size_t(2));

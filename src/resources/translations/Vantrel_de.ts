@@ -1440,8 +1440,8 @@
         <translation>Die Verbindung %1 konnte nicht im Projekt gespeichert werden: Ihre Definition wurde nicht übernommen und die gespeicherte Verbindung bleibt erhalten.</translation>
     </message>
     <message>
-        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
-        <translation>Das Verbindungsdokument wird abgelehnt: %1 = %2 passt nicht (0 bis %3).</translation>
+        <source>The connection document is refused: %1 = %2 does not fit (%3 to %4).</source>
+        <translation>Das Verbindungsdokument wird abgelehnt: %1 = %2 passt nicht (%3 bis %4).</translation>
     </message>
     <message>
         <source>Copy assembly</source>

@@ -1440,8 +1440,8 @@
         <translation>L&apos;assemblage %1 n&apos;a pas pu être enregistré dans le projet : sa définition n&apos;a pas été appliquée et l&apos;assemblage enregistré est conservé.</translation>
     </message>
     <message>
-        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
-        <translation>Le document de l&apos;assemblage est refusé : %1 = %2 ne convient pas (de 0 à %3).</translation>
+        <source>The connection document is refused: %1 = %2 does not fit (%3 to %4).</source>
+        <translation>Le document de l&apos;assemblage est refusé : %1 = %2 ne convient pas (de %3 à %4).</translation>
     </message>
     <message>
         <source>Copy assembly</source>

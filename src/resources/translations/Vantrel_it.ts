@@ -1364,8 +1364,8 @@
         <translation>Il collegamento %1 non ha potuto essere salvato nel progetto: la sua definizione non è stata applicata e il collegamento salvato è conservato.</translation>
     </message>
     <message>
-        <source>The connection document is refused: %1 = %2 does not fit (0 to %3).</source>
-        <translation>Il documento del collegamento è rifiutato: %1 = %2 non è ammesso (da 0 a %3).</translation>
+        <source>The connection document is refused: %1 = %2 does not fit (%3 to %4).</source>
+        <translation>Il documento del collegamento è rifiutato: %1 = %2 non è ammesso (da %3 a %4).</translation>
     </message>
     <message>
         <source>Copy assembly</source>

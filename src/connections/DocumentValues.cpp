@@ -1,0 +1,58 @@
+#include "connections/DocumentValues.h"
+
+#include "foundation/vocabulary/CTranslate.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The number the text gives in the document's own notation; NaN when it gives none.
+double documentNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+int DocumentValues::count(const QString &name, const QString &text, int minimum, int current)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    if (ok && value >= minimum && value <= maximumConnectionCount)
+        return int(value);
+    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(minimum),
+                                                            QString::number(maximumConnectionCount)));
+    return current;
+}
+
+double DocumentValues::length(const QString &name, const QString &text, LengthKind kind, double current)
+{
+    const double millimetres = documentNumber(text) * 1000.0;
+    // No number at all lies beyond every bound.
+    const double checked = std::isnan(millimetres) ? std::numeric_limits<double>::infinity() : millimetres;
+    const QString refusal = lengthRefusal(name, text, checked, kind);
+    if (refusal.isEmpty())
+        return millimetres;
+    refuse(refusal);
+    return current;
+}
+
+double DocumentValues::number(const QString &name, const QString &text, double lowest, double highest,
+                              double current)
+{
+    const double value = documentNumber(text);
+    if (value >= lowest && value <= highest)
+        return value;
+    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(lowest, 'g', 12),
+                                                            QString::number(highest, 'g', 12)));
+    return current;
+}
+
+void DocumentValues::refuse(const QString &refusal)
+{
+    if (m_refusal.isEmpty())
+        m_refusal = refusal;
+}
