@@ -20,9 +20,9 @@ qint64 countFittingOn(double length, double pitch)
     return whole >= double(maximumConnectionCount) ? maximumConnectionCount : qint64(whole) + 1;
 }
 
-QString countRefusal(const QString &name, qint64 count, qint64 maximum)
+QString countRefusal(const QString &name, qint64 count, qint64 maximum, qint64 minimum)
 {
-    if (count >= 0 && count <= maximum)
+    if (count >= minimum && count <= maximum)
         return QString();
     return CTranslate::instance()->documentCountRefused.arg(name, QString::number(count), QString::number(maximum));
 }

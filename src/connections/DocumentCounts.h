@@ -16,5 +16,5 @@ constexpr qint64 maximumConnectionParts = 10000;
 // maximumConnectionCount.
 qint64 countFittingOn(double length, double pitch);
 
-// Empty when 0 <= count <= maximum; else the refusal naming the parameter and its value.
-QString countRefusal(const QString &name, qint64 count, qint64 maximum);
+// Empty when minimum <= count <= maximum; else the refusal naming the parameter and its value.
+QString countRefusal(const QString &name, qint64 count, qint64 maximum, qint64 minimum = 0);
