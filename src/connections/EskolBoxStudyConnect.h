@@ -112,6 +112,21 @@ protected:
     // check, also for a document that does not fit the members, after the conflict box. Else
     // acceptDocument runs and the answer is true.
     bool readResultDocument(XmlDocument &document, bool check);
+    // The same for a study that reads the document into its record: a refused document leaves
+    // the record and both members as they were.
+    template <typename Record>
+    bool readResultDocument(XmlDocument &document, bool check, Record &record)
+    {
+        const Record kept = record;
+        const JointMember member1 = m_member1;
+        const JointMember member2 = m_member2;
+        if (readResultDocument(document, check))
+            return true;
+        record = kept;
+        m_member1 = member1;
+        m_member2 = member2;
+        return false;
+    }
     // An InternalDimensions element begins (the end-plate studies empty their pitch lists).
     virtual void startDimensions() {}
     // One parameter of InternalDimensions; false for a name the study does not know.

@@ -235,7 +235,7 @@ bool StudyConnect_Steel_BeamBeam::parseConnectionDocument(XmlDocument &document,
 {
     m_documentProfile = m_member1.catalogueProfile;
     m_documentAngle = m_jointAngle;
-    return readResultDocument(document, check);
+    return readResultDocument(document, check, m_parameters);
 }
 
 void StudyConnect_Steel_BeamBeam::startDimensions()

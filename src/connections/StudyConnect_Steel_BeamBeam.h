@@ -25,6 +25,7 @@ public:
     bool updateStudy(bool *cancelled) override;
     // B_Angle; the whole design after a reload of a stored document (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
+    // A refused document leaves the design and the members as they were.
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
     // When the beams no longer touch, moves the joint end of each beam back by the plate
     // thickness along its axis; whether they touch.

@@ -233,7 +233,7 @@ HostXYZ StudyConnect_Steel_BeamBeam_Splices::computeJointFrame(SyElementId membe
 bool StudyConnect_Steel_BeamBeam_Splices::parseConnectionDocument(XmlDocument &document, bool check)
 {
     m_sectionRead = m_member1.catalogueProfile;
-    return readResultDocument(document, check);
+    return readResultDocument(document, check, m_design);
 }
 
 bool StudyConnect_Steel_BeamBeam_Splices::readDimension(const QString &name, const QString &text)

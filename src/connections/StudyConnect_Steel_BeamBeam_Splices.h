@@ -59,7 +59,8 @@ public:
     // Category alone for a new joint; every parameter after a stored document was reloaded,
     // and true only then.
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
-    // With the check, a document of another section than member 1's is refused.
+    // With the check, a document of another section than member 1's is refused. A refused
+    // document leaves the design and the members as they were.
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
 
     // The web plates, the outer flange plates and, with inner plates, the four inner ones.

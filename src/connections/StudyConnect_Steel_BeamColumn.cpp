@@ -192,7 +192,7 @@ bool StudyConnect_Steel_BeamColumn::parseConnectionDocument(XmlDocument &documen
     m_beamProfile = m_member1.catalogueProfile;
     m_columnProfile = m_member2.catalogueProfile;
     m_documentAngle = m_jointAngle;
-    return readResultDocument(document, check);
+    return readResultDocument(document, check, m_parameters);
 }
 
 void StudyConnect_Steel_BeamColumn::startDimensions()

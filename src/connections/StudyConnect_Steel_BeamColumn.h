@@ -27,6 +27,7 @@ public:
     // B_Angle, Up_Type and Dn_Type; the whole design after a reload of a stored document
     // (then true).
     bool writeBodyConstructionStudy(XmlDocument &document, XmlElement &parent) override;
+    // A refused document leaves the design and the members as they were.
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
 
     const EndPlateParameters &parameters() const { return m_parameters; }

@@ -66,6 +66,28 @@ QVector<VLFacet3D> toFacets(const ISyAPI3DPolygonList *polygons)
     return facets;
 }
 
+// Empty when a line of `count` fasteners `spacing` apart lies on the face; else the refusal
+// naming the line's length in whole millimetres. Measured in floating point: a spacing of any
+// size is told, never converted to an integer.
+QString spanRefusal(const QString &name, int count, double spacing, double face)
+{
+    const double span = count > 1 ? (count - 1) * std::abs(spacing) : 0.0;
+    const double needed = std::ceil(span - connectionLengthTolerance);
+    const double room = std::floor(face + connectionLengthTolerance);
+    if (needed <= room)
+        return QString();
+    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(needed, 'g', 15), QStringLiteral("0"),
+                                                            QString::number(room, 'g', 15));
+}
+
+// How far (mm) the fastener of that index lies from the centre of its line; the centre one
+// lies on it, whatever the spacing.
+double gridOffset(int index, int count, double spacing)
+{
+    const double steps = index - (count - 1) / 2.0;
+    return steps == 0.0 ? 0.0 : steps * spacing;
+}
+
 } // namespace
 
 StudyConnect_Wood_Organs::StudyConnect_Wood_Organs(EskolBoxProject *project, quint64 id, const QString &label,
@@ -256,27 +278,25 @@ void StudyConnect_Wood_Organs::measureFace(const VLFacet3D &facet, const VLVecto
     m_faceSpanZ = spans[1];
 }
 
-QString StudyConnect_Wood_Organs::fastenerRefusal() const
+QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs) const
 {
     // Fasteners stand at least one diameter apart on the contact face; without a face measured,
-    // the sane bound alone.
-    const double pitch = std::max(1, m_organs.boltDiameter);
+    // the sane bound alone. Each line holds one fastener at least.
+    const double pitch = std::max(1, organs.boltDiameter);
     const qint64 alongX = countFittingOn(m_faceSpanX, pitch);
     const qint64 alongZ = countFittingOn(m_faceSpanZ, pitch);
-    QString refusal = countRefusal(QStringLiteral("p1_Distrib_Nr"), m_organs.countAlongX, alongX);
+    QString refusal = countRefusal(QStringLiteral("p1_Distrib_Nr"), organs.countAlongX, 1, alongX);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("p1_Distrib_Nc"), m_organs.countAlongZ, alongZ);
+        refusal = countRefusal(QStringLiteral("p1_Distrib_Nc"), organs.countAlongZ, 1, alongZ);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
-                               qint64(m_organs.countAlongX) * m_organs.countAlongZ, maximumConnectionParts);
+                               qint64(organs.countAlongX) * organs.countAlongZ, maximumConnectionParts);
     if (refusal.isEmpty() && m_faceSpanX > 0.0)
-        refusal = countRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"),
-                               qint64(std::ceil((m_organs.countAlongX - 1) * std::abs(m_organs.spacingX) - 1e-6)),
-                               qint64(m_faceSpanX + 1e-6));
+        refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
+                              organs.spacingX, m_faceSpanX);
     if (refusal.isEmpty() && m_faceSpanZ > 0.0)
-        refusal = countRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"),
-                               qint64(std::ceil((m_organs.countAlongZ - 1) * std::abs(m_organs.spacingZ) - 1e-6)),
-                               qint64(m_faceSpanZ + 1e-6));
+        refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"), organs.countAlongZ,
+                              organs.spacingZ, m_faceSpanZ);
     return refusal;
 }
 
@@ -302,6 +322,7 @@ void StudyConnect_Wood_Organs::placeFasteners()
     const HostControllers &host = hostControllers();
     if (!host.factory || !host.geometry)
         return;
+    deleteHostParts(false);
     QStringList loaded = loadedStandardElementNames(host.standardElements);
     const QString label = anchorRodLabel(m_organs.fastenerKind);
     const VLVector3D x1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getXAxis);
@@ -313,8 +334,8 @@ void StudyConnect_Wood_Organs::placeFasteners()
     for (int i = 0; i < along; ++i) {
         for (int j = 0; j < across; ++j) {
             VLPoint3D point(m_jointOrigin);
-            point += x1 * ((i - (along - 1) / 2.0) * m_organs.spacingX);
-            point += z1 * ((j - (across - 1) / 2.0) * m_organs.spacingZ);
+            point += x1 * gridOffset(i, along, m_organs.spacingX);
+            point += z1 * gridOffset(j, across, m_organs.spacingZ);
             VLPoint3D from = point;
             VLPoint3D to = point;
             from += normal * lowerExtent();

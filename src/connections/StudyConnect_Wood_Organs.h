@@ -41,10 +41,12 @@ public:
     bool parseConnectionDocument(XmlDocument &document, bool check) override;
 
     // Reads the study's fastener definition from the program's working copy of the project.
-    // False, with a status line, when there is no working copy, it is empty or it holds no
-    // study of this UId; a group the study lacks keeps its values.
+    // False, with a status line, when there is no working copy, it is empty, it holds no
+    // study of this UId or its grid cannot stand; a group the study lacks keeps its values, and
+    // a refused definition changes none.
     bool readOrganData();
-    // One fastener per grid point, from the lower to the upper extent along the normal.
+    // One fastener per grid point, from the lower to the upper extent along the normal, in place
+    // of the fasteners an earlier design of the joint left.
     void placeFasteners();
 
     const WoodOrganRecord &organs() const { return m_organs; }
@@ -57,6 +59,16 @@ public:
     bool storedDocumentLoaded() const { return m_storedDocumentLoaded; }
 
 private:
+    // What one working copy says of the joint, taken over only once it is accepted.
+    struct OrganReading
+    {
+        WoodOrganRecord organs;
+        JointMember member1;
+        JointMember member2;
+        double angle1;
+        double angle2;
+    };
+
     ISyAPI3DElementIDList *pick(const QString &hint, bool *cancelled);
     // The elements farther than the neighbourhood from every picked part.
     ISyAPI3DElementIDList *farElements(const ISyAPI3DElementIDList *picked) const;
@@ -71,11 +83,14 @@ private:
     // The size of the contact face along member 1's x and z axes.
     void measureFace(const VLFacet3D &facet, const VLVector3D &x1, const VLVector3D &z1);
     // Why the fastener grid cannot stand on the contact face; empty when it can.
-    QString fastenerRefusal() const;
+    QString fastenerRefusal(const WoodOrganRecord &organs) const;
 
-    void readMembers(const VLXMLNode &group);
-    void readOrganType(const VLXMLNode &group);
-    void readDistribution(const VLXMLNode &group);
+    // Whether a study of the working copy is this one: its UId, or before the study is named,
+    // its UId with an index.
+    bool isWorkingCopyName(const QString &name) const;
+    void readMembers(const VLXMLNode &group, OrganReading &reading) const;
+    void readOrganType(const VLXMLNode &group, WoodOrganRecord &organs) const;
+    void readDistribution(const VLXMLNode &group, WoodOrganRecord &organs) const;
 
     WoodOrganRecord m_organs;
     double m_faceSpanX = 0.0; // mm; 0 until a contact face was measured

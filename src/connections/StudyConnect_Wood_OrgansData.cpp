@@ -61,31 +61,53 @@ bool StudyConnect_Wood_Organs::readOrganData()
         reader.setFilePath(path);
         root = reader.read();
     }
+    // Read apart from the study: a refused definition leaves the study's values as they were.
+    OrganReading reading{m_organs, m_member1, m_member2, m_spare1, m_spare2};
     bool found = false;
     for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
-        if (study.tag != QLatin1String("Study") || study.attribute(xmlUId) != m_uId)
+        if (study.tag != QLatin1String("Study") || !isWorkingCopyName(study.attribute(xmlUId)))
             continue;
         found = true;
         const VLXMLNode groups = study.child(QStringLiteral("Data")).child(QStringLiteral("PGData"));
         if (groups.hasChild(QStringLiteral("P_MembersProperties")))
-            readMembers(groups.child(QStringLiteral("P_MembersProperties")));
+            readMembers(groups.child(QStringLiteral("P_MembersProperties")), reading);
         if (groups.hasChild(QStringLiteral("P_OrganType")))
-            readOrganType(groups.child(QStringLiteral("P_OrganType")));
+            readOrganType(groups.child(QStringLiteral("P_OrganType")), reading.organs);
         if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
-            readDistribution(groups.child(QStringLiteral("P_OrganDistribution")));
+            readDistribution(groups.child(QStringLiteral("P_OrganDistribution")), reading.organs);
     }
-    const QString refusal = found ? fastenerRefusal() : QString();
-    if (!refusal.isEmpty())
-        return refuseDocument(refusal);
     // Without the study there is nothing to place: the defaults are no design.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
         showStudyStatus(m_translate->fastenerDataNotFound.arg(m_uId));
+        return false;
     }
-    return found;
+    const QString refusal = fastenerRefusal(reading.organs);
+    if (!refusal.isEmpty())
+        return refuseDocument(refusal);
+    m_organs = reading.organs;
+    m_member1 = reading.member1;
+    m_member2 = reading.member2;
+    m_spare1 = reading.angle1;
+    m_spare2 = reading.angle2;
+    return true;
 }
 
-void StudyConnect_Wood_Organs::readMembers(const VLXMLNode &group)
+bool StudyConnect_Wood_Organs::isWorkingCopyName(const QString &name) const
+{
+    if (name == m_uId)
+        return true;
+    // Before the study is named, the working copy holds the joint's earlier study under the
+    // UId and its index ("_0").
+    const QString indexed = m_uId + QLatin1Char('_');
+    if (!m_idSuffix.isEmpty() || !name.startsWith(indexed) || name.size() == indexed.size())
+        return false;
+    bool number = false;
+    name.midRef(indexed.size()).toUInt(&number);
+    return number;
+}
+
+void StudyConnect_Wood_Organs::readMembers(const VLXMLNode &group, OrganReading &reading) const
 {
     struct Side
     {
@@ -94,8 +116,8 @@ void StudyConnect_Wood_Organs::readMembers(const VLXMLNode &group)
         JointMember *member;
         double *angle;
     };
-    for (const Side &side : {Side{QStringLiteral("p1_"), &m_organs.member1, &m_member1, &m_spare1},
-                             Side{QStringLiteral("p2_"), &m_organs.member2, &m_member2, &m_spare2}}) {
+    for (const Side &side : {Side{QStringLiteral("p1_"), &reading.organs.member1, &reading.member1, &reading.angle1},
+                             Side{QStringLiteral("p2_"), &reading.organs.member2, &reading.member2, &reading.angle2}}) {
         side.properties->libraryTable = libraryTableCode(text(group, side.prefix + QStringLiteral("Wood_LibraryTable")));
         side.properties->grade = text(group, side.prefix + QStringLiteral("Wood_UniqueId"));
         side.properties->nodePosition = nodePositionCode(text(group, side.prefix + QStringLiteral("Node_Position")));
@@ -106,24 +128,24 @@ void StudyConnect_Wood_Organs::readMembers(const VLXMLNode &group)
     }
 }
 
-void StudyConnect_Wood_Organs::readOrganType(const VLXMLNode &group)
+void StudyConnect_Wood_Organs::readOrganType(const VLXMLNode &group, WoodOrganRecord &organs) const
 {
-    m_organs.organType = organTypeCode(text(group, QStringLiteral("p1_Organ_Type")));
-    m_organs.boltDiameter = boltDiameter(text(group, QStringLiteral("p1_Bolt_Dref")));
-    m_organs.boltClass = boltClassCode(text(group, QStringLiteral("p1_Bolt_Class")));
-    m_organs.organReference = text(group, organReferenceElement(m_organs.organType));
-    if (m_organs.organType == 1)
-        m_organs.rodClass = text(group, QStringLiteral("p1_Rod_Class"));
+    organs.organType = organTypeCode(text(group, QStringLiteral("p1_Organ_Type")));
+    organs.boltDiameter = boltDiameter(text(group, QStringLiteral("p1_Bolt_Dref")));
+    organs.boltClass = boltClassCode(text(group, QStringLiteral("p1_Bolt_Class")));
+    organs.organReference = text(group, organReferenceElement(organs.organType));
+    if (organs.organType == 1)
+        organs.rodClass = text(group, QStringLiteral("p1_Rod_Class"));
 }
 
-void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group)
+void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group, WoodOrganRecord &organs) const
 {
-    m_organs.distributionMode = distributionModeCode(text(group, QStringLiteral("p1_Distrib_Mode")));
-    m_organs.centreX = millimetres(group, QStringLiteral("p1_Center_X"));
-    m_organs.centreZ = millimetres(group, QStringLiteral("p1_Center_Z"));
-    m_organs.distributionType = distributionTypeCode(text(group, QStringLiteral("p1_Distrib_Type")));
-    m_organs.countAlongX = whole(group, QStringLiteral("p1_Distrib_Nr"));
-    m_organs.countAlongZ = whole(group, QStringLiteral("p1_Distrib_Nc"));
-    m_organs.spacingX = millimetres(group, QStringLiteral("p1_Distrib_d1"));
-    m_organs.spacingZ = millimetres(group, QStringLiteral("p1_Distrib_d2"));
+    organs.distributionMode = distributionModeCode(text(group, QStringLiteral("p1_Distrib_Mode")));
+    organs.centreX = millimetres(group, QStringLiteral("p1_Center_X"));
+    organs.centreZ = millimetres(group, QStringLiteral("p1_Center_Z"));
+    organs.distributionType = distributionTypeCode(text(group, QStringLiteral("p1_Distrib_Type")));
+    organs.countAlongX = whole(group, QStringLiteral("p1_Distrib_Nr"));
+    organs.countAlongZ = whole(group, QStringLiteral("p1_Distrib_Nc"));
+    organs.spacingX = millimetres(group, QStringLiteral("p1_Distrib_d1"));
+    organs.spacingZ = millimetres(group, QStringLiteral("p1_Distrib_d2"));
 }

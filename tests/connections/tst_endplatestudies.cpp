@@ -148,6 +148,8 @@ private slots:
     void documentReadBack_data();
     void documentReadBack();
     void refusedDocumentRevertsTheRetrim();
+    void refusedDocumentLeavesTheDesign_data();
+    void refusedDocumentLeavesTheDesign();
     void wholeRoadAndRedoCopy_data();
     void wholeRoadAndRedoCopy();
     void acceptedDesignParts_data();
@@ -352,6 +354,44 @@ void TestEndPlateStudies::refusedDocumentRevertsTheRetrim()
     QCOMPARE(host.element(kBeam)->start.x, 109.0);
     QVERIFY(!joint.study->membersRetrimmed());
     QVERIFY(joint.parts().isEmpty());
+}
+
+void TestEndPlateStudies::refusedDocumentLeavesTheDesign_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column") << int(BeamColumn);
+    QTest::newRow("beam to beam") << int(BeamBeam);
+}
+
+// A document of another beam section is refused after it was read: what it says (bolt columns,
+// row pitches, the beam's material table) never reaches the study.
+void TestEndPlateStudies::refusedDocumentLeavesTheDesign()
+{
+    QFETCH(int, kind);
+    Joint joint{Kind(kind)};
+    joint.sandbox.boxes().click(QMessageBox::Ok);
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    auto *study = dynamic_cast<StudyConnect_Steel_BeamColumn *>(joint.study.get());
+    auto *beams = dynamic_cast<StudyConnect_Steel_BeamBeam *>(joint.study.get());
+    const EndPlateParameters &parameters = study ? study->parameters() : beams->parameters();
+    const EndPlateParameters before = parameters;
+    const JointMember member = joint.study->member1();
+    const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp>"
+                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>";
+    QByteArray document = connectionDocument(Kind(kind), design, "IPE 330");
+    document.replace("</VizarudAveRevir>", "<PropTable Id=\"2\" Type=\"Material\"><sProp Name=\"Family\">"
+                                           "STEEL_EN10113</sProp><sProp Name=\"Name\">S 460</sProp></PropTable>"
+                                           "</VizarudAveRevir>");
+    XmlDocument refused;
+    QVERIFY(parseXml(document, refused));
+    QCOMPARE(joint.study->applyConnectionDocument(refused, true), QString());
+    QCOMPARE(joint.sandbox.boxes().last().title, CTranslate::instance()->conflictingConnectorTitle);
+    QCOMPARE(parameters.fb, before.fb);
+    QCOMPARE(parameters.p1, before.p1);
+    QCOMPARE(parameters.p2, before.p2);
+    QCOMPARE(joint.study->member1().steelStandard, member.steelStandard);
+    QCOMPARE(joint.study->member1().steelGrade, member.steelGrade);
+    QCOMPARE(joint.study->member1().catalogueProfile, member.catalogueProfile);
 }
 
 void TestEndPlateStudies::acceptedDesignParts_data()

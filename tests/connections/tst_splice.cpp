@@ -143,6 +143,8 @@ private slots:
     void roadWithACopy();
     void countsOfADocument_data();
     void countsOfADocument();
+    void refusedDocumentLeavesTheDesign_data();
+    void refusedDocumentLeavesTheDesign();
     void refusalsInTheLanguage_data();
     void refusalsInTheLanguage();
 
@@ -589,6 +591,40 @@ void TestSplice::countsOfADocument()
     XmlDocument kept;
     QVERIFY(parseXmlText(file, kept));
     QCOMPARE(canonicalXml(kept.documentElement()), canonicalXml(redesigned.documentElement()));
+}
+
+void TestSplice::refusedDocumentLeavesTheDesign_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QByteArray read = prop("dProp", "bpu", "0.5") + prop("sProp", "F_Bolt_Diameter", "M24")
+                            + prop("dProp", "W_Bolt_p2", "0.05");
+    QTest::newRow("a count refused") << spliceDocument(read + counts("500", "2", "2"));
+    QTest::newRow("another section") << spliceDocument(read + counts("2", "2", "2"), "IPE 220");
+}
+
+// What a refused document says never reaches the study: its design and member 1's tables stay
+// those of the last accepted one.
+void TestSplice::refusedDocumentLeavesTheDesign()
+{
+    QFETCH(QByteArray, document);
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    const StudyConnect_Steel_BeamBeam_Splices::Design before = study->design();
+    const JointMember member = study->member1();
+    XmlDocument refused = parsed(document);
+    QCOMPARE(study->applyConnectionDocument(refused, true), QString());
+    const StudyConnect_Steel_BeamBeam_Splices::Design &after = study->design();
+    QCOMPARE(after.bpu, before.bpu);
+    QCOMPARE(after.flangeDiameter, before.flangeDiameter);
+    QCOMPARE(after.flangeBolts, before.flangeBolts);
+    QCOMPARE(after.webP2, before.webP2);
+    QCOMPARE(study->member1().steelStandard, member.steelStandard);
+    QCOMPARE(study->member1().steelGrade, member.steelGrade);
+    QCOMPARE(study->member1().profileFamily, member.profileFamily);
+    QCOMPARE(study->member1().catalogueProfile, member.catalogueProfile);
 }
 
 void TestSplice::refusalsInTheLanguage_data()

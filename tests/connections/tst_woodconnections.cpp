@@ -156,6 +156,8 @@ private slots:
     void wholeRoadEndsWithTheFasteners_data();
     void wholeRoadEndsWithTheFasteners();
     void storedConnectionReadsBackAndDeletesWhole();
+    void secondDesignReplacesTheFasteners();
+    void refusedDefinitionLeavesTheStudy();
     void missingFastenerDataInTheLanguage_data();
     void missingFastenerDataInTheLanguage();
 };
@@ -355,6 +357,16 @@ void TestWoodConnections::gridThatCannotStand_data()
                                         << Points{{0, 0, 0}, {0, 0, 0}};
     QTest::newRow("an infinite spacing") << distribution("2", "1", "inf", "0.1") << true << QString()
                                          << Points{{0, 0, 0}, {0, 0, 0}};
+    QTest::newRow("no fastener along") << distribution("0", "1", "0.1", "0.1") << true << "p1_Distrib_Nr = 0"
+                                       << Points{};
+    QTest::newRow("no fastener across") << distribution("1", "0", "0.1", "0.1") << true << "p1_Distrib_Nc = 0"
+                                        << Points{};
+    QTest::newRow("two 1e20 m apart along") << distribution("2", "1", "1e20", "0.1") << true
+                                            << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1e+23" << Points{};
+    QTest::newRow("two 1e20 m apart across") << distribution("1", "2", "0.1", "-1e20") << true
+                                             << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 1e+23" << Points{};
+    QTest::newRow("one fastener at 1e306 m") << distribution("1", "1", "1e306", "1e306") << true << QString()
+                                             << Points{{0, 0, 0}};
 }
 
 void TestWoodConnections::gridThatCannotStand()
@@ -637,6 +649,76 @@ void TestWoodConnections::storedConnectionReadsBackAndDeletesWhole()
     QVERIFY(joint.fasteners().isEmpty());
     QVERIFY(!joint.host().project().data.contains(key + QStringLiteral("_File")));
     QVERIFY(joint.host().contains(joint.a) && joint.host().contains(joint.b));
+}
+
+// Designing the joint again on the same pair replaces the fasteners of its key; on the way, the
+// joint's earlier definition is read under the name the working copy holds it by.
+void TestWoodConnections::secondDesignReplacesTheFasteners()
+{
+    Joint joint;
+    joint.userFolder();
+    QVERIFY(joint.session->reopenProject());
+    joint.picks({joint.a}, {joint.b});
+    QCOMPARE(joint.session->createStudy(joint.study(), true), QString());
+    QVector<SyElementId> earlier;
+    const int connect = joint.sandbox.configuration()->connectAttribute();
+    for (SyElementId id : joint.host().elementIds()) {
+        if (!joint.host().element(id)->standardElementName.isEmpty())
+            earlier << id;
+    }
+    QCOMPARE(earlier.size(), 4);
+
+    joint.picks({joint.a}, {joint.b});
+    joint.sandbox.boxes().click(QMessageBox::Yes); // the study of the pair is replaced
+    auto owned = joint.study();
+    QPointer<StudyConnect_Wood_Organs> again = owned.get();
+    QCOMPARE(joint.session->createStudy(std::move(owned), true), QString());
+    QVERIFY(again);
+    const QString key = again->hostKey();
+    QCOMPARE(joint.fasteners().size(), 4);
+    for (SyElementId id : joint.host().elementIds()) {
+        const SimElement *element = joint.host().element(id);
+        if (element->standardElementName.isEmpty())
+            continue;
+        QVERIFY2(!earlier.contains(id), qPrintable(QString::number(id)));
+        QCOMPARE(element->userAttributes.value(connect), key);
+    }
+    QVERIFY(again->storedDocumentLoaded());
+    const QString unnamed = QStringLiteral("WJntJuxt_%1_%2").arg(qMin(joint.a, joint.b)).arg(qMax(joint.a, joint.b));
+    const QString missing = CTranslate::instance()->fastenerDataNotFound.arg(unnamed);
+    QVERIFY2(!joint.sandbox.view().toPlainText().contains(missing), qPrintable(joint.sandbox.view().toPlainText()));
+}
+
+// A definition that is refused leaves every value of the study as it was: the fastener record,
+// the members' sections and angles.
+void TestWoodConnections::refusedDefinitionLeavesTheStudy()
+{
+    Joint joint;
+    joint.picks({joint.a}, {joint.b});
+    auto organs = joint.study();
+    QVERIFY(organs->updateStudy(nullptr));
+    const QByteArray members = "<P_MembersProperties><p1_Wood_UniqueId>GL28h</p1_Wood_UniqueId><p1_Angle>0.5</p1_Angle>"
+                               "<p1_b>0.3</p1_b><p2_h>0.4</p2_h></P_MembersProperties>";
+    const QByteArray organ = "<P_OrganType><p1_Organ_Type>T_NAILS</p1_Organ_Type><p1_Bolt_Dref>M20</p1_Bolt_Dref>"
+                             "<p1_Bolt_Class>10.9</p1_Bolt_Class></P_OrganType>";
+    joint.workingCopy(study(organs->uId(), members + organ + distribution("64", "1", "0.015", "0.1")));
+    const JointMember member1 = organs->member1();
+    const JointMember member2 = organs->member2();
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+    QCOMPARE(organs->applyConnectionDocument(document, true), QString());
+    QVERIFY(joint.sandbox.view().toPlainText().contains(QLatin1String("p1_Distrib_Nr = 64")));
+
+    const WoodOrganRecord defaults;
+    QCOMPARE(organs->organs().member1.grade, defaults.member1.grade);
+    QCOMPARE(organs->organs().organType, defaults.organType);
+    QCOMPARE(organs->organs().boltDiameter, defaults.boltDiameter);
+    QCOMPARE(organs->organs().boltClass, defaults.boltClass);
+    QCOMPARE(organs->organs().countAlongX, defaults.countAlongX);
+    QCOMPARE(organs->organs().spacingX, defaults.spacingX);
+    QCOMPARE(organs->member1Angle(), 0.0);
+    QCOMPARE(organs->member1().width, member1.width);
+    QCOMPARE(organs->member2().height, member2.height);
 }
 
 void TestWoodConnections::missingFastenerDataInTheLanguage_data()

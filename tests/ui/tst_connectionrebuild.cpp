@@ -23,6 +23,10 @@
 #include "ui/mainwindow/VantrelMainWindow.h"
 
 #include <QFile>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -224,6 +228,27 @@ struct Fixture : MainWindowFixture
         }
         return true;
     }
+    // The user points at the study's button in the list of its kind, right-clicks it and
+    // chooses the entry of its menu.
+    void chooseInStudyMenu(const QString &entry)
+    {
+        QWidget *contents = kind == ColumnBase ? ui()->wr5_steel3_studiesContent
+            : kind == BeamColumnPlates || kind == BeamColumnCleats ? ui()->wr5_steel1_studiesContent
+                                                                   : ui()->wr5_steel2_studiesContent;
+        window->updateStudiesScrollArea(contents, window->eskolSession()->studies().last()->typeName());
+        auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
+        QVERIFY(button);
+        QCOMPARE(button->property("Uid").toString(), uId);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(button, &enter);
+        QTimer::singleShot(0, window.get(), [this, entry] {
+            if (QMenu *menu = window->currentStudyMenu()) {
+                MainWindowFixture::trigger(menu, entry);
+                menu->close();
+            }
+        });
+        emit button->customContextMenuRequested(QPoint());
+    }
     void moveMember(SyElementId member, const HostXYZ &by)
     {
         host().moveElements({member}, SimGeometry::RigidMotion::translation(by));
@@ -258,6 +283,8 @@ private slots:
     void membersApartChangeNothing();
     void replacedPlacementsKeepTheirKeys_data();
     void replacedPlacementsKeepTheirKeys();
+    void copiedFromTheStudyMenu_data();
+    void copiedFromTheStudyMenu();
 };
 
 void TestConnectionRebuild::rebuiltInPlace_data()
@@ -383,6 +410,36 @@ void TestConnectionRebuild::replacedPlacementsKeepTheirKeys()
     QVERIFY(f.design());
     compareParts(f.parts(), confirmed, f.uId);
     QCOMPARE(int(f.host().elementIds().size()), total);
+}
+
+void TestConnectionRebuild::copiedFromTheStudyMenu_data()
+{
+    rebuiltInPlace_data();
+}
+
+// "Copy assembly" in the study menu of a designed joint, whose members carry the study's UId as
+// its parts do: the copy starts from a part of the connection and applies it to the members the
+// user picks next (here the same ones again), until he stops.
+void TestConnectionRebuild::copiedFromTheStudyMenu()
+{
+    QFETCH(int, kind);
+    Fixture f{Kind(kind)};
+    QVERIFY(f.design());
+    const QVector<Placed> designed = f.parts();
+    QVERIFY(!designed.isEmpty());
+    f.listTheStudy();
+    if (kind == ColumnBase)
+        f.host().script().pick({kFirst});
+    else
+        f.host().script().pick({kFirst, kSecond});
+    f.host().script().cancelPick();
+    f.chooseInStudyMenu(QStringLiteral("menuStudyCopy"));
+    QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownCopy),
+             qPrintable(f.boxes.askedTexts()));
+    QCOMPARE(f.host().script().pendingPicks(), 0);
+    compareParts(f.parts(), designed, f.uId);
+    QVERIFY(f.membersCarryTheUId());
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
 }
 
 QTEST_MAIN(TestConnectionRebuild)

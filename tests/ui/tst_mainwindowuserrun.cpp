@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <functional>
 
@@ -148,6 +150,8 @@ private slots:
     void studiesListFollowsAChangedProject();
     void unlinkOfAStudyWithoutConnection_data();
     void unlinkOfAStudyWithoutConnection();
+    void menuOfAWoodFastenerStudy_data();
+    void menuOfAWoodFastenerStudy();
     void noDefaultSupportIsNoUserStop();
     void unreachableZoningServiceIsNoRefusal();
     void programThatCannotStartIsReported();
@@ -268,6 +272,78 @@ void TestMainWindowUserRun::unlinkOfAStudyWithoutConnection()
     QCOMPARE(f.scene.host().element(rafter)->userAttributes.value(f.settings()->exportIdAttribute()),
              QStringLiteral("Y"));
     QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.boxes.askedTexts()));
+}
+
+void TestMainWindowUserRun::menuOfAWoodFastenerStudy_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("untagged"); // the study's UId leaves every element
+    QTest::newRow("open") << "menuStudyOpen" << false;
+    QTest::newRow("unlink") << "menuStudyUnlink" << true;
+    QTest::newRow("delete in the program") << "menuStudyDeleteEskol" << true;
+}
+
+// A joint designed from the "Direct by organs" button, then its study menu as the user reaches
+// it: the pointer over the study's button, a right click, the entry. The fasteners carry the
+// joint's key, yet the study is no stored steel connection to rebuild: it is opened, unlinked or
+// deleted as any other study, and unlinking takes its UId off every element.
+void TestMainWindowUserRun::menuOfAWoodFastenerStudy()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, untagged);
+    RunFixture f(RunFixture::english(false));
+    f.useProgramWorkingFolder();
+    const SyElementId a = f.scene.beam().from(0, 0, 0).to(2000, 0, 0).section(100, 200).name("A").addId();
+    const SyElementId b = f.scene.beam().from(500, 100, 0).to(1500, 100, 0).section(100, 200).name("B").addId();
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.show();
+    f.scene.host().script().pick({a});
+    f.scene.host().script().pick({b});
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Wood_l0_button->click();
+    QVERIFY(f.ui()->wr5_rb2_Directs->isEnabled());
+    f.ui()->wr5_rb2_Directs->click();
+    QCOMPARE(f.window->eskolSession()->studies().size(), 1);
+    const QString key = f.window->eskolSession()->studies().constFirst()->uId();
+    const int exportId = f.settings()->exportIdAttribute();
+    const auto tagged = [&] {
+        QVector<SyElementId> found;
+        for (SyElementId id : f.scene.host().elementIds()) {
+            if (f.scene.host().element(id)->userAttributes.value(exportId).split(QLatin1Char(';')).contains(key))
+                found << id;
+        }
+        return found;
+    };
+    const int connect = f.settings()->connectAttribute();
+    const QVector<SyElementId> designed = tagged();
+    QCOMPARE(designed.size(), 4); // the fasteners, which carry the joint's key as well
+    for (SyElementId fastener : designed)
+        QVERIFY(!f.scene.host().element(fastener)->userAttributes.value(connect).isEmpty());
+    f.window->reloadStudiesFromProject(QString());
+    const int askedBefore = f.boxes.asked().size();
+
+    f.window->updateStudiesScrollArea(f.ui()->wr5_studiesContent, QStringLiteral("WJntJuxt"));
+    auto *button = qobject_cast<QPushButton *>(f.ui()->wr5_studiesContent->layout()->itemAt(0)->widget());
+    QVERIFY(button);
+    QCOMPARE(button->property("Uid").toString(), key);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    QTimer::singleShot(0, f.window.get(), [&f, &entry] {
+        if (QMenu *menu = f.window->currentStudyMenu()) {
+            MainWindowFixture::trigger(menu, entry);
+            menu->close();
+        }
+    });
+    emit button->customContextMenuRequested(QPoint());
+
+    QStringList asked;
+    for (int i = askedBefore; i < f.boxes.asked().size(); ++i)
+        asked << f.boxes.asked().at(i).text;
+    QVERIFY2(!asked.contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(asked.join(QLatin1Char('\n'))));
+    QCOMPARE(tagged().isEmpty(), untagged);
+    if (entry == QLatin1String("menuStudyDeleteEskol"))
+        QVERIFY(!f.program->core().project().study(key));
 }
 
 void TestMainWindowUserRun::noDefaultSupportIsNoUserStop()

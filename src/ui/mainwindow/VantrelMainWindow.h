@@ -295,6 +295,11 @@ private:
     void showSectionStudies(int section);
     // The distinct non-empty connection keys of the elements, in first-seen order.
     QStringList connectionKeysOf(const ISyAPI3DElementIDList *elements) const;
+    // The same for the elements of a steel connection study of the list; none for any other.
+    QStringList steelConnectionKeysOf(const QString &uid, const ISyAPI3DElementIDList *elements) const;
+    // The element a copy of the study's connection starts from: the first part of a connection
+    // among the study's elements, else the first element (which the copy refuses).
+    SyElementId copySource(const ISyAPI3DElementIDList *elements) const;
     // Takes the study's key out of the elements' export attribute (a study without connection).
     void removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key);
     bool highlightStudyOnHover(QObject *object, QEvent *event);

@@ -99,7 +99,7 @@ void VantrelMainWindow::updateConnectionsFromEskol(QWidget *parent, const ISyAPI
     XmlDocument document;
     if (!fileExists(path) || !readXmlFile(path, document))
         return;
-    const QStringList keys = connectionKeysOf(elements);
+    const QStringList keys = steelConnectionKeysOf(uid, elements);
     for (const QString &key : qAsConst(keys)) {
         // An element of no connection (a joint member) names none to rebuild.
         if (!key.isEmpty())

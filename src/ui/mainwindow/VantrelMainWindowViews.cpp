@@ -354,6 +354,24 @@ QStringList VantrelMainWindow::connectionKeysOf(const ISyAPI3DElementIDList *ele
     return keys;
 }
 
+QStringList VantrelMainWindow::steelConnectionKeysOf(const QString &uid, const ISyAPI3DElementIDList *elements) const
+{
+    // Only a steel connection is stored as one the window rebuilds: the fasteners of a wood
+    // joint carry its key too, yet its study is handled as one without connection.
+    return isSteelConnectionType(studyTypeOfUid(uid, studies)) ? connectionKeysOf(elements) : QStringList();
+}
+
+SyElementId VantrelMainWindow::copySource(const ISyAPI3DElementIDList *elements) const
+{
+    // The joint members carry the study's key as well as the parts, in whatever order the host
+    // lists them: the copy starts from a part.
+    for (int i = 0; session && i < elements->count(); ++i) {
+        if (session->isConnectionPart(elements->at(i)))
+            return elements->at(i);
+    }
+    return elements->count() > 0 ? elements->at(0) : 0;
+}
+
 void VantrelMainWindow::removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key)
 {
     const int attribute = exportAttribute();
@@ -387,7 +405,7 @@ void VantrelMainWindow::doActionfromEskolStudy()
         if (name == QLatin1String("menuStudyCopy")) {
             ui->lbCalculEnCours->setText(progress);
             if (studyElements->count() > 0)
-                copyConnection(ui->wr5_l1_Contains1, studyElements->at(0), key);
+                copyConnection(ui->wr5_l1_Contains1, copySource(studyElements), key);
         } else if (name == QLatin1String("menuStudyOpen")) {
             setUiEnabled(false);
             viewStudy(key, studyElements);
@@ -403,7 +421,7 @@ void VantrelMainWindow::doActionfromEskolStudy()
         } else if (name == QLatin1String("menuStudyHide")) {
             view->hideElements(studyElements);
         } else if (name == QLatin1String("menuStudyUnlink") || name == QLatin1String("menuStudyDeleteEskol")) {
-            const QStringList connections = connectionKeysOf(studyElements);
+            const QStringList connections = steelConnectionKeysOf(key, studyElements);
             for (const QString &connection : connections)
                 detachConnectionFromHost(studyElements, connection);
             if (connections.isEmpty())
