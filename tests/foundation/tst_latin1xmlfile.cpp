@@ -1,6 +1,5 @@
 #include "foundation/services/Latin1XmlFile.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+
+#include <time.h>
 
 namespace {
 
@@ -46,23 +47,27 @@ QStringList attributePairs(const XmlElement &element)
     return pairs;
 }
 
-// The fewest nanoseconds, over a few runs, that setting `count` new attributes on one element
-// takes.
-qint64 bestTimeToSetAttributes(int count)
+// The processor time of this thread in nanoseconds: unlike the wall clock, it leaves out the
+// time other processes of a busy machine take.
+qint64 threadTime()
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        XmlDocument document;
-        XmlElement element = document.createElement(QStringLiteral("Many"));
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < count; ++i)
-            element.setAttribute(QStringLiteral("a%1").arg(i), i);
-        best = std::min(best, timer.nsecsElapsed());
-        if (element.attributes().size() != count)
-            qFatal("attributes lost");
-    }
-    return best;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The processor time that setting `count` new attributes on one element takes.
+qint64 timeToSetAttributes(int count)
+{
+    XmlDocument document;
+    XmlElement element = document.createElement(QStringLiteral("Many"));
+    const qint64 start = threadTime();
+    for (int i = 0; i < count; ++i)
+        element.setAttribute(QStringLiteral("a%1").arg(i), i);
+    const qint64 time = threadTime() - start;
+    if (element.attributes().size() != count)
+        qFatal("attributes lost");
+    return time;
 }
 
 } // namespace
@@ -446,8 +451,14 @@ void TestLatin1XmlFile::manyAttributesKeepTheirOrder()
 void TestLatin1XmlFile::settingAttributesTakesLinearTime()
 {
     constexpr int count = 8000;
-    const qint64 once = std::max<qint64>(bestTimeToSetAttributes(count), 1);
-    const qint64 four = bestTimeToSetAttributes(4 * count);
+    // The fewest of a few runs, the two sizes taken in turn.
+    qint64 once = std::numeric_limits<qint64>::max();
+    qint64 four = once;
+    for (int run = 0; run < 5; ++run) {
+        once = std::min(once, timeToSetAttributes(count));
+        four = std::min(four, timeToSetAttributes(4 * count));
+    }
+    once = std::max<qint64>(once, 1);
     QVERIFY2(four < 8 * once, qPrintable(QStringLiteral("%1 attributes in %2 ns, four times as many in %3 ns")
                                              .arg(count).arg(once).arg(four)));
 }
