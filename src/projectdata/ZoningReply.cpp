@@ -107,8 +107,12 @@ void ZoningReply::recognise()
 
 QString ZoningReply::text(const QString &name) const
 {
+    // Control characters, and the non-characters U+FFFE and U+FFFF, which a reader of UTF-16
+    // may take for a byte-order mark.
+    static const QRegularExpression dropped(
+        QStringLiteral("[\\x{0}-\\x{8}\\x{b}\\x{c}\\x{e}-\\x{1f}\\x{7f}-\\x{9f}\\x{fffe}\\x{ffff}]"));
     QString text = m_object.value(name).toString();
-    text.remove(QRegularExpression(QStringLiteral("[\\x{0}-\\x{8}\\x{b}\\x{c}\\x{e}-\\x{1f}\\x{7f}-\\x{9f}]")));
+    text.remove(dropped);
     return text;
 }
 

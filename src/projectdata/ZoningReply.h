@@ -30,8 +30,9 @@ public:
     // The members, read as the member table says; each is checked to hold its kind before the
     // reply is recognised, so these never meet a value of another kind.
     bool has(const QString &name) const { return m_object.contains(name); }
-    // A text without NUL or other control characters (tab and line ends stay): the host keeps
-    // texts up to their first NUL, and what is stored must be what was shown.
+    // A text without NUL or other control characters (tab and line ends stay), nor the
+    // non-characters U+FFFE and U+FFFF: the host keeps texts up to their first NUL, and what is
+    // stored must be what was shown.
     QString text(const QString &name) const;
     // A number that is not finite reads as 0.
     double number(const QString &name) const;

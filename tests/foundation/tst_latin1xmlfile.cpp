@@ -4,6 +4,74 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <time.h>
+
+namespace {
+
+// The lines logged through vantrel.foundation while it lives.
+class FoundationLog
+{
+public:
+    FoundationLog() : m_previous(qInstallMessageHandler(&FoundationLog::keep)) { lines().clear(); }
+    ~FoundationLog() { qInstallMessageHandler(m_previous); }
+    FoundationLog(const FoundationLog &) = delete;
+    FoundationLog &operator=(const FoundationLog &) = delete;
+
+    // The lines logged since the last call.
+    QStringList take() { return std::exchange(lines(), QStringList()); }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static void keep(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "vantrel.foundation") == 0)
+            lines() << message;
+    }
+
+    QtMessageHandler m_previous;
+};
+
+QStringList attributePairs(const XmlElement &element)
+{
+    QStringList pairs;
+    for (const XmlElement::Attribute &attribute : element.attributes())
+        pairs << attribute.first + QLatin1Char('=') + attribute.second;
+    return pairs;
+}
+
+// The processor time of this thread in nanoseconds: unlike the wall clock, it leaves out the
+// time other processes of a busy machine take.
+qint64 threadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The processor time that setting `count` new attributes on one element takes.
+qint64 timeToSetAttributes(int count)
+{
+    XmlDocument document;
+    XmlElement element = document.createElement(QStringLiteral("Many"));
+    const qint64 start = threadTime();
+    for (int i = 0; i < count; ++i)
+        element.setAttribute(QStringLiteral("a%1").arg(i), i);
+    const qint64 time = threadTime() - start;
+    if (element.attributes().size() != count)
+        qFatal("attributes lost");
+    return time;
+}
+
+} // namespace
+
 class TestLatin1XmlFile : public QObject
 {
     Q_OBJECT
@@ -20,23 +88,33 @@ private slots:
     void documentsTheReaderAcceptsAreWritten();
     void whitespaceTextsReadBackAsWritten_data();
     void whitespaceTextsReadBackAsWritten();
+    void blanksBesideTextAndMarkupAreText_data();
+    void blanksBesideTextAndMarkupAreText();
+    void collidingAttributeNamesAreBothKept_data();
+    void collidingAttributeNamesAreBothKept();
+    void manyAttributesKeepTheirOrder();
+    void settingAttributesTakesLinearTime();
 };
 
 void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("readBack");
+    QTest::addColumn<int>("replaced");
     const QString fffd(QChar(0xFFFD));
-    QTest::newRow("escape") << QStringLiteral("S235\x1b") << QStringLiteral("S235") + fffd;
-    QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << fffd;
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('x') << fffd + QLatin1Char('x');
-    QTest::newRow("beyond Latin-1") << QStringLiteral("\u20ac") << QStringLiteral("\u20ac");
+    QTest::newRow("escape") << QStringLiteral("S235\x1b") << QStringLiteral("S235") + fffd << 1;
+    QTest::newRow("U+FFFF") << QString(QChar(0xFFFF)) << fffd << 1;
+    QTest::newRow("U+FFFE twice") << QString(2, QChar(0xFFFE)) << QString(2, QChar(0xFFFD)) << 2;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QLatin1Char('x') << fffd + QLatin1Char('x') << 1;
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u20ac") << QStringLiteral("\u20ac") << 0;
 }
 
 void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement()
 {
     QFETCH(QString, written);
     QFETCH(QString, readBack);
+    QFETCH(int, replaced);
+    FoundationLog log;
     XmlDocument document;
     XmlElement root = document.createElement(QStringLiteral("Mat"));
     root.setAttribute(QStringLiteral("Name"), written);
@@ -44,6 +122,13 @@ void TestLatin1XmlFile::unwritableCharactersReadBackAsReplacement()
     document.appendChild(root);
     const QByteArray bytes = latin1XmlBytes(document);
     QVERIFY(!bytes.isEmpty());
+    QStringList logged;
+    if (replaced > 0) {
+        const QString line = QStringLiteral("latin1XmlBytes: %1 character(s) XML cannot carry in the %2 written as U+FFFD");
+        logged << line.arg(replaced).arg(QStringLiteral("attribute \"Name\" of <Mat>"))
+               << line.arg(replaced).arg(QStringLiteral("text of <Mat>"));
+    }
+    QCOMPARE(log.take(), logged);
     XmlDocument read;
     QString error;
     QVERIFY2(parseXml(bytes, read, &error), qPrintable(error));
@@ -101,25 +186,34 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced_data()
     QTest::addColumn<QString>("writtenTag");
     QTest::addColumn<QStringList>("writtenAttributes");
     QTest::addColumn<QByteArray>("writtenMarkup");
+    QTest::addColumn<QString>("logged");
     const QString ok = QStringLiteral("Ok");
     QTest::newRow("tag with a space") << QStringLiteral("Bad Tag") << ok << QString() << QString()
-                                      << QStringLiteral("Bad_Tag") << QStringList{ok} << QByteArray();
+                                      << QStringLiteral("Bad_Tag") << QStringList{ok} << QByteArray()
+                                      << "element <Bad Tag> written as <Bad_Tag>";
     QTest::newRow("tag starting with a digit") << QStringLiteral("1Tag") << ok << QString() << QString()
-                                               << QStringLiteral("_1Tag") << QStringList{ok} << QByteArray();
+                                               << QStringLiteral("_1Tag") << QStringList{ok} << QByteArray()
+                                               << "element <1Tag> written as <_1Tag>";
     QTest::newRow("tag beyond Latin-1") << QStringLiteral("T\u20ac") << ok << QString() << QString()
-                                        << QStringLiteral("T_") << QStringList{ok} << QByteArray();
+                                        << QStringLiteral("T_") << QStringList{ok} << QByteArray()
+                                        << "element <T\u20ac> written as <T_>";
     QTest::newRow("empty attribute name") << ok << QString() << QString() << QString() << ok << QStringList{}
-                                          << QByteArray();
+                                          << QByteArray() << "attribute without a name of <Ok> left out";
     QTest::newRow("attribute name with @") << ok << QStringLiteral("a@b") << QString() << QString() << ok
-                                           << QStringList{QStringLiteral("a_b")} << QByteArray();
+                                           << QStringList{QStringLiteral("a_b")} << QByteArray()
+                                           << "attribute \"a@b\" of <Ok> written as \"a_b\"";
     QTest::newRow("instruction holding ?>") << ok << ok << QStringLiteral("a ?> b") << QString() << ok
-                                            << QStringList{ok} << QByteArray("<?style a ? > b?>");
+                                            << QStringList{ok} << QByteArray("<?style a ? > b?>")
+                                            << "processing instruction <?style a ?> b?> written as <?style a ? > b?>";
     QTest::newRow("instruction beyond Latin-1") << ok << ok << QStringLiteral("\u20ac\u00e9") << QString() << ok
-                                                << QStringList{ok} << QByteArray("<?style ?\xe9?>");
+                                                << QStringList{ok} << QByteArray("<?style ?\xe9?>")
+                                                << "processing instruction <?style \u20ac\u00e9?> written as <?style ?\u00e9?>";
     QTest::newRow("comment holding --") << ok << ok << QString() << QStringLiteral("a -- b-") << ok
-                                        << QStringList{ok} << QByteArray("<!--a - - b- -->");
+                                        << QStringList{ok} << QByteArray("<!--a - - b- -->")
+                                        << "comment <!--a -- b---> written as <!--a - - b- -->";
     QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("\u20ac\x01") << ok
-                                            << QStringList{ok} << QByteArray("<!--?" "?-->");
+                                            << QStringList{ok} << QByteArray("<!--?" "?-->")
+                                            << "comment <!--\u20ac\x01--> written as <!--?" "?-->";
 }
 
 void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()
@@ -131,6 +225,8 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()
     QFETCH(QString, writtenTag);
     QFETCH(QStringList, writtenAttributes);
     QFETCH(QByteArray, writtenMarkup);
+    QFETCH(QString, logged);
+    FoundationLog log;
     XmlDocument document;
     if (!instruction.isNull())
         document.appendChild(document.createProcessingInstruction(QStringLiteral("style"), instruction));
@@ -140,19 +236,20 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()
     root.setAttribute(attribute, QStringLiteral("1"));
     document.appendChild(root);
 
-    QString error = QStringLiteral("not cleared");
-    const QByteArray bytes = latin1XmlBytes(document, 1, &error);
-    QVERIFY(error.isEmpty());
+    const QByteArray bytes = latin1XmlBytes(document, 1);
     QVERIFY(bytes.contains(writtenMarkup));
+    QCOMPARE(log.take(), QStringList{QStringLiteral("latin1XmlBytes: ") + logged});
     XmlDocument read;
+    QString error;
     QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
     QCOMPARE(read.documentElement().tagName(), writtenTag);
     QStringList names;
     for (const XmlElement::Attribute &written : read.documentElement().attributes())
         names << written.first;
     QCOMPARE(names, writtenAttributes);
-    // Written once so, the document writes the same bytes again.
+    // Written once so, the document writes the same bytes again, with nothing left to change.
     QCOMPARE(latin1XmlBytes(read, 1), bytes);
+    QCOMPARE(log.take(), QStringList());
 }
 
 // What the reader accepts, the writer writes: a document read from outside saves and reads back
@@ -175,7 +272,7 @@ void TestLatin1XmlFile::documentsTheReaderAcceptsAreWritten()
     XmlDocument document;
     QString error;
     QVERIFY2(parseXml(source, document, &error), qPrintable(error));
-    const QByteArray bytes = latin1XmlBytes(document, 1, &error);
+    const QByteArray bytes = latin1XmlBytes(document, 1);
     XmlDocument read;
     QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
     QCOMPARE(read.documentElement().tagName(), tag);
@@ -236,6 +333,134 @@ void TestLatin1XmlFile::textKeptByAHostReadsBackWhole()
     QCOMPARE(read.documentElement().text(), name);
     QVERIFY(!parseXmlText(QStringLiteral("<a><b></a>"), read, &error));
     QVERIFY(read.documentElement().isNull());
+}
+
+// White space is indentation only between two pieces of markup in an element that holds child
+// elements; anywhere else it is text, and reads back as written.
+void TestLatin1XmlFile::blanksBesideTextAndMarkupAreText_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("children");
+    QTest::newRow("blanks around a CDATA section") << QByteArray("<f>  <![CDATA[x]]>  </f>") << "  x  " << 3;
+    QTest::newRow("blanks between CDATA sections") << QByteArray("<f><![CDATA[a]]> <![CDATA[b]]></f>") << "a b" << 3;
+    QTest::newRow("blanks around a comment") << QByteArray("<f>  <!--c-->\t</f>") << "  \t" << 3;
+    QTest::newRow("text and blanks around a comment") << QByteArray("<f>a<!--c-->  </f>") << "a  " << 3;
+    QTest::newRow("blanks around an instruction") << QByteArray("<f> <?pi d?> </f>") << "  " << 3;
+    QTest::newRow("indentation around a comment among elements")
+        << QByteArray("<f>\n <!--c-->\n <g/>\n</f>") << "" << 2;
+    QTest::newRow("blanks around a CDATA section among elements")
+        << QByteArray("<f>\n <![CDATA[x]]> <g/>\n</f>") << "\n x " << 4;
+}
+
+void TestLatin1XmlFile::blanksBesideTextAndMarkupAreText()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, text);
+    QFETCH(int, children);
+    XmlDocument document;
+    QString error;
+    QVERIFY2(parseXml(source, document, &error), qPrintable(error));
+    QCOMPARE(document.documentElement().text(), text);
+    QCOMPARE(document.documentElement().childCount(), children);
+    // Saved, the blanks are kept.
+    const QByteArray bytes = latin1XmlBytes(document, 1);
+    XmlDocument read;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(read.documentElement().text(), text);
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
+}
+
+// Two attributes whose names are written alike stay two: the one renamed takes a number.
+void TestLatin1XmlFile::collidingAttributeNamesAreBothKept_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("logged");
+    const QString line = QStringLiteral("latin1XmlBytes: attribute \"%1\" of <Doc> written as \"%2\"");
+    QTest::newRow("a@b before a_b") << QStringList{"a@b", "a_b"} << QStringList{"a_b_2=1", "a_b=2"}
+                                    << QStringList{line.arg("a@b", "a_b_2")};
+    QTest::newRow("a_b before a@b") << QStringList{"a_b", "a@b"} << QStringList{"a_b=1", "a_b_2=2"}
+                                    << QStringList{line.arg("a@b", "a_b_2")};
+    QTest::newRow("the next number taken") << QStringList{"a@b", "a_b", "a_b_2"}
+                                           << QStringList{"a_b_3=1", "a_b=2", "a_b_2=3"}
+                                           << QStringList{line.arg("a@b", "a_b_3")};
+    QTest::newRow("two renamed alike") << QStringList{"a@b", "a#b", "a$b"} << QStringList{"a_b=1", "a_b_2=2", "a_b_3=3"}
+                                       << QStringList{line.arg("a@b", "a_b"), line.arg("a#b", "a_b_2"),
+                                                      line.arg("a$b", "a_b_3")};
+    // As a document read from outside holds it.
+    QTest::newRow("a letter beyond Latin-1") << QStringList{QStringLiteral("a\u03a9b"), "a_b"}
+                                             << QStringList{"a_b_2=1", "a_b=2"}
+                                             << QStringList{line.arg(QStringLiteral("a\u03a9b"), "a_b_2")};
+}
+
+void TestLatin1XmlFile::collidingAttributeNamesAreBothKept()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, logged);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Doc"));
+    for (int i = 0; i < names.size(); ++i)
+        root.setAttribute(names.at(i), i + 1);
+    document.appendChild(root);
+    FoundationLog log;
+    const QByteArray bytes = latin1XmlBytes(document, 1);
+    QCOMPARE(log.take(), logged);
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(attributePairs(read.documentElement()), written);
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
+}
+
+// Thousands of attributes read, looked up and written in document order; one set again keeps
+// its place.
+void TestLatin1XmlFile::manyAttributesKeepTheirOrder()
+{
+    constexpr int count = 3000;
+    QStringList expected;
+    QByteArray source("<Many");
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("k%1").arg((i * 7919) % count);
+        source += ' ' + name.toLatin1() + "=\"" + QByteArray::number(i) + '"';
+        expected << name + QLatin1Char('=') + QString::number(i);
+    }
+    source += "/>";
+    XmlDocument document;
+    QString error;
+    QVERIFY2(parseXml(source, document, &error), qPrintable(error));
+    XmlElement element = document.documentElement();
+    QCOMPARE(attributePairs(element), expected);
+    QCOMPARE(element.attribute(QStringLiteral("k%1").arg((1234 * 7919) % count)), QStringLiteral("1234"));
+    QVERIFY(!element.hasAttribute(QStringLiteral("k%1").arg(count)));
+    QCOMPARE(element.attribute(QStringLiteral("missing"), QStringLiteral("none")), QStringLiteral("none"));
+    element.setAttribute(QStringLiteral("k0"), QStringLiteral("again"));
+    expected[0] = QStringLiteral("k0=again");
+    element.setAttribute(QStringLiteral("last"), QStringLiteral("new"));
+    expected << QStringLiteral("last=new");
+    QCOMPARE(attributePairs(element), expected);
+    XmlDocument read;
+    QVERIFY2(parseXml(latin1XmlBytes(document, 1), read, &error), qPrintable(error));
+    QCOMPARE(attributePairs(read.documentElement()), expected);
+}
+
+// Every attribute a read (or a build) sets takes constant time: four times the attributes take
+// about four times as long, not sixteen. (The stream reader's own check for repeated attributes
+// is left out of the measure: it compares each attribute with those before it.)
+void TestLatin1XmlFile::settingAttributesTakesLinearTime()
+{
+    constexpr int count = 8000;
+    // The fewest of a few runs, the two sizes taken in turn.
+    qint64 once = std::numeric_limits<qint64>::max();
+    qint64 four = once;
+    for (int run = 0; run < 5; ++run) {
+        once = std::min(once, timeToSetAttributes(count));
+        four = std::min(four, timeToSetAttributes(4 * count));
+    }
+    once = std::max<qint64>(once, 1);
+    QVERIFY2(four < 8 * once, qPrintable(QStringLiteral("%1 attributes in %2 ns, four times as many in %3 ns")
+                                             .arg(count).arg(once).arg(four)));
 }
 
 QTEST_GUILESS_MAIN(TestLatin1XmlFile)

@@ -211,6 +211,17 @@ void TestVLXML::smallDocuments_data()
                               << QStringList{"v=<&é"} << QStringList{} << ">A";
     QTest::newRow("utf-8 by default") << QByteArray("<A>Flèche</A>") << "A" << QStringList{} << QStringList{}
                                       << "Flèche";
+    QTest::newRow("blanks around a CDATA section") << QByteArray("<f>  <![CDATA[x]]>  </f>") << "f" << QStringList{}
+                                                   << QStringList{} << "  x  ";
+    QTest::newRow("blanks around a comment") << QByteArray("<f> <!-- c --> </f>") << "f" << QStringList{}
+                                             << QStringList{""} << "  ";
+    QTest::newRow("many attributes in document order")
+        << QByteArray("<A z=\"1\" b=\"2\" y=\"3\" c=\"4\" x=\"5\" d=\"6\" w=\"7\" e=\"8\" v=\"9\" f=\"10\" u=\"11\" "
+                      "g=\"12\" t=\"13\" h=\"14\" s=\"15\" i=\"16\" r=\"17\" j=\"18\"/>")
+        << "A"
+        << QStringList{"z=1", "b=2", "y=3", "c=4", "x=5", "d=6", "w=7", "e=8", "v=9", "f=10", "u=11", "g=12", "t=13",
+                       "h=14", "s=15", "i=16", "r=17", "j=18"}
+        << QStringList{} << "";
 }
 
 void TestVLXML::smallDocuments()

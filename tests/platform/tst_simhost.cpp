@@ -1,5 +1,6 @@
 // The simulated host's model services: scripted interaction, creation and joining, user and
 // project attributes, containers, type tests, the call recorder and the objects it hands out.
+#include "foundation/host/HostText.h"
 #include "simhost/SimGeometry.h"
 #include "simhost/SimElementIdList.h"
 #include "simhost/SimVertexList.h"
@@ -53,6 +54,8 @@ private slots:
     void givenFacetsMoveWithTheSolid();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
+    void textsCrossUnitForUnit_data();
+    void textsCrossUnitForUnit();
     void projectDataDialogAppliesTheScriptedEdit();
     void typeTestsFollowTheKind();
     void importsStandardElementFiles();
@@ -290,6 +293,28 @@ void TestSimHost::projectDataAndContainers()
     QCOMPARE(ids(containers->getContainerElements(u"Export")), QVector<SyElementId>({s.id(QStringLiteral("C"))}));
     containers->deleteContainer(u"Export");
     QVERIFY(!containers->containerExists(u"Export"));
+}
+
+// What the plug-in hands the host is kept unit for unit, and handed back so: no leading U+FEFF or
+// U+FFFE is taken for a byte-order mark on either side.
+void TestSimHost::textsCrossUnitForUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leading U+FFFE") << QStringLiteral("\ufffeGrenoble");
+    QTest::newRow("leading U+FEFF") << QStringLiteral("\ufeffGrenoble");
+    QTest::newRow("U+FFFE alone") << QStringLiteral("\ufffe");
+    QTest::newRow("beyond the first plane") << QStringLiteral("\U0001F3E0 Grenoble");
+}
+
+void TestSimHost::textsCrossUnitForUnit()
+{
+    QFETCH(QString, text);
+    SceneBuilder s = threeBeams();
+    ISyAPI3DUtilityController *utility = s.factory()->getUtilityController();
+    utility->setProjectData(hostChars(text), hostChars(text));
+    QVERIFY(s.host().project().data.contains(text));
+    QCOMPARE(s.host().project().data.value(text), text);
+    QCOMPARE(hostText(utility->getProjectData(hostChars(text))), text);
 }
 
 void TestSimHost::projectDataDialogAppliesTheScriptedEdit()

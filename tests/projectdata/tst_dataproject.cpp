@@ -640,6 +640,26 @@ private slots:
         QVERIFY(record->setProjectName(QStringLiteral("Atelier 2")));
     }
 
+    // A host text is the text: a leading U+FEFF or U+FFFE is no byte-order mark, on the way to
+    // the host nor back.
+    void hostTextsCrossUnchanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading U+FFFE") << QStringLiteral("\ufffeGrenoble");
+        QTest::newRow("leading U+FEFF") << QStringLiteral("\ufeffHall");
+        QTest::newRow("U+FFFE inside and last") << QStringLiteral("Ha\ufffell\ufffe");
+    }
+    void hostTextsCrossUnchanged()
+    {
+        QFETCH(QString, name);
+        ProjectSandbox sandbox;
+        const auto record = sandbox.record();
+        record->setProjectName(name);
+        record->saveToProjectAttributes(DataProject::SaveAfterZoningReply, false, false);
+        QCOMPARE(sandbox.project().projectName, name);
+        QCOMPARE(sandbox.record()->getProjectName(), name);
+    }
+
     // What a save does by its origin: the result time it writes, whether it moves the host
     // site to the stored one, and whether it asked for a zoning request (false).
     void saveOrigins_data()

@@ -415,6 +415,8 @@ private slots:
                                                << "C2" << "Grenoble";
         QTest::newRow("controls in the texts")
             << head + R"("Snow_Region":"B\u00071","Project_City":"Gre\u001bnoble\u0085"})" << "B1" << "Grenoble";
+        QTest::newRow("non-characters in the texts")
+            << head + R"("Snow_Region":"A\uffff1","Project_City":"\ufffeGrenoble\ufffe"})" << "A1" << "Grenoble";
         QTest::newRow("an altitude beyond a double")
             << head + R"("Snow_Region":"A2","Project_City":"Lyon","Altitude":1e400,"GPS_Latitude":-1e999})"
             << "A2" << "Lyon";

@@ -5,7 +5,8 @@
 
 class ISyAPI3DString;
 
-// A copy of a host string; empty for a null string.
+// A copy of a host string, unit for unit (no byte-order mark is looked for); empty for a null
+// string.
 QString hostText(const ISyAPI3DString *text);
 
 // The text as zero-terminated UTF-16 for the host, valid while `text` lives unchanged.

@@ -1,14 +1,17 @@
 #include "foundation/services/Latin1XmlFile.h"
 
 #include "foundation/services/FileUtilities.h"
+#include "foundation/services/FoundationLogging.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -30,8 +33,11 @@ public:
     {
         m_out = QByteArray("<?") + kDeclarationTarget.latin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
         for (XmlNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
-            if (node.isProcessingInstruction() && node.nodeName().compare(kDeclarationTarget, Qt::CaseInsensitive) == 0)
+            if (node.isProcessingInstruction() && node.nodeName().compare(kDeclarationTarget, Qt::CaseInsensitive) == 0) {
+                qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: declaration <?%1 %2?> replaced by the "
+                                                                  "writer's own").arg(node.nodeName(), node.nodeValue());
                 continue;
+            }
             if (!node.isText())
                 writeChild(node, 0, false);
         }
@@ -42,23 +48,26 @@ public:
 private:
     void writeElement(const XmlElement &element, int depth, bool afterText)
     {
-        const QByteArray tag = writableName(element.tagName()).toLatin1();
+        const QString tagName = writableName(element.tagName());
+        if (tagName != element.tagName())
+            qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: element <%1> written as <%2>")
+                                                   .arg(element.tagName(), tagName);
+        const QByteArray tag = tagName.toLatin1();
         if (!afterText)
             writeIndent(depth);
         m_out += '<';
         m_out += tag;
-        // An attribute without a name, or one whose writable name another attribute already
-        // took, is left out: the element must read back well-formed.
-        QSet<QString> written;
-        for (const XmlElement::Attribute &attribute : element.attributes()) {
-            const QString name = writableName(attribute.first);
-            if (attribute.first.isEmpty() || written.contains(name))
+        const QVector<XmlElement::Attribute> attributes = element.attributes();
+        const QStringList names = attributeNames(attributes, tagName);
+        for (int i = 0; i < attributes.size(); ++i) {
+            if (names.at(i).isEmpty())
                 continue;
-            written.insert(name);
             m_out += ' ';
-            m_out += name.toLatin1();
+            m_out += names.at(i).toLatin1();
             m_out += "=\"";
-            writeEscaped(attribute.second, true);
+            writeEscaped(attributes.at(i).second, true, [&] {
+                return QStringLiteral("attribute \"%1\" of <%2>").arg(attributes.at(i).first, tagName);
+            });
             m_out += '"';
         }
         const int count = element.childCount();
@@ -90,7 +99,9 @@ private:
             writeElement(child.toElement(), depth, afterText);
             break;
         case XmlNode::Kind::Text:
-            writeEscaped(child.nodeValue(), false);
+            writeEscaped(child.nodeValue(), false, [&child] {
+                return QStringLiteral("text of <%1>").arg(writableName(child.parentNode().nodeName()));
+            });
             break;
         case XmlNode::Kind::ProcessingInstruction:
             writeMarkup(child, depth, afterText, "<?", "?>");
@@ -118,11 +129,18 @@ private:
             if (value.endsWith(QLatin1Char('-')))
                 value += QLatin1Char(' ');
         }
+        const QString target = instruction ? writableName(node.nodeName()) : QString();
+        if (value != node.nodeValue() || target != node.nodeName())
+            qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: %1 %2 written as %3")
+                                                   .arg(instruction ? QStringLiteral("processing instruction")
+                                                                    : QStringLiteral("comment"),
+                                                        markup(open, node.nodeName(), node.nodeValue(), close),
+                                                        markup(open, target, value, close));
         if (!afterText)
             writeIndent(depth);
         m_out += open;
         if (instruction) {
-            m_out += writableName(node.nodeName()).toLatin1();
+            m_out += target.toLatin1();
             if (!value.isEmpty())
                 m_out += ' ';
         }
@@ -130,6 +148,56 @@ private:
         m_out += close;
         if (!node.nextSibling().isText())
             m_out += '\n';
+    }
+
+    // A processing instruction or comment as written, for a log line.
+    static QString markup(const char *open, const QString &target, const QString &value, const char *close)
+    {
+        const QString separator = target.isEmpty() || value.isEmpty() ? QString() : QStringLiteral(" ");
+        return QLatin1String(open) + target + separator + value + QLatin1String(close);
+    }
+
+    // The names the attributes are written under, one per attribute, empty for one left out (an
+    // attribute without a name). A name XML in Latin-1 can carry stays; another is written as
+    // writableName gives it, with "_2", "_3"... after it when another attribute of the element
+    // has that name, so that no two attributes become one.
+    static QStringList attributeNames(const QVector<XmlElement::Attribute> &attributes, const QString &tag)
+    {
+        QSet<QString> taken;
+        for (const XmlElement::Attribute &attribute : attributes) {
+            if (!attribute.first.isEmpty() && writableName(attribute.first) == attribute.first)
+                taken.insert(attribute.first);
+        }
+        QHash<QString, int> lastNumber;
+        QStringList names;
+        names.reserve(attributes.size());
+        for (const XmlElement::Attribute &attribute : attributes) {
+            const QString &name = attribute.first;
+            if (name.isEmpty()) {
+                qCDebug(lcFoundation).noquote()
+                    << QStringLiteral("latin1XmlBytes: attribute without a name of <%1> left out").arg(tag);
+                names.append(QString());
+                continue;
+            }
+            QString written = writableName(name);
+            if (written == name) {
+                names.append(name);
+                continue;
+            }
+            if (taken.contains(written)) {
+                const QString base = written;
+                int &number = lastNumber[base];
+                number = qMax(number, 1);
+                do
+                    written = base + QLatin1Char('_') + QString::number(++number);
+                while (taken.contains(written));
+            }
+            taken.insert(written);
+            qCDebug(lcFoundation).noquote()
+                << QStringLiteral("latin1XmlBytes: attribute \"%1\" of <%2> written as \"%3\"").arg(name, tag, written);
+            names.append(written);
+        }
+        return names;
     }
 
     static QString latin1MarkupText(QString text)
@@ -179,16 +247,20 @@ private:
     }
 
     // Text or an attribute value: markup escaped, every character outside Latin-1 as a
-    // reference, every character XML cannot carry as U+FFFD.
-    void writeEscaped(const QString &text, bool attribute)
+    // reference, every character XML cannot carry as U+FFFD (logged, with what `where` names).
+    template<typename Where>
+    void writeEscaped(const QString &text, bool attribute, const Where &where)
     {
+        int replaced = 0;
         for (int i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             uint code = c.unicode();
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                 code = QChar::surrogateToUcs4(c, text.at(++i));
-            else if (!isXmlChar(code))
+            } else if (!isXmlChar(code)) {
                 code = QChar::ReplacementCharacter;
+                ++replaced;
+            }
             switch (code) {
             case '<':
                 m_out += "&lt;";
@@ -220,6 +292,9 @@ private:
                 break;
             }
         }
+        if (replaced > 0)
+            qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: %1 character(s) XML cannot carry in the %2 "
+                                                              "written as U+FFFD").arg(replaced).arg(where());
     }
 
     const int m_indent;
@@ -228,72 +303,183 @@ private:
 
 // Builds the tree from the reader's tokens, refusing what the reader refuses and nesting
 // deeper than the limit.
-bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
+//
+// A run of white space is indentation, and dropped, only where it lies between two pieces of
+// markup in an element that holds child elements. Anywhere else it is text: the whole text of an
+// element holding nothing else, blanks next to text or a CDATA section, blanks around a comment
+// or a processing instruction in an element without child elements. Until an element shows
+// whether it holds child elements, its children are held back, and appended once it is known.
+class TreeBuilder
 {
-    reader.setNamespaceProcessing(false);
-    XmlNode current = document;
-    int depth = 0;
-    // White space that may be an element's whole text: kept once the element ends with nothing
-    // else inside, dropped as indentation otherwise.
-    QString blanks;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token != QXmlStreamReader::Characters && token != QXmlStreamReader::EndElement)
-            blanks.clear();
-        switch (token) {
-        case QXmlStreamReader::StartElement: {
-            if (++depth > maximumXmlDepth) {
-                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maximumXmlDepth));
-                break;
-            }
-            XmlElement element = document.createElement(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
-                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            current = current.appendChild(element);
-            break;
+public:
+    TreeBuilder(QXmlStreamReader &reader, XmlDocument &document)
+        : m_reader(reader)
+        , m_document(document)
+    {
+        m_open.emplace_back(document, true);
+    }
+
+    bool build(QString *error)
+    {
+        m_reader.setNamespaceProcessing(false);
+        while (!m_reader.atEnd() && !m_reader.hasError())
+            take(m_reader.readNext());
+        if (!m_reader.hasError() && m_document.documentElement().isNull())
+            m_reader.raiseError(QStringLiteral("no document element"));
+        if (!m_reader.hasError())
+            return true;
+        if (error)
+            *error = QStringLiteral("%1 at line %2").arg(m_reader.errorString()).arg(m_reader.lineNumber());
+        m_document = XmlDocument();
+        return false;
+    }
+
+private:
+    struct Held
+    {
+        XmlNode node;
+        bool loose; // blanks between two pieces of markup
+    };
+
+    // An element being read (the document at the bottom).
+    struct Open
+    {
+        explicit Open(const XmlNode &node, bool holdsElements = false)
+            : node(node)
+            , holdsElements(holdsElements)
+        {
         }
+
+        XmlNode node;
+        bool holdsElements = false;
+        bool afterText = false; // the last child placed is text
+        QString blanks; // white space read since then, not yet placed
+        QVector<Held> held; // the children placed, while holdsElements is unknown
+    };
+
+    void take(QXmlStreamReader::TokenType token)
+    {
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            startElement();
+            break;
         case QXmlStreamReader::EndElement:
-            if (!blanks.isEmpty() && current.firstChild().isNull())
-                current.appendChild(document.createTextNode(blanks));
-            blanks.clear();
-            --depth;
-            current = current.parentNode();
+            endElement();
             break;
         case QXmlStreamReader::Characters:
-            if (depth > 0 && (reader.isCDATA() || !reader.isWhitespace()))
-                current.appendChild(document.createTextNode(reader.text().toString()));
-            else if (depth > 0 && current.firstChild().isNull())
-                blanks += reader.text();
+            characters();
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            current.appendChild(document.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                                     reader.processingInstructionData().toString()));
+            markup(m_document.createProcessingInstruction(m_reader.processingInstructionTarget().toString(),
+                                                          m_reader.processingInstructionData().toString()));
             break;
         case QXmlStreamReader::Comment:
-            current.appendChild(document.createComment(reader.text().toString()));
+            markup(m_document.createComment(m_reader.text().toString()));
             break;
         default:
             break;
         }
     }
-    if (!reader.hasError() && document.documentElement().isNull())
-        reader.raiseError(QStringLiteral("no document element"));
-    if (!reader.hasError())
-        return true;
-    if (error)
-        *error = QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
-    document = XmlDocument();
-    return false;
+
+    void startElement()
+    {
+        if (int(m_open.size()) > maximumXmlDepth) {
+            m_reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maximumXmlDepth));
+            return;
+        }
+        XmlElement element = m_document.createElement(m_reader.qualifiedName().toString());
+        for (const QXmlStreamAttribute &attribute : m_reader.attributes())
+            element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        Open &parent = m_open.back();
+        if (!parent.holdsElements) {
+            release(parent, false);
+            parent.holdsElements = true;
+        }
+        placeBlanks(parent, false);
+        parent.node.appendChild(element);
+        parent.afterText = false;
+        m_open.emplace_back(element);
+    }
+
+    void endElement()
+    {
+        Open &open = m_open.back();
+        placeBlanks(open, false);
+        if (!open.holdsElements)
+            release(open, true);
+        m_open.pop_back();
+        m_open.back().afterText = false;
+    }
+
+    void characters()
+    {
+        // White space outside the document element is no content.
+        if (m_open.size() == 1)
+            return;
+        Open &open = m_open.back();
+        if (!m_reader.isCDATA() && m_reader.isWhitespace()) {
+            open.blanks += m_reader.text();
+            return;
+        }
+        placeBlanks(open, true);
+        place(open, m_document.createTextNode(m_reader.text().toString()), false);
+        open.afterText = true;
+    }
+
+    void markup(const XmlNode &node)
+    {
+        Open &open = m_open.back();
+        placeBlanks(open, false);
+        place(open, node, false);
+        open.afterText = false;
+    }
+
+    // The blanks read since the last child, before text or before markup.
+    void placeBlanks(Open &open, bool beforeText)
+    {
+        if (open.blanks.isEmpty())
+            return;
+        const bool loose = !beforeText && !open.afterText;
+        if (!loose || !open.holdsElements)
+            place(open, m_document.createTextNode(open.blanks), loose);
+        open.blanks.clear();
+    }
+
+    static void place(Open &open, const XmlNode &node, bool loose)
+    {
+        if (open.holdsElements)
+            open.node.appendChild(node);
+        else
+            open.held.append(Held{node, loose});
+    }
+
+    // Appends the children held back; the loose blanks only when asked (the element ended
+    // without a child element).
+    static void release(Open &open, bool keepLoose)
+    {
+        for (const Held &held : qAsConst(open.held)) {
+            if (keepLoose || !held.loose)
+                open.node.appendChild(held.node);
+        }
+        open.held.clear();
+    }
+
+    QXmlStreamReader &m_reader;
+    XmlDocument &m_document;
+    std::vector<Open> m_open;
+};
+
+bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
+{
+    return TreeBuilder(reader, document).build(error);
 }
 
 } // namespace
 
-QByteArray latin1XmlBytes(const XmlDocument &document, int indent, QString *error)
+QByteArray latin1XmlBytes(const XmlDocument &document, int indent)
 {
     Serialiser serialiser(indent);
     serialiser.write(document);
-    if (error)
-        error->clear();
     return serialiser.bytes();
 }
 
@@ -307,10 +493,7 @@ bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int ind
     const QString problem = unusableFileReason(path);
     if (!problem.isEmpty())
         return fail(problem);
-    QString reason;
-    const QByteArray content = latin1XmlBytes(document, indent, &reason);
-    if (content.isEmpty())
-        return fail(QStringLiteral("is not written: ") + reason);
+    const QByteArray content = latin1XmlBytes(document, indent);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot be written"));

@@ -11,23 +11,29 @@
 // - tab, line feed and carriage return in attribute values, and carriage return in text, are
 //   written as references, so that they read back as they were;
 // - a name that is not an XML name in Latin-1 has each character it cannot hold written as "_"
-//   (and "_" in front when it cannot start so); an attribute left without a name, or named as
-//   an earlier one of its element once written so, is left out;
+//   (and "_" in front when it cannot start so); an attribute whose name so written is another
+//   attribute's of its element gets "_2" (or the first free number) after it, so that both are
+//   kept ("a@b" and "a_b" are written "a_b_2" and "a_b"); an attribute without a name is left
+//   out;
 // - processing instructions and comments cannot hold references: a character that Latin-1 or
 //   XML cannot carry is written as "?", "?>" in an instruction as "? >", "--" in a comment as
 //   "- -" (and a final "-" gets a space after it).
 // So whatever the reader accepts is written, and reads back. A processing instruction of the
-// target "xml" (a declaration) is left out, since the writer writes its own.
+// target "xml" (a declaration) is left out, since the writer writes its own. Each of these
+// changes is logged (vantrel.foundation).
 // Layout: one element per line, indented by `indent` spaces per level; an element with text
 // keeps its text and its end tag on its own line (<Key Name="Left">-1</Key>).
 //
 // Reading: readXmlFile and parseXml are strict and bounded. A document that is not well-formed
 // (XML 1.0 as the stream reader checks it: encoding, characters, attributes, structure) or whose
-// elements nest deeper than maximumXmlDepth is refused whole. Text made only of white space
-// between elements is dropped (the whole text of an element holding nothing else is kept as
-// written); namespace prefixes and declarations stay as written (tags and
-// attributes keep their qualified names), so that a document read and saved again keeps them.
-// Reading takes time linear in the file.
+// elements nest deeper than maximumXmlDepth is refused whole. White space between two pieces of
+// markup in an element that holds child elements is indentation, and dropped; all other white
+// space is text and kept as written (the whole text of an element holding nothing else, blanks
+// next to text or a CDATA section, blanks around a comment in an element without child
+// elements). Namespace prefixes and declarations stay as written (tags and attributes keep
+// their qualified names), so that a document read and saved again keeps them. Attributes keep
+// the document order. The tree is built in time linear in the file (the stream reader's own
+// check for a repeated attribute compares each attribute of an element with those before it).
 #pragma once
 
 #include "foundation/services/XmlDocument.h"
@@ -38,9 +44,9 @@
 // The deepest nesting of elements any reader of the program accepts.
 constexpr int maximumXmlDepth = 1000;
 
-// The document as file content (never empty: the declaration at least); `error`, when given,
-// is cleared.
-QByteArray latin1XmlBytes(const XmlDocument &document, int indent = 1, QString *error = nullptr);
+// The document as file content (never empty: the declaration at least). Whatever the writer
+// renames, replaces or leaves out is logged (vantrel.foundation).
+QByteArray latin1XmlBytes(const XmlDocument &document, int indent = 1);
 
 // Writes latin1XmlBytes through a temporary file put in place only once complete, so that a
 // failed save leaves the previous file as it was. False, with the reason in `error`, when

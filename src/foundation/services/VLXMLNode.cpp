@@ -12,14 +12,14 @@ int subtreeTextSize(const VLXMLNode &node)
     return size;
 }
 
-void appendText(const VLXMLNode &node, QString &out)
+void appendSubtreeText(const VLXMLNode &node, QString &out)
 {
     int from = 0;
     for (int i = 0; i < node.children.size(); ++i) {
         const int at = i < node.childTextAt.size() ? node.childTextAt.at(i) : node.ownText.size();
         out += QStringView(node.ownText).mid(from, at - from);
         from = at;
-        appendText(node.children.at(i), out);
+        appendSubtreeText(node.children.at(i), out);
     }
     out += QStringView(node.ownText).mid(from);
 }
@@ -40,7 +40,7 @@ QString VLXMLNode::text() const
         return ownText;
     QString out;
     out.reserve(subtreeTextSize(*this));
-    appendText(*this, out);
+    appendSubtreeText(*this, out);
     return out;
 }
 

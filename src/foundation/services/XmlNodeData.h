@@ -4,6 +4,7 @@
 
 #include "foundation/services/XmlNode.h"
 
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -16,6 +17,9 @@ struct XmlNodeData
     QString name; // tag, or target of a processing instruction
     QString value; // text, data of a processing instruction, or comment
     QVector<QPair<QString, QString>> attributes;
+    // The position of each attribute by name, once the element holds many (empty before): a
+    // read or a build sets each attribute in constant time, whatever their number.
+    QHash<QString, int> attributeIndex;
     QVector<std::shared_ptr<XmlNodeData>> children;
     std::weak_ptr<XmlNodeData> parent;
     int index = -1; // position among the parent's children
