@@ -312,7 +312,10 @@ bool EskolBoxStudy::snapMemberEndsToJoints()
         Vertex *s2 = member->sharedNodeAt(2, count);
         const SyElementId joined = member->joinedElementAt(1);
         Vertex *joint = nullptr;
-        Vertex *kept = member->removeJoinWith(&joint, joined);
+        bool nodeMoved = false;
+        Vertex *kept = member->removeJoinWith(&joint, joined, &nodeMoved);
+        if (nodeMoved)
+            invalidateVertexIndex();
         // A join settled on the other member's axis adds a node to it (and to its twin).
         for (Member *linked : member->links()) {
             if (linked->getElementId() != joined)
@@ -424,6 +427,7 @@ void EskolBoxStudy::deletePartEnds()
         return;
     const auto isDeleted = [&deleted](Vertex *node) { return deleted.contains(node); };
     m_vertices.erase(std::remove_if(m_vertices.begin(), m_vertices.end(), isDeleted), m_vertices.end());
+    invalidateVertexIndex();
     m_pendingSupportVertices.erase(std::remove_if(m_pendingSupportVertices.begin(),
                                                   m_pendingSupportVertices.end(), isDeleted),
                                    m_pendingSupportVertices.end());

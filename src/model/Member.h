@@ -240,9 +240,10 @@ public:
     void insertIntersection(Member *other, Vertex *vertex);
     // Resolves the pending join with the linked member of that element: the nearest pair of
     // nodes within 500 (this member's node returned, the other's through otherNode), else the
-    // joined node moved onto the other member's axis (null returned). Nothing changes when no
-    // linked member has that element.
-    Vertex *removeJoinWith(Vertex **otherNode, SyElementId id);
+    // joined node moved onto the other member's axis (null returned, and nodeMoved set, when
+    // given, so that an index of the nodes can be rebuilt). Nothing changes when no linked
+    // member has that element.
+    Vertex *removeJoinWith(Vertex **otherNode, SyElementId id, bool *nodeMoved = nullptr);
     // Forgets the joins with linked members that already hold one of this member's nodes.
     void dropJoinsAtSharedNodes();
 

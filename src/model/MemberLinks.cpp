@@ -343,8 +343,10 @@ void Member::insertIntersection(Member *other, Vertex *vertex)
         other->getTwin()->insertVertex(vertex);
 }
 
-Vertex *Member::removeJoinWith(Vertex **otherNode, SyElementId id)
+Vertex *Member::removeJoinWith(Vertex **otherNode, SyElementId id, bool *nodeMoved)
 {
+    if (nodeMoved)
+        *nodeMoved = false;
     Member *linked = nullptr;
     for (Member *member : qAsConst(m_links)) {
         if (member->getElementId() == id) {
@@ -390,14 +392,14 @@ Vertex *Member::removeJoinWith(Vertex **otherNode, SyElementId id)
             *otherNode = nearestOther;
         return nearestOwn;
     }
-    if (ownJoinedThere) {
-        settleJoinOn(linked, ownJoinedThere);
+    Member *settledOn = ownJoinedThere ? linked : this;
+    Vertex *settled = ownJoinedThere ? ownJoinedThere : otherJoinedHere;
+    if (settled) {
+        settleJoinOn(settledOn, settled);
         forgetJoin();
-        ownJoinedThere->setJoinElement(0);
-    } else if (otherJoinedHere) {
-        settleJoinOn(this, otherJoinedHere);
-        forgetJoin();
-        otherJoinedHere->setJoinElement(0);
+        settled->setJoinElement(0);
+        if (nodeMoved)
+            *nodeMoved = true;
     }
     return nullptr;
 }

@@ -19,6 +19,10 @@
 namespace {
 // Beyond this many cells a query scans the nodes instead.
 constexpr qint64 maxCellsPerQuery = 64;
+// The fraction of a cell by which the grid is shifted off the round values at which model
+// coordinates usually lie, so that a point seldom sits on a cell border and most queries visit
+// one cell.
+constexpr double gridOffset = 0.3713;
 // Below this many slots (512 KiB) a batched look-up reads no buckets ahead.
 constexpr int cachedSlots = 1 << 16;
 
@@ -36,8 +40,6 @@ qint64 floorToInteger(double value)
     return truncated - (static_cast<double>(truncated) > value ? 1 : 0);
 }
 
-// The value lies in the grid of that cell size: finite, and its cell coordinate far from the
-// 64-bit limits.
 // The cell of a value already scaled to cells, when every value within `reach` cells of it
 // (rounding included) has that cell too.
 bool soleCell(double scaled, double reach, qint64 &cell)
@@ -55,9 +57,25 @@ bool overLoaded(qint64 cells, qint64 slotCount)
     return cells * 5 > slotCount * 4;
 }
 
+// The value lies in the grid of that cell size: finite, and its cell coordinate far from the
+// 64-bit limits.
 bool onGrid(double value, double cellSize)
 {
     return std::fabs(value) < largestCellCoordinate * cellSize;
+}
+
+// The box from `from` to `to` (both included, `to` not below `from`) holds at most that many
+// cells. The sides are weighed one at a time against what the bound leaves, so that the product
+// of long sides is never formed.
+bool boxWithin(const GridCell &from, const GridCell &to, qint64 bound)
+{
+    qint64 cells = 1;
+    for (const qint64 side : {to.x - from.x + 1, to.y - from.y + 1, to.z - from.z + 1}) {
+        if (side > bound / cells)
+            return false;
+        cells *= side;
+    }
+    return true;
 }
 
 void prefetch(const void *address)
@@ -153,15 +171,17 @@ void VertexIndex::buildSorted(const QVector<int> &gridded)
     }
 }
 
-// The grid is shifted off the round values at which model coordinates usually
-// lie, so that a point seldom sits on a cell border and most queries visit one cell. A
-// product is cheaper than a quotient; it rises with the value all the same, which is all
+// A product is cheaper than a quotient; it rises with the value all the same, which is all
 // that the boxes of the queries rely on.
-inline qint64 VertexIndex::cellCoordinate(double value) const
+inline double VertexIndex::scaledCoordinate(double value) const
 {
-    return floorToInteger(value * m_cellsPerMillimetre + 0.3713);
+    return value * m_cellsPerMillimetre + gridOffset;
 }
 
+inline qint64 VertexIndex::cellCoordinate(double value) const
+{
+    return floorToInteger(scaledCoordinate(value));
+}
 
 inline VertexIndex::Cell VertexIndex::cellOf(const HostXYZ &point) const
 {
@@ -215,7 +235,8 @@ inline int VertexIndex::homeBucket(quint64 hash) const
 }
 
 // The table is never full, so the walk ends at the cell or at a bucket with room.
-int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
+template <typename IsCell>
+Q_ALWAYS_INLINE int VertexIndex::probe(quint64 hash, IsCell isCell) const
 {
     const quint32 tag = tagOf(hash);
     const int mask = m_buckets.size() - 1;
@@ -223,7 +244,7 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
         const Bucket &bucket = m_buckets.at(index);
         for (unsigned tagged = slotsTagged(bucket, tag); tagged != 0; tagged &= tagged - 1) {
             const auto place = static_cast<int>(qCountTrailingZeroBits(tagged));
-            if (cellOf(m_entries.at(bucket.heads[place]).point) == cell)
+            if (isCell(bucket.heads[place]))
                 return index * slotsPerBucket + place;
         }
         if (!isFull(bucket))
@@ -231,10 +252,14 @@ int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
     }
 }
 
+int VertexIndex::findSlot(const Cell &cell, quint64 hash) const
+{
+    return probe(hash, [this, &cell](int head) { return cellOf(m_entries.at(head).point) == cell; });
+}
+
 int VertexIndex::headOf(const Cell &cell) const
 {
-    const int slot = findSlot(cell, hashOf(cell));
-    return m_buckets.at(slot / slotsPerBucket).heads[slot % slotsPerBucket];
+    return headAt(findSlot(cell, hashOf(cell)));
 }
 
 // An empty table of that many slots, a power of two of at least a bucket.
@@ -365,6 +390,27 @@ Q_ALWAYS_INLINE int VertexIndex::firstInChain(int head, int best, const HostXYZ 
     return best;
 }
 
+// The first node near the point, when before `best`, of a cell that holds the point's whole
+// reach. A head near the point lies in the cell, since the whole reach does, which spares
+// working its cell out again.
+Q_ALWAYS_INLINE int VertexIndex::firstNearInCell(const Cell &cell, quint64 hash, int best, const HostXYZ &point,
+                                                 double tol) const
+{
+    int nearHead = -1;
+    const int slot = probe(hash, [this, &cell, &point, tol, &nearHead](int head) {
+        if (isNear(head, point, tol)) {
+            nearHead = head;
+            return true;
+        }
+        return cellOf(m_entries.at(head).point) == cell;
+    });
+    if (nearHead >= 0)
+        return best < 0 || nearHead < best ? nearHead : best;
+    // A free slot holds no head: the cell has no node.
+    const int head = headAt(slot);
+    return head < 0 ? best : firstInChain(m_entries.at(head).next, best, point, tol);
+}
+
 // known: the cell of the point and its hash, when the caller has them.
 inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const
 {
@@ -392,40 +438,19 @@ inline int VertexIndex::firstNearPosition(const HostXYZ &point, double tol, cons
     const double reachInCells = span * m_cellsPerMillimetre;
     Cell cell{0, 0, 0};
     // All three worked out before the one test, which spares a branch for each.
-    const bool soleX = soleCell(point.x * m_cellsPerMillimetre + 0.3713, reachInCells, cell.x);
-    const bool soleY = soleCell(point.y * m_cellsPerMillimetre + 0.3713, reachInCells, cell.y);
-    const bool soleZ = soleCell(point.z * m_cellsPerMillimetre + 0.3713, reachInCells, cell.z);
-    if (soleX && soleY && soleZ) {
-        const quint64 hash = known && known->cell == cell ? known->hash : hashOf(cell);
-        // The head of the cell's chain: a head near the point lies in the cell, since the whole
-        // reach does, which spares working its cell out again.
-        const quint32 tag = tagOf(hash);
-        const int mask = m_buckets.size() - 1;
-        for (int index = homeBucket(hash);; index = (index + 1) & mask) {
-            const Bucket &bucket = m_buckets.at(index);
-            for (unsigned tagged = slotsTagged(bucket, tag); tagged != 0; tagged &= tagged - 1) {
-                const int head = bucket.heads[qCountTrailingZeroBits(tagged)];
-                if (isNear(head, point, tol))
-                    return best < 0 || head < best ? head : best;
-                if (cellOf(m_entries.at(head).point) == cell)
-                    return firstInChain(m_entries.at(head).next, best, point, tol);
-            }
-            if (!isFull(bucket))
-                return best;
-        }
-    }
+    const bool soleX = soleCell(scaledCoordinate(point.x), reachInCells, cell.x);
+    const bool soleY = soleCell(scaledCoordinate(point.y), reachInCells, cell.y);
+    const bool soleZ = soleCell(scaledCoordinate(point.z), reachInCells, cell.z);
+    if (soleX && soleY && soleZ)
+        return firstNearInCell(cell, known && known->cell == cell ? known->hash : hashOf(cell), best, point, tol);
 
-    const qint64 x0 = cellCoordinate(point.x - r - pad);
-    const qint64 x1 = cellCoordinate(point.x + r + pad);
-    const qint64 y0 = cellCoordinate(point.y - r - pad);
-    const qint64 y1 = cellCoordinate(point.y + r + pad);
-    const qint64 z0 = cellCoordinate(point.z - r - pad);
-    const qint64 z1 = cellCoordinate(point.z + r + pad);
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1) > maxCellsPerQuery)
+    const Cell from = cellOf(HostXYZ{point.x - span, point.y - span, point.z - span});
+    const Cell to = cellOf(HostXYZ{point.x + span, point.y + span, point.z + span});
+    if (!boxWithin(from, to, maxCellsPerQuery))
         return scanAll(point, tol);
-    for (qint64 x = x0; x <= x1; ++x) {
-        for (qint64 y = y0; y <= y1; ++y) {
-            for (qint64 z = z0; z <= z1; ++z)
+    for (qint64 x = from.x; x <= to.x; ++x) {
+        for (qint64 y = from.y; y <= to.y; ++y) {
+            for (qint64 z = from.z; z <= to.z; ++z)
                 best = firstInChain(headOf(Cell{x, y, z}), best, point, tol);
         }
     }

@@ -5,6 +5,7 @@
 // Nodes are indexed at the position and size they have when appended; a caller
 // that moves nodes or changes their size rebuilds the index.
 
+#include "foundation/services/GridCell.h"
 #include "model/Vertex.h"
 
 #include <QHash>
@@ -32,16 +33,7 @@ public:
     qint64 memoryBytes() const;
 
 private:
-    struct Cell
-    {
-        qint64 x;
-        qint64 y;
-        qint64 z;
-        bool operator==(const Cell &other) const
-        {
-            return x == other.x && y == other.y && z == other.z;
-        }
-    };
+    using Cell = GridCell;
     // What a query needs of a node, kept together for locality in 32 bytes: its cell is
     // worked out again from the point when needed, and its reach is kept as a float when
     // that holds it exactly (almost every size does), else in m_oddReaches.
@@ -54,6 +46,8 @@ private:
     };
     static_assert(sizeof(HostXYZ) == 24, "a node's entry is meant to take 32 bytes");
 
+    // A coordinate in cells of the shifted grid, before its floor is taken.
+    double scaledCoordinate(double value) const;
     qint64 cellCoordinate(double value) const;
     Cell cellOf(const HostXYZ &point) const;
     // A cell and its hash, worked out ahead of the look-up.
@@ -86,8 +80,14 @@ private:
     static bool isFull(const Bucket &bucket);
     int homeBucket(quint64 hash) const;
     int slotCount() const { return m_buckets.size() * slotsPerBucket; }
-    // The slot of the cell, or the free slot where it would go: bucket x 8 + place.
+    // Walks the buckets from the home of the hash over the used slots with its tag, until
+    // isCell(head) holds for the head of one: that slot, else the free slot where the cell
+    // would go (bucket x 8 + place).
+    template <typename IsCell>
+    int probe(quint64 hash, IsCell isCell) const;
+    // The slot of the cell, or the free slot where it would go.
     int findSlot(const Cell &cell, quint64 hash) const;
+    int headAt(int slot) const { return m_buckets.at(slot / slotsPerBucket).heads[slot % slotsPerBucket]; }
     // The first node of the cell in list order, or -1.
     int headOf(const Cell &cell) const;
     void resizeTable(int wantedSlots);
@@ -96,6 +96,7 @@ private:
     void buildSorted(const QVector<int> &gridded);
     Homed prefetchBucket(const HostXYZ &point) const;
     int firstNearPosition(const HostXYZ &point, double tol, const Homed *known) const;
+    int firstNearInCell(const Cell &cell, quint64 hash, int best, const HostXYZ &point, double tol) const;
     void growTable();
     bool isNear(int position, const HostXYZ &point, double tol) const;
     int firstInChain(int head, int best, const HostXYZ &point, double tol) const;

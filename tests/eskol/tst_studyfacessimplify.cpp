@@ -39,9 +39,10 @@ public:
         m_vertices.append(new Vertex(p));
         return m_vertices.last();
     }
-    Member *member(ISyAPI3DControllerFactory *factory, SyElementId id, const VertexList &nodes)
+    Member *member(ISyAPI3DControllerFactory *factory, SyElementId id, const VertexList &nodes,
+                   const HostXYZ &x = xAxis, const HostXYZ &y = yAxis, const HostXYZ &z = zAxis)
     {
-        m_members.append(new Member(factory, id, nodes, xAxis, yAxis, zAxis, 1, nullptr, 0));
+        m_members.append(new Member(factory, id, nodes, x, y, z, 1, nullptr, 0));
         return m_members.last();
     }
     Member *memberOf(ISyAPI3DControllerFactory *factory, SyElementId id)
@@ -140,8 +141,10 @@ private slots:
     void closeNodesMergeAtOneLevel_data();
     void closeNodesMergeAtOneLevel();
     void mergedNodesAreFoundWhereTheyAre();
+    void settledJoinIsFoundWhereItMoved();
     void partEndsSpareSharedNodes_data();
     void partEndsSpareSharedNodes();
+    void deletedPartEndsLeaveTheLookUps();
     void topLevelTakesTheFirstLayer();
 };
 
@@ -457,6 +460,39 @@ void TestStudyFacesSimplify::mergedNodesAreFoundWhereTheyAre()
         QCOMPARE(study.findVertex(p, 0.01), findVertexNear(nodes, p, 0.01));
 }
 
+// A rafter's pending join with a post more than 500 away from every node of the post: the snap
+// step moves the joined node onto the post's axis; the study's look-ups, made once before,
+// answer afterwards what the scan of the nodes answers.
+void TestStudyFacesSimplify::settledJoinIsFoundWhereItMoved()
+{
+    Fixture f;
+    ModelStudy &study = f.make();
+    ISyAPI3DControllerFactory *factory = f.scene.factory();
+    Vertex *joined = study.node({2000, 30, 1000});
+    Member *rafter = study.member(factory, 1, {study.node({0, 0, 0}), joined, study.node({4000, 0, 2000})});
+    Member *post = study.member(factory, 2, {study.node({2000, 0, 1520}), study.node({2000, 0, 3000})}, zAxis,
+                                yAxis, -xAxis);
+    linkMembers(rafter, post, LinkPlain);
+    joined->setJoinElement(2);
+    rafter->setJoinedElement(2, true);
+    post->setJoinedElement(1, true);
+    const VertexList nodes = study.nodeList();
+    QVector<HostXYZ> points;
+    for (const Vertex *node : nodes) {
+        points << node->point();
+        QCOMPARE(study.findVertex(node->point(), 0.01), findVertexNear(nodes, node->point(), 0.01));
+    }
+
+    study.snapMemberEndsToJoints();
+    QVERIFY(!rafter->hasJoinedElements());
+    QVERIFY(post->holdsVertex(joined));
+    const HostXYZ onPost{2000, 0, 1000};
+    QCOMPARE(joined->point(), onPost);
+    QCOMPARE(study.findVertex(onPost, 0.01), joined);
+    for (const HostXYZ &p : qAsConst(points))
+        QCOMPARE(study.findVertex(p, 0.01), findVertexNear(nodes, p, 0.01));
+}
+
 void TestStudyFacesSimplify::partEndsSpareSharedNodes_data()
 {
     QTest::addColumn<QString>("alsoHeldBy");
@@ -493,6 +529,29 @@ void TestStudyFacesSimplify::partEndsSpareSharedNodes()
     QCOMPARE(member->holdsVertex(end), !dropped);
     QCOMPARE(study.vertices().contains(end), !deleted);
     QCOMPARE(member->getEndVertex(0), dropped ? inner : end);
+}
+
+// The study's look-ups, made once before the short end is deleted, answer afterwards what the
+// scan of the nodes answers, also when a later step has put a node where the end was.
+void TestStudyFacesSimplify::deletedPartEndsLeaveTheLookUps()
+{
+    Fixture f;
+    f.options->setMinPF(150);
+    ModelStudy &study = f.make();
+    const HostXYZ endPoint{-100, 0, 0};
+    Vertex *end = study.node(endPoint);
+    study.member(f.scene.factory(), 1, {end, study.node({0, 0, 0}), study.node({4000, 0, 0})});
+    QCOMPARE(study.findVertex(endPoint, 0.01), end);
+
+    study.deletePartEnds();
+    QCOMPARE(study.nodeList().size(), 2);
+    Vertex *replacement = study.node(endPoint);
+    Vertex *elsewhere = study.node({2000, 0, 0});
+    QCOMPARE(study.findVertex(endPoint, 0.01), replacement);
+    QCOMPARE(study.findVertex(elsewhere->point(), 0.01), elsewhere);
+    const VertexList nodes = study.nodeList();
+    for (const Vertex *node : nodes)
+        QCOMPARE(study.findVertex(node->point(), 0.01), findVertexNear(nodes, node->point(), 0.01));
 }
 
 void TestStudyFacesSimplify::topLevelTakesTheFirstLayer()

@@ -447,8 +447,10 @@ void TestMemberLinks::removeJoinWithNearestPair()
 {
     JoinScene s(480);
     Vertex *otherNode = nullptr;
-    Vertex *own = s.purlin->removeJoinWith(&otherNode, 20);
+    bool moved = true;
+    Vertex *own = s.purlin->removeJoinWith(&otherNode, 20, &moved);
     QCOMPARE(own, s.joined);
+    QVERIFY(!moved);
     QCOMPARE(otherNode, s.post->getEndVertex(0));
     QCOMPARE(s.joined->joinElement(), SyElementId(0));
     QVERIFY(!s.purlin->hasJoinedElements());
@@ -460,8 +462,10 @@ void TestMemberLinks::removeJoinMovesTheJoinedNode()
 {
     JoinScene s(520);
     Vertex *otherNode = nullptr;
-    QVERIFY(!s.purlin->removeJoinWith(&otherNode, 20));
+    bool moved = false;
+    QVERIFY(!s.purlin->removeJoinWith(&otherNode, 20, &moved));
     QVERIFY(!otherNode);
+    QVERIFY(moved);
     // The joined node moved onto the post's axis and became its foot.
     QCOMPARE(s.joined->x(), 2000.0);
     QCOMPARE(s.joined->y(), 0.0);
@@ -476,7 +480,9 @@ void TestMemberLinks::removeJoinWithUnknownElementChangesNothing()
 {
     JoinScene s(520);
     Vertex *otherNode = s.joined;
-    QVERIFY(!s.purlin->removeJoinWith(&otherNode, 999));
+    bool moved = true;
+    QVERIFY(!s.purlin->removeJoinWith(&otherNode, 999, &moved));
+    QVERIFY(!moved);
     QCOMPARE(otherNode, s.joined);
     QCOMPARE(s.joined->y(), 30.0);
     QCOMPARE(s.joined->joinElement(), SyElementId(20));

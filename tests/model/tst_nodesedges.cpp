@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -196,6 +197,54 @@ private slots:
         VertexIndex empty;
         QCOMPARE(empty.findNear(HostXYZ{0, 0, 0}, 1.0), nullptr);
         QCOMPARE(empty.findNear(QVector<HostXYZ>{{0, 0, 0}}, 1.0), QVector<Vertex *>{nullptr});
+    }
+
+    // Tolerances whose box spans many cells, up to more than the 64-bit cell coordinates
+    // hold: the index gives the scan's answer at once, on the grid near 64 cells and by the
+    // scan beyond. The nodes lie around the point at multiples of the tolerance, so that the
+    // first node of the list is out of reach and the second within it.
+    void hugeReachAgreesWithScan_data()
+    {
+        QTest::addColumn<double>("cellSize");
+        QTest::addColumn<double>("tol");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("64 cells") << 10.0 << 14.0 << false;
+        QTest::newRow("125 cells") << 10.0 << 17.0 << false;
+        QTest::newRow("just below 2^63 cells") << 10.0 << 1.04e7 << false;
+        QTest::newRow("just beyond 2^63 cells") << 10.0 << 1.05e7 << false;
+        QTest::newRow("1.2e7 mm") << 10.0 << 1.2e7 << false;
+        QTest::newRow("1.2e7 mm, appended") << 10.0 << 1.2e7 << true;
+        QTest::newRow("1.2e6 mm, 1 mm cells") << 1.0 << 1.2e6 << false;
+        QTest::newRow("1e12 mm") << 10.0 << 1e12 << false;
+        QTest::newRow("near the grid's limit") << 10.0 << 7e18 << false;
+        QTest::newRow("beyond the grid's limit") << 10.0 << 2e19 << false;
+        QTest::newRow("infinite") << 10.0 << qInf() << false;
+    }
+    void hugeReachAgreesWithScan()
+    {
+        QFETCH(double, cellSize);
+        QFETCH(double, tol);
+        QFETCH(bool, appended);
+        const double scale = std::isfinite(tol) ? tol : 1e6;
+        const HostXYZ point{1000.0, -2000.0, 500.0};
+        Vertex beyond(point.x + 1.5 * scale, point.y, point.z);
+        Vertex within(point.x, point.y - 0.5 * scale, point.z);
+        Vertex near(point.x + 0.001, point.y, point.z);
+        Vertex sized(point.x, point.y, point.z + 0.25 * scale);
+        sized.setSize(4.0);
+        const VertexList list{&beyond, &within, &near, &sized};
+        VertexIndex index(cellSize);
+        if (appended) {
+            for (Vertex *node : list)
+                index.append(node);
+        } else {
+            index.rebuild(list);
+        }
+        Vertex *const scanned = findVertexNear(list, point, tol);
+        QCOMPARE(scanned, std::isfinite(tol) ? &within : &beyond);
+        QCOMPARE(index.findNear(point, tol), scanned);
+        QCOMPARE(index.findNear(QVector<HostXYZ>{point, beyond.point()}, tol),
+                 (QVector<Vertex *>{scanned, findVertexNear(list, beyond.point(), tol)}));
     }
 
     // A study creates the nodes of a frame member by member, taking the node
