@@ -5,8 +5,6 @@
 
 #include "eskol/EskolBoxStudy.h"
 
-#include "eskol/MemberNearIndex.h"
-
 #include "eskol/EskolBoxProject.h"
 #include "eskol/MemberNearIndex.h"
 #include "eskol/MemberNodeHolders.h"
