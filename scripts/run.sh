@@ -6,11 +6,11 @@
 # registry root, the host profile with the plug-in and its files installed in its plug-in folder
 # and the stand-in software-manager library in the maker's program-data folder beside it, the
 # model's project folder, and the simulated analysis program registered there, which the plug-in
-# starts on demand. Without a display the host runs offscreen in check mode: it loads the scene and the
-# plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any (picks and box
-# answers from the scene too), closes the window, prints a summary, the status view and the
-# analysis program's log, and exits non-zero when a step found no widget or no study reached the
-# analysis program.
+# starts on demand. Without a display the host runs offscreen in check mode: it loads the scene
+# and the plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any
+# (picks and box answers from the scene too), closes the window, prints a summary, the status
+# view and the analysis program's log, and exits non-zero when a step found no widget or no study
+# reached the analysis program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
