@@ -27,7 +27,6 @@ set(VANTREL_SEPARATE_SOURCES
     src/eskol/EskolBoxStudy3DScene.cpp
     src/eskol/EskolBoxStudyExpressSupports.cpp
     src/eskol/EskolBoxStudySupports.cpp
-    src/eskol/IE6BoxMX.cpp
     src/eskol/StudyExpress_BracingCvt.cpp
     src/eskol/StudyExpress_Purlin.cpp
     src/foundation/services/FileUtilities.cpp

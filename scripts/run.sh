@@ -3,13 +3,14 @@
 # (examples/rafter-study.json by default: a rafter study from the window) with the plug-in
 # module Vantrel.so.
 # The run gets a folder of its own (build/release/run, VANTREL_RUN_DIR to choose another): a
-# registry root, the host profile with the plug-in and its files installed in its plug-in folder, the model's
-# project folder, and the simulated analysis program registered there, which the plug-in starts
-# on demand. Without a display the host runs offscreen in check mode: it loads the scene and the
-# plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any (picks and box
-# answers from the scene too), closes the window, prints a summary, the status view and the
-# analysis program's log, and exits non-zero when a step found no widget or no study reached the
-# analysis program.
+# registry root, the host profile with the plug-in and its files installed in its plug-in folder
+# and the stand-in software-manager library in the maker's program-data folder beside it, the
+# model's project folder, and the simulated analysis program registered there, which the plug-in
+# starts on demand. Without a display the host runs offscreen in check mode: it loads the scene
+# and the plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any
+# (picks and box answers from the scene too), closes the window, prints a summary, the status
+# view and the analysis program's log, and exits non-zero when a step found no widget or no study
+# reached the analysis program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -26,7 +27,8 @@ fi
 build="${VANTREL_RUN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)" --target sylvor-sim Vantrel eskol-sim plugin-folder
+cmake --build "$build" --parallel "$(nproc)" --target sylvor-sim Vantrel eskol-sim plugin-folder \
+      VLSoftwareManager
 
 run="${VANTREL_RUN_DIR:-$build/run}"
 rm -rf "$run"
@@ -37,6 +39,15 @@ cp -R "$build/plugin-folder/." "$plugin_folder/"
 "$build/eskol-sim" --register --install "$run/Eskol" --user-folder "$run/EskolUser" \
       --registry-root "$run/registry" --log "$run/eskol-sim.log"
 export VANTREL_REGISTRY_ROOT="$run/registry"
+
+# The software-manager library where the plug-in looks for it first, beside the host; the system's
+# program-data folder, where the plug-in copies it, is the run's own. Neither may be written by
+# other users, or the plug-in does not load the library.
+manager="$run/Profile/API.x64/ProgramData/Vorlen/Software Manager"
+mkdir -p "$manager" "$run/System/ProgramData"
+cp "$build/softwaremanager/VLSoftwareManager.so" "$build/softwaremanager/VLSoftwareManager.so.version" "$manager/"
+chmod -R go-w "$run/Profile" "$run/System"
+export XDG_DATA_DIRS="${XDG_DATA_DIRS:-/usr/local/share:/usr/share}:$run/System/ProgramData"
 
 # The model's analysis project, empty, where the plug-in looks for it first: the folder
 # "Calcul statique" beside the model file, named after the model.

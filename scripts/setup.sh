@@ -14,9 +14,13 @@ packages=(
   openssl poppler-utils libqt5sql5-sqlite
 )
 
+# One look at the package database for all of them (the tests run the main job, and with it this
+# script): the names of those installed, one a line.
+installed=$'\n'"$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+  | sed -n 's/ install ok installed$//p' || true)"$'\n'
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if [[ "$installed" != *$'\n'"$p"$'\n'* ]]; then
     missing+=("$p")
   fi
 done

@@ -8,15 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace SimGeometry;
 
 namespace {
 
 // The view looks along `forward`; screen x runs along `right`, screen y against `up`.
-const HostXYZ forward = normalized({1.0, 1.0, -1.0});
-const HostXYZ right = normalized({1.0, -1.0, 0.0});
-const HostXYZ up = normalized({1.0, 1.0, 2.0});
-const HostXYZ light = normalized({-0.3, -0.5, 1.0});
+const HostXYZ forward = SimGeometry::normalized({1.0, 1.0, -1.0});
+const HostXYZ right = SimGeometry::normalized({1.0, -1.0, 0.0});
+const HostXYZ up = SimGeometry::normalized({1.0, 1.0, 2.0});
+const HostXYZ light = SimGeometry::normalized({-0.3, -0.5, 1.0});
 
 struct DrawnPolygon
 {
@@ -27,13 +26,13 @@ struct DrawnPolygon
     bool filled = true;
 };
 
-QPointF project(const HostXYZ &p) { return {dot(p, right), -dot(p, up)}; }
+QPointF project(const HostXYZ &p) { return {SimGeometry::dot(p, right), -SimGeometry::dot(p, up)}; }
 
-double depthOf(const Polygon &polygon)
+double depthOf(const SimGeometry::Polygon &polygon)
 {
     double sum = 0.0;
     for (const HostXYZ &p : polygon)
-        sum += dot(p, forward);
+        sum += SimGeometry::dot(p, forward);
     return polygon.isEmpty() ? 0.0 : sum / polygon.size();
 }
 
@@ -46,7 +45,7 @@ QVector<DrawnPolygon> scenePolygons(const SimHost &host)
             continue;
         if (e.shape == SimShape::Line) {
             DrawnPolygon line;
-            const Polygon points = e.outline.isEmpty() ? Polygon{e.start, e.end} : e.outline;
+            const SimGeometry::Polygon points = e.outline.isEmpty() ? SimGeometry::Polygon{e.start, e.end} : e.outline;
             for (const HostXYZ &p : points)
                 line.points << project(p);
             line.depth = depthOf(points);
@@ -55,15 +54,15 @@ QVector<DrawnPolygon> scenePolygons(const SimHost &host)
             result << line;
             continue;
         }
-        for (const Facet &facet : host.facets(entry.first)) {
-            const HostXYZ n = polygonNormal(facet.outline);
-            if (e.shape == SimShape::Solid && dot(n, forward) > 0.0)
+        for (const SimGeometry::Facet &facet : host.facets(entry.first)) {
+            const HostXYZ n = SimGeometry::polygonNormal(facet.outline);
+            if (e.shape == SimShape::Solid && SimGeometry::dot(n, forward) > 0.0)
                 continue;   // facing away
             DrawnPolygon drawn;
             for (const HostXYZ &p : facet.outline)
                 drawn.points << project(p);
             drawn.depth = depthOf(facet.outline);
-            drawn.shade = 0.55 + 0.45 * std::abs(dot(n, light));
+            drawn.shade = 0.55 + 0.45 * std::abs(SimGeometry::dot(n, light));
             drawn.active = e.active;
             result << drawn;
         }

@@ -11,7 +11,6 @@
 #include <cmath>
 
 using SimCallText::join;
-using namespace SimGeometry;
 
 namespace {
 const char *const controller = "ISyAPI3DElementController";
@@ -27,22 +26,22 @@ SimElement newElementOfKind(const QString &kind)
 
 bool isPlanar(const QVector<HostXYZ> &points)
 {
-    const HostXYZ n = polygonNormal(points);
-    if (norm(n) == 0.0)
+    const HostXYZ n = SimGeometry::polygonNormal(points);
+    if (SimGeometry::norm(n) == 0.0)
         return false;
     for (const HostXYZ &p : points) {
-        if (std::abs(dot(sub(p, points.first()), n)) > contactTolerance)
+        if (std::abs(SimGeometry::dot(SimGeometry::sub(p, points.first()), n)) > SimGeometry::contactTolerance)
             return false;
     }
     return true;
 }
 
 // The largest of the contact polygons of the pair (empty when they do not touch).
-Polygon largestContactPolygon(const SimHost &host, SyElementId a, SyElementId b)
+SimGeometry::Polygon largestContactPolygon(const SimHost &host, SyElementId a, SyElementId b)
 {
-    Polygon largest;
-    for (const Polygon &polygon : host.contactPolygons(a, b)) {
-        if (polygonArea(polygon) > polygonArea(largest))
+    SimGeometry::Polygon largest;
+    for (const SimGeometry::Polygon &polygon : host.contactPolygons(a, b)) {
+        if (SimGeometry::polygonArea(polygon) > SimGeometry::polygonArea(largest))
             largest = polygon;
     }
     return largest;
@@ -125,7 +124,7 @@ void SimElementController::placeInteractively(const ISyAPI3DElementIDList *eleme
         m_host.setLastStatus(cancelledText, 1);
         return;
     }
-    m_host.moveElements(idsOf(elements), RigidMotion::translation(sub(*target, basePoint)));
+    m_host.moveElements(idsOf(elements), SimGeometry::RigidMotion::translation(SimGeometry::sub(*target, basePoint)));
     m_host.setLastStatus(QString(), -1);
 }
 
@@ -161,7 +160,7 @@ void SimElementController::deleteElements(const ISyAPI3DElementIDList *elements)
 SyElementId SimElementController::createLine(const HostXYZ &from, const HostXYZ &to)
 {
     m_host.record(controller, "createLine", join(from, to));
-    if (distance(from, to) <= contactTolerance) {
+    if (SimGeometry::distance(from, to) <= SimGeometry::contactTolerance) {
         m_host.setLastStatus(QStringLiteral("Line not created: its ends coincide"), 0);
         return 0;
     }
@@ -198,15 +197,16 @@ SyElementId SimElementController::createRectangularBeam(double width, double hei
 {
     m_host.record(controller, "createRectangularBeam",
                   join(width, height, length, origin, xPoint, heightPoint));
-    const HostXYZ direction = sub(xPoint, origin);
-    if (width <= 0.0 || height <= 0.0 || length <= contactTolerance || norm(direction) == 0.0) {
+    const HostXYZ direction = SimGeometry::sub(xPoint, origin);
+    if (width <= 0.0 || height <= 0.0 || length <= SimGeometry::contactTolerance
+        || SimGeometry::norm(direction) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Beam not created: its section or its axis is empty"), 0);
         return 0;
     }
     SimElement beam = newElementOfKind(QStringLiteral("beam"));
     beam.start = origin;
-    beam.end = add(origin, scale(direction, length / norm(direction)));
-    beam.zAxis = sub(heightPoint, origin);
+    beam.end = SimGeometry::add(origin, SimGeometry::scale(direction, length / SimGeometry::norm(direction)));
+    beam.zAxis = SimGeometry::sub(heightPoint, origin);
     beam.width = width;
     beam.height = height;
     m_host.setLastStatus(QString(), -1);
@@ -226,7 +226,7 @@ ISyAPI3DElementIDList *SimElementController::joinElements(const ISyAPI3DElementI
         if (!e || e->shape != SimShape::Line)
             return m_host.newIdList();
         const QVector<HostXYZ> points = linePoints(*e);
-        if (!chain.isEmpty() && distance(chain.last(), points.first()) > contactTolerance)
+        if (!chain.isEmpty() && SimGeometry::distance(chain.last(), points.first()) > SimGeometry::contactTolerance)
             return m_host.newIdList();
         chain += chain.isEmpty() ? points : points.mid(1);
     }
@@ -250,14 +250,16 @@ void SimElementController::subtractElements(const ISyAPI3DElementIDList *tools,
         SimElement *target = m_host.element(targetId);
         if (!target || target->shape != SimShape::Surface)
             continue;
-        const HostXYZ n = polygonNormal(target->outline);
+        const HostXYZ n = SimGeometry::polygonNormal(target->outline);
         for (SyElementId toolId : idsOf(tools)) {
             const SimElement *tool = m_host.element(toolId);
             if (!tool || tool->shape != SimShape::Surface)
                 continue;
             QVector<HostXYZ> hole;
-            for (const HostXYZ &p : tool->outline)
-                hole.append(sub(p, scale(n, dot(sub(p, target->outline.first()), n))));
+            for (const HostXYZ &p : tool->outline) {
+                const double offPlane = SimGeometry::dot(SimGeometry::sub(p, target->outline.first()), n);
+                hole.append(SimGeometry::sub(p, SimGeometry::scale(n, offPlane)));
+            }
             target->holes.append(hole);
         }
     }
@@ -267,14 +269,14 @@ void SimElementController::subtractElements(const ISyAPI3DElementIDList *tools,
 void SimElementController::moveElements(const ISyAPI3DElementIDList *elements, const HostXYZ &offset)
 {
     m_host.record(controller, "moveElements", join(elements, offset));
-    m_host.moveElements(idsOf(elements), RigidMotion::translation(offset));
+    m_host.moveElements(idsOf(elements), SimGeometry::RigidMotion::translation(offset));
 }
 
 void SimElementController::rotateElements(const ISyAPI3DElementIDList *elements, const HostXYZ &point,
                                           const HostXYZ &axis, double angle)
 {
     m_host.record(controller, "rotateElements", join(elements, point, axis, angle));
-    m_host.moveElements(idsOf(elements), RigidMotion::rotation(point, axis, angle));
+    m_host.moveElements(idsOf(elements), SimGeometry::RigidMotion::rotation(point, axis, angle));
 }
 
 void SimElementController::transformElements(const ISyAPI3DElementIDList *elements,
@@ -286,8 +288,9 @@ void SimElementController::transformElements(const ISyAPI3DElementIDList *elemen
                   join(elements, sourceOrigin, sourceXAxis, sourceYAxis, targetOrigin, targetXAxis, targetYAxis));
     if (!sourceOrigin || !sourceXAxis || !sourceYAxis || !targetOrigin || !targetXAxis || !targetYAxis)
         return;
-    m_host.moveElements(idsOf(elements), RigidMotion::frameToFrame(*sourceOrigin, *sourceXAxis, *sourceYAxis,
-                                                                   *targetOrigin, *targetXAxis, *targetYAxis));
+    m_host.moveElements(idsOf(elements),
+                        SimGeometry::RigidMotion::frameToFrame(*sourceOrigin, *sourceXAxis, *sourceYAxis,
+                                                               *targetOrigin, *targetXAxis, *targetYAxis));
 }
 
 bool SimElementController::checkCollision(SyElementId a, SyElementId b)
@@ -309,7 +312,7 @@ ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyE
     m_host.record(controller, "getContactPolygons", join(a, b));
     m_host.recorder().tallyPair(QStringLiteral("getContactPolygons"), a, b);
     QVector<SimVertexList *> lists;
-    for (const Polygon &polygon : m_host.contactPolygons(a, b))
+    for (const SimGeometry::Polygon &polygon : m_host.contactPolygons(a, b))
         lists.append(m_host.newVertexList(polygon));
     return m_host.own<SimPolygonList>(lists);
 }
@@ -398,7 +401,7 @@ void SimElementController::moveEnd(const ISyAPI3DElementIDList *elements, const 
 {
     for (SyElementId id : idsOf(elements)) {
         if (SimElement *element = m_host.element(id))
-            element->*end = add(element->*end, offset);
+            element->*end = SimGeometry::add(element->*end, offset);
     }
     m_host.notifyModelChanged();
 }
@@ -418,7 +421,8 @@ SyElementId SimElementController::createRectangularPanel(double width, double he
 {
     m_host.record(controller, "createRectangularPanel",
                   join(width, height, length, origin, lengthDirection, heightDirection));
-    if (!isSize(width) || !isSize(height) || !isSize(length) || !isFinite(origin) || norm(lengthDirection) == 0.0) {
+    if (!isSize(width) || !isSize(height) || !isSize(length) || !isFinite(origin)
+        || SimGeometry::norm(lengthDirection) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Panel not created: its sizes or its axis are not valid"), 0);
         return 0;
     }
@@ -445,7 +449,7 @@ SyElementId SimElementController::createSectionElement(const char16_t *section, 
     m_host.record(controller, "createSectionElement", join(section, length, origin, xDirection, zDirection));
     const QString name = fromHostText(section);
     const SimSection *size = m_host.section(name);
-    if (!size || !isSize(length) || !isFinite(origin) || norm(xDirection) == 0.0) {
+    if (!size || !isSize(length) || !isFinite(origin) || SimGeometry::norm(xDirection) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Section element not created: unknown section \"%1\" or invalid axis")
                                  .arg(name), 0);
         return 0;
@@ -523,10 +527,11 @@ ISyAPI3DElementIDList *SimElementController::joinSolids(const QVector<SyElementI
             m_host.setLastStatus(QStringLiteral("Elements not joined: only two or more solids join"), 0);
             return m_host.newIdList();
         }
-        for (const Facet &facet : m_host.solid(id).facets) {
+        for (const SimGeometry::Facet &facet : m_host.solid(id).facets) {
             for (const HostXYZ &p : facet.outline) {
-                const HostXYZ d = sub(p, first.start);
-                const HostXYZ local{dot(d, first.xAxis), dot(d, first.yAxis), dot(d, first.zAxis)};
+                const HostXYZ d = SimGeometry::sub(p, first.start);
+                const HostXYZ local{SimGeometry::dot(d, first.xAxis), SimGeometry::dot(d, first.yAxis),
+                                    SimGeometry::dot(d, first.zAxis)};
                 low = {std::min(low.x, local.x), std::min(low.y, local.y), std::min(low.z, local.z)};
                 high = {std::max(high.x, local.x), std::max(high.y, local.y), std::max(high.z, local.z)};
             }
@@ -537,10 +542,10 @@ ISyAPI3DElementIDList *SimElementController::joinSolids(const QVector<SyElementI
     joined.profile.clear();
     joined.width = high.y - low.y;
     joined.height = high.z - low.z;
-    joined.start = add(first.start, add(scale(first.xAxis, low.x),
-                                        add(scale(first.yAxis, (low.y + high.y) / 2.0),
-                                            scale(first.zAxis, (low.z + high.z) / 2.0))));
-    joined.end = add(joined.start, scale(first.xAxis, high.x - low.x));
+    const HostXYZ across = SimGeometry::add(SimGeometry::scale(first.yAxis, (low.y + high.y) / 2.0),
+                                            SimGeometry::scale(first.zAxis, (low.z + high.z) / 2.0));
+    joined.start = SimGeometry::add(first.start, SimGeometry::add(SimGeometry::scale(first.xAxis, low.x), across));
+    joined.end = SimGeometry::add(joined.start, SimGeometry::scale(first.xAxis, high.x - low.x));
     for (SyElementId id : ids)
         m_host.removeElement(id);
     m_host.setLastStatus(QString(), -1);

@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 
-using namespace SimGeometry;
 
 namespace {
 
@@ -93,22 +92,23 @@ void SimHost::completeAxes(SimElement &element) const
     if (element.shape == SimShape::Surface && element.outline.size() >= 2) {
         element.start = element.outline[0];
         element.end = element.outline[1];
-        const HostXYZ normal = polygonNormal(element.outline);
-        const Frame frame = frameFromXAndZHint(sub(element.end, element.start), normal);
+        const HostXYZ normal = SimGeometry::polygonNormal(element.outline);
+        const SimGeometry::Frame frame =
+            SimGeometry::frameFromXAndZHint(SimGeometry::sub(element.end, element.start), normal);
         element.xAxis = frame.x;
         element.yAxis = frame.y;
         element.zAxis = frame.z;
         return;
     }
-    const HostXYZ direction = sub(element.end, element.start);
-    if (norm(direction) == 0.0) {
-        if (norm(element.xAxis) == 0.0)
+    const HostXYZ direction = SimGeometry::sub(element.end, element.start);
+    if (SimGeometry::norm(direction) == 0.0) {
+        if (SimGeometry::norm(element.xAxis) == 0.0)
             element.xAxis = {1.0, 0.0, 0.0};
     } else {
         element.xAxis = direction;
     }
-    const HostXYZ hint = norm(element.zAxis) > 0.0 ? element.zAxis : HostXYZ{0.0, 0.0, 1.0};
-    const Frame frame = frameFromXAndZHint(element.xAxis, hint);
+    const HostXYZ hint = SimGeometry::norm(element.zAxis) > 0.0 ? element.zAxis : HostXYZ{0.0, 0.0, 1.0};
+    const SimGeometry::Frame frame = SimGeometry::frameFromXAndZHint(element.xAxis, hint);
     element.xAxis = frame.x;
     element.yAxis = frame.y;
     element.zAxis = frame.z;
@@ -188,7 +188,7 @@ SyElementId SimHost::copyElement(SyElementId id, const HostXYZ &offset)
     copy.id = 0;
     copy.active = false;
     const SyElementId copyId = addElement(copy);
-    moveElements({copyId}, RigidMotion::translation(offset));
+    moveElements({copyId}, SimGeometry::RigidMotion::translation(offset));
     return copyId;
 }
 
@@ -217,7 +217,7 @@ void SimHost::setVisible(const QVector<SyElementId> &ids, bool visible)
     notifyModelChanged();
 }
 
-void SimHost::moveElements(const QVector<SyElementId> &ids, const RigidMotion &motion)
+void SimHost::moveElements(const QVector<SyElementId> &ids, const SimGeometry::RigidMotion &motion)
 {
     for (SyElementId id : ids) {
         SimElement *e = element(id);
@@ -247,7 +247,7 @@ void SimHost::notifyModelChanged() { emit modelChanged(); }
 double SimHost::length(SyElementId id) const
 {
     const SimElement *e = element(id);
-    return e ? distance(e->start, e->end) : 0.0;
+    return e ? SimGeometry::distance(e->start, e->end) : 0.0;
 }
 
 QVector<std::array<double, 2>> SimHost::profile(SyElementId id) const
@@ -277,27 +277,27 @@ double SimHost::volume(SyElementId id) const
     return std::abs(area) / 2.0 * e->width;
 }
 
-Solid SimHost::solid(SyElementId id) const
+SimGeometry::Solid SimHost::solid(SyElementId id) const
 {
     const SimElement *e = element(id);
     if (!e || e->shape != SimShape::Solid)
         return {};
     if (!e->facetOutlines.isEmpty()) {
-        Solid given;
-        for (const Polygon &outline : e->facetOutlines)
-            given.facets.append(Facet{outline, {}});
+        SimGeometry::Solid given;
+        for (const SimGeometry::Polygon &outline : e->facetOutlines)
+            given.facets.append(SimGeometry::Facet{outline, {}});
         return given;
     }
-    return prism(profile(id), e->width, e->start, Frame{e->xAxis, e->yAxis, e->zAxis});
+    return SimGeometry::prism(profile(id), e->width, e->start, SimGeometry::Frame{e->xAxis, e->yAxis, e->zAxis});
 }
 
-QVector<Facet> SimHost::facets(SyElementId id) const
+QVector<SimGeometry::Facet> SimHost::facets(SyElementId id) const
 {
     const SimElement *e = element(id);
     if (!e)
         return {};
     if (e->shape == SimShape::Surface)
-        return {Facet{e->outline, e->holes}};
+        return {SimGeometry::Facet{e->outline, e->holes}};
     return solid(id).facets;
 }
 
@@ -311,12 +311,12 @@ bool SimHost::inContact(SyElementId a, SyElementId b) const
     return a != b && SimGeometry::inContact(solid(a), solid(b));
 }
 
-QVector<Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
+QVector<SimGeometry::Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
 {
     if (a == b || !element(a) || m_contactOutlinesMissing)
         return {};
-    const Solid first = solid(a);
-    const Solid second = solid(b);
+    const SimGeometry::Solid first = solid(a);
+    const SimGeometry::Solid second = solid(b);
     if (SimGeometry::collide(first, second))
         return SimGeometry::collisionPolygons(first, element(a)->xAxis, second);
     return SimGeometry::contactPolygons(first, second);
@@ -443,7 +443,7 @@ bool SimHost::loadStandardElementFile(const QString &path)
 SyElementId SimHost::placeStandardElement(const QString &name, const HostXYZ &first, const HostXYZ &second)
 {
     const ElementFile *file = m_standardElements.find(name);
-    if (!file || distance(first, second) <= contactTolerance) {
+    if (!file || SimGeometry::distance(first, second) <= SimGeometry::contactTolerance) {
         setLastStatus(file ? QStringLiteral("Standard element not placed: its ends coincide")
                            : QStringLiteral("Standard element not loaded: ") + name, 0);
         return 0;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace SimGeometry;
 
 namespace {
 
@@ -63,13 +62,13 @@ SimPartShapes::CutResult cutAcrossWidth(SimElement &solid, double along, double 
         high = std::min(high, limit);
     else
         low = std::max(low, limit);
-    if (high - low <= contactTolerance)
+    if (high - low <= SimGeometry::contactTolerance)
         return SimPartShapes::CutResult::Removed;
     if (high - low >= solid.width - squareTolerance)
         return SimPartShapes::CutResult::Unchanged;
-    const HostXYZ shift = scale(solid.yAxis, (low + high) / 2.0);
-    solid.start = add(solid.start, shift);
-    solid.end = add(solid.end, shift);
+    const HostXYZ shift = SimGeometry::scale(solid.yAxis, (low + high) / 2.0);
+    solid.start = SimGeometry::add(solid.start, shift);
+    solid.end = SimGeometry::add(solid.end, shift);
     solid.width = high - low;
     return SimPartShapes::CutResult::Cut;
 }
@@ -83,7 +82,7 @@ SimElement panel(double width, double height, double length, const HostXYZ &orig
 {
     SimElement plate = solidOfKind(QStringLiteral("plate"));
     plate.start = origin;
-    plate.end = add(origin, scale(normalized(lengthDirection), length));
+    plate.end = SimGeometry::add(origin, SimGeometry::scale(SimGeometry::normalized(lengthDirection), length));
     plate.zAxis = heightDirection;
     plate.width = width;
     plate.height = height;
@@ -92,25 +91,25 @@ SimElement panel(double width, double height, double length, const HostXYZ &orig
 
 bool polygonPlate(QVector<HostXYZ> outline, double thickness, SimElement *plate)
 {
-    if (outline.size() > 1 && distance(outline.first(), outline.last()) <= contactTolerance)
+    if (outline.size() > 1 && SimGeometry::distance(outline.first(), outline.last()) <= SimGeometry::contactTolerance)
         outline.removeLast();
-    const HostXYZ normal = outline.size() >= 3 ? polygonNormal(outline) : HostXYZ{};
-    if (norm(normal) == 0.0 || !(thickness > 0.0))
+    const HostXYZ normal = outline.size() >= 3 ? SimGeometry::polygonNormal(outline) : HostXYZ{};
+    if (SimGeometry::norm(normal) == 0.0 || !(thickness > 0.0))
         return false;
     const HostXYZ origin = outline.first();
-    const HostXYZ x = normalized(sub(outline[1], origin));
-    const HostXYZ z = cross(x, normal);
+    const HostXYZ x = SimGeometry::normalized(SimGeometry::sub(outline[1], origin));
+    const HostXYZ z = SimGeometry::cross(x, normal);
     SimElement result = solidOfKind(QStringLiteral("plate"));
     double extent = 0.0;
     for (const HostXYZ &p : outline) {
-        const HostXYZ offset = sub(p, origin);
-        if (std::abs(dot(offset, normal)) > contactTolerance)
+        const HostXYZ offset = SimGeometry::sub(p, origin);
+        if (std::abs(SimGeometry::dot(offset, normal)) > SimGeometry::contactTolerance)
             return false;
-        result.profile.append({dot(offset, x), dot(offset, z)});
-        extent = std::max(extent, dot(offset, x));
+        result.profile.append({SimGeometry::dot(offset, x), SimGeometry::dot(offset, z)});
+        extent = std::max(extent, SimGeometry::dot(offset, x));
     }
     result.start = origin;
-    result.end = add(origin, scale(x, extent > 0.0 ? extent : 1.0));
+    result.end = SimGeometry::add(origin, SimGeometry::scale(x, extent > 0.0 ? extent : 1.0));
     result.zAxis = z;
     result.width = thickness;
     result.height = thickness;
@@ -124,7 +123,7 @@ SimElement sectionMember(const QString &section, double width, double height, do
     SimElement member = solidOfKind(QStringLiteral("profile"));
     member.profileName = section;
     member.start = origin;
-    member.end = add(origin, scale(normalized(xDirection), length));
+    member.end = SimGeometry::add(origin, SimGeometry::scale(SimGeometry::normalized(xDirection), length));
     member.zAxis = zDirection;
     member.width = width;
     member.height = height;
@@ -133,31 +132,31 @@ SimElement sectionMember(const QString &section, double width, double height, do
 
 CutResult cut(SimElement &solid, const QVector<std::array<double, 2>> &profile, const HostXYZ &normal, double offset)
 {
-    const HostXYZ n = normalized(normal);
-    const double scaleOfNormal = norm(normal);
+    const HostXYZ n = SimGeometry::normalized(normal);
+    const double scaleOfNormal = SimGeometry::norm(normal);
     if (scaleOfNormal == 0.0)
         return CutResult::Unchanged;
-    const double c = offset / scaleOfNormal - dot(n, solid.start);
-    const double across = dot(n, solid.yAxis);
+    const double c = offset / scaleOfNormal - SimGeometry::dot(n, solid.start);
+    const double across = SimGeometry::dot(n, solid.yAxis);
     if (std::abs(across) > 1.0 - squareTolerance)
         return cutAcrossWidth(solid, across, -c);
     QVector<Point2> side = profile;
     if (std::abs(across) > squareTolerance) {
         // A box is a prism along its height as well: extruded that way when the plane holds that axis.
-        if (!solid.profile.isEmpty() || std::abs(dot(n, solid.zAxis)) > squareTolerance)
+        if (!solid.profile.isEmpty() || std::abs(SimGeometry::dot(n, solid.zAxis)) > squareTolerance)
             return CutResult::Oblique;
         const HostXYZ oldY = solid.yAxis;
         solid.yAxis = solid.zAxis;
-        solid.zAxis = scale(oldY, -1.0);
+        solid.zAxis = SimGeometry::scale(oldY, -1.0);
         std::swap(solid.width, solid.height);
-        const double length = distance(solid.start, solid.end);
+        const double length = SimGeometry::distance(solid.start, solid.end);
         const double h = solid.height / 2.0;
         side = {{0.0, -h}, {length, -h}, {length, h}, {0.0, h}};
     }
-    const QVector<Point2> kept = clip(side, dot(n, solid.xAxis), dot(n, solid.zAxis), c);
+    const QVector<Point2> kept = clip(side, SimGeometry::dot(n, solid.xAxis), SimGeometry::dot(n, solid.zAxis), c);
     const double before = area(side);
     const double after = kept.size() >= 3 ? area(kept) : 0.0;
-    if (after <= contactTolerance * contactTolerance)
+    if (after <= SimGeometry::contactTolerance * SimGeometry::contactTolerance)
         return CutResult::Removed;
     if (after >= before - squareTolerance * std::max(1.0, before))
         return CutResult::Unchanged;

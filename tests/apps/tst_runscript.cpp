@@ -2,13 +2,20 @@
 // refused before anything is built, and a scene the host program cannot read reaches the host,
 // whose refusal (file, line and column) the user sees. The build is stood in for: "cmake" is a
 // stub on the PATH, and the build folder holds the real host program and stubs for the rest.
+// Then the main job itself on what this build made: the host program with the plug-in module
+// and the analysis program, each in a process of its own, as the README runs them.
 #include "support/ProcessRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
 
 #include <memory>
 
@@ -16,6 +23,34 @@ namespace {
 
 const QString script = QStringLiteral(VANTREL_SOURCE_DIR "/scripts/run.sh");
 const QString hostProgram = QStringLiteral(VANTREL_BINARY_DIR "/sylvor-sim");
+const QString rafterStudy = QStringLiteral(VANTREL_SOURCE_DIR "/examples/rafter-study.json");
+
+// The values of a study exchange file: the study's type ("Study/Type") and each property by the
+// group that holds it, "Construction/Slope" or, in a property table, by the table's type
+// ("Section/b"). Empty when the file cannot be read whole.
+QHash<QString, QString> studyValues(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QString> values;
+    QString group;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == QLatin1String("VizarudAveRevir"))
+            values.insert(QStringLiteral("Study/Type"), attributes.value(QLatin1String("Type")).toString());
+        else if (reader.name() == QLatin1String("PropTable"))
+            group = attributes.value(QLatin1String("Type")).toString();
+        else if (reader.name() == QLatin1String("Construction"))
+            group = reader.name().toString();
+        else if (reader.name().endsWith(QLatin1String("Prop")))
+            values.insert(group + QLatin1Char('/') + attributes.value(QLatin1String("Name")), reader.readElementText());
+    }
+    return reader.hasError() ? QHash<QString, QString>() : values;
+}
 
 bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
 {
@@ -43,12 +78,16 @@ private slots:
         m_calls = folder.filePath(QStringLiteral("cmake-calls"));
         QVERIFY(QDir().mkpath(m_stubs));
         QVERIFY(QDir().mkpath(m_build + QStringLiteral("/plugin-folder")));
+        QVERIFY(QDir().mkpath(m_build + QStringLiteral("/softwaremanager")));
         // The build: cmake only notes that it was called; the host program is the real one.
         QVERIFY(writeFile(m_stubs + QStringLiteral("/cmake"),
                           "#!/bin/sh\necho \"$@\" >> \"" + m_calls.toUtf8() + "\"\n", true));
         QVERIFY(writeFile(m_build + QStringLiteral("/eskol-sim"), "#!/bin/sh\nexit 0\n", true));
         QVERIFY(writeFile(m_build + QStringLiteral("/Vantrel.so"), "module"));
         QVERIFY(writeFile(m_build + QStringLiteral("/Vantrel.so.version"), "FileVersion=2.7.1.0\n"));
+        QVERIFY(writeFile(m_build + QStringLiteral("/softwaremanager/VLSoftwareManager.so"), "library"));
+        QVERIFY(writeFile(m_build + QStringLiteral("/softwaremanager/VLSoftwareManager.so.version"),
+                          "FileVersion=3.4.0.0\n"));
         QVERIFY(QFile::link(hostProgram, m_build + QStringLiteral("/sylvor-sim")));
     }
 
@@ -75,16 +114,62 @@ private slots:
         QVERIFY(QFile::exists(m_calls));
     }
 
+    // The rafter study from the window reaches the analysis program, whose exchange file in the
+    // analysis project holds the rafter (80 x 200 in C24, its slope), its two supports (the
+    // purlins, 120 wide) and its loads (the width between the two rafters picked); the
+    // software-manager library loads (its failure would be a debug line).
+    void mainJobStudiesTheRafter()
+    {
+        const QString runFolder = m_root->filePath(QStringLiteral("run"));
+        QProcessEnvironment env = environment(QStringLiteral(VANTREL_BINARY_DIR));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vantrel.*.debug=true"));
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, rafterStudy}, env);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("Plug-in: Vantrel ")), qPrintable(r.out));
+        QVERIFY2(!r.err.contains(QStringLiteral("library loaded failed")), qPrintable(r.err));
+
+        static const QRegularExpression created(QStringLiteral("^Study created, exchange file ([^:]+): (.+)$"),
+                                                QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = created.match(r.out);
+        QVERIFY2(match.hasMatch(), qPrintable(r.out));
+        const QString exchangeFile = match.captured(2);
+        QVERIFY2(exchangeFile.startsWith(runFolder + QStringLiteral("/Projects/Calcul statique/")),
+                 qPrintable(exchangeFile));
+        const QHash<QString, QString> values = studyValues(exchangeFile);
+        QVERIFY2(!values.isEmpty(), qPrintable(exchangeFile));
+        const QHash<QString, QString> expected = {
+            {QStringLiteral("Study/Type"), QStringLiteral("WStrRafter")},
+            {QStringLiteral("Section/b"), QStringLiteral("0.08")},
+            {QStringLiteral("Section/h"), QStringLiteral("0.2")},
+            {QStringLiteral("Material/UniqueId"), QStringLiteral("C24")},
+            {QStringLiteral("Construction/Slope"), QString::number(std::atan2(1624.0, 2900.0), 'g', 6)},
+            {QStringLiteral("Construction/Nb_Supports"), QStringLiteral("2")},
+            {QStringLiteral("Construction/Support_RL"), QStringLiteral("0.12")},
+            {QStringLiteral("Construction/Support_RR"), QStringLiteral("0.12")},
+            {QStringLiteral("Construction/Entraxe"), QStringLiteral("1.5")},
+        };
+        for (auto value = expected.cbegin(); value != expected.cend(); ++value)
+            QVERIFY2(values.value(value.key()) == value.value(), qPrintable(value.key() + QStringLiteral(" = ")
+                                                                            + values.value(value.key())));
+    }
+
 private:
-    ProcessRun run(const QString &scene) const
+    // What the script runs with: the stub cmake first on the PATH, the build folder, the run's
+    // own folder, and no display.
+    QProcessEnvironment environment(const QString &build) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), m_stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-        env.insert(QStringLiteral("VANTREL_RUN_BUILD_DIR"), m_build);
+        env.insert(QStringLiteral("VANTREL_RUN_BUILD_DIR"), build);
         env.insert(QStringLiteral("VANTREL_RUN_DIR"), m_root->filePath(QStringLiteral("run")));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return runProcess(QStringLiteral("bash"), {script, scene}, env);
+        return env;
+    }
+
+    ProcessRun run(const QString &scene) const
+    {
+        return runProcess(QStringLiteral("bash"), {script, scene}, environment(m_build));
     }
 
     std::unique_ptr<QTemporaryDir> m_root;

@@ -1,5 +1,7 @@
 // Every embedded resource name the plug-in reads resolves and opens: settings templates,
-// steel lists, element files, fonts and images (each image decodes, also as an icon).
+// steel lists, element files, fonts and images (each image decodes, also as an icon). The
+// resources are those the plug-in module registers when the host loads it: the test links
+// nothing of the plug-in and loads Vantrel.so.
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibrary>
 #include <QPainter>
 #include <QResource>
 #include <QTest>
@@ -93,6 +96,7 @@ class TestResourceTree : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyNameOpens_data();
     void everyNameOpens();
     void storage();
@@ -108,7 +112,18 @@ private slots:
     void fonts_data();
     void fonts();
     void contactSheet();
+
+private:
+    QLibrary m_module;
 };
+
+void TestResourceTree::initTestCase()
+{
+    QVERIFY2(!QDir(QStringLiteral(":/Settings")).exists(), "resources registered before the module is loaded");
+    m_module.setFileName(QStringLiteral(VANTREL_BINARY_DIR "/Vantrel.so"));
+    QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
+    QVERIFY(m_module.resolve("plugin_x64_init"));
+}
 
 void TestResourceTree::everyNameOpens_data()
 {

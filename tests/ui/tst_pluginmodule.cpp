@@ -108,6 +108,7 @@ void TestPluginModule::description()
     QVERIFY(text("get_contact_email").contains(QLatin1Char('@')));
     // Nothing of the plug-in's own code is visible but the entry points and the client class.
     QVERIFY(!module.resolve("_ZN17VantrelMainWindow10finishStudyEP7QWidgetRK7QStringS4_"));
+    QVERIFY(module.resolve("_ZN8IE6BoxMX9InitESKOLEl"));
     QVERIFY(!isActive());
     QVERIFY(!close());
 }

@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@ namespace {
 
 const QString kLocalManager = QStringLiteral("Profile/API.x64/ProgramData/Vorlen/Software Manager/");
 const QString kNoLibrary = QStringLiteral("none");
+// A file in the library's place that is no library.
+const QString kBrokenLibrary = QStringLiteral("broken");
 
 QString requestFilePath()
 {
@@ -47,7 +51,9 @@ struct UpdateFixture
         options.createWindow = false;
         f = std::make_unique<MainWindowFixture>(options);
         qputenv("XDG_DATA_DIRS", QFile::encodeName(f->sandbox.path(QStringLiteral("System/ProgramData"))));
-        if (variant != kNoLibrary)
+        if (variant == kBrokenLibrary)
+            installBrokenLibrary();
+        else if (variant != kNoLibrary)
             installLibrary(variant);
         f->scene.host().project().apiVersion = apiVersion;
         f->scene.host().project().apiBuild = 7;
@@ -69,6 +75,13 @@ struct UpdateFixture
             if (!QFile::copy(QDir(built).filePath(name), folder + name))
                 qFatal("cannot install %s", qPrintable(name));
         }
+    }
+    void installBrokenLibrary() const
+    {
+        const QString folder = f->sandbox.path(kLocalManager);
+        QDir().mkpath(folder);
+        if (!writeFileContent(folder + QStringLiteral("VLSoftwareManager.so"), "no library"))
+            qFatal("cannot write the broken library");
     }
     VantrelMainWindow *window() const { return f->window.get(); }
     VLLib_SoftwareManager *manager() const { return window()->updateManager(); }
@@ -118,6 +131,7 @@ private slots:
     void requestOfTheWindow();
     void libraryValuesReachTheNextRequest();
     void formFollowsTheHostAndTheLanguage();
+    void withoutLibrary_data();
     void withoutLibrary();
     void missingFunction_data();
     void missingFunction();
@@ -201,10 +215,31 @@ void TestUpdateCheck::formFollowsTheHostAndTheLanguage()
     QVERIFY(request.contains("<Key Name=\"Title\">vantrel</Key>"));
 }
 
-// Without the library the window runs: nothing is checked or written, and the slots do nothing.
+void TestUpdateCheck::withoutLibrary_data()
+{
+    const QString library =
+        QRegularExpression::escape(QStringLiteral("ProgramData/Vorlen/Software Manager/VLSoftwareManager.so"));
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("none installed")
+        << kNoLibrary
+        << QStringLiteral("^library loaded failed: no VLSoftwareManager\\.so that only its owner can write at "
+                          "/.+/Profile/API\\.x64/%1 or /.+/System/%1$").arg(library);
+    QTest::newRow("no library in its place")
+        << kBrokenLibrary
+        << QStringLiteral("^library loaded failed: Cannot load library /.+/%1: .*file too short").arg(library);
+}
+
+// Without a library the window runs: nothing is checked or written, and the slots do nothing. The
+// debug line names the library and why it did not load.
 void TestUpdateCheck::withoutLibrary()
 {
-    UpdateFixture u(QStringLiteral("6.3.0.31"), kNoLibrary);
+    QFETCH(QString, variant);
+    QFETCH(QString, message);
+    QLoggingCategory::setFilterRules(QStringLiteral("vantrel.foundation.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
+    UpdateFixture u(QStringLiteral("6.3.0.31"), variant);
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(u.manager());
     QCOMPARE(u.manager()->status(), VLLib_SoftwareManager::statusLoadFailed);
     u.f->ui()->actionSearchUpdate->trigger();

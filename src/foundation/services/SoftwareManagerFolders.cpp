@@ -138,6 +138,12 @@ QString softwareManagerFolder(const QString &pluginFolder)
     return QString();
 }
 
+QStringList softwareManagerLibraryPaths(const QString &pluginFolder)
+{
+    const ManagerRoots roots = managerRoots(pluginFolder);
+    return {roots.localLibrary(), roots.systemLibrary()};
+}
+
 bool isProtectedFromOtherUsers(const QString &path)
 {
     const QFileInfo info(path);

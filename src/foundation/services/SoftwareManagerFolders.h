@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The maker's program-data folders ("Vorlen/", "Vorlen/Software Manager/" and a
 // per-installation folder in it) and the software-manager library
@@ -22,6 +23,10 @@ void migrateSoftwareManagerFolders(const QString &pluginFolder);
 // one the installation and the versions choose, else the other one; empty when
 // neither holds a library that is safe to load.
 QString softwareManagerFolder(const QString &pluginFolder);
+
+// The two paths of the library that softwareManagerFolder() looks at: the one
+// beside the host, then the system's.
+QStringList softwareManagerLibraryPaths(const QString &pluginFolder);
 
 // True when the path exists and only its owner (the current user or the
 // system administrator) may write it.

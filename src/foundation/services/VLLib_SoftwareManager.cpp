@@ -58,15 +58,23 @@ VLLib_SoftwareManager::VLLib_SoftwareManager(QObject *receiver, const QString &n
                                              bool option1, bool option3)
     : m_receiver(receiver), m_option1(option1), m_option3(option3), m_name(name), m_application(application)
 {
-    m_libraryFolder = softwareManagerFolder(QFileInfo(application).absolutePath());
+    const QString pluginFolder = QFileInfo(application).absolutePath();
+    m_libraryFolder = softwareManagerFolder(pluginFolder);
+    QString failure;
     // Only an absolute path: a bare name would be looked for along the library search path.
     if (!m_libraryFolder.isEmpty() && QDir::isAbsolutePath(m_libraryFolder)) {
         m_library = new QLibrary(m_libraryFolder + softwareManagerLibrary, this);
         if (m_library->isLoaded() || m_library->load())
             m_status = statusLoaded;
+        else
+            failure = m_library->errorString();
+    } else {
+        failure = QStringLiteral("no %1 that only its owner can write at %2")
+                      .arg(softwareManagerLibrary,
+                           softwareManagerLibraryPaths(pluginFolder).join(QStringLiteral(" or ")));
     }
     if (m_status != statusLoaded)
-        qCDebug(lcFoundation) << "library loaded failed";
+        qCDebug(lcFoundation).noquote() << "library loaded failed:" << failure;
 }
 
 VLLib_SoftwareManager::~VLLib_SoftwareManager() = default;
