@@ -71,7 +71,9 @@ QString textCut(const QPushButton *button)
     option.initFrom(button);
     option.text = button->text();
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const int needed = button->fontMetrics().horizontalAdvance(button->text());
+    // An icon's picture is drawn four pixels before the text.
+    const int picture = button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width() + 4;
+    const int needed = picture + button->fontMetrics().horizontalAdvance(button->text());
     if (needed > room)
         return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
             .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
