@@ -130,8 +130,8 @@ void TestMainWindowLifeCycle::placement_data()
     QTest::newRow("on the right bound") << true << 0 << "as saved";
     // A corner on the screen stays the saved one; the window opens as near to it as fits.
     QTest::newRow("one beyond the right bound") << true << 1 << "onto the screen";
-    // The window is 200 px wide: its corner lies one pixel beyond the desktop's right edge.
-    QTest::newRow("off the screen") << true << 201 << "beside the parent";
+    // Its corner lies beyond the desktop's right edge.
+    QTest::newRow("off the screen") << true << 1000 << "beside the parent";
     QTest::newRow("well inside") << true << -300 << "as saved";
     QTest::newRow("never saved, no parent") << false << -1000 << "beside the parent";
 }
@@ -145,9 +145,11 @@ void TestMainWindowLifeCycle::placement()
     parent.setGeometry(100, 50, 1200, 800);
     Fixture f(QStringLiteral("6.3.1.0"), withParent ? &parent : nullptr);
     Configuration *configuration = Configuration::instance();
-    // Small enough for the offscreen desktop in both directions.
+    // Small enough for the offscreen desktop in both directions; a first placement gives it the
+    // size it shows with (its panels fitted to the screen, wider while its sections scroll).
     f.window->setMinimumSize(0, 0);
     f.window->resize(200, 150);
+    f.window->restoreWindowPosition(true);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const int lastLeft = desktop.right() - f.window->width();
     const bool saved = leftFromRightBound != -1000;

@@ -71,6 +71,13 @@ QRect clientAreaAt(const QWidget *window, const QPoint &point)
     return clientAreaOf(window, screen);
 }
 
+QPoint cornerWithin(const QRect &area, const QPoint &corner, const QSize &size)
+{
+    const int lastLeft = qMax(area.left(), area.left() + area.width() - size.width());
+    const int lastTop = qMax(area.top(), area.top() + area.height() - size.height());
+    return QPoint(qBound(area.left(), corner.x(), lastLeft), qBound(area.top(), corner.y(), lastTop));
+}
+
 QSize screenRoom(const QWidget *window)
 {
     const QWidget *parent = parentWindowOf(window);
@@ -112,9 +119,7 @@ void fitWithinScreenRoom(QWidget *window, QWidget *body)
     window->setMaximumSize((window->maximumSize() + extra).boundedTo(room));
     window->resize((window->size() + extra).boundedTo(room));
     const QRect client = window->geometry();
-    const QRect area = clientAreaAt(window, client.center());
-    const QPoint corner(qBound(area.left(), client.left(), area.left() + area.width() - client.width()),
-                        qBound(area.top(), client.top(), area.top() + area.height() - client.height()));
+    const QPoint corner = cornerWithin(clientAreaAt(window, client.center()), client.topLeft(), client.size());
     if (corner != client.topLeft())
         window->setGeometry(QRect(corner, client.size()));
 }

@@ -18,6 +18,10 @@ QMargins frameMarginsOf(const QWidget *window);
 // screen at `point` (the window's own screen when none is there), less the window's frame.
 QRect clientAreaAt(const QWidget *window, const QPoint &point);
 
+// The nearest corner to `corner` at which a client area of `size` lies within `area`; where the
+// size does not fit, the left or top edge of the area.
+QPoint cornerWithin(const QRect &area, const QPoint &corner, const QSize &size);
+
 // The largest size the window may take on the screen it opens on: the client area of its
 // screen (its parent's, or the primary screen, while it has none). An empty size without a screen.
 QSize screenRoom(const QWidget *window);

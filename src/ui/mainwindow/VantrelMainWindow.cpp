@@ -27,7 +27,6 @@
 #include "syapi3d/SyAPI3D.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
-#include "ui/mainwindow/WindowGeometry.h"
 #include "windows/NamedMutex.h"
 
 #include <QCloseEvent>
@@ -60,13 +59,14 @@ const QString kErrorColour = QStringLiteral("rgb(255, 0, 0)");
 constexpr int kRightOffset = 204;
 constexpr int kTopOffset = 112;
 constexpr double kPlacementTolerance = 0.00001;
-// The least width of the sections' scroll bar, in pixels.
-constexpr int kSlimScrollBarWidth = 6;
+// The width of the sections' scroll bar at the form's scale, in pixels.
+constexpr int kSlimScrollBarWidth = 8;
 
 bool withinBounds(int value, int lower, int upper)
 {
     return value >= lower - kPlacementTolerance && value <= upper + kPlacementTolerance;
 }
+
 QString completeBaseName(const QString &path)
 {
     return QFileInfo(path).completeBaseName();
@@ -218,14 +218,14 @@ void VantrelMainWindow::scrollSectionIntoView(QWidget *section)
 
 void VantrelMainWindow::fitSectionsScrollBar()
 {
-    const QSize sections = ui->tab0_R->minimumSizeHint();
-    const int spare = sectionsArea->width() - sectionsScrollBarRoom - sections.width();
-    const int barWidth = qMax(kSlimScrollBarWidth, spare);
+    const int barWidth = static_cast<int>(kSlimScrollBarWidth * displayScaleFactor(1));
     const QString sheet = slimVerticalScrollBarStyleSheet(barWidth);
     if (sectionsArea->verticalScrollBar()->styleSheet() != sheet)
         sectionsArea->verticalScrollBar()->setStyleSheet(sheet);
-    const bool scrolls = sections.height() > sectionsArea->height();
-    widenForSectionsScrollBar(scrolls ? qMax(0, barWidth - spare) : 0);
+    // The page's height once the tab widget follows its panel's new height.
+    const int page = ui->w1_softwares->height() - (ui->w1_Main->height() - sectionsArea->height());
+    const bool scrolls = ui->w1_softwares->height() > 0 && ui->tab0_R->minimumSizeHint().height() > page;
+    widenForSectionsScrollBar(scrolls ? barWidth : 0);
 }
 
 void VantrelMainWindow::widenForSectionsScrollBar(int room)
@@ -235,7 +235,7 @@ void VantrelMainWindow::widenForSectionsScrollBar(int room)
         return;
     sectionsScrollBarRoom = room;
     for (QWidget *widget : {static_cast<QWidget *>(this), ui->w1_softwares, static_cast<QWidget *>(ui->w1_Main)})
-        widget->setFixedWidth(widget->minimumWidth() + change);
+        widget->setFixedWidth(qMax(widget->minimumWidth(), widget->width()) + change);
 }
 
 // ---- Showing -------------------------------------------------------------------------------------

@@ -289,8 +289,8 @@ private:
     void shareHeightWithStatusView();
     // Scrolls the open section into view.
     void scrollSectionIntoView(QWidget *section);
-    // The sections keep their fixed width: their scroll bar takes the room beside them, and the
-    // window grows by what it lacks of that room while the sections scroll.
+    // The sections keep their fixed width: while they scroll, the window grows by their slim
+    // scroll bar's width.
     void fitSectionsScrollBar();
     // Widens the window, its sections' panel and tab widget by `room` beyond their scaled widths.
     void widenForSectionsScrollBar(int room);

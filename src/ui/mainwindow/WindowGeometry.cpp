@@ -8,13 +8,6 @@
 
 #include <algorithm>
 
-QPoint cornerWithin(const QRect &area, const QPoint &corner, const QSize &size)
-{
-    const int lastLeft = std::max(area.left(), area.left() + area.width() - size.width());
-    const int lastTop = std::max(area.top(), area.top() + area.height() - size.height());
-    return QPoint(qBound(area.left(), corner.x(), lastLeft), qBound(area.top(), corner.y(), lastTop));
-}
-
 void fitOpenerBesideLauncher(QRadioButton *opener, QPushButton *launcher)
 {
     const QWidget *row = launcher->parentWidget();
