@@ -1,9 +1,18 @@
 #include "support/WidgetReach.h"
 
+#include "support/TestScreen.h"
+
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QRegion>
-#include <QScreen>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace {
@@ -32,8 +41,13 @@ QString cutOff(const QWidget *widget)
 
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea)
 {
-    if (scrollArea)
-        scrollArea->ensureWidgetVisible(const_cast<QWidget *>(widget), 0, 0);
+    if (scrollArea && scrollArea->widget() && scrollArea->widget()->isAncestorOf(widget)) {
+        // The whole widget (a field's own idea of its focus is its text cursor only), its top
+        // left corner first where it is larger than the view.
+        const QRect placed(widget->mapTo(scrollArea->widget(), QPoint(0, 0)), widget->size());
+        scrollArea->ensureVisible(placed.right() + 1, placed.bottom() + 1, 0, 0);
+        scrollArea->ensureVisible(placed.left(), placed.top(), 0, 0);
+    }
     return cutOff(widget);
 }
 
@@ -51,10 +65,51 @@ QString textCut(const QLabel *label)
     return QString();
 }
 
+QString textCut(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    // An icon's picture is drawn four pixels before the text.
+    const int picture = button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width() + 4;
+    const int needed = picture + button->fontMetrics().horizontalAdvance(button->text());
+    if (needed > room)
+        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
+            .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
+    return QString();
+}
+
+QString textCut(const QAbstractSpinBox *box)
+{
+    // The values as the boxes write them: in their locale, without group separators.
+    const QLocale locale = box->locale();
+    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
+    QStringList texts;
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        for (const int value : {whole->minimum(), whole->maximum()})
+            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
+    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
+        for (const double value : {real->minimum(), real->maximum()})
+            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
+    }
+    const QLineEdit *field = box->findChild<QLineEdit *>();
+    if (!field)
+        return box->objectName() + QStringLiteral(" has no field");
+    // A line edit keeps two pixels beside its text on either side.
+    const int room = field->contentsRect().width() - 4;
+    for (const QString &text : texts) {
+        const int needed = field->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            return QStringLiteral("%1 leaves %2 px to \"%3\", which needs %4")
+                .arg(box->objectName()).arg(room).arg(text).arg(needed);
+    }
+    return QString();
+}
+
 QString offScreen(const QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect area = TestScreen::availableArea(window);
     if (!area.contains(window->frameGeometry()))
         return window->objectName() + QStringLiteral(" at ") + rectText(window->frameGeometry())
             + QStringLiteral(" leaves the screen's area ") + rectText(area);

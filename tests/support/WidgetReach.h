@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QAbstractSpinBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 
@@ -16,5 +18,10 @@ QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
 // The label's whole text fits its size: a wrapped text has the height it needs at the label's
 // width, a text on one line the width it needs.
 QString textCut(const QLabel *label);
+// The button's text, after its icon's picture, fits the room its style sheet's padding and border
+// leave, in its font.
+QString textCut(const QPushButton *button);
+// The spin box's longest text (its minimum or maximum with prefix and suffix) fits its field.
+QString textCut(const QAbstractSpinBox *box);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);

@@ -304,10 +304,11 @@ private slots:
     }
 
     // Every row, and the whole warning, can be brought into view at every scale and in German,
-    // with the window on the screen.
+    // with the window on the screen and the text of Save whole.
     void rowsReachable_data()
     {
         addScaleRows();
+        QTest::newRow("French 1.25") << 120 << "fr";
     }
     void rowsReachable()
     {
@@ -336,6 +337,8 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         QVERIFY(f.child<QPushButton>(QStringLiteral("pbOK"))->isVisible());
         QVERIFY2(cutOff(f.child<QPushButton>(QStringLiteral("pbOK"))).isEmpty(), "Save is cut off");
+        const QString saveText = textCut(f.child<QPushButton>(QStringLiteral("pbOK")));
+        QVERIFY2(saveText.isEmpty(), qPrintable(saveText));
     }
 
     // The dialog with the export on, in English and German.

@@ -11,11 +11,13 @@
 #include "foundation/services/VersionNumber.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "projectdata/DataProject.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/FileContent.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessageBoxAnswers.h"
 #include "support/PlainStudy.h"
 #include "support/SceneBuilder.h"
+#include "support/TestWindowManager.h"
 #include "support/WidgetReach.h"
 #include "support/WindowsSandbox.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
@@ -82,6 +84,7 @@ private slots:
     void shownPlacementStaysOnTheScreen_data();
     void shownPlacementStaysOnTheScreen();
     void positionKeptOverCloseAndReopen();
+    void positionKeptWhenTheWindowFillsTheScreenHeight();
     void closeSequence_data();
     void closeSequence();
     void initFileButtons_data();
@@ -122,40 +125,55 @@ void TestMainWindowLifeCycle::placement_data()
 {
     QTest::addColumn<bool>("withParent");
     QTest::addColumn<int>("leftFromRightBound"); // saved left, from the last valid left; -1000 = never saved
-    QTest::addColumn<bool>("keptAsSaved");
-    QTest::newRow("never saved") << true << -1000 << false;
-    QTest::newRow("on the right bound") << true << 0 << true;
-    QTest::newRow("one beyond the right bound") << true << 1 << false;
-    QTest::newRow("well inside") << true << -300 << true;
-    QTest::newRow("never saved, no parent") << false << -1000 << false;
+    QTest::addColumn<QString>("placed");         // "as saved", "onto the screen" or "beside the parent"
+    QTest::newRow("never saved") << true << -1000 << "beside the parent";
+    QTest::newRow("on the right bound") << true << 0 << "as saved";
+    // A corner on the screen stays the saved one; the window opens as near to it as fits.
+    QTest::newRow("one beyond the right bound") << true << 1 << "onto the screen";
+    // Its corner lies beyond the desktop's right edge.
+    QTest::newRow("off the screen") << true << 1000 << "beside the parent";
+    QTest::newRow("well inside") << true << -300 << "as saved";
+    QTest::newRow("never saved, no parent") << false << -1000 << "beside the parent";
 }
 
 void TestMainWindowLifeCycle::placement()
 {
     QFETCH(bool, withParent);
     QFETCH(int, leftFromRightBound);
-    QFETCH(bool, keptAsSaved);
+    QFETCH(QString, placed);
     QWidget parent;
     parent.setGeometry(100, 50, 1200, 800);
     Fixture f(QStringLiteral("6.3.1.0"), withParent ? &parent : nullptr);
     Configuration *configuration = Configuration::instance();
-    // Small enough for the offscreen desktop in both directions.
+    // Small enough for the offscreen desktop in both directions; a first placement gives it the
+    // size it shows with (its panels fitted to the screen, wider while its sections scroll).
     f.window->setMinimumSize(0, 0);
     f.window->resize(200, 150);
+    f.window->restoreWindowPosition(true);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const int lastLeft = desktop.right() - f.window->width();
     const bool saved = leftFromRightBound != -1000;
-    configuration->setWindowLeft(saved ? lastLeft + leftFromRightBound : -1);
-    configuration->setWindowTop(saved ? desktop.top() : -1);
+    const QPoint savedCorner(saved ? lastLeft + leftFromRightBound : -1, saved ? desktop.top() : -1);
+    configuration->setWindowLeft(savedCorner.x());
+    configuration->setWindowTop(savedCorner.y());
 
     f.window->restoreWindowPosition(true);
 
-    const QRect reference = withParent ? parent.geometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint expected = keptAsSaved
-        ? QPoint(lastLeft + leftFromRightBound, desktop.top())
-        : QPoint(reference.left() + reference.width() - f.window->width() - 204, reference.top() + 112);
-    QCOMPARE(f.window->geometry().topLeft(), expected);
-    QCOMPARE(QPoint(configuration->windowLeft(), configuration->windowTop()), expected);
+    const QPoint stored(configuration->windowLeft(), configuration->windowTop());
+    if (placed == QLatin1String("as saved")) {
+        QCOMPARE(f.window->geometry().topLeft(), savedCorner);
+        QCOMPARE(stored, savedCorner);
+    } else if (placed == QLatin1String("onto the screen")) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(f.window->frameGeometry()), qPrintable(offScreen(f.window.get())));
+        QCOMPARE(f.window->frameGeometry().right(), screen.right());
+        QCOMPARE(stored, savedCorner);
+    } else {
+        const QRect reference = withParent ? parent.geometry() : QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint beside(reference.left() + reference.width() - f.window->width() - 204, reference.top() + 112);
+        QCOMPARE(f.window->geometry().topLeft(), beside);
+        QCOMPARE(stored, beside);
+    }
 }
 
 void TestMainWindowLifeCycle::shownPlacementStaysOnTheScreen_data()
@@ -219,6 +237,39 @@ void TestMainWindowLifeCycle::positionKeptOverCloseAndReopen()
     QVERIFY(f.window->close());
     f.window.reset();
     QCOMPARE(storedPosition(f), stored);
+}
+
+// German at 1.25 the window fills the screen's height, frame included. Moved up to the screen's
+// top edge, it opens there again after a close, and the next close stores the same corner. The
+// window manager frames the window only once it is shown; until then the host window's frame
+// stands for the tool window's.
+void TestMainWindowLifeCycle::positionKeptWhenTheWindowFillsTheScreenHeight()
+{
+    const DisplayScaleSetting scale(120, QStringLiteral("de"));
+    const TestWindowManager windowManager(QMargins(4, 24, 4, 4));
+    QWidget host;
+    host.setGeometry(100, 50, 600, 400);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    Fixture f(QStringLiteral("6.3.1.0"), &host);
+    f.writeAnalysisProject();
+    placeAndShow(f);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTRY_COMPARE(windowManager.frameOf(f.window.get()).height(), screen.height());
+    const QPoint placed(300, screen.top() + 24);
+    f.window->setGeometry(QRect(placed, f.window->size()));
+    QTRY_COMPARE(f.window->geometry().topLeft(), placed);
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QCOMPARE(storedPosition(f), placed);
+
+    f.createWindow(&host);
+    placeAndShow(f);
+    QTRY_COMPARE(f.window->geometry().topLeft(), placed);
+    QVERIFY(screen.contains(windowManager.frameOf(f.window.get())));
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QCOMPARE(storedPosition(f), placed);
 }
 
 void TestMainWindowLifeCycle::closeSequence_data()

@@ -22,6 +22,7 @@
 #include "support/RoadStudy.h"
 #include "support/SceneElementBuilder.h"
 #include "support/TestLanguage.h"
+#include "support/TestScreen.h"
 #include "support/WidgetReach.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
@@ -36,12 +37,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -134,6 +139,29 @@ QString launcherTextCut(const QPushButton *button)
     return QString();
 }
 
+// The seven section headers, top to bottom, and the panels they open.
+QVector<QPair<QAbstractButton *, QWidget *>> sections(const RunFixture &f)
+{
+    const Ui::VantrelMainWindowClass *ui = f.ui();
+    return {{ui->wr00_l0_button, ui->wr00_Climatique}, {ui->wr0_l0_button, ui->wr0_ElementSimple},
+            {ui->wr1_l0_button, ui->wr1_Fermes},       {ui->wr2_l0_button, ui->wr2_Mob},
+            {ui->wr3_l0_button, ui->wr3_Structures2D}, {ui->wr4_l0_button, ui->wr4_Structures3D},
+            {ui->wr5_l0_button, ui->wr5_Assemblages}};
+}
+
+// The rows of the tests on a low screen: the offscreen platform's 800 x 600 (an empty screen) and
+// a 1366 x 768 one less its task bar.
+void addLowScreenRows()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("800 x 600, 1.0") << 96 << "en" << QRect();
+    QTest::newRow("800 x 600, German 1.25") << 120 << "de" << QRect();
+    QTest::newRow("1366 x 768, 1.25") << 120 << "en" << QRect(0, 0, 1366, 728);
+    QTest::newRow("1366 x 768, German 1.5") << 144 << "de" << QRect(0, 0, 1366, 728);
+}
+
 const QByteArray kRafterStudy = "<Study Id=\"WStrRafter\" UId=\"WStrRafter_7_0\" Name=\"WStrRafter_7\"/>";
 
 } // namespace
@@ -161,6 +189,12 @@ private slots:
     void windowStaysOnTheScreen_data();
     void windowStaysOnTheScreen();
     void windowStaysOnTheScreenWhenGermanIsChosen();
+    void noScrollBarWhereTheSectionsFit_data();
+    void noScrollBarWhereTheSectionsFit();
+    void lowScreenSharesTheHeight_data();
+    void lowScreenSharesTheHeight();
+    void openedSectionIsScrolledIntoView_data();
+    void openedSectionIsScrolledIntoView();
 };
 
 void TestMainWindowUserRun::sectionSwitchChangesWhatTheHostShows()
@@ -523,6 +557,114 @@ void TestMainWindowUserRun::windowStaysOnTheScreenWhenGermanIsChosen()
                             f.ui()->wr5_l0_button}) {
         const QString fault = unreachable(header, area);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+void TestMainWindowUserRun::noScrollBarWhereTheSectionsFit_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("1.0") << 96 << "en";
+    QTest::newRow("1.25") << 120 << "en";
+    QTest::newRow("German") << 96 << "de";
+}
+
+// On a 1920 x 1080 screen the whole panel fits at these scales: whichever section is open, the
+// sections show no scroll bar, and they keep the width of their tab page.
+void TestMainWindowUserRun::noScrollBarWhereTheSectionsFit()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    const TestScreen screen(QRect(0, 0, 1920, 1040));
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    for (const auto &section : sections(f)) {
+        section.first->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(area->verticalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 open: the sections scroll by %2 px")
+                                .arg(section.first->objectName())
+                                .arg(area->verticalScrollBar()->maximum())));
+        QVERIFY2(cutOff(section.second).isEmpty(), qPrintable(cutOff(section.second)));
+    }
+}
+
+void TestMainWindowUserRun::lowScreenSharesTheHeight_data()
+{
+    addLowScreenRows();
+}
+
+// On a screen too low for the whole panel the sections and the status view give way alike, in
+// proportion to their heights; the tab bar stays in view beside the sections and the status view
+// keeps its buttons.
+void TestMainWindowUserRun::lowScreenSharesTheHeight()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    QFETCH(QRect, screen);
+    const TestScreen testScreen(screen);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY2(offScreen(f.window.get()).isEmpty(), qPrintable(offScreen(f.window.get())));
+    const int sectionsHeight = f.ui()->w1_softwares->height();
+    const int statusHeight = f.ui()->w3_communication->height();
+    // The form's sections panel is 510 px high and its status view 160 px.
+    const double share = double(sectionsHeight) / (sectionsHeight + statusHeight);
+    QVERIFY2(qAbs(share - 510.0 / 670.0) < 0.01,
+             qPrintable(QStringLiteral("the sections have %1 px, the status view %2 px")
+                            .arg(sectionsHeight)
+                            .arg(statusHeight)));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    area->verticalScrollBar()->setValue(0);
+    QTabBar *tabBar = f.ui()->w1_Main->findChild<QTabBar *>();
+    QVERIFY(tabBar);
+    QVERIFY(!area->isAncestorOf(tabBar));
+    QVERIFY2(cutOff(tabBar).isEmpty(), qPrintable(cutOff(tabBar)));
+    for (QWidget *widget : {static_cast<QWidget *>(f.ui()->lbApiExplain), static_cast<QWidget *>(f.ui()->pbProjetEskol),
+                            static_cast<QWidget *>(f.ui()->w3_communication_L3)}) {
+        const QString fault = cutOff(widget);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+void TestMainWindowUserRun::openedSectionIsScrolledIntoView_data()
+{
+    addLowScreenRows();
+}
+
+// Opening a section from the bottom up on a low screen brings it into view: its title whole, and
+// the whole section where it fits the panel.
+void TestMainWindowUserRun::openedSectionIsScrolledIntoView()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    QFETCH(QRect, screen);
+    const TestScreen testScreen(screen);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    auto all = sections(f);
+    std::reverse(all.begin(), all.end());
+    for (const auto &section : all) {
+        section.first->click();
+        QCoreApplication::processEvents();
+        const QWidget *title = section.first->parentWidget();
+        QVERIFY2(cutOff(title).isEmpty(), qPrintable(cutOff(title)));
+        if (section.second->height() <= area->viewport()->height())
+            QVERIFY2(cutOff(section.second).isEmpty(), qPrintable(cutOff(section.second)));
     }
 }
 

@@ -4,9 +4,11 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
 #include "projectdata/DataProject.h"
+#include "support/DisplayScaleSetting.h"
 #include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "ui/dialogs/VantrelConnectParts.h"
 
 #include <QDir>
@@ -433,6 +435,52 @@ private slots:
         f.open();
         f.child<QTabWidget>("tabWidget")->setCurrentIndex(tab);
         QVERIFY(f.dialog->grab().save(artifactPath(QStringLiteral("connectparts_%1.png").arg(tab))));
+    }
+
+    // Each button as wide as its text needs, at every scale and in the longer languages, and never
+    // narrower than the form's: in English at 1.0 the dialog and its buttons keep the form's sizes.
+    void buttonTextsFit_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("1.0") << 96 << "en";
+        QTest::newRow("French") << 96 << "fr";
+        QTest::newRow("German") << 96 << "de";
+        QTest::newRow("French 1.25") << 120 << "fr";
+        QTest::newRow("German 1.25") << 120 << "de";
+    }
+    void buttonTextsFit()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, code);
+        if (code == QLatin1String("en"))
+            m_language.remove();
+        else
+            QVERIFY(m_language.install(code));
+        const DisplayScaleSetting scale(dpi, code);
+        Fixture f;
+        f.open();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        QTRY_VERIFY2(offScreen(f.dialog.get()).isEmpty(), qPrintable(offScreen(f.dialog.get())));
+        const struct {
+            const char *name;
+            int formWidth;
+        } buttons[] = {{"pbSave", 90}, {"pbSaveAsDefault", 150}};
+        for (const auto &button : buttons) {
+            auto *widget = f.child<QPushButton>(QLatin1String(button.name));
+            QVERIFY2(textCut(widget).isEmpty(), qPrintable(textCut(widget)));
+            QVERIFY(widget->width() >= qRound(button.formWidth * scale.factor()));
+            if (code == QLatin1String("en") && dpi == 96)
+                QCOMPARE(widget->width(), button.formWidth);
+        }
+        auto *save = f.child<QPushButton>(QStringLiteral("pbSave"));
+        QVERIFY2(cutOff(save).isEmpty(), qPrintable(cutOff(save)));
+        for (const char *name : {"pbAll", "pbNone", "pbAll_Part", "pbNone_Part"}) {
+            auto *widget = f.child<QPushButton>(QLatin1String(name));
+            QVERIFY2(textCut(widget).isEmpty(), qPrintable(textCut(widget)));
+        }
+        if (code == QLatin1String("en") && dpi == 96)
+            QCOMPARE(f.dialog->size(), QSize(600, 380));
     }
 
 private:

@@ -5,11 +5,14 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "geometry/DisplayScale.h"
+#include "support/DisplayScaleSetting.h"
 #include "projectdata/DataProject.h"
 #include "support/ArtifactPath.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/TestScreen.h"
+#include "support/WidgetReach.h"
 #include "support/ZoningReplyReceiver.h"
 #include "ui/projectdata/VantrelDataProject.h"
 #include "support/GeneratedForms.h"
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -122,6 +126,8 @@ private slots:
     void closingWithoutSaveChangesNothing();
     void scaling_data();
     void scaling();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void renders_data();
     void renders();
 
@@ -477,6 +483,52 @@ void TestVantrelDataProject::scaling()
     QCOMPARE(inDialog(form.tab2_ClimaticC2L5)->maximumHeight(), form.tab2_ClimaticC2L5->maximumHeight());
     DisplayDpi::clearOverride();
     displayScaleFactor(1.0, true);
+}
+
+void TestVantrelDataProject::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QRect>("screen"); // empty: the offscreen platform's 800 x 600
+    QTest::newRow("1.0 on a large screen") << 96 << "en" << QRect(0, 0, 1920, 1040);
+    QTest::newRow("1.0") << 96 << "en" << QRect();
+    QTest::newRow("German 1.25") << 120 << "de" << QRect();
+    QTest::newRow("German 1.5 on 1366 x 768") << 144 << "de" << QRect(0, 0, 1366, 728);
+}
+
+// However small the screen for the scaled form, the dialog lies within the screen's available
+// area with Save and Print report whole in its bottom band, and the seismic rows of the climatic
+// page scroll into view; on a screen large enough it keeps the form's size.
+void TestVantrelDataProject::fitsTheScreen()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    QFETCH(QRect, screen);
+    QVERIFY(m_language.install(code));
+    const TestScreen testScreen(screen);
+    const DisplayScaleSetting scale(dpi, code);
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QTRY_VERIFY2(offScreen(f.dialog.get()).isEmpty(), qPrintable(offScreen(f.dialog.get())));
+    QDialog bare;
+    Ui_VantrelDataProjectClass form;
+    setUpForm(form, &bare);
+    if (screen.height() > qRound(bare.minimumHeight() * scale.factor()) + 100)
+        QCOMPARE(f.dialog->size(), bare.minimumSize() * scale.factor());
+    for (QPushButton *button : {f.child<QPushButton>("pbSave"), f.child<QPushButton>("pbDataProjectPrint")}) {
+        QVERIFY2(cutOff(button).isEmpty(), qPrintable(cutOff(button)));
+        QVERIFY2(textCut(button).isEmpty(), qPrintable(textCut(button)));
+    }
+    auto *area = f.dialog->findChild<QScrollArea *>(QStringLiteral("w1_CorpScrollArea"));
+    QVERIFY(area);
+    f.child<QTabWidget>("tabData")->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    for (const char *name : {"lbSeism_Zone", "lbSeism_Importance", "cbSeism_Importance", "lbSeism_Class",
+                             "cbSeism_Class", "lbSeism_qh"}) {
+        QWidget *row = f.child(name);
+        QVERIFY2(unreachable(row, area).isEmpty(), qPrintable(unreachable(row, area)));
+    }
 }
 
 void TestVantrelDataProject::renders_data()

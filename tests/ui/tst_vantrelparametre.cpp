@@ -12,6 +12,7 @@
 #include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "ui/dialogs/VantrelParametre.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -741,6 +743,57 @@ private slots:
         const QImage picture = f.dialog->grab().toImage();
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(artifactPath(file)));
+    }
+
+    // On the offscreen 800 x 600 screen at each scale and in the longer languages: the dialog lies
+    // within the screen, its Save buttons show whole with their texts, and every spin box of
+    // every tab can be scrolled to and shows its longest text.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("1.0") << 96 << "en";
+        QTest::newRow("French 1.25") << 120 << "fr";
+        QTest::newRow("German") << 96 << "de";
+        QTest::newRow("German 1.25") << 120 << "de";
+        QTest::newRow("German 1.5") << 144 << "de";
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, code);
+        if (code == QLatin1String("en"))
+            m_language.remove();
+        else
+            QVERIFY(m_language.install(code));
+        const DisplayScaleSetting scale(dpi, code);
+        Fixture f;
+        f.open(true);
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        QTRY_VERIFY2(offScreen(f.dialog.get()).isEmpty(), qPrintable(offScreen(f.dialog.get())));
+        for (const QString &name : {QStringLiteral("pbSave"), QStringLiteral("pbSaveAsDefault")}) {
+            auto *button = f.child<QPushButton>(name);
+            QVERIFY2(cutOff(button).isEmpty(), qPrintable(cutOff(button)));
+            QVERIFY2(textCut(button).isEmpty(), qPrintable(textCut(button)));
+        }
+        auto *area = f.dialog->findChild<QScrollArea *>(QStringLiteral("w1_CorpScrollArea"));
+        QVERIFY(area);
+        auto *tabs = f.child<QTabWidget>(QStringLiteral("tabParam"));
+        int boxes = 0;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabEnabled(tab))
+                continue;
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            for (QAbstractSpinBox *box : tabs->widget(tab)->findChildren<QAbstractSpinBox *>()) {
+                if (!box->isVisible())
+                    continue;
+                ++boxes;
+                QVERIFY2(unreachable(box, area).isEmpty(), qPrintable(unreachable(box, area)));
+                QVERIFY2(textCut(box).isEmpty(), qPrintable(textCut(box)));
+            }
+        }
+        QVERIFY(boxes > 0);
     }
 
 private:

@@ -35,6 +35,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray token = "tk-report-5e1f";
@@ -80,6 +82,53 @@ public slots:
     void openFile(const QUrl &url) { opened << url; }
 };
 
+// The relative luminance of a colour, as the contrast of two colours is measured.
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+// The contrast between the picture and the bar it is drawn on: that of the pixel that differs
+// most from the bar's colour (the one at the image's corner).
+double pictureContrast(const QImage &image)
+{
+    const double bar = luminance(image.pixel(0, 0));
+    double most = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double ink = luminance(image.pixel(x, y));
+            most = qMax(most, (qMax(ink, bar) + 0.05) / (qMin(ink, bar) + 0.05));
+        }
+    }
+    return most;
+}
+
+// The runs of columns that hold the accent colour of a picture, gaps of a few pixels within
+// one picture's strokes allowed.
+int pictureRuns(const QImage &image)
+{
+    constexpr int allowedGap = 6;
+    int runs = 0;
+    int lastColumn = -allowedGap - 2;
+    for (int x = 0; x < image.width(); ++x) {
+        bool accent = false;
+        for (int y = 0; y < image.height() && !accent; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            accent = qBlue(pixel) > qRed(pixel) + 60;
+        }
+        if (!accent)
+            continue;
+        if (x - lastColumn > allowedGap + 1)
+            ++runs;
+        lastColumn = x;
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestVantrelReportWebEngine : public QObject
@@ -93,6 +142,7 @@ private slots:
     void emptyTokenSendsNothing();
     void waitCursorComesBackOnEveryWayOut();
     void pdfIsWrittenAndOpened();
+    void barPicturesShowOnceAndStandOut();
 
 private:
     QPointer<VantrelReport> openReport();
@@ -343,6 +393,27 @@ void TestVantrelReportWebEngine::pdfIsWrittenAndOpened()
             dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
     QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
     QVERIFY(page.save(artifactPath(QStringLiteral("vantrelreport-pdf.png"))));
+    m_report->close();
+    QTRY_VERIFY(m_report.isNull());
+}
+
+// The bar's PDF, print and user pictures stand out from the dark bar while enabled, and the
+// pictures of "Writing" and "Filters" show once each beside their texts.
+void TestVantrelReportWebEngine::barPicturesShowOnceAndStandOut()
+{
+    m_report = openReport();
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible(), 20000);
+    for (const char *name : {"pbPdf", "pbPrint", "pbUser"}) {
+        QPushButton *barButton = button(name);
+        QVERIFY(barButton->isEnabled());
+        const double contrast = pictureContrast(barButton->grab().toImage());
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(name)).arg(contrast)));
+    }
+    for (const char *name : {"lbWriting", "lbFilters"}) {
+        const QImage image = m_report->findChild<QLabel *>(name)->grab().toImage();
+        QCOMPARE(pictureRuns(image), 1);
+    }
+    QVERIFY(m_report->findChild<QWidget *>("w0top")->grab().save(artifactPath(QStringLiteral("vantrelreport-bar.png"))));
     m_report->close();
     QTRY_VERIFY(m_report.isNull());
 }

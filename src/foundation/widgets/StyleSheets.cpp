@@ -215,6 +215,17 @@ QString verticalScrollBarStyleSheet()
         + styleBackgroundColor + QStringLiteral(";}");
 }
 
+QString slimVerticalScrollBarStyleSheet(int width)
+{
+    return QStringLiteral("QScrollBar:vertical{background:") + styleBackgroundColor
+        + QStringLiteral(";border:0px;width: %1px;margin: 0px;}").arg(width)
+        + QStringLiteral("QScrollBar::handle:vertical{background:") + styleHandleColor
+        + QStringLiteral(";min-height:16px;margin: 0px 1px 0px 1px;border-radius: %1px}").arg(qMax(1, width / 2 - 1))
+        + QStringLiteral("QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{border:0px;height:0px;}")
+        + QStringLiteral("QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:")
+        + styleBackgroundColor + QStringLiteral(";}");
+}
+
 QString scrollBarStyleSheet()
 {
     return horizontalScrollBarStyleSheet() + verticalScrollBarStyleSheet();

@@ -43,5 +43,8 @@ QString listWidgetStyleSheet(double scale);
 QString tableWidgetStyleSheet(double scale);
 QString horizontalScrollBarStyleSheet();
 QString verticalScrollBarStyleSheet();
+// A slim vertical scroll bar of that width, without arrows, for a column that has only that
+// much room beside what it scrolls.
+QString slimVerticalScrollBarStyleSheet(int width);
 // The horizontal sheet followed by the vertical sheet.
 QString scrollBarStyleSheet();

@@ -21,6 +21,7 @@ ORANGE = 'rgb(255,128,0)'
 GREEN = 'rgb(40,150,70)'
 WOOD = 'rgb(196,150,96)'
 STEEL = 'rgb(120,135,150)'
+BAR_LIGHT = 'rgb(230,230,230)'
 
 STATE_COLOURS = {'N': GREY, 'H': ACCENT, 'D': LIGHT, 'O': RED, 'U': GREEN}
 
@@ -286,8 +287,10 @@ def split_name(name):
 
 
 # Pictures whose states differ from the usual colours: the chain link is blue when it links by
-# name, red when the link is automatic.
-STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)'}
+# name, red when the link is automatic; the report's PDF, print and user buttons sit on its dark
+# top bar, rgb(54,54,58), where they are drawn light.
+STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)',
+                   ('Pdf', 'N'): BAR_LIGHT, ('PrintHTML', 'N'): BAR_LIGHT, ('User', 'N'): BAR_LIGHT}
 
 
 def icon(prefix, name, glyphs):

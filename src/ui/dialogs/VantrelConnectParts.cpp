@@ -9,7 +9,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
@@ -91,6 +93,8 @@ VantrelConnectParts::VantrelConnectParts(QWidget *parent, const QStringList &par
 {
     m_ui->setupUi(this);
     scaleToDisplay();
+    // On a screen too small for the form its tabs scroll above the bottom band.
+    scrollInPlace(m_ui->w1_Main);
     writeLog(QStringLiteral("NEW (Vantrel Connect Part - IHM)"), this);
     if (const Configuration *configuration = Configuration::instance())
         m_hostFactory = configuration->hostFactory();
@@ -113,6 +117,13 @@ void VantrelConnectParts::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
+    if (!m_fitted) {
+        m_fitted = true;
+        const Ui_VantrelConnectPartsClass &f = *m_ui;
+        for (QPushButton *button : {f.pbAll, f.pbNone, f.pbAll_Part, f.pbNone_Part, f.pbSave, f.pbSaveAsDefault})
+            growToText(button);
+        fitWithinScreenRoom(this, f.w1_Main);
+    }
 }
 
 void VantrelConnectParts::connectSignals()

@@ -79,4 +79,6 @@ private:
     QStringList m_candidateConnectors;
     QString m_connectorMethod;
     QStringList m_connectorParts;
+    // Sized to its texts and to the screen at the first show.
+    bool m_fitted = false;
 };

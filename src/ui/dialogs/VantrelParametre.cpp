@@ -9,7 +9,9 @@
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "model/MaterialMap.h"
@@ -66,6 +68,8 @@ VantrelParametre::VantrelParametre(QWidget *parent, QString logPath, const Mater
 {
     m_ui->setupUi(this);
     scaleToDisplay();
+    // On a screen too small for the form its tabs scroll above the bottom band.
+    scrollInPlace(m_ui->w1_Corp);
     writeLog(QStringLiteral("NEW (Vantrel Parametrage - IHM)"), this);
     m_configuration = Configuration::instance();
     m_factory = m_configuration ? m_configuration->hostFactory() : nullptr;
@@ -84,6 +88,15 @@ void VantrelParametre::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
+    if (!m_fitted) {
+        m_fitted = true;
+        const Ui_VantrelParameterClass &f = *m_ui;
+        for (QPushButton *button : {f.pbSave, f.pbSaveAsDefault})
+            growToText(button);
+        for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>())
+            growToText(box);
+        fitWithinScreenRoom(this, f.w1_Corp);
+    }
 }
 
 void VantrelParametre::connectSignals()

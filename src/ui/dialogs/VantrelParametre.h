@@ -81,6 +81,8 @@ private:
     DataProject *m_project;
     bool m_materialLinksSaved = false;
     bool m_materialsChanged = false;
+    // Sized to its texts and to the screen at the first show.
+    bool m_fitted = false;
     QString m_logPath;
     QString m_initFile;
     int m_tabCount = 6;

@@ -17,7 +17,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/StudyTypes.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/ComSurrogates.h"
 #include "projectdata/DataProject.h"
@@ -25,7 +27,6 @@
 #include "syapi3d/SyAPI3D.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
-#include "ui/mainwindow/WindowGeometry.h"
 #include "windows/NamedMutex.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -56,6 +59,8 @@ const QString kErrorColour = QStringLiteral("rgb(255, 0, 0)");
 constexpr int kRightOffset = 204;
 constexpr int kTopOffset = 112;
 constexpr double kPlacementTolerance = 0.00001;
+// The width of the sections' scroll bar at the form's scale, in pixels.
+constexpr int kSlimScrollBarWidth = 8;
 
 bool withinBounds(int value, int lower, int upper)
 {
@@ -139,26 +144,30 @@ void VantrelMainWindow::restoreWindowPosition(bool fromSettings)
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (!configuration)
         return;
-    // The saved corner is checked at the size the window shows with: its panels' heights fitted
-    // to the screen, less the frame where the platform tells it before the window is shown.
+    // The saved corner is checked at the size the window shows with: its panels fitted to the
+    // screen less the frame around it (the host window's stands for it until it is shown).
     winId();
     setUiEnabled(ui->w1_softwares->isEnabled());
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->virtualGeometry() : QRect();
-    int left = configuration->windowLeft();
-    int top = configuration->windowTop();
-    const bool saved = !(left == -1 && top == -1) && withinBounds(left, screen.left(), screen.right() - width())
-        && withinBounds(top, screen.top(), screen.bottom() - height());
-    if (!saved) {
+    const QPoint saved(configuration->windowLeft(), configuration->windowTop());
+    const bool everSaved = saved != QPoint(-1, -1);
+    const bool fits = everSaved && withinBounds(saved.x(), screen.left(), screen.right() - width())
+        && withinBounds(saved.y(), screen.top(), screen.bottom() - height());
+    QPoint corner = saved;
+    if (!fits && everSaved && screen.contains(saved)) {
+        // A corner the user left on the screen stays the saved one: the window opens as near to
+        // it as the screen's available area lets it.
+        corner = cornerWithin(clientAreaAt(this, saved), saved, size());
+    } else if (!fits) {
         // Without a parent window the primary screen's available area stands for it.
         const QWidget *host = parentWidget();
         const QRect area = host ? host->geometry() : (primary ? primary->availableGeometry() : QRect());
-        left = area.left() + area.width() - width() - kRightOffset;
-        top = area.top() + kTopOffset;
-        configuration->setWindowLeft(left);
-        configuration->setWindowTop(top);
+        corner = QPoint(area.left() + area.width() - width() - kRightOffset, area.top() + kTopOffset);
+        configuration->setWindowLeft(corner.x());
+        configuration->setWindowTop(corner.y());
     }
-    setGeometry(left, top, width(), panelsHeight());
+    setGeometry(corner.x(), corner.y(), width(), panelsHeight());
     keepOnScreen();
 }
 
@@ -174,14 +183,59 @@ void VantrelMainWindow::keepOnScreen()
 
 void VantrelMainWindow::wrapSectionsInScrollArea()
 {
-    auto *area = new QScrollArea(ui->w1_softwares);
-    area->setObjectName(QStringLiteral("w1_sectionsScrollArea"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    area->setWidgetResizable(true);
-    const std::unique_ptr<QLayoutItem> replaced(ui->horizontalLayout_2->replaceWidget(ui->w1_Main, area));
-    area->setWidget(ui->w1_Main);
+    // The tab bar stays beside the sections, which scroll within the first tab's page.
+    QTabWidget *tabs = ui->w1_Main;
+    const int index = tabs->indexOf(ui->tab0_R);
+    const QIcon icon = tabs->tabIcon(index);
+    const QString text = tabs->tabText(index);
+    tabs->removeTab(index);
+    sectionsArea = new QScrollArea(tabs);
+    sectionsArea->setObjectName(QStringLiteral("w1_sectionsScrollArea"));
+    sectionsArea->setFrameShape(QFrame::NoFrame);
+    sectionsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sectionsArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    sectionsArea->setWidgetResizable(true);
+    sectionsArea->setWidget(ui->tab0_R);
+    tabs->insertTab(index, sectionsArea, icon, text);
+    tabs->setCurrentIndex(index);
+    // The tab widget takes the height its panel has, at every scale and on a low screen.
+    tabs->setMinimumHeight(0);
+    tabs->setMaximumHeight(QWIDGETSIZE_MAX);
+    // The status view scrolls its own text: on a low screen it can give height to the sections.
+    ui->lbApiExplain->setMinimumHeight(0);
+    statusViewHeight = ui->w3_communication->minimumHeight();
+}
+
+void VantrelMainWindow::scrollSectionIntoView(QWidget *section)
+{
+    if (!section || !ui->tab0_R->isAncestorOf(section))
+        return;
+    // The whole section where it fits, else from its title down.
+    const QRect placed(section->mapTo(ui->tab0_R, QPoint(0, 0)), section->size());
+    sectionsArea->ensureVisible(placed.left(), placed.bottom() + 1, 0, 0);
+    sectionsArea->ensureVisible(placed.left(), placed.top(), 0, 0);
+}
+
+void VantrelMainWindow::fitSectionsScrollBar()
+{
+    const int barWidth = static_cast<int>(kSlimScrollBarWidth * displayScaleFactor(1));
+    const QString sheet = slimVerticalScrollBarStyleSheet(barWidth);
+    if (sectionsArea->verticalScrollBar()->styleSheet() != sheet)
+        sectionsArea->verticalScrollBar()->setStyleSheet(sheet);
+    // The page's height once the tab widget follows its panel's new height.
+    const int page = ui->w1_softwares->height() - (ui->w1_Main->height() - sectionsArea->height());
+    const bool scrolls = ui->w1_softwares->height() > 0 && ui->tab0_R->minimumSizeHint().height() > page;
+    widenForSectionsScrollBar(scrolls ? barWidth : 0);
+}
+
+void VantrelMainWindow::widenForSectionsScrollBar(int room)
+{
+    const int change = room - sectionsScrollBarRoom;
+    if (change == 0)
+        return;
+    sectionsScrollBarRoom = room;
+    for (QWidget *widget : {static_cast<QWidget *>(this), ui->w1_softwares, static_cast<QWidget *>(ui->w1_Main)})
+        widget->setFixedWidth(qMax(widget->minimumWidth(), widget->width()) + change);
 }
 
 // ---- Showing -------------------------------------------------------------------------------------
@@ -390,6 +444,7 @@ void VantrelMainWindow::setUiEnabled(bool enabled)
     ui->w3_communication_L3->setEnabled(enabled);
     const double factor = displayScaleFactor(1);
     const auto scaled = [factor](double value) { return static_cast<int>(factor * value); };
+    ui->w3_communication->setFixedHeight(statusViewHeight);
     if (enabled) {
         ui->w0_separator->setFixedHeight(2);
         ui->w1_softwares->setFixedHeight(scaled(510));
@@ -402,16 +457,24 @@ void VantrelMainWindow::setUiEnabled(bool enabled)
         ui->lbAbort->setText(CTranslate::instance()->escapeToStopExport);
     }
     QCoreApplication::processEvents();
-    if (enabled) {
-        // On a screen too low for the whole panel the sections scroll within a shorter one.
-        const int others = menuBar()->height() + panelsHeight() - ui->w1_softwares->height();
-        const int room = clientAreaAt(this, geometry().center()).height() - others;
-        ui->w1_softwares->setFixedHeight(qMax(0, qMin(ui->w1_softwares->height(), room)));
-    }
-    setFixedHeight(menuBar()->height() + ui->w3_communication->height() + ui->w3_calculencours->height()
-                   + ui->w2_separator->height() + ui->w1_softwares->height() + ui->w0_separator->height());
+    shareHeightWithStatusView();
+    fitSectionsScrollBar();
+    setFixedHeight(menuBar()->height() + panelsHeight());
     keepOnScreen();
     QCoreApplication::processEvents();
+}
+
+void VantrelMainWindow::shareHeightWithStatusView()
+{
+    const int sections = ui->w1_softwares->height();
+    const int status = ui->w3_communication->height();
+    const int others = menuBar()->height() + panelsHeight() - sections - status;
+    const int room = qMax(0, clientAreaAt(this, geometry().center()).height() - others);
+    if (sections + status <= room)
+        return;
+    const int sectionsShare = static_cast<int>(static_cast<qint64>(room) * sections / (sections + status));
+    ui->w1_softwares->setFixedHeight(sectionsShare);
+    ui->w3_communication->setFixedHeight(room - sectionsShare);
 }
 
 void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, const QString &uid)

@@ -32,6 +32,7 @@ class QNetworkAccessManager;
 class QMenu;
 class QNetworkReply;
 class QPushButton;
+class QScrollArea;
 struct StudyButtonSection;
 class QTranslator;
 class VLClient;
@@ -280,8 +281,19 @@ private:
     void scaleFixedSizes(double ratio);
     // The steel groups' openers beside the buttons that start their studies, at the current scale.
     void fitSteelGroupTitles();
-    // The sections' tab widget scrolls within its panel when the screen is too low for the panel.
+    // The sections scroll within their tab page, beside the tab bar, when the screen is too low
+    // for the panel; the tab widget is as high as its panel.
     void wrapSectionsInScrollArea();
+    // On a screen too low for the sections' panel and the status view, both give way in
+    // proportion to their full heights.
+    void shareHeightWithStatusView();
+    // Scrolls the open section into view.
+    void scrollSectionIntoView(QWidget *section);
+    // The sections keep their fixed width: while they scroll, the window grows by their slim
+    // scroll bar's width.
+    void fitSectionsScrollBar();
+    // Widens the window, its sections' panel and tab widget by `room` beyond their scaled widths.
+    void widenForSectionsScrollBar(int room);
     // Moves the shown window, as little as it can, into the available area of its screen.
     void keepOnScreen();
     void enableProjectActions();
@@ -313,10 +325,13 @@ private:
                                                                   const QString &unknownMessage);
     void endConnectionAction(QWidget *container, const QString &result);
     QString connectionDocumentPath() const;
+    // The heights of the panels below the menu bar, added.
     int panelsHeight() const;
 
     std::unique_ptr<Ui::VantrelMainWindowClass> ui;
     QPushButton *cornerButton = nullptr;
+    // The sections' scroll area within the first tab's page (wrapSectionsInScrollArea).
+    QScrollArea *sectionsArea = nullptr;
     CTranslate *catalogue = nullptr;
     Configuration *configuration = nullptr;
     QNetworkAccessManager *networkManager = nullptr;
@@ -335,6 +350,10 @@ private:
     std::unique_ptr<EskolBoxProject> session;
     int currentSection = 0;
     double appliedScale = 1.0;
+    // The status view's height at the applied scale, which it keeps on a screen high enough.
+    int statusViewHeight = 0;
+    // The width the window has grown by for the sections' scroll bar.
+    int sectionsScrollBarRoom = 0;
     bool ownLanguageChange = true;
     std::unique_ptr<VLClient> client;
     std::unique_ptr<VLLib_SoftwareManager> softwareManager;

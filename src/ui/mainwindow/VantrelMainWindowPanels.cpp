@@ -275,6 +275,7 @@ void VantrelMainWindow::logicielButtonClick()
     session->applyElementVisibility(session->hostElementIds(), index, currentSection);
     currentSection = index;
     updateSectionsAccordion();
+    scrollSectionIntoView(clicked->parentWidget() ? clicked->parentWidget()->parentWidget() : nullptr);
     if (ui->wr5_l0_button->isChecked() && *session->installedVersion() < VersionNumber::parse(kConnectionVersion))
         showStatusMessage(CTranslate::instance()->connectionNeedsNewerEskol, ui->lbApiExplain, StatusInformation, this);
 }

@@ -61,7 +61,7 @@ const QStringList &sectionWidgetNames()
         QStringLiteral("wr3_rb4_Connexion"), QStringLiteral("wr4_rb3_Connexion"), QStringLiteral("wr5_rb3_CopyPaste"),
         QStringLiteral("wr3_Appuis_rb1_Art"), QStringLiteral("wr3_Appuis_rb2_RH"), QStringLiteral("wr3_Appuis_rb3_Enc"),
         QStringLiteral("wr4_Appuis_rb1_Art"), QStringLiteral("wr4_Appuis_rb2_RH"), QStringLiteral("wr4_Appuis_rb3_Enc"),
-        QStringLiteral("w1_softwares"), QStringLiteral("w1_Main"), QStringLiteral("vantrelAbout"),
+        QStringLiteral("w1_softwares"), QStringLiteral("vantrelAbout"),
         QStringLiteral("w3_calculencours"), QStringLiteral("w3_communication"), QStringLiteral("pbDeleteInit"),
         QStringLiteral("pbParam"),
     };
@@ -89,6 +89,10 @@ int truncated(double value)
 
 void VantrelMainWindow::scaleFixedSizes(double ratio)
 {
+    // The status view and the window's width are scaled from their full sizes, whatever a low
+    // screen left them.
+    ui->w3_communication->setFixedHeight(statusViewHeight);
+    widenForSectionsScrollBar(0);
     setFixedSize(minimumSize() * ratio);
     menuBar()->setFixedHeight(qMax(kMinimumMenuBarHeight, qRound(menuBar()->minimumHeight() * ratio)));
     QSet<QWidget *> scaled;
@@ -103,6 +107,9 @@ void VantrelMainWindow::scaleFixedSizes(double ratio)
     const QList<QWidget *> widgets = findChildren<QWidget *>(studyRowPattern());
     for (QWidget *widget : widgets)
         scale(widget);
+    statusViewHeight = ui->w3_communication->height();
+    // The sections' tab widget is as high as its panel (wrapSectionsInScrollArea).
+    ui->w1_Main->setFixedWidth(qRound(ui->w1_Main->minimumWidth() * ratio));
 
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->wr3_rb4_Connexion),
                                     static_cast<QAbstractButton *>(ui->wr4_rb3_Connexion)})

@@ -5,6 +5,8 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/ScreenRoom.h"
+#include "foundation/widgets/TextRoom.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
@@ -40,6 +42,8 @@ VantrelDataProject::VantrelDataProject(QWidget *parent, DataProject *project, QS
     m_ui->setupUi(this);
     m_hostDataFirst = !m_project->hasValidLocation() && m_project->hasCompleteIdentity();
     scaleToDisplay();
+    // On a screen too small for the form its pages scroll above the bottom band.
+    scrollInPlace(m_ui->w1_Corp);
     initCombos();
     connectSignals();
 }
@@ -126,6 +130,12 @@ void VantrelDataProject::showEvent(QShowEvent *event)
     initCombos();
     applyStyleSheets();
     const Ui_VantrelDataProjectClass &f = *m_ui;
+    if (!m_fitted) {
+        m_fitted = true;
+        for (QPushButton *button : {f.pbSave, f.pbDataProjectPrint})
+            growToText(button);
+        fitWithinScreenRoom(this, f.w1_Corp);
+    }
     f.tab2_French->show();
     f.tab2_World->hide();
     f.lbImgFunction_sw->hide();

@@ -79,4 +79,6 @@ private:
     bool m_hostDataFirst = false;
     bool m_parametersModified = false;
     bool m_heightModified = false;
+    // Sized to its texts and to the screen at the first show.
+    bool m_fitted = false;
 };

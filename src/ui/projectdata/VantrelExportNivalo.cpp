@@ -10,6 +10,7 @@
 #include "foundation/widgets/MenuSeam.h"
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
@@ -132,6 +133,7 @@ void VantrelExportNivalo::fitToScreen()
     // The form's sizes at this scale, widened to what its rows need in this language, within the
     // screen; whatever does not fit is reached through the scroll area.
     const Ui_VantrelExportNivaloClass &f = *m_ui;
+    growToText(f.pbOK);
     const double factor = displayScaleFactor(1);
     const QMargins margins = layout()->contentsMargins();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.saCorpMain);

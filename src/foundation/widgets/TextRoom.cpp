@@ -1,0 +1,72 @@
+#include "foundation/widgets/TextRoom.h"
+
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
+
+namespace {
+
+// A line edit keeps two pixels beside its text on either side.
+constexpr int kFieldMargins = 4;
+
+void widenTo(QWidget *widget, int needed)
+{
+    if (widget->minimumWidth() < needed)
+        widget->setMinimumWidth(needed);
+    if (widget->maximumWidth() < needed)
+        widget->setMaximumWidth(needed);
+}
+
+QStringList longestTexts(const QAbstractSpinBox *box)
+{
+    // The values as the boxes write them: in their locale, without group separators.
+    const QLocale locale = box->locale();
+    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
+    QStringList texts;
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        for (const int value : {whole->minimum(), whole->maximum()})
+            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
+    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
+        for (const double value : {real->minimum(), real->maximum()})
+            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
+    }
+    return texts;
+}
+
+} // namespace
+
+void growToText(QPushButton *button)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    // What the style takes around the text (padding, border, the icon's picture drawn four pixels
+    // from the text) is the same at any width.
+    const int contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int picture = option.icon.isNull() ? 0 : option.icon.actualSize(option.iconSize).width() + 4;
+    const int around = option.rect.width() - contents + picture;
+    widenTo(button, around + button->fontMetrics().horizontalAdvance(button->text()));
+}
+
+void growToText(QAbstractSpinBox *box)
+{
+    box->ensurePolished();
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+        | QStyle::SC_SpinBoxDown;
+    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+    int text = 0;
+    for (const QString &longest : longestTexts(box))
+        text = qMax(text, box->fontMetrics().horizontalAdvance(longest));
+    widenTo(box, option.rect.width() - field.width() + kFieldMargins + text);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAbstractSpinBox;
+class QPushButton;
+class QWidget;
+
+// Buttons and spin boxes at least as wide as their texts need in their style sheets' fonts and
+// padding. The present least width (the form's, scaled) stays wherever the text fits in it.
+
+void growToText(QPushButton *button);
+// The spin box's longest text: its minimum or its maximum, with prefix and suffix.
+void growToText(QAbstractSpinBox *box);

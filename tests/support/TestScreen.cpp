@@ -1,0 +1,32 @@
+#include "support/TestScreen.h"
+
+#include "foundation/widgets/ScreenRoom.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QRect testArea;
+
+} // namespace
+
+TestScreen::TestScreen(const QRect &availableArea)
+{
+    testArea = availableArea;
+    overrideScreenArea(availableArea);
+}
+
+TestScreen::~TestScreen()
+{
+    testArea = QRect();
+    overrideScreenArea(QRect());
+}
+
+QRect TestScreen::availableArea(const QWidget *window)
+{
+    if (!testArea.isEmpty())
+        return testArea;
+    const QScreen *screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
