@@ -66,14 +66,14 @@ QVector<VLFacet3D> toFacets(const ISyAPI3DPolygonList *polygons)
     return facets;
 }
 
-// Empty when a line of `count` fasteners `spacing` apart lies on the face; else the refusal
-// naming the line's length in whole millimetres. Measured in floating point: a spacing of any
-// size is told, never converted to an integer.
+// Empty when a line of `count` fasteners `spacing` apart lies on the face (within the sane bound
+// where no face is known); else the refusal naming the line's length in whole millimetres.
+// Measured in floating point: a spacing of any size is told, never converted to an integer.
 QString spanRefusal(const QString &name, int count, double spacing, double face)
 {
     const double span = count > 1 ? (count - 1) * std::abs(spacing) : 0.0;
     const double needed = std::ceil(span - connectionLengthTolerance);
-    const double room = std::floor(face + connectionLengthTolerance);
+    const double room = std::floor((face > 0.0 ? face : maximumConnectionLength) + connectionLengthTolerance);
     if (needed <= room)
         return QString();
     return CTranslate::instance()->documentCountRefused.arg(name, QString::number(needed, 'g', 15), QStringLiteral("0"),
@@ -291,10 +291,10 @@ QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs)
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
                                qint64(organs.countAlongX) * organs.countAlongZ, maximumConnectionParts);
-    if (refusal.isEmpty() && m_faceSpanX > 0.0)
+    if (refusal.isEmpty())
         refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
                               organs.spacingX, m_faceSpanX);
-    if (refusal.isEmpty() && m_faceSpanZ > 0.0)
+    if (refusal.isEmpty())
         refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"), organs.countAlongZ,
                               organs.spacingZ, m_faceSpanZ);
     return refusal;

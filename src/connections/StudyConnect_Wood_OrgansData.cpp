@@ -146,6 +146,8 @@ void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group, WoodOrga
     organs.distributionType = distributionTypeCode(text(group, QStringLiteral("p1_Distrib_Type")));
     organs.countAlongX = whole(group, QStringLiteral("p1_Distrib_Nr"));
     organs.countAlongZ = whole(group, QStringLiteral("p1_Distrib_Nc"));
-    organs.spacingX = millimetres(group, QStringLiteral("p1_Distrib_d1"));
-    organs.spacingZ = millimetres(group, QStringLiteral("p1_Distrib_d2"));
+    // The spacings keep their size, however large: the span check refuses a line that does not
+    // fit the face, naming its length.
+    organs.spacingX = real(group, QStringLiteral("p1_Distrib_d1")) * 1000.0;
+    organs.spacingZ = real(group, QStringLiteral("p1_Distrib_d2")) * 1000.0;
 }

@@ -365,6 +365,10 @@ void TestWoodConnections::gridThatCannotStand_data()
                                             << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1e+23" << Points{};
     QTest::newRow("two 1e20 m apart across") << distribution("1", "2", "0.1", "-1e20") << true
                                              << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 1e+23" << Points{};
+    QTest::newRow("no face, two 1e20 m apart") << distribution("2", "1", "1e20", "0.1") << false
+                                               << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1e+23" << Points{};
+    QTest::newRow("no face, two 101 m apart") << distribution("1", "2", "0.1", "101") << false
+                                              << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 101000" << Points{};
     QTest::newRow("one fastener at 1e306 m") << distribution("1", "1", "1e306", "1e306") << true << QString()
                                              << Points{{0, 0, 0}};
 }
