@@ -2,15 +2,14 @@
 
 #include "support/TestScreen.h"
 
+#include "foundation/widgets/TextRoom.h"
+
 #include <QAbstractSpinBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -82,17 +81,7 @@ QString textCut(const QPushButton *button)
 
 QString textCut(const QAbstractSpinBox *box)
 {
-    // The values as the boxes write them: in their locale, without group separators.
-    const QLocale locale = box->locale();
-    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
-    QStringList texts;
-    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
-        for (const int value : {whole->minimum(), whole->maximum()})
-            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
-    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
-        for (const double value : {real->minimum(), real->maximum()})
-            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
-    }
+    const QStringList texts = longestTexts(box);
     const QLineEdit *field = box->findChild<QLineEdit *>();
     if (!field)
         return box->objectName() + QStringLiteral(" has no field");

@@ -21,22 +21,6 @@ void widenTo(QWidget *widget, int needed)
         widget->setMaximumWidth(needed);
 }
 
-QStringList longestTexts(const QAbstractSpinBox *box)
-{
-    // The values as the boxes write them: in their locale, without group separators.
-    const QLocale locale = box->locale();
-    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
-    QStringList texts;
-    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
-        for (const int value : {whole->minimum(), whole->maximum()})
-            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
-    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
-        for (const double value : {real->minimum(), real->maximum()})
-            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
-    }
-    return texts;
-}
-
 } // namespace
 
 void growToText(QPushButton *button)
@@ -69,4 +53,19 @@ void growToText(QAbstractSpinBox *box)
     for (const QString &longest : longestTexts(box))
         text = qMax(text, box->fontMetrics().horizontalAdvance(longest));
     widenTo(box, option.rect.width() - field.width() + kFieldMargins + text);
+}
+
+QStringList longestTexts(const QAbstractSpinBox *box)
+{
+    const QLocale locale = box->locale();
+    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
+    QStringList texts;
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        for (const int value : {whole->minimum(), whole->maximum()})
+            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
+    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
+        for (const double value : {real->minimum(), real->maximum()})
+            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
+    }
+    return texts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QAbstractSpinBox;
 class QPushButton;
 class QWidget;
@@ -10,3 +12,7 @@ class QWidget;
 void growToText(QPushButton *button);
 // The spin box's longest text: its minimum or its maximum, with prefix and suffix.
 void growToText(QAbstractSpinBox *box);
+
+// The texts a spin box shows at its ends, minimum and maximum, with prefix and suffix, as it
+// writes them: in its locale, without group separators.
+QStringList longestTexts(const QAbstractSpinBox *box);
