@@ -198,8 +198,8 @@ SyElementId SimElementController::createRectangularBeam(double width, double hei
     m_host.record(controller, "createRectangularBeam",
                   join(width, height, length, origin, xPoint, heightPoint));
     const HostXYZ direction = SimGeometry::sub(xPoint, origin);
-    if (width <= 0.0 || height <= 0.0 || length <= SimGeometry::contactTolerance
-        || SimGeometry::norm(direction) == 0.0) {
+    if (m_host.creationRefused(QStringLiteral("createRectangularBeam")) || width <= 0.0 || height <= 0.0
+        || length <= SimGeometry::contactTolerance || SimGeometry::norm(direction) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Beam not created: its section or its axis is empty"), 0);
         return 0;
     }
@@ -421,8 +421,8 @@ SyElementId SimElementController::createRectangularPanel(double width, double he
 {
     m_host.record(controller, "createRectangularPanel",
                   join(width, height, length, origin, lengthDirection, heightDirection));
-    if (!isSize(width) || !isSize(height) || !isSize(length) || !isFinite(origin)
-        || SimGeometry::norm(lengthDirection) == 0.0) {
+    if (m_host.creationRefused(QStringLiteral("createRectangularPanel")) || !isSize(width) || !isSize(height)
+        || !isSize(length) || !isFinite(origin) || SimGeometry::norm(lengthDirection) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Panel not created: its sizes or its axis are not valid"), 0);
         return 0;
     }
@@ -435,7 +435,8 @@ SyElementId SimElementController::createPolygonPlate(const ISyAPI3DVertexList *o
 {
     m_host.record(controller, "createPolygonPlate", join(outline, thickness, firstDirection, secondDirection));
     SimElement plate;
-    if (!SimPartShapes::polygonPlate(pointsOf(outline), thickness, &plate)) {
+    if (m_host.creationRefused(QStringLiteral("createPolygonPlate"))
+        || !SimPartShapes::polygonPlate(pointsOf(outline), thickness, &plate)) {
         m_host.setLastStatus(QStringLiteral("Plate not created: the outline is not a planar polygon"), 0);
         return 0;
     }
@@ -449,7 +450,8 @@ SyElementId SimElementController::createSectionElement(const char16_t *section, 
     m_host.record(controller, "createSectionElement", join(section, length, origin, xDirection, zDirection));
     const QString name = fromHostText(section);
     const SimSection *size = m_host.section(name);
-    if (!size || !isSize(length) || !isFinite(origin) || SimGeometry::norm(xDirection) == 0.0) {
+    if (m_host.creationRefused(QStringLiteral("createSectionElement")) || !size || !isSize(length)
+        || !isFinite(origin) || SimGeometry::norm(xDirection) == 0.0) {
         m_host.setLastStatus(QStringLiteral("Section element not created: unknown section \"%1\" or invalid axis")
                                  .arg(name), 0);
         return 0;

@@ -480,3 +480,16 @@ SimString *SimHost::newString(const QString &text) { return own<SimString>(text)
 SimElementIdList *SimHost::newIdList(const QVector<SyElementId> &ids) { return own<SimElementIdList>(ids); }
 
 SimVertexList *SimHost::newVertexList(const QVector<HostXYZ> &points) { return own<SimVertexList>(points); }
+
+void SimHost::refuseCreation(const QString &operation, int ordinal)
+{
+    m_refusedCreations[operation].insert(m_creationCalls.value(operation) + ordinal);
+}
+
+bool SimHost::creationRefused(const QString &operation)
+{
+    const auto planned = m_refusedCreations.constFind(operation);
+    if (planned == m_refusedCreations.constEnd())
+        return false;
+    return planned->contains(++m_creationCalls[operation]);
+}

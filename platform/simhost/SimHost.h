@@ -13,7 +13,9 @@
 #include "simhost/SimSection.h"
 #include "simhost/SimStandardElementLibrary.h"
 
+#include <QMap>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <map>
@@ -82,6 +84,15 @@ public:
     // A host that reports contact but outlines none: getContactPolygons (and the contact face)
     // answer nothing while checkContact still answers. Off by default.
     void setContactOutlinesMissing(bool missing) { m_contactOutlinesMissing = missing; }
+
+    // ---- Planned refusals --------------------------------------------------------------
+    // A host that cannot build an element it is asked for: the ordinal-th call (1 the next one)
+    // of the creating operation named (createRectangularPanel, createPolygonPlate,
+    // createSectionElement, createRectangularBeam) from now on answers 0 with a status, as for
+    // an element of no size. Several refusals may be planned; none by default.
+    void refuseCreation(const QString &operation, int ordinal);
+    // Counts one call of the operation; whether it is one planned to be refused.
+    bool creationRefused(const QString &operation);
 
     // ---- Materials ---------------------------------------------------------------------
     // Adds a material (its code defaults to its name); the id of the existing one of that name.
@@ -183,6 +194,10 @@ private:
     int m_openSequences = 0;
     int m_openModelChanges = 0;
     bool m_contactOutlinesMissing = false;
+    // Per creating operation: its calls counted since the first refusal planned, and the
+    // ordinals of that count to refuse.
+    QMap<QString, int> m_creationCalls;
+    QMap<QString, QSet<int>> m_refusedCreations;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

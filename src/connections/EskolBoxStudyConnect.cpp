@@ -448,6 +448,7 @@ QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool r
         revertRetrim();
         return QString();
     }
+    m_refusedParts.clear();
     buildParts();
     if (const HostControllers &host = hostControllers(); host.factory) {
         ISyAPI3DElementIDList *members = host.factory->createElementIdList();
@@ -456,7 +457,25 @@ QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool r
             members->append(m_member2.elementId);
         tagHostElements(members);
     }
+    if (!m_refusedParts.isEmpty()) {
+        reportRefusedParts();
+        return QString();
+    }
     return redo ? QStringLiteral("REDO_ASS") : QString();
+}
+
+void EskolBoxStudyConnect::noteRefusedPart(const QString &part)
+{
+    if (!m_refusedParts.contains(part))
+        m_refusedParts.append(part);
+}
+
+void EskolBoxStudyConnect::reportRefusedParts() const
+{
+    const QString text =
+        m_translate->connectionPartsRefused.arg(m_hostKey, m_refusedParts.join(QLatin1String(", ")));
+    qCWarning(lcConnections).noquote() << m_uId << text;
+    showStudyStatus(text, StatusError);
 }
 
 QVector<int> EskolBoxStudyConnect::hostKeyAttributes() const

@@ -10,6 +10,7 @@
 #include "eskol/EskolBoxStudy.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -104,8 +105,12 @@ protected:
     // The road of a designed steel connection's result document: parsed with the check, an
     // accepted one is stored in the host and `buildParts` makes its parts there, and the answer
     // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer). The
-    // joint members of a built connection carry the study's UId.
+    // joint members of a built connection carry the study's UId. When the host refused a part
+    // (noteRefusedPart), the user is told which and the answer is empty: nothing is copied.
     QString applyCheckedDocument(XmlDocument &document, bool redo, const std::function<void()> &buildParts);
+    // A part of the design the host did not create while the parts are built (its name, as the
+    // host names the part).
+    void noteRefusedPart(const QString &part);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with
@@ -178,4 +183,9 @@ private:
     QString entry(const QString &suffix) const;
     // Tells the user that the connection's document could not be stored; false.
     bool refuseStore() const;
+    // Tells the user the parts the host refused (status line and log).
+    void reportRefusedParts() const;
+
+    // The parts the host refused during the build of the current design, each named once.
+    QStringList m_refusedParts;
 };

@@ -327,6 +327,8 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
             appendIds(all, stiffener->createInHost(*plate, lower->offsetForPosition(position), m_jointAngle));
             if (stiffener->elementId() != 0)
                 stiffeners->append(stiffener->elementId());
+            else
+                noteRefusedPart(m_translate->stiffenerPart);
         }
     }
     appendIds(all, m_lower1->createInHost(*m_firstPlate));
@@ -337,6 +339,8 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
         appendIds(all, plate->createInHost());
         if (plate->plateElementId() != 0)
             plates->append(plate->plateElementId());
+        else
+            noteRefusedPart(m_translate->endPlatePart);
     }
     const Configuration *settings = configuration();
     finishSteelConnectionParts(host, all, m_translate->beamBeamSubgroup, settings ? settings->connectAttribute() : 0,

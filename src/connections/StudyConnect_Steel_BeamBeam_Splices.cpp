@@ -378,8 +378,11 @@ void StudyConnect_Steel_BeamBeam_Splices::createPartsInHost()
                                {0.0, 0.0, -h / 2.0},     {0.0, -edge, h / 2.0 - tf}, {0.0, edge, h / 2.0 - tf},
                                {0.0, -edge, tf - h / 2.0}, {0.0, edge, tf - h / 2.0}};
     for (Slot slot : {WebPlus, WebMinus, Inner1, Inner2, Inner4, Inner5, OuterTop, OuterBottom}) {
-        if (m_plates[slot])
-            list->appendList(m_plates[slot]->createInHost(origins[slot]));
+        if (!m_plates[slot])
+            continue;
+        list->appendList(m_plates[slot]->createInHost(origins[slot]));
+        if (m_plates[slot]->plateElementId() == 0)
+            noteRefusedPart(m_translate->splicePart);
     }
     host.elements->finishConnectionParts(list);
     host.attributes->setGroup(list, hostChars(m_translate->steelConnectionsGroup));

@@ -288,6 +288,8 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
         appendIds(all, ids);
         if (part->elementId() != 0)
             stiffeners->append(part->elementId());
+        else
+            noteRefusedPart(m_translate->stiffenerPart);
     };
     if (m_upperStiffener && m_upperReinforcement)
         addStiffener(m_upperStiffener.get(), m_upperReinforcement->offsetForPosition(0), 0.0);
@@ -302,6 +304,8 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
     appendIds(all, m_endPlate->createInHost());
     if (m_endPlate->plateElementId() != 0)
         plates->append(m_endPlate->plateElementId());
+    else
+        noteRefusedPart(m_translate->endPlatePart);
 
     const Configuration *settings = configuration();
     finishSteelConnectionParts(host, all, m_translate->beamColumnSubgroup, settings ? settings->connectAttribute() : 0,

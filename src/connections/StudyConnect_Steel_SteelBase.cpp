@@ -430,6 +430,8 @@ void StudyConnect_Steel_SteelBase::createPartsInHost()
     if (m_foundation)
         parts->appendList(m_foundation->createInHost(*m_basePlate));
     parts->appendList(m_basePlate->createInHost());
+    if (m_basePlate->plateElementId() == 0)
+        noteRefusedPart(supportName());
     host.elements->finishConnectionParts(parts);
     host.attributes->setName(host.factory->toElementIdList(m_basePlate->plateElementId()), hostChars(supportName()));
     host.attributes->setGroup(parts, hostChars(m_translate->steelConnectionsGroup));

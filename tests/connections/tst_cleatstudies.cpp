@@ -131,6 +131,8 @@ private slots:
     void construction();
     void partsAtTheJoint_data();
     void partsAtTheJoint();
+    void refusedCleat_data();
+    void refusedCleat();
     void beamColumnAxes_data();
     void beamColumnAxes();
     void restoredFromTheHost();
@@ -401,6 +403,41 @@ void TestCleatStudies::partsAtTheJoint()
     // The joist is shortened at the joint by L_j.
     QCOMPARE(joint.host().element(kJoist)->start.x, joistStart.x + 12);
     QCOMPARE(joint.calls(QStringLiteral("finishJointElements")), 1);
+    QCOMPARE(joint.host().openModelChanges(), 0);
+}
+
+// A cleat is an angle of the catalogue, or two plates joined when the host has no such section;
+// when the host builds neither, the status line names the cleat and the connection is not
+// answered as done. The second cleat is created first.
+void TestCleatStudies::refusedCleat_data()
+{
+    QTest::addColumn<QVector<int>>("sections"); // the creations of a section element refused, from 1
+    QTest::addColumn<QVector<int>>("panels");   // those of a panel
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no angle, two plates") << QVector<int>{1} << QVector<int>{} << false;
+    QTest::newRow("no angle nor plates for the second cleat") << QVector<int>{1} << QVector<int>{1, 2} << true;
+    QTest::newRow("no angle nor plates for the first cleat") << QVector<int>{2} << QVector<int>{1, 2} << true;
+}
+
+void TestCleatStudies::refusedCleat()
+{
+    QFETCH(QVector<int>, sections);
+    QFETCH(QVector<int>, panels);
+    QFETCH(bool, refused);
+    Joint joint;
+    joint.beams({75.0, 0, 50});
+    auto study = joint.beamBeam();
+    QVERIFY(joint.update(*study));
+    for (int section : sections)
+        joint.host().refuseCreation(QStringLiteral("createSectionElement"), section);
+    for (int panel : panels)
+        joint.host().refuseCreation(QStringLiteral("createRectangularPanel"), panel);
+    XmlDocument document = parsed(beamBeamDocument(study->ds(), study->dp()));
+    const QString answer = study->applyConnectionDocument(document, true);
+    const QString shown =
+        CTranslate::instance()->connectionPartsRefused.arg(study->hostKey(), CTranslate::instance()->cleatPart);
+    QCOMPARE(answer, refused ? QString() : QStringLiteral("REDO_ASS"));
+    QCOMPARE(joint.sandbox.view().toPlainText().contains(shown), refused);
     QCOMPARE(joint.host().openModelChanges(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 #include "support/SolidExtent.h"
@@ -145,6 +146,8 @@ private slots:
     void partsAtTheFoot();
     void lengthsThatCannotBeBuilt_data();
     void lengthsThatCannotBeBuilt();
+    void refusedBasePlate_data();
+    void refusedBasePlate();
     void documentForAnotherProfileRefused();
     void wholeRoadAndACopy_data();
     void wholeRoadAndACopy();
@@ -439,6 +442,38 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt()
     QVERIFY2(base.sandbox.view().toPlainText().contains(refusal), qPrintable(base.sandbox.view().toPlainText()));
     QVERIFY(!base.host().project().data.contains(kKey + QStringLiteral("_File")));
     QCOMPARE(base.host().elements().size(), before);
+}
+
+void TestColumnBaseStudy::refusedBasePlate_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("support");
+    QTest::newRow("fixed base") << 33 << "Appui Encastré";
+    QTest::newRow("pinned base") << 34 << "Appui Articulé";
+}
+
+// A column base built, then built again from the same design while the host refuses its base
+// plate (the last panel it creates): the status line names the plate as the host shows it and
+// the connection is not answered as done.
+void TestColumnBaseStudy::refusedBasePlate()
+{
+    QFETCH(int, type);
+    QFETCH(QString, support);
+    Base base;
+    const auto study = base.study(type);
+    QVERIFY(base.select(*study, kColumn));
+    XmlDocument document;
+    QVERIFY(parseXml(designDocument(type, QString()), document));
+    base.host().recorder().clear();
+    QCOMPARE(study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
+    const int panels = base.host().recorder().count(QStringLiteral("createRectangularPanel"));
+    QVERIFY(panels > 0);
+    base.host().refuseCreation(QStringLiteral("createRectangularPanel"), panels);
+    QCOMPARE(study->applyConnectionDocument(document, true), QString());
+    QCOMPARE(study->basePlate()->plateElementId(), SyElementId(0));
+    const QString shown = CTranslate::instance()->connectionPartsRefused.arg(kKey, support);
+    QVERIFY2(base.sandbox.view().toPlainText().contains(shown), qPrintable(base.sandbox.view().toPlainText()));
+    QCOMPARE(base.host().openModelChanges(), 0);
 }
 
 void TestColumnBaseStudy::wholeRoadAndACopy_data()

@@ -156,6 +156,8 @@ private slots:
     void acceptedDesignParts();
     void redesignsThatCannotBeBuilt_data();
     void redesignsThatCannotBeBuilt();
+    void refusedPart_data();
+    void refusedPart();
 };
 
 void TestEndPlateStudies::newJointConstruction_data()
@@ -524,6 +526,38 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt()
     QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
     QCOMPARE(joint.parts(), built);
     QCOMPARE(host.project().data, stored);
+}
+
+// A good design of which the host refuses one panel (the stiffeners are created first, then the
+// end plate): the status line names the part and the connection is not answered as done, so no
+// copy onto further members is offered.
+void TestEndPlateStudies::refusedPart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("panel"); // the creation of a panel the host refuses, from 1
+    QTest::addColumn<QString>("part");
+    QTest::newRow("beam to column, upper stiffener") << int(BeamColumn) << 1 << "Stiffener";
+    QTest::newRow("beam to column, lower stiffener") << int(BeamColumn) << 2 << "Stiffener";
+    QTest::newRow("beam to column, end plate") << int(BeamColumn) << 3 << "End Plate";
+    QTest::newRow("beam to beam, first plate") << int(BeamBeam) << 1 << "End Plate";
+    QTest::newRow("beam to beam, second plate") << int(BeamBeam) << 2 << "End Plate";
+}
+
+void TestEndPlateStudies::refusedPart()
+{
+    QFETCH(int, kind);
+    QFETCH(int, panel);
+    QFETCH(QString, part);
+    Joint joint{Kind(kind)};
+    joint.study->setLogView(&joint.sandbox.view());
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    joint.sandbox.scene().host().refuseCreation(QStringLiteral("createRectangularPanel"), panel);
+    XmlDocument document;
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
+    const QString shown = CTranslate::instance()->connectionPartsRefused.arg(joint.study->hostKey(), part);
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
 }
 
 void TestEndPlateStudies::wholeRoadAndRedoCopy_data()

@@ -147,6 +147,8 @@ private slots:
     void refusedDocumentLeavesTheDesign();
     void refusalsInTheLanguage_data();
     void refusalsInTheLanguage();
+    void refusedPlate_data();
+    void refusedPlate();
 
 private:
     QTemporaryDir m_temp;
@@ -666,6 +668,40 @@ void TestSplice::refusalsInTheLanguage()
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
     QCOMPARE(joint.host().elements().size(), std::size_t(2));
+}
+
+void TestSplice::refusedPlate_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("panel");       // the creation of a panel the host refuses, from 1
+    QTest::addColumn<QString>("opening"); // the start of the status line in that language
+    QTest::newRow("first web plate, English") << "en" << 1 << "Sylvor did not create the part Splice of the connection 3_5";
+    QTest::newRow("second web plate, French") << "fr" << 2 << "Sylvor n'a pas créé la pièce Éclisse de l'assemblage 3_5";
+    QTest::newRow("top flange plate, German") << "de" << 3 << "Sylvor hat das Teil Lasche der Verbindung 3_5";
+    QTest::newRow("bottom flange plate, Italian") << "it" << 4 << "Sylvor non ha creato il pezzo Coprigiunto del collegamento 3_5";
+}
+
+// A good design whose plate the host refuses to create: the user is told which part in their
+// language, and the connection is not answered as done (no copy onto further beams is offered).
+void TestSplice::refusedPlate()
+{
+    QFETCH(QString, code);
+    QFETCH(int, panel);
+    QFETCH(QString, opening);
+    TestLanguage language;
+    QVERIFY(language.install(code));
+    Joint joint;
+    joint.beams();
+    joint.open();
+    auto study = joint.splice();
+    QVERIFY(joint.update(*study));
+    joint.host().refuseCreation(QStringLiteral("createRectangularPanel"), panel);
+    XmlDocument document = parsed(spliceDocument(counts("2", "2", "2")));
+    QCOMPARE(study->applyConnectionDocument(document, true), QString());
+    const CTranslate *t = CTranslate::instance();
+    const QString shown = t->connectionPartsRefused.arg(study->hostKey(), t->splicePart);
+    QVERIFY2(shown.startsWith(opening), qPrintable(shown));
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
 }
 
 QTEST_MAIN(TestSplice)

@@ -51,6 +51,7 @@ private slots:
     void createsAndJoinsLines();
     void createsSurfacesAndCutsOpenings();
     void createsRectangularBeams();
+    void refusesPlannedCreations();
     void givenFacetsMoveWithTheSolid();
     void userAttributesAndTheirNames();
     void projectDataAndContainers();
@@ -174,6 +175,32 @@ void TestSimHost::createsRectangularBeams()
     QCOMPARE(geometry->getZAxis(beam, &p)->z, 1.0);
     QCOMPARE(geometry->getWidth(beam), 100.0);
     QCOMPARE(geometry->getHeight(beam), 200.0);
+}
+
+// A planned refusal answers 0 with a status for that call of that operation only, counted from
+// when it is planned; the other calls and operations build as usual.
+void TestSimHost::refusesPlannedCreations()
+{
+    SceneBuilder s = scene();
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    const auto panel = [elements] { return elements->createRectangularPanel(100, 10, 200, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}); };
+    QVERIFY(panel() != 0);
+    s.host().refuseCreation(QStringLiteral("createRectangularPanel"), 2);
+    s.host().refuseCreation(QStringLiteral("createRectangularPanel"), 3);
+    QVERIFY(panel() != 0);
+    const int count = int(s.host().elements().size());
+    QCOMPARE(panel(), SyElementId(0));
+    QString status;
+    QCOMPARE(statusCode(elements, &status), 0);
+    QVERIFY2(status.startsWith(QLatin1String("Panel not created")), qPrintable(status));
+    QVERIFY(elements->createRectangularBeam(100, 200, 4000, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}) != 0);
+    QCOMPARE(panel(), SyElementId(0));
+    QCOMPARE(int(s.host().elements().size()), count + 1);
+    QVERIFY(panel() != 0);
+    QCOMPARE(statusCode(elements), -1);
+    s.host().refuseCreation(QStringLiteral("createRectangularPanel"), 1);
+    QCOMPARE(panel(), SyElementId(0));
+    QVERIFY(panel() != 0);
 }
 
 void TestSimHost::givenFacetsMoveWithTheSolid()

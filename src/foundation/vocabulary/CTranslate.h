@@ -519,6 +519,9 @@ public:
     // A count of a connection document out of its range (%1: the parameter, %2: its value, %3: the
     // most that fits).
     const QString documentCountRefused;
+    // A part of an accepted connection design the host did not create (%1: the connection's host
+    // key, %2: the names of the parts).
+    const QString connectionPartsRefused;
     const QString menuCopyAssembly;
     const QString menuOpenStudy;
     const QString menuImportStudy;
