@@ -450,17 +450,22 @@ void TestLatin1XmlFile::manyAttributesKeepTheirOrder()
 // is left out of the measure: it compares each attribute with those before it.)
 void TestLatin1XmlFile::settingAttributesTakesLinearTime()
 {
-    constexpr int count = 8000;
+    // 32 times the attributes take 32 times as long where each is set in constant time, and about
+    // 1000 times where each is looked for among the others. Caches and a shared machine can take
+    // the linear figure up several times, so the bound lies well between the two.
+    constexpr int count = 2000;
+    constexpr int factor = 32;
+    constexpr int bound = 256;
     // The fewest of a few runs, the two sizes taken in turn.
     qint64 once = std::numeric_limits<qint64>::max();
-    qint64 four = once;
+    qint64 more = once;
     for (int run = 0; run < 5; ++run) {
         once = std::min(once, timeToSetAttributes(count));
-        four = std::min(four, timeToSetAttributes(4 * count));
+        more = std::min(more, timeToSetAttributes(factor * count));
     }
     once = std::max<qint64>(once, 1);
-    QVERIFY2(four < 8 * once, qPrintable(QStringLiteral("%1 attributes in %2 ns, four times as many in %3 ns")
-                                             .arg(count).arg(once).arg(four)));
+    QVERIFY2(more < bound * once, qPrintable(QStringLiteral("%1 attributes in %2 ns, %3 times as many in %4 ns")
+                                                 .arg(count).arg(once).arg(factor).arg(more)));
 }
 
 QTEST_GUILESS_MAIN(TestLatin1XmlFile)
