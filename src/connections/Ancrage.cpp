@@ -46,6 +46,7 @@ ISyAPI3DElementIDList *Ancrage::createInHost(const Platine &basePlate)
 {
     ISyAPI3DElementController *elements = m_factory->getElementController();
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
+    m_refusedParts.clear();
     if (m_padSlope == 0.0)
         m_padSlope = defaultPadSlope;
     const double theta = m_padSlope;
@@ -66,11 +67,10 @@ ISyAPI3DElementIDList *Ancrage::createInHost(const Platine &basePlate)
         elements->cutByPlane(padList, {0.0, c, s}, s * (bp / 2.0 + b));
         elements->cutByPlane(padList, {0.0, -c, s}, s * (bp / 2.0 + b));
         elements->moveElements(padList, {0.0, 0.0, -tp - m_hs});
-        result->append(pad);
     }
+    keepPart(result, pad, CTranslate::instance()->reinforcementPart);
     const SyElementId block = createConcreteBlock(basePlate, -tp - m_hs);
-    if (block != 0)
-        result->append(block);
+    keepPart(result, block, CTranslate::instance()->concreteSupportPart);
     m_factory->getVisualizationController()->setColor(result, concreteColour);
     m_factory->getAttributeController()->setMaterial(result, m_concreteMaterialId);
     name(pad, CTranslate::instance()->reinforcementPart);
@@ -86,7 +86,7 @@ SyElementId Ancrage::createConcreteBlock(const Platine &basePlate, double ztop) 
         upZ);
 }
 
-SyElementId Ancrage::createShearKey(const QString &sectionName, double Ln, double z) const
+SyElementId Ancrage::createShearKey(const QString &sectionName, double Ln, double z)
 {
     ISyAPI3DElementController *elements = m_factory->getElementController();
     const SyElementId key = elements->createSectionElement(hostChars(sectionName), Ln, {0.0, 0.0, z},
@@ -96,6 +96,13 @@ SyElementId Ancrage::createShearKey(const QString &sectionName, double Ln, doubl
     if (code == -1 && key != 0)
         return key;
     const CTranslate *texts = CTranslate::instance();
+    if (key != 0) {
+        // The host knows the section but could not finish the key: the key would stay under
+        // the local origin, outside the connection.
+        elements->deleteElements(m_factory->toElementIdList(key));
+        noteRefused(texts->reinforcementPart);
+        return 0;
+    }
     askMessageBox(QMessageBox::Warning, texts->creatingConnectionTitle, texts->profileMissingInSylvor.arg(sectionName),
                   QMessageBox::Ok, QMessageBox::Ok);
     return 0;
@@ -112,4 +119,18 @@ void Ancrage::name(SyElementId id, const QString &text) const
 {
     if (id != 0)
         m_factory->getAttributeController()->setName(m_factory->toElementIdList(id), hostChars(text));
+}
+
+void Ancrage::keepPart(ISyAPI3DElementIDList *parts, SyElementId id, const QString &partName)
+{
+    if (id != 0)
+        parts->append(id);
+    else
+        noteRefused(partName);
+}
+
+void Ancrage::noteRefused(const QString &partName)
+{
+    if (!m_refusedParts.contains(partName))
+        m_refusedParts.append(partName);
 }

@@ -4,6 +4,9 @@
 #include "foundation/services/XmlElement.h"
 #include "syapi3d/SyAPI3D.h"
 
+#include <QString>
+#include <QStringList>
+
 class Platine;
 
 // The foundation under the base plate of a column: the grout pad that carries the shear by
@@ -35,13 +38,20 @@ public:
     double eb() const { return m_eb; }
     double df() const { return m_df; }
     SyMaterialId gradeMaterialId() const { return m_gradeMaterialId; }
+    // The parts of the last build the host did not make, or made and could not finish (then
+    // removed again), by the name the host shows them under; empty when all were built.
+    const QStringList &refusedParts() const { return m_refusedParts; }
 
 protected:
     // The concrete block under the plate, its top at ztop; its id, 0 when none was made.
     SyElementId createConcreteBlock(const Platine &basePlate, double ztop) const;
     // A shear key of the section hanging Ln below the point; 0, after the warning, when the
-    // host cannot build the section.
-    SyElementId createShearKey(const QString &sectionName, double Ln, double z) const;
+    // host cannot build the section, and 0 with the key noted as refused when the host made
+    // it and could not finish it (the unfinished key is removed).
+    SyElementId createShearKey(const QString &sectionName, double Ln, double z);
+    // Appends a part the host made to the list; one it did not make (0) is noted by its name.
+    void keepPart(ISyAPI3DElementIDList *parts, SyElementId id, const QString &partName);
+    void noteRefused(const QString &partName);
     // Colour and material on one element.
     void paint(SyElementId id, int colour, SyMaterialId material) const;
     void name(SyElementId id, const QString &text) const;
@@ -57,4 +67,5 @@ protected:
     double m_eh = 200.0;
     double m_eb = 200.0;
     double m_df = 500.0;
+    QStringList m_refusedParts;
 };

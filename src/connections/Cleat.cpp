@@ -119,6 +119,11 @@ ISyAPI3DElementIDList *Cleat::createInHost(const HostXYZ &origin)
         m_factory->getVisualizationController()->setColor(result, m_colour);
         m_factory->getAttributeController()->setMaterial(result, material);
         m_factory->getAttributeController()->setName(result, hostChars(partName));
+    } else if (m_angleElementId != 0) {
+        // An angle the host made but could not finish would stay at the local origin, outside
+        // the connection: it goes, and the cleat counts as not built.
+        elements->deleteElements(m_factory->toElementIdList(m_angleElementId));
+        m_angleElementId = 0;
     }
 
     // Row i lies at top - e1 - i p1. The web bolts of kind 9 run from this cleat through the
@@ -153,15 +158,25 @@ SyElementId Cleat::buildCleatPlate(double length, const HostXYZ &origin, const H
     ISyAPI3DElementController *elements = m_factory->getElementController();
     const bool upwards = isEqualWithin(direction, HostXYZ{0.0, 0.0, 1.0}, directionTolerance);
     const double side = upwards ? 1.0 : -1.0;
-    ISyAPI3DElementIDList *plates = m_factory->createElementIdList();
-    plates->append(elements->createRectangularPanel(
+    const SyElementId legAlongWeb = elements->createRectangularPanel(
         m_a, m_t, length, {origin.x, origin.y + side * (m_b / 2.0 - m_t / 2.0), origin.z}, direction,
-        {0.0, -side, 0.0}));
-    plates->append(elements->createRectangularPanel(m_b, m_t, length,
-                                                    {origin.x - m_a / 2.0 + m_t / 2.0, origin.y, origin.z},
-                                                    direction, {1.0, 0.0, 0.0}));
+        {0.0, -side, 0.0});
+    const SyElementId legOnSupport = elements->createRectangularPanel(
+        m_b, m_t, length, {origin.x - m_a / 2.0 + m_t / 2.0, origin.y, origin.z}, direction, {1.0, 0.0, 0.0});
+    ISyAPI3DElementIDList *plates = m_factory->createElementIdList();
+    plates->append(legAlongWeb);
+    plates->append(legOnSupport);
     const ISyAPI3DElementIDList *joined = elements->joinElements(plates);
-    return joined && joined->count() > 0 ? joined->at(0) : 0;
+    if (joined && joined->count() > 0)
+        return joined->at(0);
+    // A leg alone is no angle: the plate made is not left behind.
+    ISyAPI3DElementIDList *made = m_factory->createElementIdList();
+    for (const SyElementId leg : {legAlongWeb, legOnSupport}) {
+        if (leg != 0)
+            made->append(leg);
+    }
+    elements->deleteElements(made);
+    return 0;
 }
 
 bool Cleat::writeBoltXml(XmlDocument &document, XmlElement &parent) const

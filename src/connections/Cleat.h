@@ -21,7 +21,8 @@ public:
     Cleat(const Cleat &) = delete;
     Cleat &operator=(const Cleat &) = delete;
 
-    // The angle (when the host finished it) and every bolt placed, in a new host list. The
+    // The angle (when the host finished it) and every bolt placed, in a new host list; an
+    // angle the host made and could not finish is removed again (angleElementId 0). The
     // origin: x at the face of the support, y at the face of the supported web on this
     // cleat's side, z at the joint's reference level.
     virtual ISyAPI3DElementIDList *createInHost(const HostXYZ &origin);
@@ -46,7 +47,8 @@ public:
 
 private:
     void parseProfile();
-    // The angle of two plates joined, for a section the host does not know; its id.
+    // The angle of two plates joined, for a section the host does not know; its id, 0 (and no
+    // plate left) when the host does not make both and join them.
     SyElementId buildCleatPlate(double length, const HostXYZ &origin, const HostXYZ &direction);
     void placeBolt(ISyAPI3DElementIDList *result, QStringList &loadedNames, const HostXYZ &first,
                    const HostXYZ &second) const;

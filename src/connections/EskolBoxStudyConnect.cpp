@@ -470,6 +470,12 @@ void EskolBoxStudyConnect::noteRefusedPart(const QString &part)
         m_refusedParts.append(part);
 }
 
+void EskolBoxStudyConnect::noteRefusedParts(const QStringList &parts)
+{
+    for (const QString &part : parts)
+        noteRefusedPart(part);
+}
+
 void EskolBoxStudyConnect::reportRefusedParts() const
 {
     const QString text =

@@ -111,6 +111,7 @@ protected:
     // A part of the design the host did not create while the parts are built (its name, as the
     // host names the part).
     void noteRefusedPart(const QString &part);
+    void noteRefusedParts(const QStringList &parts);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with

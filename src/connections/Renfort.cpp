@@ -85,3 +85,11 @@ void Renfort::finish(ISyAPI3DElementIDList *solids, SyMaterialId material) const
     m_factory->getAttributeController()->setMaterial(solids, material);
     m_factory->getAttributeController()->setName(solids, hostChars(CTranslate::instance()->reinforcementPart));
 }
+
+void Renfort::keepSolid(ISyAPI3DElementIDList *solids, SyElementId id)
+{
+    if (id != 0)
+        solids->append(id);
+    else if (!m_refusedParts.contains(CTranslate::instance()->reinforcementPart))
+        m_refusedParts.append(CTranslate::instance()->reinforcementPart);
+}

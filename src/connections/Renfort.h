@@ -5,6 +5,7 @@
 #include "syapi3d/SyAPI3D.h"
 
 #include <QString>
+#include <QStringList>
 
 class Platine;
 
@@ -33,6 +34,9 @@ public:
     // The reinforcement's values as properties (metres); the Up names at positions 0 and 2, the
     // Dn names elsewhere.
     virtual bool writeXml(XmlDocument &document, XmlElement &parent) const;
+    // The solids of the last build the host did not make, by the name the host shows them
+    // under; empty when every solid was made.
+    const QStringList &refusedParts() const { return m_refusedParts; }
 
 protected:
     // The places in the joint's local frame.
@@ -46,6 +50,8 @@ protected:
     void writeTypeName(XmlDocument &document, XmlElement &parent) const;
     // Colour, material and the name "Reinforcement" on the solids built.
     void finish(ISyAPI3DElementIDList *solids, SyMaterialId material) const;
+    // A solid the host made goes into the list; one it did not make (0) is noted as refused.
+    void keepSolid(ISyAPI3DElementIDList *solids, SyElementId id);
 
     ISyAPI3DControllerFactory *m_factory;
     SyMaterialId m_materialId;
@@ -55,4 +61,5 @@ protected:
     double m_angle;
     double m_hp;
     const double m_weldedPlateThickness = 14.0;
+    QStringList m_refusedParts;
 };

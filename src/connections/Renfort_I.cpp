@@ -23,6 +23,7 @@ HostXYZ Renfort_I::offsetForPosition(const int &position) const
 ISyAPI3DElementIDList *Renfort_I::createInHost(const Platine &endPlate)
 {
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
+    m_refusedParts.clear();
     if (isKnownPlace()) {
         const double x0 = plateFace(endPlate.thickness());
         const HostXYZ d = outwardDirection();
@@ -39,8 +40,8 @@ ISyAPI3DElementIDList *Renfort_I::createInHost(const Platine &endPlate)
         ISyAPI3DVertexList *outline = m_factory->createVertexList();
         for (const HostXYZ &p : {p0, p1, p2, p3, p4, p0})
             outline->append(p);
-        result->append(m_factory->getElementController()->createPolygonPlate(outline, m_tr, {1.0, 0.0, 0.0},
-                                                                             {0.0, 0.0, 1.0}));
+        keepSolid(result, m_factory->getElementController()->createPolygonPlate(outline, m_tr, {1.0, 0.0, 0.0},
+                                                                                {0.0, 0.0, 1.0}));
     }
     finish(result, m_materialId);
     return result;

@@ -12,14 +12,15 @@ Renfort_P::Renfort_P(ISyAPI3DControllerFactory *factory, int gradeCode, int colo
 ISyAPI3DElementIDList *Renfort_P::createInHost(const Platine &)
 {
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
+    m_refusedParts.clear();
     const double c = m_columnDepth / 2.0;
     for (const double side : {-1.0, 1.0}) {
         ISyAPI3DVertexList *outline = m_factory->createVertexList();
         for (const HostXYZ &p : {HostXYZ{side * c, 0.0, 0.0}, HostXYZ{side * (c + m_br), 0.0, 0.0},
                                  HostXYZ{side * c, 0.0, m_hr}, HostXYZ{side * c, 0.0, 0.0}})
             outline->append(p);
-        result->append(m_factory->getElementController()->createPolygonPlate(outline, m_er, {0.0, 0.0, 1.0},
-                                                                             {0.0, 1.0, 0.0}));
+        keepSolid(result, m_factory->getElementController()->createPolygonPlate(outline, m_er, {0.0, 0.0, 1.0},
+                                                                                {0.0, 1.0, 0.0}));
     }
     finish(result, m_materialId);
     return result;

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -331,10 +332,12 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
                 noteRefusedPart(m_translate->stiffenerPart);
         }
     }
-    appendIds(all, m_lower1->createInHost(*m_firstPlate));
-    appendIds(all, m_lower2->createInHost(*m_secondPlate));
-    appendIds(all, m_upper1->createInHost(*m_firstPlate));
-    appendIds(all, m_upper2->createInHost(*m_secondPlate));
+    for (const auto &[reinforcement, plate] :
+         {std::pair{m_lower1.get(), m_firstPlate.get()}, std::pair{m_lower2.get(), m_secondPlate.get()},
+          std::pair{m_upper1.get(), m_firstPlate.get()}, std::pair{m_upper2.get(), m_secondPlate.get()}}) {
+        appendIds(all, reinforcement->createInHost(*plate));
+        noteRefusedParts(reinforcement->refusedParts());
+    }
     for (Platine *plate : {m_firstPlate.get(), m_secondPlate.get()}) {
         appendIds(all, plate->createInHost());
         if (plate->plateElementId() != 0)

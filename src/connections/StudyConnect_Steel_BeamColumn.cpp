@@ -297,10 +297,12 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
         addStiffener(m_lowerStiffener.get(), m_lowerReinforcement->offsetForPosition(1), 0.0);
     if (m_webPlate && m_parameters.lower.type == ReinforcementHaunch && m_lowerReinforcement)
         addStiffener(m_webPlate.get(), m_lowerReinforcement->offsetForPosition(5), m_jointAngle);
-    if (m_lowerReinforcement)
-        appendIds(all, m_lowerReinforcement->createInHost(*m_endPlate));
-    if (m_upperReinforcement)
-        appendIds(all, m_upperReinforcement->createInHost(*m_endPlate));
+    for (Renfort *reinforcement : {m_lowerReinforcement.get(), m_upperReinforcement.get()}) {
+        if (!reinforcement)
+            continue;
+        appendIds(all, reinforcement->createInHost(*m_endPlate));
+        noteRefusedParts(reinforcement->refusedParts());
+    }
     appendIds(all, m_endPlate->createInHost());
     if (m_endPlate->plateElementId() != 0)
         plates->append(m_endPlate->plateElementId());

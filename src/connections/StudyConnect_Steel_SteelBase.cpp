@@ -425,10 +425,14 @@ void StudyConnect_Steel_SteelBase::createPartsInHost()
     deleteHostParts(false);
     ISyAPI3DElementIDList *parts = host.factory->createElementIdList();
     host.utility->beginModelChange();
-    if (m_gussets)
+    if (m_gussets) {
         parts->appendList(m_gussets->createInHost(*m_basePlate));
-    if (m_foundation)
+        noteRefusedParts(m_gussets->refusedParts());
+    }
+    if (m_foundation) {
         parts->appendList(m_foundation->createInHost(*m_basePlate));
+        noteRefusedParts(m_foundation->refusedParts());
+    }
     parts->appendList(m_basePlate->createInHost());
     if (m_basePlate->plateElementId() == 0)
         noteRefusedPart(supportName());

@@ -1,5 +1,5 @@
 // One cleat of a cleated joint built in the simulated host: the legs read from the angle's
-// name, the angle as a section or as two plates, the host's status before it is finished, the
+// name, the angle as a section or as two plates, an angle the host could not finish removed, the
 // bolt rows of both kinds and the bolt properties.
 
 #include "connections/Cleat.h"
@@ -67,7 +67,7 @@ private slots:
     void boltRows();
     void angleAsSection();
     void unknownSectionGivesTwoPlates();
-    void unfinishedAngleIsLeftOut();
+    void unfinishedAngleIsRemoved();
     void boltXml();
 
 private:
@@ -218,7 +218,7 @@ void TestCleat::unknownSectionGivesTwoPlates()
     QCOMPARE(std::round(angle->width * angle->height), 80.0 * 80.0);
 }
 
-void TestCleat::unfinishedAngleIsLeftOut()
+void TestCleat::unfinishedAngleIsRemoved()
 {
     SceneBuilder s = scene();
     s.host().defineSection(kEqualAngleInHost, 80, 80, 0);
@@ -226,14 +226,12 @@ void TestCleat::unfinishedAngleIsLeftOut()
     cleat->setBolt(0, 16, 6, 8.0, 12.0);
     cleat->setBoltCount(2);
     const ISyAPI3DElementIDList *result = cleat->createInHost({0.0, -4.0, 500.0});
-    // The bolts are placed; the angle stays in the model as the host left it.
+    // The bolts are placed; the angle the host could not finish is not left in the model.
     QCOMPARE(result->count(), 4);
-    for (int i = 0; i < result->count(); ++i)
-        QVERIFY(result->at(i) != cleat->angleElementId());
-    const SimElement *angle = s.host().element(cleat->angleElementId());
-    QVERIFY(angle);
-    QVERIFY(near(angle->start, {0.0, -4.0, 270.0}));
-    QVERIFY(angle->name != CTranslate::instance()->cleatPart);
+    QCOMPARE(boltsOf(s.host(), result).size(), 4);
+    QCOMPARE(cleat->angleElementId(), SyElementId(0));
+    QCOMPARE(s.host().elements().size(), std::size_t(4));
+    QCOMPARE(s.host().recorder().count(QStringLiteral("createSectionElement")), 1);
     QVERIFY(!s.host().recorder().operations().contains(QStringLiteral("ISyAPI3DElementController::moveElements")));
 }
 

@@ -1,6 +1,7 @@
 // The foundation parts under a column's base plate built in the simulated host: the grout pad
 // cut to its slope, the shear key and the shear plate (with the warning for a section the host
-// lacks), the concrete block, its dimensions and the shear plate's steel.
+// lacks), the concrete block, its dimensions and the shear plate's steel; the parts the host
+// does not make, or makes and cannot finish, named and none left outside the list.
 
 #include "connections/Ancrage.h"
 #include "connections/Ancrage_A2.h"
@@ -61,6 +62,8 @@ private slots:
     void solidsPerShearType();
     void blockUnderPadOrPlate_data();
     void blockUnderPadOrPlate();
+    void partsTheHostDoesNotBuild_data();
+    void partsTheHostDoesNotBuild();
     void gradeMaterial_data();
     void gradeMaterial();
 };
@@ -253,6 +256,63 @@ void TestFoundationParts::blockUnderPadOrPlate()
         QVERIFY(near(plateZ.high, -tp) && near(plateZ.low, -tp - 11.0));
         QVERIFY(plateZ.low >= z.low && plateZ.high <= z.high);
     }
+}
+
+void TestFoundationParts::partsTheHostDoesNotBuild_data()
+{
+    QTest::addColumn<int>("shearType");
+    QTest::addColumn<int>("refusedPanel"); // the panel the host does not make, from 1; 0 none
+    QTest::addColumn<bool>("keyUnfinished"); // the host makes the key's section and cannot finish it
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<int>("solids");
+    const QString r = QStringLiteral("Reinforcement");
+    const QString c = QStringLiteral("Concrete support");
+    QTest::newRow("all built") << 1 << 0 << false << QStringList() << 3;
+    QTest::newRow("grout pad refused") << 0 << 1 << false << QStringList{r} << 1;
+    QTest::newRow("block under the pad refused") << 0 << 2 << false << QStringList{c} << 1;
+    QTest::newRow("pad of a shear key refused") << 1 << 1 << false << QStringList{r} << 2;
+    QTest::newRow("shear key not finished") << 1 << 0 << true << QStringList{r} << 2;
+    QTest::newRow("shear plate refused") << 2 << 1 << false << QStringList{r} << 2;
+    QTest::newRow("block under the shear plate refused") << 2 << 2 << false << QStringList{c} << 2;
+    QTest::newRow("key of a shear plate not finished") << 2 << 0 << true << QStringList{r} << 2;
+    QTest::newRow("key not finished and block refused") << 1 << 2 << true << QStringList{c, r} << 1;
+}
+
+void TestFoundationParts::partsTheHostDoesNotBuild()
+{
+    QFETCH(int, shearType);
+    QFETCH(int, refusedPanel);
+    QFETCH(bool, keyUnfinished);
+    QFETCH(QStringList, refused);
+    QFETCH(int, solids);
+    SceneBuilder s = scene();
+    s.host().defineSection(QStringLiteral("IPE 80"), 46, 80, keyUnfinished ? 0 : -1);
+    if (refusedPanel > 0)
+        s.host().refuseCreation(QStringLiteral("createRectangularPanel"), refusedPanel);
+    MessageBoxAnswers boxes;
+    const auto plate = basePlate(s.factory());
+    std::unique_ptr<Ancrage> foundation;
+    if (shearType == 0)
+        foundation = std::make_unique<Ancrage>(s.factory(), columnMaterial, concreteMaterial, columnColour, 0,
+                                               0.7853981633974483, hs);
+    else if (shearType == 1)
+        foundation = std::make_unique<Ancrage_A2>(s.factory(), columnMaterial, concreteMaterial, columnColour, 1,
+                                                  0.7853981633974483, hs, 100.0, QStringLiteral("IPE 80"));
+    else
+        foundation = std::make_unique<Ancrage_A3>(s.factory(), columnMaterial, concreteMaterial, columnColour, 2, hp,
+                                                  bp, 11.0, 100.0, QStringLiteral("IPE 80"));
+    const ISyAPI3DElementIDList *list = foundation->createInHost(*plate);
+    QCOMPARE(foundation->refusedParts(), refused);
+    // What the list names is all the host holds: no part stays behind outside it.
+    QCOMPARE(list->count(), solids);
+    QCOMPARE(s.host().elements().size(), std::size_t(solids));
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY(s.host().element(list->at(i)));
+    // The host knows the key's section: no warning that it is missing.
+    QCOMPARE(boxes.asked().size(), 0);
+    // A second build that the host allows starts afresh.
+    foundation->createInHost(*plate);
+    QCOMPARE(foundation->refusedParts(), keyUnfinished ? QStringList{QStringLiteral("Reinforcement")} : QStringList());
 }
 
 void TestFoundationParts::gradeMaterial_data()

@@ -1,5 +1,6 @@
 // The reinforcements of end-plate connections and column bases built in the simulated host:
-// plate extensions, rib stiffeners, gussets and haunches, and their property writers.
+// plate extensions, rib stiffeners, gussets and haunches, their property writers, and the
+// solids the host refuses named.
 
 #include "connections/Platine.h"
 #include "connections/Renfort.h"
@@ -71,6 +72,8 @@ private slots:
     void gussetsSymmetric_data();
     void gussetsSymmetric();
     void unknownPlaceBuildsNothing();
+    void solidsTheHostRefuses_data();
+    void solidsTheHostRefuses();
 
 private:
     std::unique_ptr<Platine> endPlate(ISyAPI3DControllerFactory *factory) const
@@ -364,6 +367,47 @@ void TestReinforcements::unknownPlaceBuildsNothing()
     QCOMPARE(rib.createInHost(*endPlate(s.factory()))->count(), 0);
     QVERIFY(s.host().elements().empty());
     QCOMPARE(s.host().recorder().count("setName"), 2); // the naming still runs, on the empty lists
+}
+
+void TestReinforcements::solidsTheHostRefuses_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("refusedPlate"); // the outline plate the host does not make, from 1; 0 none
+    QTest::addColumn<int>("solids");
+    const Maker rib = [](ISyAPI3DControllerFactory *f, int position) {
+        return std::make_unique<Renfort_I>(f, 0, 1, position, 0.0, 200.0, 150.0, 100.0, 20.0, 12.0);
+    };
+    const Maker gussets = [](ISyAPI3DControllerFactory *f, int position) {
+        return std::make_unique<Renfort_P>(f, 0, 1, position, 300.0, 250.0, 120.0, 15.0);
+    };
+    QTest::newRow("rib stiffener built") << rib << 0 << 0 << 1;
+    QTest::newRow("rib stiffener refused") << rib << 0 << 1 << 0;
+    QTest::newRow("lower rib stiffener refused") << rib << 5 << 1 << 0;
+    QTest::newRow("gussets built") << gussets << 1 << 0 << 2;
+    QTest::newRow("first gusset refused") << gussets << 1 << 1 << 1;
+    QTest::newRow("second gusset refused") << gussets << 1 << 2 << 1;
+}
+
+void TestReinforcements::solidsTheHostRefuses()
+{
+    QFETCH(Maker, make);
+    QFETCH(int, position);
+    QFETCH(int, refusedPlate);
+    QFETCH(int, solids);
+    SceneBuilder s = scene();
+    const std::unique_ptr<Renfort> reinforcement = make(s.factory(), position);
+    if (refusedPlate > 0)
+        s.host().refuseCreation(QStringLiteral("createPolygonPlate"), refusedPlate);
+    const ISyAPI3DElementIDList *list = reinforcement->createInHost(*endPlate(s.factory()));
+    QCOMPARE(list->count(), solids);
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY(s.host().element(list->at(i)));
+    QCOMPARE(reinforcement->refusedParts(),
+             refusedPlate > 0 ? QStringList{QStringLiteral("Reinforcement")} : QStringList());
+    // Built again while the host makes every plate: nothing refused is left over.
+    reinforcement->createInHost(*endPlate(s.factory()));
+    QCOMPARE(reinforcement->refusedParts(), QStringList());
 }
 
 QTEST_MAIN(TestReinforcements)
