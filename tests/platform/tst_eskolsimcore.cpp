@@ -154,7 +154,8 @@ void TestEskolSimCore::textsArriveUnitForUnit()
 {
     QFETCH(QString, name);
     Program program;
-    const QString file = program.exchange(QStringLiteral("r"), exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter")));
+    const QString file =
+        program.exchange(QStringLiteral("r"), exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter")));
     QCOMPARE(program.create(name, QStringLiteral("WStrRafter"), file), 1L);
     QCOMPARE(program.core.project().studies().size(), 1);
     QCOMPARE(program.core.project().studies().first().name, name);

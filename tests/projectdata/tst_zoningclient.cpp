@@ -460,8 +460,9 @@ private slots:
         QTest::addColumn<QByteArray>("value"); // as the reply writes it
         QTest::addColumn<QString>("storedKey");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("lone high surrogate after a NUL") << QStringLiteral("Snow_Region") << QByteArray(R"("\u0000C2\ud800")")
-                                                         << QStringLiteral("VX_Snow_Region") << QStringLiteral("C2");
+        QTest::newRow("lone high surrogate after a NUL")
+            << QStringLiteral("Snow_Region") << QByteArray(R"("\u0000C2\ud800")") << QStringLiteral("VX_Snow_Region")
+            << QStringLiteral("C2");
         QTest::newRow("lone low surrogate after a NUL")
             << QStringLiteral("Project_Street") << QByteArray(R"("1 rue\u0000 Haute\udfff")")
             << QStringLiteral("VX_Project_Address") << QStringLiteral("1 rue Haute");
@@ -471,8 +472,9 @@ private slots:
         QTest::newRow("a pair kept, its halves alone dropped")
             << QStringLiteral("Project_City") << QByteArray(R"("\udc00Cham\ud83c\udfd4onix\ud83c")")
             << QStringLiteral("VX_Project_City") << QStringLiteral("Cham\U0001F3D4onix");
-        QTest::newRow("low before high is no pair") << QStringLiteral("Project_City") << QByteArray(R"("Lyon\udfd4\ud83c")")
-                                                    << QStringLiteral("VX_Project_City") << QStringLiteral("Lyon");
+        QTest::newRow("low before high is no pair")
+            << QStringLiteral("Project_City") << QByteArray(R"("Lyon\udfd4\ud83c")") << QStringLiteral("VX_Project_City")
+            << QStringLiteral("Lyon");
     }
     void replyTextsFilteredUnitByUnit()
     {
