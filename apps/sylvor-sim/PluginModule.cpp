@@ -1,6 +1,7 @@
 #include "PluginModule.h"
 
 #include "simhost/SimHost.h"
+#include "windows/WideText.h"
 
 #include <QFileInfo>
 
@@ -47,7 +48,7 @@ bool PluginModule::load(const QString &path, QString *error)
 QString PluginModule::name() const
 {
     const char16_t *text = m_name ? m_name() : nullptr;
-    return text ? QString::fromUtf16(text) : QFileInfo(m_library.fileName()).baseName();
+    return text ? wideText(text) : QFileInfo(m_library.fileName()).baseName();
 }
 
 bool PluginModule::init(ISyAPI3DControllerFactory *factory) { return m_init && m_init(factory); }

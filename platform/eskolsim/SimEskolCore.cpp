@@ -3,6 +3,7 @@
 #include "eskolsim/SimEskolAnswerFiles.h"
 #include "eskolsim/SimEskolRequests.h"
 #include "windows/RegistryStore.h"
+#include "windows/WideText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +19,6 @@ const char *const kUserVersions[] = {"6.3.2", "6.3.1", "6.3.0"};
 // The type of the study that holds the project's one set of general hypotheses (site, snow,
 // wind and seism): each one sent takes the place of the last.
 const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
-
-QString text(const char16_t *value)
-{
-    return value ? QString::fromUtf16(value) : QString();
-}
 
 HResult answered(long *answer, long value)
 {
@@ -88,7 +84,7 @@ void SimEskolCore::projectChanged()
 
 HResult SimEskolCore::Init(const char16_t *application, long mode, long *answer)
 {
-    if (text(application) != kApplication)
+    if (wideText(application) != kApplication)
         return answered(answer, 0);
     m_sessionStarted = true;
     m_mode = mode;
@@ -123,7 +119,7 @@ HResult SimEskolCore::Show(long *answer)
 
 HResult SimEskolCore::OpenProject(const char16_t *file, long *answer)
 {
-    const QString path = text(file);
+    const QString path = wideText(file);
     if (!m_sessionStarted || !QDir::isAbsolutePath(path))
         return answered(answer, 0);
     const SimEskolProject::Open opened = m_project.open(path);
@@ -143,7 +139,7 @@ HResult SimEskolCore::OpenProject(const char16_t *file, long *answer)
 
 HResult SimEskolCore::SaveProject(const char16_t *file, long *answer)
 {
-    const QString path = text(file);
+    const QString path = wideText(file);
     if (!m_sessionStarted || !QDir::isAbsolutePath(path) || m_project.isReadOnly()
         || (m_project.needsNewName() && QFileInfo(path) == QFileInfo(m_project.file())))
         return answered(answer, 0);
@@ -155,7 +151,7 @@ HResult SimEskolCore::SaveProject(const char16_t *file, long *answer)
 
 HResult SimEskolCore::CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file, long *answer)
 {
-    return answered(answer, createStudy(text(name), text(type), text(file)));
+    return answered(answer, createStudy(wideText(name), wideText(type), wideText(file)));
 }
 
 long SimEskolCore::createStudy(const QString &name, const QString &type, const QString &file)
@@ -194,7 +190,7 @@ long SimEskolCore::createStudy(const QString &name, const QString &type, const Q
 
 HResult SimEskolCore::ChangeCurrentStudy(const char16_t *name, long *answer)
 {
-    const QString study = text(name);
+    const QString study = wideText(name);
     if (!m_sessionStarted || !m_project.study(study))
         return answered(answer, 0);
     m_currentStudy = study;
@@ -203,7 +199,7 @@ HResult SimEskolCore::ChangeCurrentStudy(const char16_t *name, long *answer)
 
 HResult SimEskolCore::RemoveStudy(const char16_t *name, long *answer)
 {
-    const QString study = text(name);
+    const QString study = wideText(name);
     if (!m_sessionStarted || !m_project.removeStudy(study))
         return answered(answer, 0);
     if (m_currentStudy == study)
@@ -214,7 +210,7 @@ HResult SimEskolCore::RemoveStudy(const char16_t *name, long *answer)
 
 HResult SimEskolCore::GetStudyInfo(const char16_t *name, const char16_t *request, long *answer)
 {
-    return answered(answer, studyInfo(text(name), text(request)));
+    return answered(answer, studyInfo(wideText(name), wideText(request)));
 }
 
 long SimEskolCore::studyInfo(const QString &name, const QString &request)

@@ -3,6 +3,7 @@
 #include "simhost/SimCallText.h"
 #include "simhost/SimElementType.h"
 #include "simhost/SimHost.h"
+#include "windows/WideText.h"
 
 using SimCallText::join;
 
@@ -32,7 +33,7 @@ void SimAttributeController::setTextOf(const char *operation, const ISyAPI3DElem
                                        const char16_t *text, QString SimElement::*field)
 {
     m_host.record(controller, operation, join(elements, text));
-    const QString value = fromHostText(text);
+    const QString value = wideText(text);
     forEachElement(m_host, elements, [&](SimElement &e) { e.*field = value; });
 }
 
@@ -118,7 +119,7 @@ void SimAttributeController::setUserAttribute(const ISyAPI3DElementIDList *eleme
                                               const char16_t *text)
 {
     m_host.record(controller, "setUserAttribute", join(elements, number, text));
-    const QString value = fromHostText(text);
+    const QString value = wideText(text);
     forEachElement(m_host, elements, [&](SimElement &e) { e.userAttributes[number] = value; });
 }
 
@@ -138,7 +139,7 @@ ISyAPI3DString *SimAttributeController::getUserAttributeName(int number)
 void SimAttributeController::setUserAttributeName(int number, const char16_t *name)
 {
     m_host.record(controller, "setUserAttributeName", join(number, name));
-    m_host.project().userAttributeNames[number] = fromHostText(name);
+    m_host.project().userAttributeNames[number] = wideText(name);
 }
 
 // ---- Element notes and placed standard elements ------------------------------------------

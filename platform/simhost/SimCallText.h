@@ -4,6 +4,7 @@
 #include "simhost/SimElementIdList.h"
 #include "simhost/SimString.h"
 #include "simhost/SimVertexList.h"
+#include "windows/WideText.h"
 
 #include <QStringList>
 
@@ -17,7 +18,7 @@ std::enable_if_t<std::is_arithmetic_v<T>, QString> of(T value)
     return QString::number(value);
 }
 inline QString of(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-inline QString of(const char16_t *text) { return of(fromHostText(text)); }
+inline QString of(const char16_t *text) { return of(wideText(text)); }
 inline QString of(const HostXYZ &p)
 {
     return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z);

@@ -2,6 +2,7 @@
 
 #include "simhost/SimCallText.h"
 #include "simhost/SimHost.h"
+#include "windows/WideText.h"
 
 using SimCallText::join;
 
@@ -12,13 +13,13 @@ const char *const controller = "ISyAPI3DContainerController";
 bool SimContainerController::containerExists(const char16_t *name)
 {
     m_host.record(controller, "containerExists", join(name));
-    return m_host.containers().contains(fromHostText(name));
+    return m_host.containers().contains(wideText(name));
 }
 
 bool SimContainerController::createContainer(const char16_t *name)
 {
     m_host.record(controller, "createContainer", join(name));
-    const QString key = fromHostText(name);
+    const QString key = wideText(name);
     if (key.isEmpty() || m_host.containers().contains(key))
         return false;
     m_host.containers().insert(key, {});
@@ -28,19 +29,19 @@ bool SimContainerController::createContainer(const char16_t *name)
 void SimContainerController::deleteContainer(const char16_t *name)
 {
     m_host.record(controller, "deleteContainer", join(name));
-    m_host.containers().remove(fromHostText(name));
+    m_host.containers().remove(wideText(name));
 }
 
 ISyAPI3DElementIDList *SimContainerController::getContainerElements(const char16_t *name)
 {
     m_host.record(controller, "getContainerElements", join(name));
-    return m_host.newIdList(m_host.containers().value(fromHostText(name)));
+    return m_host.newIdList(m_host.containers().value(wideText(name)));
 }
 
 void SimContainerController::addToContainer(const char16_t *name, const ISyAPI3DElementIDList *elements)
 {
     m_host.record(controller, "addToContainer", join(name, elements));
-    const auto it = m_host.containers().find(fromHostText(name));
+    const auto it = m_host.containers().find(wideText(name));
     if (it == m_host.containers().end())
         return;
     for (SyElementId id : idsOf(elements)) {
@@ -52,7 +53,7 @@ void SimContainerController::addToContainer(const char16_t *name, const ISyAPI3D
 void SimContainerController::removeFromContainer(const char16_t *name, const ISyAPI3DElementIDList *elements)
 {
     m_host.record(controller, "removeFromContainer", join(name, elements));
-    const auto it = m_host.containers().find(fromHostText(name));
+    const auto it = m_host.containers().find(wideText(name));
     if (it == m_host.containers().end())
         return;
     for (SyElementId id : idsOf(elements))

@@ -5,6 +5,7 @@
 #include "simhost/SimHost.h"
 #include "simhost/SimPartShapes.h"
 #include "simhost/SimPolygonList.h"
+#include "windows/WideText.h"
 
 #include <QSet>
 
@@ -448,7 +449,7 @@ SyElementId SimElementController::createSectionElement(const char16_t *section, 
                                                        const HostXYZ &xDirection, const HostXYZ &zDirection)
 {
     m_host.record(controller, "createSectionElement", join(section, length, origin, xDirection, zDirection));
-    const QString name = fromHostText(section);
+    const QString name = wideText(section);
     const SimSection *size = m_host.section(name);
     if (m_host.creationRefused(QStringLiteral("createSectionElement")) || !size || !isSize(length)
         || !isFinite(origin) || SimGeometry::norm(xDirection) == 0.0) {

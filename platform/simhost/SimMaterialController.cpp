@@ -2,6 +2,7 @@
 
 #include "simhost/SimCallText.h"
 #include "simhost/SimHost.h"
+#include "windows/WideText.h"
 
 using SimCallText::join;
 
@@ -12,7 +13,7 @@ const char *const controller = "ISyAPI3DMaterialController";
 SyMaterialId SimMaterialController::getMaterialId(const char16_t *name)
 {
     m_host.record(controller, "getMaterialId", join(name));
-    return m_host.materialId(fromHostText(name));
+    return m_host.materialId(wideText(name));
 }
 
 ISyAPI3DString *SimMaterialController::getMaterialName(SyMaterialId id)
@@ -40,7 +41,7 @@ ISyAPI3DElementIDList *SimMaterialController::getMaterialIds()
 SyMaterialId SimMaterialController::createMaterial(const char16_t *name)
 {
     m_host.record(controller, "createMaterial", join(name));
-    const QString text = fromHostText(name);
+    const QString text = wideText(name);
     return text.isEmpty() ? 0 : m_host.addMaterial(text);
 }
 
@@ -48,12 +49,12 @@ void SimMaterialController::setMaterialGroup(SyMaterialId id, const char16_t *gr
 {
     m_host.record(controller, "setMaterialGroup", join(id, group));
     if (SimMaterial *m = m_host.material(id))
-        m->group = fromHostText(group);
+        m->group = wideText(group);
 }
 
 void SimMaterialController::setMaterialGrade(SyMaterialId id, const char16_t *grade)
 {
     m_host.record(controller, "setMaterialGrade", join(id, grade));
     if (SimMaterial *m = m_host.material(id))
-        m->grade = fromHostText(grade);
+        m->grade = wideText(grade);
 }

@@ -3,6 +3,7 @@
 #include "simhost/SimCallText.h"
 #include "simhost/SimHost.h"
 #include "simhost/SimStringList.h"
+#include "windows/WideText.h"
 
 using SimCallText::join;
 
@@ -19,14 +20,14 @@ ISyAPI3DStringList *SimStandardElementController::getLoadedElementNames()
 void SimStandardElementController::loadElementFile(const char16_t *path)
 {
     m_host.record(controller, "loadElementFile", join(path));
-    m_host.loadStandardElementFile(fromHostText(path));
+    m_host.loadStandardElementFile(wideText(path));
 }
 
 SyElementId SimStandardElementController::placeElement(const char16_t *name, const HostXYZ &first,
                                                        const HostXYZ &second)
 {
     m_host.record(controller, "placeElement", join(name, first, second));
-    return m_host.placeStandardElement(fromHostText(name), first, second);
+    return m_host.placeStandardElement(wideText(name), first, second);
 }
 
 bool SimStandardElementController::isPlacementValid(SyElementId id)

@@ -20,12 +20,3 @@ public:
 private:
     std::u16string m_text;
 };
-
-// The text of a UTF-16 argument handed to the host (empty for null), unit for unit: a leading
-// U+FEFF or U+FFFE is a character of the text, not a byte-order mark.
-inline QString fromHostText(const char16_t *text)
-{
-    if (!text)
-        return QString();
-    return QString(reinterpret_cast<const QChar *>(text), int(std::char_traits<char16_t>::length(text)));
-}

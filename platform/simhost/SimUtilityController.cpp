@@ -2,6 +2,7 @@
 
 #include "simhost/SimCallText.h"
 #include "simhost/SimHost.h"
+#include "windows/WideText.h"
 
 using SimCallText::join;
 
@@ -57,7 +58,7 @@ std::uintptr_t SimUtilityController::getMainWindowHandle()
 void SimUtilityController::resetHostText(const char16_t *text, int first, int second)
 {
     m_host.record(controller, "resetHostText", join(text, first, second));
-    m_host.project().hostText = fromHostText(text);
+    m_host.project().hostText = wideText(text);
 }
 
 void SimUtilityController::beginHostSequence()
@@ -87,21 +88,21 @@ void SimUtilityController::endModelChange()
 ISyAPI3DString *SimUtilityController::getProjectData(const char16_t *key)
 {
     m_host.record(controller, "getProjectData", join(key));
-    return m_host.newString(m_host.project().data.value(fromHostText(key)));
+    return m_host.newString(m_host.project().data.value(wideText(key)));
 }
 
 void SimUtilityController::setProjectData(const char16_t *key, const char16_t *text)
 {
     m_host.record(controller, "setProjectData", join(key, text));
     const int limit = m_host.project().projectDataLimit;
-    const QString value = fromHostText(text);
-    m_host.project().data[fromHostText(key)] = limit > 0 ? value.left(limit) : value;
+    const QString value = wideText(text);
+    m_host.project().data[wideText(key)] = limit > 0 ? value.left(limit) : value;
 }
 
 void SimUtilityController::removeProjectData(const char16_t *key)
 {
     m_host.record(controller, "removeProjectData", join(key));
-    m_host.project().data.remove(fromHostText(key));
+    m_host.project().data.remove(wideText(key));
 }
 
 ISyAPI3DString *SimUtilityController::getProjectUserAttributeName(int number)
@@ -113,31 +114,31 @@ ISyAPI3DString *SimUtilityController::getProjectUserAttributeName(int number)
 void SimUtilityController::setProjectUserAttributeName(int number, const char16_t *name)
 {
     m_host.record(controller, "setProjectUserAttributeName", join(number, name));
-    m_host.project().attributeNames[number] = fromHostText(name);
+    m_host.project().attributeNames[number] = wideText(name);
 }
 
 void SimUtilityController::setProjectUserAttribute(int number, const char16_t *text)
 {
     m_host.record(controller, "setProjectUserAttribute", join(number, text));
-    m_host.project().attributeValues[number] = fromHostText(text);
+    m_host.project().attributeValues[number] = wideText(text);
 }
 
 bool SimUtilityController::isAutoStartPlugin(const char16_t *name)
 {
     m_host.record(controller, "isAutoStartPlugin", join(name));
-    return m_host.project().autoStartPlugins.contains(fromHostText(name));
+    return m_host.project().autoStartPlugins.contains(wideText(name));
 }
 
 void SimUtilityController::addAutoStartPlugin(const char16_t *name)
 {
     m_host.record(controller, "addAutoStartPlugin", join(name));
-    m_host.project().autoStartPlugins.insert(fromHostText(name));
+    m_host.project().autoStartPlugins.insert(wideText(name));
 }
 
 void SimUtilityController::removeAutoStartPlugin(const char16_t *name)
 {
     m_host.record(controller, "removeAutoStartPlugin", join(name));
-    m_host.project().autoStartPlugins.remove(fromHostText(name));
+    m_host.project().autoStartPlugins.remove(wideText(name));
 }
 
 void SimUtilityController::showProjectDataDialog()
@@ -156,7 +157,7 @@ ISyAPI3DString *SimUtilityController::text(const char *operation, const QString 
 void SimUtilityController::setText(const char *operation, const char16_t *value, QString &field)
 {
     m_host.record(controller, operation, join(value));
-    field = fromHostText(value);
+    field = wideText(value);
 }
 
 double SimUtilityController::number(const char *operation, double value)

@@ -1,12 +1,14 @@
 #include "eskol/BoxServerProxy.h"
 
 #include "windows/ComChannel.h"
+#include "windows/WideText.h"
 
 namespace {
 
+// A text argument as it goes on the wire: a null one as the empty text.
 QVariant text(const char16_t *value)
 {
-    return value ? QString::fromUtf16(value) : QString(QLatin1String(""));
+    return value ? wideText(value) : QString(QLatin1String(""));
 }
 
 } // namespace

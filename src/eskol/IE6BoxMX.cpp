@@ -10,6 +10,7 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "windows/ComChannel.h"
 #include "windows/ComRuntime.h"
+#include "windows/WideText.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -20,11 +21,6 @@ const QString kPrefix = QStringLiteral("     ESKOL ");
 const QString kClient = QStringLiteral(" (IE6BoxMX)");
 const QString kSeparator = QStringLiteral(" - ");
 const char16_t kApplication[] = u"ESKOL";
-
-QString text(const char16_t *value)
-{
-    return value ? QString::fromUtf16(value) : QString();
-}
 
 const char16_t *orEmpty(const char16_t *value)
 {
@@ -188,7 +184,7 @@ long IE6BoxMX::ShowESKOL()
 long IE6BoxMX::OpenProject(const char16_t *file)
 {
     const QString method = QStringLiteral("OpenProject");
-    return callServer(method, line(method, text(file)),
+    return callServer(method, line(method, wideText(file)),
                       [&](IBoxServer &server, long *answer) { return server.OpenProject(orEmpty(file), answer); },
                       false);
 }
@@ -196,7 +192,7 @@ long IE6BoxMX::OpenProject(const char16_t *file)
 long IE6BoxMX::SaveProject(const char16_t *file)
 {
     const QString method = QStringLiteral("SaveProject");
-    return callServer(method, line(method, text(file)),
+    return callServer(method, line(method, wideText(file)),
                       [&](IBoxServer &server, long *answer) { return server.SaveProject(orEmpty(file), answer); },
                       false);
 }
@@ -204,8 +200,8 @@ long IE6BoxMX::SaveProject(const char16_t *file)
 long IE6BoxMX::CreateStudy(const char16_t *name, const char16_t *type, const char16_t *file)
 {
     const QString method = QStringLiteral("CreateStudy");
-    const QString call = QStringLiteral("STUDY : ") + text(name) + QStringLiteral(" TYPE : ") + text(type)
-        + QStringLiteral(" FILE : ") + text(file);
+    const QString call = QStringLiteral("STUDY : ") + wideText(name) + QStringLiteral(" TYPE : ") + wideText(type)
+        + QStringLiteral(" FILE : ") + wideText(file);
     return callServer(method, line(method, call),
                       [&](IBoxServer &server, long *answer) {
                           return server.CreateStudy(orEmpty(name), orEmpty(type), orEmpty(file), answer);
@@ -216,7 +212,7 @@ long IE6BoxMX::CreateStudy(const char16_t *name, const char16_t *type, const cha
 long IE6BoxMX::ChangeCurrentStudy(const char16_t *name)
 {
     const QString method = QStringLiteral("ChangeCurrentStudy");
-    return callServer(method, line(method, text(name)),
+    return callServer(method, line(method, wideText(name)),
                       [&](IBoxServer &server, long *answer) { return server.ChangeCurrentStudy(orEmpty(name), answer); },
                       true);
 }
@@ -224,7 +220,7 @@ long IE6BoxMX::ChangeCurrentStudy(const char16_t *name)
 long IE6BoxMX::RemoveStudy(const char16_t *name)
 {
     const QString method = QStringLiteral("RemoveStudy");
-    return callServer(method, line(method, text(name)),
+    return callServer(method, line(method, wideText(name)),
                       [&](IBoxServer &server, long *answer) { return server.RemoveStudy(orEmpty(name), answer); },
                       false);
 }
@@ -240,9 +236,9 @@ long IE6BoxMX::GetStudyInfo(const char16_t *name, const char16_t *request)
     if (!ComResult::succeeded(status))
         return callFailed(method, status);
     if (answer != 1) {
-        const QString asked = text(request).isEmpty()
-            ? QString(QStringLiteral("EXISTING STUDY ") + text(name) + QStringLiteral(" ?"))
-            : QString(QStringLiteral("STUDY ") + text(name) + QLatin1Char(' ') + text(request));
+        const QString asked = wideText(request).isEmpty()
+            ? QString(QStringLiteral("EXISTING STUDY ") + wideText(name) + QStringLiteral(" ?"))
+            : QString(QStringLiteral("STUDY ") + wideText(name) + QLatin1Char(' ') + wideText(request));
         log(line(method, asked + QStringLiteral(" : NO")));
     }
     return answer;
@@ -251,7 +247,7 @@ long IE6BoxMX::GetStudyInfo(const char16_t *name, const char16_t *request)
 long IE6BoxMX::callDllExtern(long long a, long long b, const char16_t *folder)
 {
     const WaitCursor waiting;
-    const QString directory = text(folder);
+    const QString directory = wideText(folder);
     if (!QDir::isAbsolutePath(directory)) {
         log(line(QStringLiteral("callDllExtern"), QStringLiteral("NOT AN ABSOLUTE FOLDER : ") + directory));
         return 1;

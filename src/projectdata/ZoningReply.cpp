@@ -36,6 +36,33 @@ const MemberKind acceptedMembers[] = {
     {"Seism_User_Ag_Horizontal", Member::Number},
 };
 
+// Whether a unit of a reply text is dropped: a control character other than tab, line feed and
+// carriage return, or one of the non-characters U+FFFE and U+FFFF, which a reader of UTF-16 may
+// take for a byte-order mark.
+bool isDroppedReplyUnit(ushort unit)
+{
+    return (unit < 0x20 && unit != 0x9 && unit != 0xA && unit != 0xD) || (unit >= 0x7F && unit <= 0x9F)
+        || unit == 0xFFFE || unit == 0xFFFF;
+}
+
+// The text without the units dropped and without a half of a surrogate pair that stands alone
+// (a reply's escapes may hold one); whole pairs stay.
+QString withoutUnsafeReplyUnits(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += unit;
+            kept += text.at(++i);
+        } else if (!unit.isSurrogate() && !isDroppedReplyUnit(unit.unicode())) {
+            kept += unit;
+        }
+    }
+    return kept;
+}
+
 // What a reply whose "Result" is "ko" reads.
 const MemberKind refusedMembers[] = {
     {"Type", Member::Integer}, {"Last_Update", Member::Text}, {"Create_User", Member::Boolean},
@@ -107,13 +134,7 @@ void ZoningReply::recognise()
 
 QString ZoningReply::text(const QString &name) const
 {
-    // Control characters, and the non-characters U+FFFE and U+FFFF, which a reader of UTF-16
-    // may take for a byte-order mark.
-    static const QRegularExpression dropped(
-        QStringLiteral("[\\x{0}-\\x{8}\\x{b}\\x{c}\\x{e}-\\x{1f}\\x{7f}-\\x{9f}\\x{fffe}\\x{ffff}]"));
-    QString text = m_object.value(name).toString();
-    text.remove(dropped);
-    return text;
+    return withoutUnsafeReplyUnits(m_object.value(name).toString());
 }
 
 double ZoningReply::number(const QString &name) const

@@ -118,6 +118,8 @@ private slots:
     void studyFileSent();
     void createAndShowStudy_data();
     void createAndShowStudy();
+    void studyNamesCrossUnchanged_data();
+    void studyNamesCrossUnchanged();
     void showStudyWarning_data();
     void showStudyWarning();
     void statusTexts_data();
@@ -411,6 +413,32 @@ void TestEskolClient::createAndShowStudy()
     QCOMPARE(fixture.program.core().currentStudy(), shown ? name : QString());
     QCOMPARE(fixture.label.text(), shown ? CTranslate::instance()->waitingForEskolToClose : QString());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Other programs drive the client too, with names of their own: each unit reaches the program
+// and the log as it was given, a leading U+FEFF or U+FFFE included.
+void TestEskolClient::studyNamesCrossUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("WStrRafter_1_0");
+    QTest::newRow("leading U+FEFF") << QStringLiteral("\uFEFFWStrRafter_1_0");
+    QTest::newRow("leading U+FFFE") << QStringLiteral("\uFFFEWStrRafter_1_0");
+}
+
+void TestEskolClient::studyNamesCrossUnchanged()
+{
+    QFETCH(QString, name);
+    Fixture fixture;
+    const QString file = fixture.exchange(QStringLiteral("r.eebox6"));
+    IE6BoxMX client(&fixture.view);
+    QCOMPARE(client.CreateStudy(w(name), u"WStrRafter", w(file)), 1L);
+    const QVector<SimEskolStudy> &studies = fixture.program.core().project().studies();
+    QCOMPARE(studies.size(), 1);
+    QCOMPARE(studies.first().name, name);
+    QCOMPARE(client.ChangeCurrentStudy(w(name)), 1L);
+    QCOMPARE(fixture.program.core().currentStudy(), name);
+    QVERIFY(fixture.linesAfterConnecting().contains(
+        kPrefix + QStringLiteral("ChangeCurrentStudy (IE6BoxMX) - ") + name));
 }
 
 void TestEskolClient::showStudyWarning_data()

@@ -70,6 +70,54 @@ qint64 timeToSetAttributes(int count)
     return time;
 }
 
+// The tree below a node as one line: elements with their attributes and their children, texts
+// (adjacent ones as one, as a reader sees them), comments and instructions.
+QString treeOf(const XmlNode &node)
+{
+    QString tree;
+    QString text;
+    const auto flushText = [&] {
+        if (!text.isEmpty())
+            tree += QLatin1Char('\'') + text + QLatin1Char('\'');
+        text.clear();
+    };
+    for (XmlNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText()) {
+            text += child.nodeValue();
+            continue;
+        }
+        flushText();
+        if (child.isComment()) {
+            tree += QStringLiteral("<!--%1-->").arg(child.nodeValue());
+        } else if (child.isProcessingInstruction()) {
+            tree += QStringLiteral("<?%1 %2?>").arg(child.nodeName(), child.nodeValue());
+        } else {
+            const XmlElement element = child.toElement();
+            tree += QLatin1Char('<') + element.tagName();
+            for (const XmlElement::Attribute &attribute : element.attributes())
+                tree += QLatin1Char(' ') + attribute.first + QStringLiteral("=\"") + attribute.second + QLatin1Char('"');
+            tree += QLatin1Char('>') + treeOf(element) + QStringLiteral("</") + element.tagName() + QLatin1Char('>');
+        }
+    }
+    flushText();
+    return tree;
+}
+
+// The first element of the tag below the node, in document order.
+XmlElement firstElementNamed(const XmlNode &node, const QString &tag)
+{
+    for (XmlNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement())
+            continue;
+        if (child.nodeName() == tag)
+            return child.toElement();
+        const XmlElement below = firstElementNamed(child, tag);
+        if (!below.isNull())
+            return below;
+    }
+    return XmlElement();
+}
+
 } // namespace
 
 class TestLatin1XmlFile : public QObject
@@ -90,6 +138,12 @@ private slots:
     void whitespaceTextsReadBackAsWritten();
     void blanksBesideTextAndMarkupAreText_data();
     void blanksBesideTextAndMarkupAreText();
+    void writtenTreesReadBackAsTheyWere_data();
+    void writtenTreesReadBackAsTheyWere();
+    void everyLatin1CharacterInANameIsWrittenReadably_data();
+    void everyLatin1CharacterInANameIsWrittenReadably();
+    void instructionTargetsAreWrittenReadably_data();
+    void instructionTargetsAreWrittenReadably();
     void collidingAttributeNamesAreBothKept_data();
     void collidingAttributeNamesAreBothKept();
     void manyAttributesKeepTheirOrder();
@@ -214,6 +268,22 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced_data()
     QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("\u20ac\x01") << ok
                                             << QStringList{ok} << QByteArray("<!--?" "?-->")
                                             << "comment <!--\u20ac\x01--> written as <!--?" "?-->";
+    // Letters of Latin-1 that are no name characters.
+    QTest::newRow("tag with the ordinals and the micro sign")
+        << QStringLiteral("N\u00ba\u00aa\u00b5m") << ok << QString() << QString() << QStringLiteral("N___m")
+        << QStringList{ok} << QByteArray() << "element <N\u00ba\u00aa\u00b5m> written as <N___m>";
+    QTest::newRow("attribute starting with the micro sign")
+        << ok << QStringLiteral("\u00b5m") << QString() << QString() << ok << QStringList{QStringLiteral("_m")}
+        << QByteArray() << "attribute \"\u00b5m\" of <Ok> written as \"_m\"";
+    QTest::newRow("tag starting with a colon") << QStringLiteral(":Tag") << ok << QString() << QString()
+                                               << QStringLiteral("_:Tag") << QStringList{ok} << QByteArray()
+                                               << "element <:Tag> written as <_:Tag>";
+    QTest::newRow("tag with two colons") << QStringLiteral("a:b:c") << ok << QString() << QString()
+                                         << QStringLiteral("a:b_c") << QStringList{ok} << QByteArray()
+                                         << "element <a:b:c> written as <a:b_c>";
+    QTest::newRow("attribute ending in a colon") << ok << QStringLiteral("a:") << QString() << QString() << ok
+                                                 << QStringList{QStringLiteral("a:_")} << QByteArray()
+                                                 << "attribute \"a:\" of <Ok> written as \"a:_\"";
 }
 
 void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced()
@@ -368,6 +438,112 @@ void TestLatin1XmlFile::blanksBesideTextAndMarkupAreText()
     XmlDocument read;
     QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
     QCOMPARE(read.documentElement().text(), text);
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
+}
+
+// What the writer writes reads back as the same tree with the same texts, and saves to the same
+// bytes: the writer lays out only elements that hold child elements, where the reader drops the
+// layout again.
+void TestLatin1XmlFile::writtenTreesReadBackAsTheyWere_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("grade"); // the text of the element <v>
+    QTest::newRow("comment before the grade") << QByteArray("<Joint><v><!--grade-->S 355</v></Joint>") << "S 355";
+    QTest::newRow("comment after the grade") << QByteArray("<Joint><v>S 355<!--c--></v></Joint>") << "S 355";
+    QTest::newRow("instruction alone") << QByteArray("<Joint><v><?p d?></v></Joint>") << "";
+    QTest::newRow("comment and instruction") << QByteArray("<Joint><v><!--c--><?p d?></v></Joint>") << "";
+    QTest::newRow("blanks around a comment") << QByteArray("<Joint><v> <!--c-->S 355 </v></Joint>") << " S 355 ";
+    QTest::newRow("the document element itself") << QByteArray("<v><!--grade-->S 355</v>") << "S 355";
+    QTest::newRow("markup among elements")
+        << QByteArray("<Joint><!--a--><v>S 355<?p d?></v>t<!--b--><w/><?q?></Joint>") << "S 355";
+    QTest::newRow("deeper") << QByteArray("<Joint><Plate><v><!--grade-->S 355<!--c--></v></Plate></Joint>") << "S 355";
+}
+
+void TestLatin1XmlFile::writtenTreesReadBackAsTheyWere()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, grade);
+    XmlDocument document;
+    QString error;
+    QVERIFY2(parseXml(source, document, &error), qPrintable(error));
+    const QByteArray bytes = latin1XmlBytes(document, 1);
+    XmlDocument read;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(treeOf(read), treeOf(document));
+    const XmlElement v = firstElementNamed(read, QStringLiteral("v"));
+    QVERIFY(!v.isNull());
+    QCOMPARE(v.text(), grade);
+    QCOMPARE(read.documentElement().text(), document.documentElement().text());
+    QCOMPARE(latin1XmlBytes(read, 1), bytes);
+}
+
+// Whatever character of Latin-1 a name holds, at its start or inside, the file written reads
+// back.
+void TestLatin1XmlFile::everyLatin1CharacterInANameIsWrittenReadably_data()
+{
+    QTest::addColumn<int>("place"); // 0 tag, 1 attribute name, 2 instruction target
+    QTest::addColumn<bool>("first");
+    QTest::newRow("tag, first") << 0 << true;
+    QTest::newRow("tag, inside") << 0 << false;
+    QTest::newRow("attribute, first") << 1 << true;
+    QTest::newRow("attribute, inside") << 1 << false;
+    QTest::newRow("instruction target, first") << 2 << true;
+    QTest::newRow("instruction target, inside") << 2 << false;
+}
+
+void TestLatin1XmlFile::everyLatin1CharacterInANameIsWrittenReadably()
+{
+    QFETCH(int, place);
+    QFETCH(bool, first);
+    FoundationLog log;
+    QStringList refused;
+    for (ushort code = 1; code <= 0xFF; ++code) {
+        const QChar c(code);
+        const QString name = first ? QString(c) + QLatin1Char('n') : QString(QLatin1Char('n') + c + QLatin1Char('n'));
+        XmlDocument document;
+        XmlElement root = document.createElement(place == 0 ? name : QStringLiteral("Root"));
+        if (place == 1)
+            root.setAttribute(name, QStringLiteral("1"));
+        if (place == 2)
+            root.appendChild(document.createProcessingInstruction(name, QStringLiteral("d")));
+        document.appendChild(root);
+        const QByteArray bytes = latin1XmlBytes(document, 1);
+        XmlDocument read;
+        QString error;
+        if (!parseXml(bytes, read, &error))
+            refused << QStringLiteral("U+%1: %2").arg(code, 4, 16, QLatin1Char('0')).arg(error);
+    }
+    QCOMPARE(refused, QStringList());
+}
+
+// An instruction's target holds no colon, and is "xml" only in the declaration.
+void TestLatin1XmlFile::instructionTargetsAreWrittenReadably_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a valid target") << QStringLiteral("style") << QStringLiteral("style");
+    QTest::newRow("a colon") << QStringLiteral("p:q") << QStringLiteral("p_q");
+    QTest::newRow("the declaration's target") << QStringLiteral("xml") << QStringLiteral("_xml");
+    QTest::newRow("the declaration's target in capitals") << QStringLiteral("XmL") << QStringLiteral("_XmL");
+    QTest::newRow("a longer name") << QStringLiteral("xml-stylesheet") << QStringLiteral("xml-stylesheet");
+    QTest::newRow("the feminine ordinal") << QStringLiteral("\u00aap") << QStringLiteral("_p");
+}
+
+void TestLatin1XmlFile::instructionTargetsAreWrittenReadably()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, written);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Root"));
+    root.appendChild(document.createProcessingInstruction(target, QStringLiteral("d")));
+    root.appendChild(document.createElement(QStringLiteral("Next")));
+    document.appendChild(root);
+    const QByteArray bytes = latin1XmlBytes(document, 1);
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXml(bytes, read, &error), qPrintable(error + QLatin1Char(' ') + QString::fromLatin1(bytes)));
+    QCOMPARE(read.documentElement().firstChild().nodeName(), written);
+    QCOMPARE(read.documentElement().firstChild().nodeValue(), QStringLiteral("d"));
     QCOMPARE(latin1XmlBytes(read, 1), bytes);
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/VLXML.h"
 #include "support/MessageBoxAnswers.h"
 
@@ -129,6 +130,8 @@ private slots:
     void deepTextKeepsMemoryLinear();
     void readerCanBeRedirected();
     void fuzzedSamplesNeverCrash();
+    void savedDocumentsReadBackAsBuilt_data();
+    void savedDocumentsReadBackAsBuilt();
 
 private:
     QString writeFile(const QByteArray &content);
@@ -415,6 +418,57 @@ void TestVLXML::fuzzedSamplesNeverCrash()
     }
     QVERIFY(answers.asked().isEmpty());
     QVERIFY2(wellFormed > 0 && wellFormed < iterations, qPrintable(QString::number(wellFormed)));
+}
+
+// A document the program saves reads back with the texts it was built with, whatever markup
+// sits beside them, and with every tag (one the reader could not take is written so that it can).
+void TestVLXML::savedDocumentsReadBackAsBuilt_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QStringList>("content"); // "!" comment, "?" instruction, anything else text
+    QTest::addColumn<QString>("readTag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("children");
+    const QString grade = QStringLiteral("Grade");
+    QTest::newRow("comment before the grade") << grade << QStringList{"!", "S 355"} << grade << "S 355" << 1;
+    QTest::newRow("comment after the grade") << grade << QStringList{"S 355", "!"} << grade << "S 355" << 1;
+    QTest::newRow("instruction alone") << grade << QStringList{"?"} << grade << "" << 1;
+    QTest::newRow("text between comments") << grade << QStringList{"!", " S 355 ", "!"} << grade << " S 355 " << 2;
+    QTest::newRow("micro sign in a tag") << QStringLiteral("\u00b5m") << QStringList{"12"} << "_m" << "12" << 0;
+    QTest::newRow("ordinals in a tag") << QStringLiteral("N\u00ba\u00aa") << QStringList{"2"} << "N__" << "2" << 0;
+}
+
+void TestVLXML::savedDocumentsReadBackAsBuilt()
+{
+    QFETCH(QString, tag);
+    QFETCH(QStringList, content);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Joint"));
+    XmlElement value = document.createElement(tag);
+    for (const QString &piece : qAsConst(content)) {
+        if (piece == QLatin1String("!"))
+            value.appendChild(document.createComment(QStringLiteral("note")));
+        else if (piece == QLatin1String("?"))
+            value.appendChild(document.createProcessingInstruction(QStringLiteral("p"), QStringLiteral("d")));
+        else
+            value.appendChild(document.createTextNode(piece));
+    }
+    root.appendChild(value);
+    root.appendChild(document.createElement(QStringLiteral("Next")));
+    document.appendChild(root);
+    const QString path = dir.filePath(QStringLiteral("saved%1.xml").arg(++fileCount));
+    QString error;
+    QVERIFY2(saveLatin1XmlFile(path, document, 1, &error), qPrintable(error));
+
+    MessageBoxAnswers answers;
+    const VLXMLNode read = VLXML(QStringLiteral("ixa"), path).read();
+    QCOMPARE(read.tag, QStringLiteral("Joint"));
+    QFETCH(QString, readTag);
+    QCOMPARE(childTags(read), (QStringList{readTag, QStringLiteral("Next")}));
+    const VLXMLNode kept = read.child(readTag);
+    QTEST(kept.text(), "text");
+    QTEST(int(kept.children.size()), "children");
+    QVERIFY(answers.asked().isEmpty());
 }
 
 QTEST_MAIN(TestVLXML)

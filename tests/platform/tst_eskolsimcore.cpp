@@ -85,6 +85,8 @@ class TestEskolSimCore : public QObject
 private slots:
     void requests_data();
     void requests();
+    void textsArriveUnitForUnit_data();
+    void textsArriveUnitForUnit();
     void refusesWithoutSession();
     void projectStates_data();
     void projectStates();
@@ -135,6 +137,31 @@ void TestEskolSimCore::requests()
     for (const SimEskolRequest &request : qAsConst(parsed))
         got << request.path;
     QCOMPARE(got, paths);
+}
+
+// A study name is the caller's text whatever its first unit: neither U+FEFF nor U+FFFE is taken
+// for a byte-order mark.
+void TestEskolSimCore::textsArriveUnitForUnit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("WStrRafter_1_0");
+    QTest::newRow("leading U+FEFF") << QStringLiteral("\uFEFFWStrRafter_1_0");
+    QTest::newRow("leading U+FFFE") << QStringLiteral("\uFFFEWStrRafter_1_0");
+    QTest::newRow("U+FEFF inside") << QStringLiteral("WStrRafter\uFEFF_1_0");
+}
+
+void TestEskolSimCore::textsArriveUnitForUnit()
+{
+    QFETCH(QString, name);
+    Program program;
+    const QString file =
+        program.exchange(QStringLiteral("r"), exchangeFile(QStringLiteral("WStrRafter"), QStringLiteral("Rafter")));
+    QCOMPARE(program.create(name, QStringLiteral("WStrRafter"), file), 1L);
+    QCOMPARE(program.core.project().studies().size(), 1);
+    QCOMPARE(program.core.project().studies().first().name, name);
+    QCOMPARE(program.info(name, QString()), 1L);
+    QCOMPARE(answerOf([&](long *a) { return program.core.ChangeCurrentStudy(w(name), a); }), 1L);
+    QCOMPARE(program.core.currentStudy(), name);
 }
 
 void TestEskolSimCore::refusesWithoutSession()

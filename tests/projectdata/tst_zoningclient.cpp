@@ -451,6 +451,53 @@ private slots:
             QVERIFY2(!value.contains(QLatin1String("inf")) && !value.contains(QLatin1String("nan")), qPrintable(value));
     }
 
+    // A reply's escapes may leave half of a surrogate pair standing alone: it is dropped like the
+    // control characters beside it, whole pairs stay, and what the host keeps is what the record
+    // shows.
+    void replyTextsFilteredUnitByUnit_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("value"); // as the reply writes it
+        QTest::addColumn<QString>("storedKey");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lone high surrogate after a NUL")
+            << QStringLiteral("Snow_Region") << QByteArray(R"("\u0000C2\ud800")") << QStringLiteral("VX_Snow_Region")
+            << QStringLiteral("C2");
+        QTest::newRow("lone low surrogate after a NUL")
+            << QStringLiteral("Project_Street") << QByteArray(R"("1 rue\u0000 Haute\udfff")")
+            << QStringLiteral("VX_Project_Address") << QStringLiteral("1 rue Haute");
+        QTest::newRow("controls and non-characters around a lone surrogate")
+            << QStringLiteral("Project_City") << QByteArray(R"("\u0001Gre\udbffnoble\ufffe")")
+            << QStringLiteral("VX_Project_City") << QStringLiteral("Grenoble");
+        QTest::newRow("a pair kept, its halves alone dropped")
+            << QStringLiteral("Project_City") << QByteArray(R"("\udc00Cham\ud83c\udfd4onix\ud83c")")
+            << QStringLiteral("VX_Project_City") << QStringLiteral("Cham\U0001F3D4onix");
+        QTest::newRow("low before high is no pair")
+            << QStringLiteral("Project_City") << QByteArray(R"("Lyon\udfd4\ud83c")") << QStringLiteral("VX_Project_City")
+            << QStringLiteral("Lyon");
+    }
+    void replyTextsFilteredUnitByUnit()
+    {
+        QFETCH(QString, member);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, storedKey);
+        QFETCH(QString, expected);
+        ZoningFixture f;
+        auto record = f.record();
+        const QByteArray head = R"({"Result":"ok","Type":2,"Project_Country_Code":"fr","Project_Country":"France",)";
+        f.answer(zoningPath, HttpAnswer::json(head + '"' + member.toLatin1() + "\":" + value + '}'));
+        Receiver receiver;
+        QVERIFY(record->sendRequest(2, &receiver));
+        QVERIFY(ZoningFixture::waitForReplies(*record, 1));
+        QCOMPARE(receiver.calls, QStringList({"refreshProjectData(2)"}));
+        const QMap<QString, QString> stored = f.host.host().project().data;
+        QCOMPARE(stored.value(storedKey), expected);
+        const QString shown = member == QLatin1String("Snow_Region")      ? record->getSnowRegion()
+                            : member == QLatin1String("Project_Street") ? record->getProjectAddress()
+                                                                        : record->getProjectCity();
+        QCOMPARE(shown, expected);
+    }
+
     // Swiss and other replies: the regions and codes the record keeps, and whose address it takes.
     void countryMapping_data()
     {

@@ -75,21 +75,69 @@ private:
             m_out += "/>";
         } else {
             m_out += '>';
-            if (!element.firstChild().isText())
-                m_out += '\n';
-            XmlNode last;
-            for (int i = 0; i < count; ++i) {
-                last = element.childAt(i);
-                writeChild(last, depth + 1, i > 0 && element.childAt(i - 1).isText());
+            if (holdsElements(element)) {
+                writeLaidOut(element, depth);
+            } else {
+                // Texts, comments and instructions only: no layout, since the reader keeps every
+                // blank of such an element as text.
+                for (int i = 0; i < count; ++i)
+                    writeInline(element.childAt(i));
             }
-            if (!last.isText())
-                writeIndent(depth);
             m_out += "</";
             m_out += tag;
             m_out += '>';
         }
         if (!element.nextSibling().isText())
             m_out += '\n';
+    }
+
+    // The children of an element that holds child elements, one per line, indented; text stays
+    // on the line of what comes before and after it.
+    void writeLaidOut(const XmlElement &element, int depth)
+    {
+        if (!element.firstChild().isText())
+            m_out += '\n';
+        XmlNode last;
+        for (int i = 0; i < element.childCount(); ++i) {
+            last = element.childAt(i);
+            writeChild(last, depth + 1, i > 0 && element.childAt(i - 1).isText());
+        }
+        if (!last.isText())
+            writeIndent(depth);
+    }
+
+    static bool holdsElements(const XmlElement &element)
+    {
+        for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (child.isElement())
+                return true;
+        }
+        return false;
+    }
+
+    // A child of an element without child elements, written without indentation or line end.
+    void writeInline(const XmlNode &child)
+    {
+        switch (child.kind()) {
+        case XmlNode::Kind::Text:
+            writeText(child);
+            break;
+        case XmlNode::Kind::ProcessingInstruction:
+            writeMarkup(child, "<?", "?>");
+            break;
+        case XmlNode::Kind::Comment:
+            writeMarkup(child, "<!--", "-->");
+            break;
+        default:
+            break;
+        }
+    }
+
+    void writeText(const XmlNode &text)
+    {
+        writeEscaped(text.nodeValue(), false, [&text] {
+            return QStringLiteral("text of <%1>").arg(writableName(text.parentNode().nodeName()));
+        });
     }
 
     void writeChild(const XmlNode &child, int depth, bool afterText)
@@ -99,15 +147,15 @@ private:
             writeElement(child.toElement(), depth, afterText);
             break;
         case XmlNode::Kind::Text:
-            writeEscaped(child.nodeValue(), false, [&child] {
-                return QStringLiteral("text of <%1>").arg(writableName(child.parentNode().nodeName()));
-            });
+            writeText(child);
             break;
         case XmlNode::Kind::ProcessingInstruction:
-            writeMarkup(child, depth, afterText, "<?", "?>");
-            break;
         case XmlNode::Kind::Comment:
-            writeMarkup(child, depth, afterText, "<!--", "-->");
+            if (!afterText)
+                writeIndent(depth);
+            writeInline(child);
+            if (!child.nextSibling().isText())
+                m_out += '\n';
             break;
         default:
             break;
@@ -117,7 +165,7 @@ private:
     // A processing instruction (target and data) or a comment. Neither can hold a reference, so a
     // character that Latin-1 or XML cannot carry becomes "?", and what would end it early ("?>",
     // "--", a final "-") is broken with a space.
-    void writeMarkup(const XmlNode &node, int depth, bool afterText, const char *open, const char *close)
+    void writeMarkup(const XmlNode &node, const char *open, const char *close)
     {
         const bool instruction = node.isProcessingInstruction();
         QString value = latin1MarkupText(node.nodeValue());
@@ -129,15 +177,13 @@ private:
             if (value.endsWith(QLatin1Char('-')))
                 value += QLatin1Char(' ');
         }
-        const QString target = instruction ? writableName(node.nodeName()) : QString();
+        const QString target = instruction ? writableTarget(node.nodeName()) : QString();
         if (value != node.nodeValue() || target != node.nodeName())
             qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: %1 %2 written as %3")
                                                    .arg(instruction ? QStringLiteral("processing instruction")
                                                                     : QStringLiteral("comment"),
                                                         markup(open, node.nodeName(), node.nodeValue(), close),
                                                         markup(open, target, value, close));
-        if (!afterText)
-            writeIndent(depth);
         m_out += open;
         if (instruction) {
             m_out += target.toLatin1();
@@ -146,8 +192,6 @@ private:
         }
         m_out += value.toLatin1();
         m_out += close;
-        if (!node.nextSibling().isText())
-            m_out += '\n';
     }
 
     // A processing instruction or comment as written, for a log line.
@@ -209,29 +253,51 @@ private:
         return text;
     }
 
+    // The characters of Latin-1 that start an XML name (without a colon): the letters of the
+    // name-start ranges, which leave out the letters U+00AA, U+00B5 and U+00BA.
     static bool isNameStart(QChar c)
     {
-        return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+        const ushort u = c.unicode();
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || (u >= 0xC0 && u <= 0xD6)
+            || (u >= 0xD8 && u <= 0xF6) || (u >= 0xF8 && u <= 0xFF);
     }
 
     static bool isNameChar(QChar c)
     {
-        return isNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')
-            || c.unicode() == 0xB7;
+        const ushort u = c.unicode();
+        return isNameStart(c) || (u >= '0' && u <= '9') || u == '-' || u == '.' || u == 0xB7;
     }
 
-    // The name as an XML name in Latin-1: every character that cannot stand in one becomes "_",
-    // and a name that cannot start so (or is empty) gets "_" in front.
-    static QString writableName(const QString &name)
+    // The name as an XML name without a colon in Latin-1: every character that cannot stand in
+    // one becomes "_", and a name that cannot start so (or is empty) gets "_" in front.
+    static QString writableLocalName(const QString &name)
     {
         QString written = name;
         for (QChar &c : written) {
-            if (c.unicode() > 0xFF || !isNameChar(c))
+            if (!isNameChar(c))
                 c = QLatin1Char('_');
         }
         if (written.isEmpty() || !isNameStart(written.at(0)))
             written.prepend(QLatin1Char('_'));
         return written;
+    }
+
+    // A tag or an attribute name: a name without a colon, or a prefix and a local name joined by
+    // the first colon (any later colon becomes "_").
+    static QString writableName(const QString &name)
+    {
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return writableLocalName(name);
+        return writableLocalName(name.left(colon)) + QLatin1Char(':') + writableLocalName(name.mid(colon + 1));
+    }
+
+    // The target of a processing instruction: a name without a colon, and never "xml" in any
+    // case, which only a declaration at the start of the file may use.
+    static QString writableTarget(const QString &name)
+    {
+        const QString written = writableLocalName(name);
+        return written.compare(kDeclarationTarget, Qt::CaseInsensitive) == 0 ? QLatin1Char('_') + written : written;
     }
 
     void writeIndent(int depth)

@@ -11,18 +11,22 @@
 // - tab, line feed and carriage return in attribute values, and carriage return in text, are
 //   written as references, so that they read back as they were;
 // - a name that is not an XML name in Latin-1 has each character it cannot hold written as "_"
-//   (and "_" in front when it cannot start so); an attribute whose name so written is another
-//   attribute's of its element gets "_2" (or the first free number) after it, so that both are
-//   kept ("a@b" and "a_b" are written "a_b_2" and "a_b"); an attribute without a name is left
-//   out;
+//   (and "_" in front when it cannot start so): the letters U+00AA, U+00B5 and U+00BA are no
+//   name characters, a tag or an attribute name holds at most one colon, between a prefix and a
+//   local name, and the target of a processing instruction none (nor is it "xml" in any case,
+//   which gets "_" in front); an attribute whose name so written is another attribute's of its
+//   element gets "_2" (or the first free number) after it, so that both are kept ("a@b" and
+//   "a_b" are written "a_b_2" and "a_b"); an attribute without a name is left out;
 // - processing instructions and comments cannot hold references: a character that Latin-1 or
 //   XML cannot carry is written as "?", "?>" in an instruction as "? >", "--" in a comment as
 //   "- -" (and a final "-" gets a space after it).
 // So whatever the reader accepts is written, and reads back. A processing instruction of the
-// target "xml" (a declaration) is left out, since the writer writes its own. Each of these
+// target "xml" at the top level (a declaration) is left out, since the writer writes its own. Each of these
 // changes is logged (vantrel.foundation).
-// Layout: one element per line, indented by `indent` spaces per level; an element with text
-// keeps its text and its end tag on its own line (<Key Name="Left">-1</Key>).
+// Layout: one element per line, indented by `indent` spaces per level; an element without child
+// elements is written on one line as it stands, texts, comments and instructions with nothing
+// added between them (<Key Name="Left">-1</Key>, <v><!--grade-->S 355</v>), so that it reads
+// back with the same texts.
 //
 // Reading: readXmlFile and parseXml are strict and bounded. A document that is not well-formed
 // (XML 1.0 as the stream reader checks it: encoding, characters, attributes, structure) or whose
