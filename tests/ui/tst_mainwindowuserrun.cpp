@@ -195,6 +195,9 @@ private slots:
     void lowScreenSharesTheHeight();
     void openedSectionIsScrolledIntoView_data();
     void openedSectionIsScrolledIntoView();
+    void statusViewSpansTheWindow_data();
+    void statusViewSpansTheWindow();
+    void hostSwitchToGermanGivesTheGermanStartWidth();
 };
 
 void TestMainWindowUserRun::sectionSwitchChangesWhatTheHostShows()
@@ -665,6 +668,75 @@ void TestMainWindowUserRun::openedSectionIsScrolledIntoView()
         QVERIFY2(cutOff(title).isEmpty(), qPrintable(cutOff(title)));
         if (section.second->height() <= area->viewport()->height())
             QVERIFY2(cutOff(section.second).isEmpty(), qPrintable(cutOff(section.second)));
+    }
+}
+
+void TestMainWindowUserRun::statusViewSpansTheWindow_data()
+{
+    addLowScreenRows();
+}
+
+// While the sections scroll beside their slim bar, the status view below them still spans the
+// window from edge to edge, as the sections' panel does.
+void TestMainWindowUserRun::statusViewSpansTheWindow()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    QFETCH(QRect, screen);
+    const TestScreen testScreen(screen);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    const int windowWidth = f.window->width();
+    for (QWidget *panel : {f.ui()->w1_softwares, f.ui()->w3_communication}) {
+        const QRect placed = geometryIn(panel, f.window.get());
+        QVERIFY2(placed.left() == 0 && placed.width() == windowWidth,
+                 qPrintable(QStringLiteral("%1 lies at %2 in a window %3 px wide")
+                                .arg(panel->objectName(), rectText(placed))
+                                .arg(windowWidth)));
+    }
+}
+
+// A window that follows the host's language, started in English, and the host switching to German:
+// on a screen where the German sections need no scroll bar the window is as wide as one started
+// in German, and its panels span it.
+void TestMainWindowUserRun::hostSwitchToGermanGivesTheGermanStartWidth()
+{
+    const TestScreen screen(QRect(0, 0, 1920, 1040));
+    int germanStart = 0;
+    {
+        ScaledRun run(96, QStringLiteral("de"));
+        QVERIFY(run.languageReady(QStringLiteral("de")));
+        QVERIFY(QTest::qWaitForWindowExposed(run.fixture.window.get()));
+        germanStart = run.fixture.window->width();
+    }
+    DisplayDpi::setOverride(96);
+    RunFixture f(RunFixture::english(false));
+    f.settings()->setFollowHostLanguage(true);
+    f.settings()->setLanguage(QStringLiteral("en"));
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.window->restoreWindowPosition(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    f.scene.host().project().language = QStringLiteral("de_DE");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.settings()->language(), QStringLiteral("de"));
+    QVERIFY(qAbs(f.window->displayScale() - 1.3) < 1e-6);
+    QCOMPARE(f.window->width(), germanStart);
+    for (QWidget *panel : {f.ui()->w1_softwares, f.ui()->w3_communication}) {
+        const QRect placed = geometryIn(panel, f.window.get());
+        QVERIFY2(placed.left() == 0 && placed.width() == f.window->width(),
+                 qPrintable(QStringLiteral("%1 lies at %2 in a window %3 px wide")
+                                .arg(panel->objectName(), rectText(placed))
+                                .arg(f.window->width())));
     }
 }
 

@@ -292,7 +292,8 @@ private:
     // The sections keep their fixed width: while they scroll, the window grows by their slim
     // scroll bar's width.
     void fitSectionsScrollBar();
-    // Widens the window, its sections' panel and tab widget by `room` beyond their scaled widths.
+    // Widens the window, its sections' panel and tab widget and the status view by `room` beyond their
+    // scaled widths.
     void widenForSectionsScrollBar(int room);
     // Moves the shown window, as little as it can, into the available area of its screen.
     void keepOnScreen();
