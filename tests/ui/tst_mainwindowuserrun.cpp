@@ -92,6 +92,12 @@ void writeWorkingCopy(RunFixture &f, const QByteArray &studies)
     file.write("<EskolProject Name=\"House\"><Project>" + studies + "</Project></EskolProject>");
 }
 
+MainWindowFixture::Options withPluginVersion(MainWindowFixture::Options options, const QString &version)
+{
+    options.pluginVersion = version;
+    return options;
+}
+
 // The window of a test case in that language (English, or the language's translations installed)
 // and at that display scale, shown after its placement as the plug-in's entry point does.
 struct ScaledRun
@@ -100,8 +106,8 @@ struct ScaledRun
     DisplayScaleSetting scale;
     RunFixture fixture;
 
-    ScaledRun(int dpi, const QString &code)
-        : language(code), scale(dpi, code), fixture(RunFixture::english(false))
+    ScaledRun(int dpi, const QString &code, const QString &pluginVersion = QStringLiteral("2.8.0.0"))
+        : language(code), scale(dpi, code), fixture(withPluginVersion(RunFixture::english(false), pluginVersion))
     {
         fixture.settings()->setLanguage(code);
         fixture.createWindow();
@@ -122,7 +128,8 @@ QRect geometryIn(const QWidget *widget, const QWidget *parent)
     return QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size());
 }
 
-// Empty when the button's text, plain and bold (pressed), fits the width its style leaves for it.
+// Empty when the button's text, plain and, where it can be pressed, bold, fits the width its style
+// leaves for it.
 QString launcherTextCut(const QPushButton *button)
 {
     QStyleOptionButton option;
@@ -131,8 +138,8 @@ QString launcherTextCut(const QPushButton *button)
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     QFont bold = button->font();
     bold.setBold(true);
-    const int needed = qMax(button->fontMetrics().horizontalAdvance(button->text()),
-                            QFontMetrics(bold).horizontalAdvance(button->text()));
+    const int plain = button->fontMetrics().horizontalAdvance(button->text());
+    const int needed = button->isEnabled() ? qMax(plain, QFontMetrics(bold).horizontalAdvance(button->text())) : plain;
     if (needed > room)
         return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
             .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
@@ -186,6 +193,8 @@ private slots:
     void createdStudyIsConfirmed();
     void steelTitleRowsKeepTheirButtonsApart_data();
     void steelTitleRowsKeepTheirButtonsApart();
+    void woodButtonsShowTheirTexts_data();
+    void woodButtonsShowTheirTexts();
     void windowStaysOnTheScreen_data();
     void windowStaysOnTheScreen();
     void windowStaysOnTheScreenWhenGermanIsChosen();
@@ -494,6 +503,45 @@ void TestMainWindowUserRun::steelTitleRowsKeepTheirButtonsApart()
         QVERIFY2(row.opener->rect().contains(indicator), qPrintable(row.opener->objectName() + " cuts its indicator"));
         const QString cut = launcherTextCut(row.launcher);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+}
+
+void TestMainWindowUserRun::woodButtonsShowTheirTexts_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("1.0") << 96;
+    QTest::newRow("1.25") << 120;
+    QTest::newRow("1.5") << 144;
+}
+
+// The wood connections' study buttons of the plug-in as it ships (its version hides the view
+// buttons) show their French texts whole, within their rows and the sections' page.
+void TestMainWindowUserRun::woodButtonsShowTheirTexts()
+{
+    QFETCH(int, dpi);
+    const QString code = QStringLiteral("fr");
+    ScaledRun run(dpi, code, QStringLiteral("2.7.1.0"));
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Wood_l0_button->click();
+    QCOMPARE(f.ui()->wr5_rb3_Plates->text(), QStringLiteral("Avec plaques Auxiliaires"));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    for (QPushButton *button : {f.ui()->wr5_rb2_Directs, f.ui()->wr5_rb3_Plates}) {
+        QTRY_VERIFY(button->isVisible());
+        const QString cut = launcherTextCut(button);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        const QWidget *row = button->parentWidget();
+        QVERIFY2(row->rect().contains(geometryIn(button, row)),
+                 qPrintable(QStringLiteral("%1 at %2 leaves its row of %3")
+                                .arg(button->objectName(), rectText(geometryIn(button, row)), rectText(row->rect()))));
+        const QRect inPage = geometryIn(button, area->viewport());
+        QVERIFY2(inPage.right() < area->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 at %2 runs past the sections' page, %3 px wide")
+                                .arg(button->objectName(), rectText(inPage))
+                                .arg(area->viewport()->width())));
     }
 }
 
