@@ -515,7 +515,8 @@ void TestMainWindowUserRun::woodButtonsShowTheirTexts_data()
 }
 
 // The wood connections' study buttons of the plug-in as it ships (its version hides the view
-// buttons) show their French texts whole, within their rows and the sections' page.
+// buttons) show their French texts whole, within their rows and the sections' page. CTest runs the
+// 1.25 and 1.5 rows once more with the fonts drawn at those rows' dpi (tests/CMakeLists.txt).
 void TestMainWindowUserRun::woodButtonsShowTheirTexts()
 {
     QFETCH(int, dpi);
