@@ -454,9 +454,9 @@ void TestVantrelReportWebEngine::barPicturesShowOnceAndStandOut()
     QTRY_VERIFY(m_report.isNull());
 }
 
-// On the dark bar an enabled picture is light, under the mouse too, and a disabled one is clearly
-// dimmer than it is while enabled, yet still seen: on the report (Back disabled) and after
-// following a link (Reload disabled).
+// On the dark bar an enabled picture is light, and changes but stays light under the mouse; a
+// disabled one is clearly dimmer than it is while enabled, yet still seen: on the report (Back
+// disabled) and after following a link (Reload disabled).
 void TestVantrelReportWebEngine::barPicturesAreLightAndDimmedWhileDisabled()
 {
     constexpr double lightContrast = 4.5;
@@ -470,13 +470,23 @@ void TestVantrelReportWebEngine::barPicturesAreLightAndDimmedWhileDisabled()
         QPushButton *barButton = button(name);
         if (!barButton->isEnabled())
             return QStringLiteral("%1 is disabled").arg(QLatin1String(name));
+        // The pointer away from the bar's buttons, on its left margin, and then on the button.
+        QTest::mouseMove(bar, QPoint(1, bar->height() / 2));
+        if (!QTest::qWaitFor([barButton] { return !barButton->underMouse(); }))
+            return QStringLiteral("%1 stays under the mouse").arg(QLatin1String(name));
+        const QImage plain = bar->grab().toImage().copy(barButton->geometry());
         const BarContrast normal = contrastOnBar(bar, barButton);
-        barButton->setAttribute(Qt::WA_UnderMouse, true);
+        QTest::mouseMove(barButton, barButton->rect().center());
+        if (!QTest::qWaitFor([barButton] { return barButton->underMouse(); }))
+            return QStringLiteral("the mouse does not reach %1").arg(QLatin1String(name));
+        const QImage pointed = bar->grab().toImage().copy(barButton->geometry());
         const BarContrast hovered = contrastOnBar(bar, barButton);
-        barButton->setAttribute(Qt::WA_UnderMouse, false);
+        QTest::mouseMove(bar, QPoint(1, bar->height() / 2));
         enabledContrast.insert(QLatin1String(name), normal.ratio);
         if (!normal.lighter || normal.ratio < lightContrast)
             return contrastText(name, "enabled", normal);
+        if (pointed == plain)
+            return QStringLiteral("%1 looks the same under the mouse").arg(QLatin1String(name));
         if (!hovered.lighter || hovered.ratio < lightContrast)
             return contrastText(name, "under the mouse", hovered);
         return QString();
