@@ -30,7 +30,7 @@ const char *const mainImages =
 const char *const paramImages =
     "Back_D Back_H Back_N Connect EskolExpress EskolTecto EskolTectoG Eurocode Filter General General_H Help_H "
     "Help_N LinkS_H LinkS_N Link_H Link_N Link_O Mat Pdf_H Pdf_N Print150_H Print150_N Print200_H Print200_N "
-    "PrintHTML_D PrintHTML_H PrintHTML_N Print_H Print_N Reload_H Reload_N Save150_H Save150_N Save200_H "
+    "PrintHTML_D PrintHTML_H PrintHTML_N Print_H Print_N Reload_D Reload_H Reload_N Save150_H Save150_N Save200_H "
     "Save200_N Save_H Save_N Select URL User_H User_N Writing close coche_N icone";
 const char *const logoImages =
     "2D_Horiz 2D_Obl 2D_Vert 3D_Coques 3D_Poutres EX_Arba EX_Chevron EX_FermeA EX_FermeB EX_FermeC EX_FermeDF "
@@ -170,7 +170,7 @@ void TestResourceTree::prefixesHoldNothingElse_data()
     QTest::newRow("Settings") << ":/Settings" << 5;
     QTest::newRow("fonts") << ":/fonts" << 4;
     QTest::newRow("Main") << ":/Main" << 51;
-    QTest::newRow("Param") << ":/Param" << 46;
+    QTest::newRow("Param") << ":/Param" << 47;
     QTest::newRow("Logo") << ":/Logo" << 47;
     QTest::newRow("Map") << ":/Map" << 16;
     QTest::newRow("Flag") << ":/Flag" << 3;

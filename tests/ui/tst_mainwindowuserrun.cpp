@@ -92,6 +92,12 @@ void writeWorkingCopy(RunFixture &f, const QByteArray &studies)
     file.write("<EskolProject Name=\"House\"><Project>" + studies + "</Project></EskolProject>");
 }
 
+MainWindowFixture::Options withPluginVersion(MainWindowFixture::Options options, const QString &version)
+{
+    options.pluginVersion = version;
+    return options;
+}
+
 // The window of a test case in that language (English, or the language's translations installed)
 // and at that display scale, shown after its placement as the plug-in's entry point does.
 struct ScaledRun
@@ -100,8 +106,8 @@ struct ScaledRun
     DisplayScaleSetting scale;
     RunFixture fixture;
 
-    ScaledRun(int dpi, const QString &code)
-        : language(code), scale(dpi, code), fixture(RunFixture::english(false))
+    ScaledRun(int dpi, const QString &code, const QString &pluginVersion = QStringLiteral("2.8.0.0"))
+        : language(code), scale(dpi, code), fixture(withPluginVersion(RunFixture::english(false), pluginVersion))
     {
         fixture.settings()->setLanguage(code);
         fixture.createWindow();
@@ -122,7 +128,8 @@ QRect geometryIn(const QWidget *widget, const QWidget *parent)
     return QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size());
 }
 
-// Empty when the button's text, plain and bold (pressed), fits the width its style leaves for it.
+// Empty when the button's text, plain and, where it can be pressed, bold, fits the width its style
+// leaves for it.
 QString launcherTextCut(const QPushButton *button)
 {
     QStyleOptionButton option;
@@ -131,8 +138,8 @@ QString launcherTextCut(const QPushButton *button)
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     QFont bold = button->font();
     bold.setBold(true);
-    const int needed = qMax(button->fontMetrics().horizontalAdvance(button->text()),
-                            QFontMetrics(bold).horizontalAdvance(button->text()));
+    const int plain = button->fontMetrics().horizontalAdvance(button->text());
+    const int needed = button->isEnabled() ? qMax(plain, QFontMetrics(bold).horizontalAdvance(button->text())) : plain;
     if (needed > room)
         return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
             .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
@@ -186,6 +193,8 @@ private slots:
     void createdStudyIsConfirmed();
     void steelTitleRowsKeepTheirButtonsApart_data();
     void steelTitleRowsKeepTheirButtonsApart();
+    void woodButtonsShowTheirTexts_data();
+    void woodButtonsShowTheirTexts();
     void windowStaysOnTheScreen_data();
     void windowStaysOnTheScreen();
     void windowStaysOnTheScreenWhenGermanIsChosen();
@@ -195,6 +204,9 @@ private slots:
     void lowScreenSharesTheHeight();
     void openedSectionIsScrolledIntoView_data();
     void openedSectionIsScrolledIntoView();
+    void statusViewSpansTheWindow_data();
+    void statusViewSpansTheWindow();
+    void hostSwitchToGermanGivesTheGermanStartWidth();
 };
 
 void TestMainWindowUserRun::sectionSwitchChangesWhatTheHostShows()
@@ -494,6 +506,46 @@ void TestMainWindowUserRun::steelTitleRowsKeepTheirButtonsApart()
     }
 }
 
+void TestMainWindowUserRun::woodButtonsShowTheirTexts_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("1.0") << 96;
+    QTest::newRow("1.25") << 120;
+    QTest::newRow("1.5") << 144;
+}
+
+// The wood connections' study buttons of the plug-in as it ships (its version hides the view
+// buttons) show their French texts whole, within their rows and the sections' page. CTest runs the
+// 1.25 and 1.5 rows once more with the fonts drawn at those rows' dpi (tests/CMakeLists.txt).
+void TestMainWindowUserRun::woodButtonsShowTheirTexts()
+{
+    QFETCH(int, dpi);
+    const QString code = QStringLiteral("fr");
+    ScaledRun run(dpi, code, QStringLiteral("2.7.1.0"));
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(f.window->eskolSession());
+    f.ui()->wr5_l0_button->click();
+    f.ui()->wr5_Wood_l0_button->click();
+    QCOMPARE(f.ui()->wr5_rb3_Plates->text(), QStringLiteral("Avec plaques Auxiliaires"));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    for (QPushButton *button : {f.ui()->wr5_rb2_Directs, f.ui()->wr5_rb3_Plates}) {
+        QTRY_VERIFY(button->isVisible());
+        const QString cut = launcherTextCut(button);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        const QWidget *row = button->parentWidget();
+        QVERIFY2(row->rect().contains(geometryIn(button, row)),
+                 qPrintable(QStringLiteral("%1 at %2 leaves its row of %3")
+                                .arg(button->objectName(), rectText(geometryIn(button, row)), rectText(row->rect()))));
+        const QRect inPage = geometryIn(button, area->viewport());
+        QVERIFY2(inPage.right() < area->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 at %2 runs past the sections' page, %3 px wide")
+                                .arg(button->objectName(), rectText(inPage))
+                                .arg(area->viewport()->width())));
+    }
+}
+
 void TestMainWindowUserRun::windowStaysOnTheScreen_data()
 {
     addScaleRows();
@@ -665,6 +717,75 @@ void TestMainWindowUserRun::openedSectionIsScrolledIntoView()
         QVERIFY2(cutOff(title).isEmpty(), qPrintable(cutOff(title)));
         if (section.second->height() <= area->viewport()->height())
             QVERIFY2(cutOff(section.second).isEmpty(), qPrintable(cutOff(section.second)));
+    }
+}
+
+void TestMainWindowUserRun::statusViewSpansTheWindow_data()
+{
+    addLowScreenRows();
+}
+
+// While the sections scroll beside their slim bar, the status view below them still spans the
+// window from edge to edge, as the sections' panel does.
+void TestMainWindowUserRun::statusViewSpansTheWindow()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, code);
+    QFETCH(QRect, screen);
+    const TestScreen testScreen(screen);
+    ScaledRun run(dpi, code);
+    QVERIFY(run.languageReady(code));
+    RunFixture &f = run.fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto *area = f.window->findChild<QScrollArea *>(QStringLiteral("w1_sectionsScrollArea"));
+    QVERIFY(area);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    const int windowWidth = f.window->width();
+    for (QWidget *panel : {f.ui()->w1_softwares, f.ui()->w3_communication}) {
+        const QRect placed = geometryIn(panel, f.window.get());
+        QVERIFY2(placed.left() == 0 && placed.width() == windowWidth,
+                 qPrintable(QStringLiteral("%1 lies at %2 in a window %3 px wide")
+                                .arg(panel->objectName(), rectText(placed))
+                                .arg(windowWidth)));
+    }
+}
+
+// A window that follows the host's language, started in English, and the host switching to German:
+// on a screen where the German sections need no scroll bar the window is as wide as one started
+// in German, and its panels span it.
+void TestMainWindowUserRun::hostSwitchToGermanGivesTheGermanStartWidth()
+{
+    const TestScreen screen(QRect(0, 0, 1920, 1040));
+    int germanStart = 0;
+    {
+        ScaledRun run(96, QStringLiteral("de"));
+        QVERIFY(run.languageReady(QStringLiteral("de")));
+        QVERIFY(QTest::qWaitForWindowExposed(run.fixture.window.get()));
+        germanStart = run.fixture.window->width();
+    }
+    DisplayDpi::setOverride(96);
+    RunFixture f(RunFixture::english(false));
+    f.settings()->setFollowHostLanguage(true);
+    f.settings()->setLanguage(QStringLiteral("en"));
+    f.createWindow();
+    f.writeAnalysisProject();
+    f.window->restoreWindowPosition(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    f.scene.host().project().language = QStringLiteral("de_DE");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.settings()->language(), QStringLiteral("de"));
+    QVERIFY(qAbs(f.window->displayScale() - 1.3) < 1e-6);
+    QCOMPARE(f.window->width(), germanStart);
+    for (QWidget *panel : {f.ui()->w1_softwares, f.ui()->w3_communication}) {
+        const QRect placed = geometryIn(panel, f.window.get());
+        QVERIFY2(placed.left() == 0 && placed.width() == f.window->width(),
+                 qPrintable(QStringLiteral("%1 lies at %2 in a window %3 px wide")
+                                .arg(panel->objectName(), rectText(placed))
+                                .arg(f.window->width())));
     }
 }
 

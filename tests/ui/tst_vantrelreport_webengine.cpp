@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,6 +108,40 @@ double pictureContrast(const QImage &image)
     return most;
 }
 
+// How a button's picture stands out from the bar it sits on, as the bar shows it: the contrast of
+// the pixel that differs most from the bar's own colour (taken in the bar's left margin), and
+// whether that pixel is lighter than the bar.
+struct BarContrast
+{
+    double ratio = 1.0;
+    bool lighter = false;
+};
+
+BarContrast contrastOnBar(QWidget *bar, const QWidget *barButton)
+{
+    const QImage image = bar->grab().toImage();
+    const double background = luminance(image.pixel(1, image.height() / 2));
+    const QRect area = barButton->geometry() & image.rect();
+    BarContrast most;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double ink = luminance(image.pixel(x, y));
+            const double ratio = (qMax(ink, background) + 0.05) / (qMin(ink, background) + 0.05);
+            if (ratio > most.ratio)
+                most = {ratio, ink > background};
+        }
+    }
+    return most;
+}
+
+QString contrastText(const char *name, const char *state, const BarContrast &contrast)
+{
+    return QStringLiteral("%1 %2: contrast %3, %4 than the bar")
+        .arg(QLatin1String(name), QLatin1String(state))
+        .arg(contrast.ratio, 0, 'f', 2)
+        .arg(contrast.lighter ? QStringLiteral("lighter") : QStringLiteral("darker"));
+}
+
 // The runs of columns that hold the accent colour of a picture, gaps of a few pixels within
 // one picture's strokes allowed.
 int pictureRuns(const QImage &image)
@@ -143,6 +178,7 @@ private slots:
     void waitCursorComesBackOnEveryWayOut();
     void pdfIsWrittenAndOpened();
     void barPicturesShowOnceAndStandOut();
+    void barPicturesAreLightAndDimmedWhileDisabled();
 
 private:
     QPointer<VantrelReport> openReport();
@@ -414,6 +450,79 @@ void TestVantrelReportWebEngine::barPicturesShowOnceAndStandOut()
         QCOMPARE(pictureRuns(image), 1);
     }
     QVERIFY(m_report->findChild<QWidget *>("w0top")->grab().save(artifactPath(QStringLiteral("vantrelreport-bar.png"))));
+    m_report->close();
+    QTRY_VERIFY(m_report.isNull());
+}
+
+// On the dark bar an enabled picture is light, and changes but stays light under the mouse; a
+// disabled one is clearly dimmer than it is while enabled, yet still seen: on the report (Back
+// disabled) and after following a link (Reload disabled).
+void TestVantrelReportWebEngine::barPicturesAreLightAndDimmedWhileDisabled()
+{
+    constexpr double lightContrast = 4.5;
+    m_report = openReport();
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible(), 20000);
+    QWidget *bar = m_report->findChild<QWidget *>("w0top");
+    QVERIFY(bar);
+    // Each check is empty when the picture is as it should be, else what is wrong.
+    QHash<QString, double> enabledContrast;
+    const auto enabledFault = [&](const char *name) -> QString {
+        QPushButton *barButton = button(name);
+        if (!barButton->isEnabled())
+            return QStringLiteral("%1 is disabled").arg(QLatin1String(name));
+        // The pointer away from the bar's buttons, on its left margin, and then on the button.
+        QTest::mouseMove(bar, QPoint(1, bar->height() / 2));
+        if (!QTest::qWaitFor([barButton] { return !barButton->underMouse(); }))
+            return QStringLiteral("%1 stays under the mouse").arg(QLatin1String(name));
+        const QImage plain = bar->grab().toImage().copy(barButton->geometry());
+        const BarContrast normal = contrastOnBar(bar, barButton);
+        QTest::mouseMove(barButton, barButton->rect().center());
+        if (!QTest::qWaitFor([barButton] { return barButton->underMouse(); }))
+            return QStringLiteral("the mouse does not reach %1").arg(QLatin1String(name));
+        const QImage pointed = bar->grab().toImage().copy(barButton->geometry());
+        const BarContrast hovered = contrastOnBar(bar, barButton);
+        QTest::mouseMove(bar, QPoint(1, bar->height() / 2));
+        enabledContrast.insert(QLatin1String(name), normal.ratio);
+        if (!normal.lighter || normal.ratio < lightContrast)
+            return contrastText(name, "enabled", normal);
+        if (pointed == plain)
+            return QStringLiteral("%1 looks the same under the mouse").arg(QLatin1String(name));
+        if (!hovered.lighter || hovered.ratio < lightContrast)
+            return contrastText(name, "under the mouse", hovered);
+        return QString();
+    };
+    const auto disabledFault = [&](const char *name) -> QString {
+        QPushButton *barButton = button(name);
+        if (barButton->isEnabled())
+            return QStringLiteral("%1 is enabled").arg(QLatin1String(name));
+        const BarContrast disabled = contrastOnBar(bar, barButton);
+        const double enabled = enabledContrast.value(QLatin1String(name));
+        if (disabled.ratio > enabled / 2 || disabled.ratio < 1.5)
+            return contrastText(name, "disabled", disabled) + QStringLiteral(" (enabled: %1)").arg(enabled, 0, 'f', 2);
+        return QString();
+    };
+
+    for (const char *name : {"pbReload", "pbPdf", "pbPrint", "pbUser"}) {
+        const QString fault = enabledFault(name);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    QVERIFY(bar->grab().save(artifactPath(QStringLiteral("vantrelreport-bar-report.png"))));
+
+    QWebEngineView *view = m_report->findChild<QWebEngineView *>();
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('more').click();"));
+    QVERIFY(loads.wait(20000));
+    QCOMPARE(view->url().path(), QStringLiteral("/more"));
+    QString fault = enabledFault("pbBack");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = disabledFault("pbReload");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(bar->grab().save(artifactPath(QStringLiteral("vantrelreport-bar-link.png"))));
+
+    QTest::mouseClick(button("pbBack"), Qt::LeftButton);
+    QVERIFY(loads.wait(20000));
+    fault = disabledFault("pbBack");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     m_report->close();
     QTRY_VERIFY(m_report.isNull());
 }

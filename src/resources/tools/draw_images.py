@@ -21,7 +21,12 @@ ORANGE = 'rgb(255,128,0)'
 GREEN = 'rgb(40,150,70)'
 WOOD = 'rgb(196,150,96)'
 STEEL = 'rgb(120,135,150)'
+# The report's top bar, rgb(54,54,58): its pictures are light, brighter blue under the mouse,
+# and dimmed while their buttons are disabled.
 BAR_LIGHT = 'rgb(230,230,230)'
+BAR_HOVER = 'rgb(120,200,235)'
+BAR_DIMMED = 'rgb(112,112,116)'
+BAR_PICTURES = ('Back', 'Reload', 'Pdf', 'PrintHTML', 'User')
 
 STATE_COLOURS = {'N': GREY, 'H': ACCENT, 'D': LIGHT, 'O': RED, 'U': GREEN}
 
@@ -287,10 +292,10 @@ def split_name(name):
 
 
 # Pictures whose states differ from the usual colours: the chain link is blue when it links by
-# name, red when the link is automatic; the report's PDF, print and user buttons sit on its dark
-# top bar, rgb(54,54,58), where they are drawn light.
-STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)',
-                   ('Pdf', 'N'): BAR_LIGHT, ('PrintHTML', 'N'): BAR_LIGHT, ('User', 'N'): BAR_LIGHT}
+# name, red when the link is automatic; the report's bar buttons are drawn for its dark bar.
+STATE_OVERRIDES = {('Link', 'N'): ACCENT, ('Link', 'H'): 'rgb(0,70,100)'}
+STATE_OVERRIDES.update({(name, state): colour for name in BAR_PICTURES
+                        for state, colour in (('N', BAR_LIGHT), ('H', BAR_HOVER), ('D', BAR_DIMMED))})
 
 
 def icon(prefix, name, glyphs):
@@ -502,8 +507,9 @@ MAIN = ['About_H', 'About_N', 'Cadre', 'Delete_H', 'Delete_N', 'IconVantrel', 'I
 PARAM = ['Back_D', 'Back_H', 'Back_N', 'Connect', 'EskolExpress', 'EskolTecto', 'EskolTectoG', 'Eurocode', 'Filter',
          'General', 'General_H', 'Help_H', 'Help_N', 'LinkS_H', 'LinkS_N', 'Link_H', 'Link_N', 'Link_O', 'Mat',
          'Pdf_H', 'Pdf_N', 'Print150_H', 'Print150_N', 'Print200_H', 'Print200_N', 'PrintHTML_D', 'PrintHTML_H',
-         'PrintHTML_N', 'Print_H', 'Print_N', 'Reload_H', 'Reload_N', 'Save150_H', 'Save150_N', 'Save200_H',
-         'Save200_N', 'Save_H', 'Save_N', 'Select', 'URL', 'User_H', 'User_N', 'Writing', 'close', 'icone']
+         'PrintHTML_N', 'Print_H', 'Print_N', 'Reload_D', 'Reload_H', 'Reload_N', 'Save150_H', 'Save150_N', 'Save200_H',
+         'Save200_N', 'Save_H', 'Save_N', 'Select', 'URL', 'User_H', 'User_N', 'Writing', 'close', 'coche_N',
+         'icone']
 LOGO = (['2D_Horiz', '2D_Obl', '2D_Vert', '3D_Coques', '3D_Poutres', 'EX_Arba', 'EX_Chevron', 'EX_FermeA',
          'EX_FermeB', 'EX_FermeC', 'EX_FermeDF', 'EX_FermeL', 'EX_FermeP', 'EX_Gen', 'EX_Ossature', 'EX_Panne',
          'EX_Paroi', 'EX_Poteau', 'EX_Solive', 'Localisation', 'Nivalo', 'Report', 'Steel_Base_Art',
@@ -528,7 +534,11 @@ def pictures():
         else:
             yield 'Main', name, icon('Main', name, MAIN_GLYPHS)
     for name in PARAM:
-        yield 'Param', name, icon('Param', name, PARAM_GLYPHS)
+        if name == 'coche_N':
+            # The check mark of a checkable group box's title.
+            yield 'Param', name, style_image('cbChecked')
+        else:
+            yield 'Param', name, icon('Param', name, PARAM_GLYPHS)
     for name in LOGO:
         yield 'Logo', name, vertical_logo(21, 157, 'NIVALO', ACCENT) if name == 'Nivalo' else illustration(name)
     for name in MAP:
@@ -550,7 +560,7 @@ def pictures():
 
 
 def main():
-    expected = {'Main': 49, 'Param': 45, 'Logo': 47, 'Map': 16, 'Flag': 3, 'StyleSheet': 12, 'Update': 5,
+    expected = {'Main': 49, 'Param': 47, 'Logo': 47, 'Map': 16, 'Flag': 3, 'StyleSheet': 12, 'Update': 5,
                 'Vantrel': 7}
     by_prefix = {}
     for prefix, name, content in pictures():

@@ -234,8 +234,11 @@ void VantrelMainWindow::widenForSectionsScrollBar(int room)
     if (change == 0)
         return;
     sectionsScrollBarRoom = room;
-    for (QWidget *widget : {static_cast<QWidget *>(this), ui->w1_softwares, static_cast<QWidget *>(ui->w1_Main)})
-        widget->setFixedWidth(qMax(widget->minimumWidth(), widget->width()) + change);
+    // From the widths last set, not the present ones: a shown window takes a new width only once
+    // the platform has answered, and a width read before would count the room twice.
+    for (QWidget *widget : {static_cast<QWidget *>(this), ui->w1_softwares, static_cast<QWidget *>(ui->w1_Main),
+                            ui->w3_communication})
+        widget->setFixedWidth(widget->minimumWidth() + change);
 }
 
 // ---- Showing -------------------------------------------------------------------------------------

@@ -281,6 +281,10 @@ private:
     void scaleFixedSizes(double ratio);
     // The steel groups' openers beside the buttons that start their studies, at the current scale.
     void fitSteelGroupTitles();
+    // The wood connections' rows as wide as their launchers' texts need, at the current scale, in
+    // the current language and with the view buttons shown or not; the wood panel's indent gives
+    // way where the panel is too narrow for them.
+    void fitWoodRowsToTexts();
     // The sections scroll within their tab page, beside the tab bar, when the screen is too low
     // for the panel; the tab widget is as high as its panel.
     void wrapSectionsInScrollArea();
@@ -292,7 +296,8 @@ private:
     // The sections keep their fixed width: while they scroll, the window grows by their slim
     // scroll bar's width.
     void fitSectionsScrollBar();
-    // Widens the window, its sections' panel and tab widget by `room` beyond their scaled widths.
+    // Widens the window, its sections' panel and tab widget and the status view by `room` beyond their
+    // scaled widths.
     void widenForSectionsScrollBar(int room);
     // Moves the shown window, as little as it can, into the available area of its screen.
     void keepOnScreen();

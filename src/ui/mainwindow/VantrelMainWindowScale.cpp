@@ -32,6 +32,8 @@ namespace {
 const QString kViewsVersion = QStringLiteral("2.8.0.0");
 const QString kFollowHost = QStringLiteral("sy");
 constexpr int kMinimumMenuBarHeight = 21;
+// The form's indent of the wood connections' panel, left of its rule.
+constexpr int kWoodPanelIndent = 15;
 
 // The panel, title and contents of every section and sub-panel, the wood rows' panels and titles.
 const QStringList &sectionWidgetNames()
@@ -146,12 +148,35 @@ void VantrelMainWindow::applyDisplayScale()
             area->setProperty("MaxHeight", area->maximumHeight());
     }
     fitSteelGroupTitles();
+    fitWoodRowsToTexts();
 }
 
 void VantrelMainWindow::fitSteelGroupTitles()
 {
     fitOpenerBesideLauncher(ui->wr5_rb4_PoutrePoteau, ui->wr5_pb4_PoutrePoteau);
     fitOpenerBesideLauncher(ui->wr5_rb5_PoutrePoutre, ui->wr5_pb5_PoutrePoutre);
+}
+
+void VantrelMainWindow::fitWoodRowsToTexts()
+{
+    int needed = 0;
+    for (QPushButton *launcher : {ui->wr5_rb2_Directs, ui->wr5_rb3_Plates})
+        needed = qMax(needed, growLauncherToText(launcher));
+    QLayout *panel = ui->wr5_Wood_l1_Contains->layout();
+    if (!panel)
+        return;
+    const QMargins margins = panel->contentsMargins();
+    // The width the rows may take beside the panel's rule without an indent.
+    const int room = ui->wr5_Wood_l1_Contains->minimumWidth() - margins.right()
+        - ui->wr5_Wood_l1_Contains0->minimumWidth() - panel->spacing();
+    for (QWidget *row : {ui->wr5_rb1_Wood_2, ui->wr5_rb1_Wood_2_l0_Title, ui->wr5_rb1_Wood_3,
+                         ui->wr5_rb1_Wood_3_l0_Title}) {
+        if (row->minimumWidth() < needed)
+            row->setFixedWidth(qMin(needed, room));
+    }
+    const int rows = qMax(ui->wr5_rb1_Wood_2->minimumWidth(), ui->wr5_rb1_Wood_3->minimumWidth());
+    panel->setContentsMargins(qBound(0, room - rows, kWoodPanelIndent), margins.top(), margins.right(),
+                              margins.bottom());
 }
 
 void VantrelMainWindow::loadApplicationFonts()
@@ -233,6 +258,7 @@ void VantrelMainWindow::initPanels()
     updateSectionsAccordion();
     setUiEnabled(true);
     ui->actionProjetEskol->setEnabled(ui->pbProjetEskol->isEnabled());
+    fitWoodRowsToTexts();
     // Of the wood connections only the fastener study starts from the window.
     for (QWidget *button : {static_cast<QWidget *>(ui->wr5_rb1_Entailles), static_cast<QWidget *>(ui->wr5_rb3_Plates),
                             static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaEntrait),
@@ -316,6 +342,7 @@ void VantrelMainWindow::changeEvent(QEvent *event)
     } else if (translationChanged) {
         translationChanged = false;
         ui->retranslateUi(this);
+        fitWoodRowsToTexts();
         updateDynamicTexts();
         showReadyMessage(QString(), QString());
         showProjectFile(projectData() ? projectData()->getAnalysisProjectFile() : QString(), true);

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/WindowGeometry.h"
 
+#include "foundation/widgets/TextRoom.h"
+
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,4 +24,21 @@ void fitOpenerBesideLauncher(QRadioButton *opener, QPushButton *launcher)
     const QMargins margins = row->layout()->contentsMargins();
     const int rest = row->minimumWidth() - margins.left() - margins.right() - openerWidth - row->layout()->spacing();
     launcher->setFixedWidth(std::max(0, rest));
+}
+
+int growLauncherToText(QPushButton *launcher)
+{
+    growToText(launcher);
+    const QWidget *row = launcher->parentWidget();
+    const QLayout *layout = row ? row->layout() : nullptr;
+    if (!layout)
+        return launcher->minimumWidth();
+    const QMargins margins = layout->contentsMargins();
+    int width = margins.left() + launcher->minimumWidth() + margins.right();
+    for (int i = 0; i < layout->count(); ++i) {
+        const QWidget *widget = layout->itemAt(i)->widget();
+        if (widget && widget != launcher && !widget->isHidden())
+            width += widget->minimumWidth() + layout->spacing();
+    }
+    return width;
 }

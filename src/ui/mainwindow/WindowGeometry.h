@@ -8,3 +8,7 @@ class QRadioButton;
 // The opener takes the width of its indicator only (its text, which the launcher repeats, stays
 // out of sight) and the launcher the rest of their row, as wide as the row's own minimum allows.
 void fitOpenerBesideLauncher(QRadioButton *opener, QPushButton *launcher);
+
+// Grows the launcher of a title row to its text and returns the width the row needs then: the
+// launcher beside the row's other shown widgets, with the row layout's margins and spacing.
+int growLauncherToText(QPushButton *launcher);

@@ -84,7 +84,7 @@ void VantrelReport::applyStyleSheets()
                                                   QStringLiteral(":/Param/Back_D"), scale));
     f.pbReload->setStyleSheet(imageButtonStyleSheet(QStringLiteral(":/Param/Reload_N"),
                                                     QStringLiteral(":/Param/Reload_H"),
-                                                    QStringLiteral(":/Param/Reload_N"), scale));
+                                                    QStringLiteral(":/Param/Reload_D"), scale));
     f.pbPdf->setStyleSheet(
         imageButtonStyleSheet(QStringLiteral(":/Param/Pdf_N"), QStringLiteral(":/Param/Pdf_H"), QString(), scale));
     f.pbPrint->setStyleSheet(imageButtonStyleSheet(QStringLiteral(":/Param/PrintHTML_N"),
