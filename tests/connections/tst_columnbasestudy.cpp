@@ -421,7 +421,7 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt_data()
 {
     QTest::addColumn<QString>("dimensions");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit (-100 to 100)";
+    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit: a size must be above 0 and at most 100.";
     QTest::newRow("a plate 1e305 m thick") << "<dProp Name=\"tp\">1e305</dProp>" << "tp = 1e305";
     QTest::newRow("a rod pitch of 1e306 m") << "<dProp Name=\"Bolt_p\">1e306</dProp>" << "Bolt_p = 1e306";
     QTest::newRow("a rod pitch with a decimal comma") << "<dProp Name=\"Bolt_p1\">0,2</dProp>" << "Bolt_p1 = 0,2";

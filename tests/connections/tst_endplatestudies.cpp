@@ -181,12 +181,12 @@ void TestEndPlateStudies::reloadedJointConstruction_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("design");
     QTest::addColumn<QStringList>("names");
-    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">5</iProp>"
+    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">3</iProp>"
                                     "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
                                     "<dProp Name=\"Bolt_p2\">0.14</dProp><dProp Name=\"EndPlate_tp\">0.02</dProp>";
-    // The bolt rows end with the pitch list: Bolt_Nr 5 with two vertical pitches writes two.
+    // Bolt_Nr 3 writes its two vertical pitches.
     const QStringList plate{"EndPlate_bp=0.3", "EndPlate_tp=0.02", "EndPlate_M_LibraryTable=STEEL_EN10025", "EndPlate_M_UniqueId=S 235", "afb=0.008", "awb=0.003"};
-    const QStringList bolts{"Bolt_Nr=5", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
+    const QStringList bolts{"Bolt_Nr=3", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
     QTest::newRow("beam to column, rib above, haunch below, web plate off")
         << int(BeamColumn)
         << shortPitches + "<sProp Name=\"Up_Type\">Stiffener</sProp><dProp Name=\"tsb\">0.01</dProp>"
@@ -318,9 +318,11 @@ void TestEndPlateStudies::documentReadBack_data()
     QTest::addColumn<double>("tcru");
     QTest::addColumn<double>("tcrd");
     QTest::addColumn<int>("fb");
-    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>")
+    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>"
+                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp><dProp Name=\"Bolt_p2\">0.1</dProp>")
                                          << 0.0 << 14.0 << 3;
-    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>")
+    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>"
+                                                      "<dProp Name=\"Bolt_p2\">0.1</dProp>")
                                         << 14.0 << 12.0 << 2;
 }
 
@@ -330,7 +332,9 @@ void TestEndPlateStudies::documentReadBack()
     Joint joint(BeamColumn);
     auto &study = static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study);
     XmlDocument document;
-    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp>" + dimensions), document));
+    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">1</iProp>"
+                                                        + dimensions),
+                     document));
     QVERIFY(study.parseConnectionDocument(document, false));
     QTEST(study.parameters().tcru, "tcru");
     QTEST(study.parameters().tcrd, "tcrd");
@@ -378,8 +382,9 @@ void TestEndPlateStudies::refusedDocumentLeavesTheDesign()
     const EndPlateParameters &parameters = study ? study->parameters() : beams->parameters();
     const EndPlateParameters before = parameters;
     const JointMember member = joint.study->member1();
-    const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp>"
-                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>";
+    const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp><iProp Name=\"Bolt_Nr\">2</iProp>"
+                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>"
+                              "<dProp Name=\"Bolt_p2\">0.12</dProp>";
     QByteArray document = connectionDocument(Kind(kind), design, "IPE 330");
     document.replace("</VizarudAveRevir>", "<PropTable Id=\"2\" Type=\"Material\"><sProp Name=\"Family\">"
                                            "STEEL_EN10113</sProp><sProp Name=\"Name\">S 460</sProp></PropTable>"
@@ -472,7 +477,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
     const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
         return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
     };
-    QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "111");
+    QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "115");
     for (int k = 0; k < 110; ++k)
         grid += value("dProp", "Bolt_p1", "0.001") + value("dProp", "Bolt_p2", "0.001");
     QByteArray rowPitches;
@@ -494,7 +499,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
     QTest::newRow("an angle that is no number") << value("dProp", "B_Angle", "nan") << "B_Angle = nan";
     QTest::newRow("columns wider than the plate") << value("iProp", "Fb", "3") + value("dProp", "Bolt_p2", "0.2")
                                                   << "Fb = 3 does not fit (1 to 2)";
-    QTest::newRow("111 by 111 bolts in 8 kB") << grid << "Fb x Bolt_Nr = 12321";
+    QTest::newRow("111 by 115 bolts in 8 kB") << grid << "Fb x Bolt_Nr = 12765";
     QTest::newRow("201 row pitches") << rowPitches << "Bolt_p1 = 201";
 }
 

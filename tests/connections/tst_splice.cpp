@@ -540,7 +540,7 @@ void TestSplice::countsOfADocument_data()
     QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 = \"\" does not fit" << 0;
     QTest::newRow("a row pitch of 1e400") << counts("2", "2", "2", "1e400") << "W_Bolt_p2 = 1e400" << 0;
     QTest::newRow("a flange plate 2e305 m wide")
-        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit (0 to 100)" << 0;
+        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit: a size must be above 0 and at most 100." << 0;
     QTest::newRow("a web plate -0 thick") << counts("2", "2", "2") + prop("dProp", "tp", "-0") << "tp = -0" << 0;
     QTest::newRow("a flange pitch of 1e305 m") << counts("2", "2", "2") + prop("dProp", "F_Bolt_p1", "1e305")
                                                << "F_Bolt_p1 = 1e305" << 0;
@@ -663,7 +663,7 @@ void TestSplice::refusalsInTheLanguage()
     QCOMPARE(study->applyConnectionDocument(document, true), QString());
     const CTranslate *t = CTranslate::instance();
     const QString shown = storeLimit > 0 ? t->connectionNotStored.arg(study->hostKey())
-                                         : t->documentCountRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
+                                         : t->documentValueRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
                                                                        QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
