@@ -11,6 +11,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -112,6 +113,14 @@ struct Joint
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
 
+QVector<SyElementId> elementIds(const SimHost &host)
+{
+    QVector<SyElementId> ids;
+    for (const auto &entry : host.elements())
+        ids.append(entry.first);
+    return ids;
+}
+
 } // namespace
 
 class TestCleatStudies : public QObject
@@ -140,6 +149,17 @@ private slots:
     void roadWithACopy();
     void badDocuments_data();
     void badDocuments();
+    void unbuildableValues_data();
+    void unbuildableValues();
+
+private:
+    // The beam-to-beam joint built once from a good design, which the table redesigns.
+    std::unique_ptr<Joint> m_built;
+    std::unique_ptr<StudyConnect_Steel_BeamBeam_Cleats> m_builtCleats;
+    QByteArray m_builtDocument;
+    QString m_builtAnswer;
+    QVector<SyElementId> m_builtElements;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestCleatStudies::beamBeamGeometry_data()
@@ -667,6 +687,48 @@ void TestCleatStudies::badDocuments()
             QVERIFY(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     }
     QVERIFY(joint.host().project().data.value(study->hostKey() + QStringLiteral("_File")).contains(QLatin1String("Bolt_Nr")));
+}
+
+// Every count and size the cleats read, and the depths only the beam-to-beam joint reads, through
+// the texts no cleat can be built from, as a redesign of one good build: refused naming the
+// value, the parts and the depths read before kept.
+void TestCleatStudies::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("Bolt_Nr")}, {QStringLiteral("L_Lc")},
+                            {QStringLiteral("L_ds"), QStringLiteral("L_dp"), QStringLiteral("L_gs")});
+}
+
+void TestCleatStudies::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    if (!m_built) {
+        m_built = std::make_unique<Joint>();
+        m_built->beams({75.0, 0, 50});
+        m_builtCleats = m_built->beamBeam();
+        m_built->update(*m_builtCleats);
+        m_builtDocument = beamBeamDocument(m_builtCleats->ds(), m_builtCleats->dp());
+        XmlDocument first = parsed(m_builtDocument);
+        m_builtAnswer = m_builtCleats->applyConnectionDocument(first, true);
+        m_builtElements = elementIds(m_built->host());
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QVERIFY(m_builtElements.size() > 2);
+    const double dp = m_builtCleats->dp();
+    const double gs = m_builtCleats->gs();
+    m_built->sandbox.view().clear();
+    QByteArray redesign = m_builtDocument;
+    redesign.replace("</InternalDimensions>", prop("dProp", qPrintable(name), text) + "</InternalDimensions>");
+    XmlDocument redesigned = parsed(redesign);
+    QCOMPARE(m_builtCleats->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(elementIds(m_built->host()), m_builtElements);
+    QCOMPARE(m_built->host().project().data, m_builtData);
+    QCOMPARE(m_built->host().openModelChanges(), 0);
+    QCOMPARE(m_builtCleats->dp(), dp);
+    QCOMPARE(m_builtCleats->gs(), gs);
 }
 
 QTEST_MAIN(TestCleatStudies)

@@ -14,6 +14,7 @@
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -158,6 +159,21 @@ private slots:
     void redesignsThatCannotBeBuilt();
     void refusedPart_data();
     void refusedPart();
+    void unbuildableValues_data();
+    void unbuildableValues();
+    void pitchesThatDoNotMatchTheirCounts_data();
+    void pitchesThatDoNotMatchTheirCounts();
+
+private:
+    // The beam-to-column joint built once from the plain design, which the tables redesign.
+    Joint &builtJoint();
+    // Applies the redesign to the built joint: refused with the status line, nothing changed.
+    void expectRefusedRedesign(const QByteArray &dimensions, const QString &refusal);
+
+    std::unique_ptr<Joint> m_built;
+    QString m_builtAnswer;
+    QVector<SyElementId> m_builtParts;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestEndPlateStudies::newJointConstruction_data()
@@ -626,6 +642,77 @@ void TestEndPlateStudies::wholeRoadAndRedoCopy()
     for (SyElementId part : first.keys())
         QVERIFY(near(firstAfter.value(part), first.value(part)));
     QCOMPARE(host.openModelChanges(), 0);
+}
+
+Joint &TestEndPlateStudies::builtJoint()
+{
+    if (!m_built) {
+        m_built = std::make_unique<Joint>(BeamColumn);
+        m_built->study->setLogView(&m_built->sandbox.view());
+        m_built->pickAndCheck(BeamColumn);
+        XmlDocument design;
+        parseXml(connectionDocument(BeamColumn, kPlainDesign), design);
+        m_builtAnswer = m_built->study->applyConnectionDocument(design, true);
+        m_builtParts = m_built->parts();
+        m_builtData = m_built->sandbox.scene().host().project().data;
+    }
+    return *m_built;
+}
+
+void TestEndPlateStudies::expectRefusedRedesign(const QByteArray &dimensions, const QString &refusal)
+{
+    Joint &joint = builtJoint();
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QCOMPARE(m_builtParts.size(), 1 + 10 + 2);
+    joint.sandbox.view().clear();
+    XmlDocument redesigned;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, dimensions), redesigned));
+    QCOMPARE(joint.study->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QCOMPARE(joint.parts(), m_builtParts);
+    QCOMPARE(joint.sandbox.scene().host().project().data, m_builtData);
+    QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
+}
+
+// Every count and size the end plate reads, through the texts no plate can be built from, as a
+// redesign of one good build.
+void TestEndPlateStudies::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("Fb"), QStringLiteral("Bolt_Nr")},
+                            {QStringLiteral("EndPlate_bp"), QStringLiteral("EndPlate_tp")});
+}
+
+void TestEndPlateStudies::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    expectRefusedRedesign(kPlainDesign + "<dProp Name=\"" + name.toLatin1() + "\">" + text + "</dProp>", refusal);
+}
+
+// A row below the first lies one vertical pitch down, a column beside the first one horizontal
+// pitch across: counts that the pitch lists do not match are refused, naming both.
+void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts_data()
+{
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray angle = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">2</iProp>";
+    const QByteArray column = "<dProp Name=\"Bolt_p2\">0.14</dProp>";
+    const QByteArray rows = "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                            "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>";
+    QTest::newRow("five rows, no row pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + column
+                                             << "Bolt_p1 (Bolt_Nr = 5) = 0 does not fit (4 to 4)";
+    QTest::newRow("three rows, four row pitches") << angle + "<iProp Name=\"Bolt_Nr\">3</iProp>" + rows + column
+                                                  << "Bolt_p1 (Bolt_Nr = 3) = 4 does not fit (2 to 2)";
+    QTest::newRow("two columns, no column pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + rows
+                                                  << "Bolt_p2 (Fb = 2) = 0 does not fit (1 to 200)";
+}
+
+void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts()
+{
+    QFETCH(QByteArray, dimensions);
+    QFETCH(QString, refusal);
+    expectRefusedRedesign(dimensions, refusal);
 }
 
 QTEST_MAIN(TestEndPlateStudies)

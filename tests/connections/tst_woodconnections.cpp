@@ -17,6 +17,7 @@
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/UnbuildableValues.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
@@ -160,6 +161,16 @@ private slots:
     void refusedDefinitionLeavesTheStudy();
     void missingFastenerDataInTheLanguage_data();
     void missingFastenerDataInTheLanguage();
+    void unbuildableValues_data();
+    void unbuildableValues();
+
+private:
+    // The fastener joint built once from a good definition, which the table redefines.
+    std::unique_ptr<Joint> m_built;
+    std::unique_ptr<StudyConnect_Wood_Organs> m_builtOrgans;
+    QString m_builtAnswer;
+    QStringList m_builtElements;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestWoodConnections::jointFrame_data()
@@ -757,6 +768,59 @@ void TestWoodConnections::missingFastenerDataInTheLanguage()
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
     QVERIFY(joint.fasteners().isEmpty());
+}
+
+// The distribution of a good definition, 2 by 2 at 100 mm about the joint, with one value
+// given the text.
+QByteArray distributionWith(const QString &name, const QByteArray &text)
+{
+    QByteArray group = "<P_OrganDistribution><p1_Distrib_Mode>T_CENTER</p1_Distrib_Mode>";
+    const QList<QPair<QString, QByteArray>> values{{QStringLiteral("p1_Center_X"), "0"},   {QStringLiteral("p1_Center_Z"), "0"},
+                                                   {QStringLiteral("p1_Distrib_Nr"), "2"}, {QStringLiteral("p1_Distrib_Nc"), "2"},
+                                                   {QStringLiteral("p1_Distrib_d1"), "0.1"}, {QStringLiteral("p1_Distrib_d2"), "0.1"}};
+    for (const auto &value : values) {
+        const QByteArray tag = value.first.toLatin1();
+        group += "<" + tag + ">" + (value.first == name ? text : value.second) + "</" + tag + ">";
+    }
+    return group + "</P_OrganDistribution>";
+}
+
+// Every count and length of the distribution, through the texts no fastener can be placed by,
+// as a redefinition of one good joint: refused naming the value as the working copy holds it,
+// the fasteners and the stored connection kept.
+void TestWoodConnections::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("p1_Distrib_Nr"), QStringLiteral("p1_Distrib_Nc")}, {},
+                            {QStringLiteral("p1_Center_X"), QStringLiteral("p1_Center_Z"), QStringLiteral("p1_Distrib_d1"),
+                             QStringLiteral("p1_Distrib_d2")});
+}
+
+void TestWoodConnections::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+    if (!m_built) {
+        m_built = std::make_unique<Joint>();
+        m_builtOrgans = m_built->study();
+        m_built->picks({m_built->a}, {m_built->b});
+        m_builtOrgans->updateStudy(nullptr);
+        m_built->workingCopy(study(m_builtOrgans->uId(), distributionWith(QString(), QByteArray())));
+        m_builtAnswer = m_builtOrgans->applyConnectionDocument(document, true);
+        m_builtElements = elementsOf(m_built->host());
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QString()); // the series ends with the fasteners
+    QCOMPARE(m_built->fasteners().size(), 4);
+    QVERIFY(m_builtData.contains(m_builtOrgans->hostKey() + QStringLiteral("_File")));
+    m_built->sandbox.view().clear();
+    m_built->workingCopy(study(m_builtOrgans->uId(), distributionWith(name, text)));
+    QCOMPARE(m_builtOrgans->applyConnectionDocument(document, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(elementsOf(m_built->host()), m_builtElements);
+    QCOMPARE(m_built->host().project().data, m_builtData);
 }
 
 QTEST_MAIN(TestWoodConnections)
