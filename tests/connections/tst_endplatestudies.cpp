@@ -163,6 +163,10 @@ private slots:
     void unbuildableValues();
     void pitchesThatDoNotMatchTheirCounts_data();
     void pitchesThatDoNotMatchTheirCounts();
+    void edgeDesignsStillBuild_data();
+    void edgeDesignsStillBuild();
+    void halfTurnsRead_data();
+    void halfTurnsRead();
 
 private:
     // The beam-to-column joint built once from the plain design, which the tables redesign.
@@ -713,6 +717,66 @@ void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts()
     QFETCH(QByteArray, dimensions);
     QFETCH(QString, refusal);
     expectRefusedRedesign(dimensions, refusal);
+}
+
+// Designs at the edge of what the program writes still build: the texts as it may print them,
+// a half turn either way, no extension, a grid of 200 bolts.
+void TestEndPlateStudies::edgeDesignsStillBuild_data()
+{
+    QTest::addColumn<QByteArray>("redesign");
+    QTest::addColumn<int>("bolts");
+    const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
+        return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
+    };
+    QByteArray grid = value("iProp", "Bolt_Nr", "100");
+    for (int k = 4; k < 99; ++k)
+        grid += value("dProp", "Bolt_p1", "0.001");
+    QTest::newRow("two columns of 100 rows") << grid << 200;
+    QTest::newRow("a count with its sign") << value("iProp", "Bolt_Nr", "+5") + value("iProp", "Fb", " 2 ") << 10;
+    QTest::newRow("a thickness with spaces") << value("dProp", "EndPlate_tp", " 0.02 ") << 10;
+    QTest::newRow("a thickness with an exponent") << value("dProp", "EndPlate_tp", "2E-2") << 10;
+    QTest::newRow("no extension, no edge distance") << value("dProp", "hpu", "0") + value("dProp", "hpd", "-0")
+                                                           + value("dProp", "Bolt_e1", "0")
+                                                    << 10;
+}
+
+void TestEndPlateStudies::edgeDesignsStillBuild()
+{
+    QFETCH(QByteArray, redesign);
+    QFETCH(int, bolts);
+    Joint joint(BeamColumn);
+    joint.study->setLogView(&joint.sandbox.view());
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + redesign), design));
+    QVERIFY2(joint.study->applyConnectionDocument(design, true) == QLatin1String("REDO_ASS"),
+             qPrintable(joint.sandbox.view().toPlainText()));
+    int placed = 0;
+    for (SyElementId id : joint.parts())
+        placed += joint.sandbox.scene().host().element(id)->standardElementName.isEmpty() ? 0 : 1;
+    QCOMPARE(placed, bolts);
+}
+
+// A joint angle of a half turn either way is read (the check against the members aside); beyond
+// it, no angle.
+void TestEndPlateStudies::halfTurnsRead_data()
+{
+    QTest::addColumn<QByteArray>("angle");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a half turn up") << QByteArray("3.141592653589793") << true;
+    QTest::newRow("a half turn down") << QByteArray("-3.141592653589793") << true;
+    QTest::newRow("beyond a half turn") << QByteArray("3.1416") << false;
+}
+
+void TestEndPlateStudies::halfTurnsRead()
+{
+    QFETCH(QByteArray, angle);
+    QFETCH(bool, read);
+    Joint joint(BeamColumn);
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + "<dProp Name=\"B_Angle\">" + angle + "</dProp>"),
+                     design));
+    QCOMPARE(joint.study->parseConnectionDocument(design, false), read);
 }
 
 QTEST_MAIN(TestEndPlateStudies)

@@ -522,6 +522,11 @@ void TestSplice::countsOfADocument_data()
     QTest::addColumn<QString>("refusal"); // empty: accepted
     QTest::addColumn<int>("bolts");       // when accepted
     QTest::newRow("three rows 96.5 apart") << counts("2", "2", "3") << "" << 8 + 8 + 12;
+    QTest::newRow("flange plates 29.9 m long") << counts("200", "2", "2") + prop("dProp", "F_Bolt_p1", "0.075") << ""
+                                               << 800 + 800 + 8;
+    QTest::newRow("counts and sizes as printed") << counts("+2", " 2 ", "2") + prop("dProp", "tpu", " 0.013 ")
+                                                        + prop("dProp", "tp", "8E-3")
+                                                 << "" << 8 + 8 + 8;
     // Without inner plates their width is no size the splice needs.
     QTest::newRow("no inner plates, an inner width of 0")
         << counts("2", "2", "2") + prop("bProp", "IsInside", "False") + prop("dProp", "bp1u", "0") << "" << 8 + 8 + 8;
