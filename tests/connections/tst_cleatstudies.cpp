@@ -160,6 +160,8 @@ private:
     QString m_builtAnswer;
     QVector<SyElementId> m_builtElements;
     QMap<QString, QString> m_builtData;
+    double m_builtDp = 0.0;
+    double m_builtGs = 0.0;
 };
 
 void TestCleatStudies::beamBeamGeometry_data()
@@ -712,12 +714,12 @@ void TestCleatStudies::unbuildableValues()
         XmlDocument first = parsed(m_builtDocument);
         m_builtAnswer = m_builtCleats->applyConnectionDocument(first, true);
         m_builtElements = elementIds(m_built->host());
+        m_builtDp = m_builtCleats->dp();
+        m_builtGs = m_builtCleats->gs();
         m_builtData = m_built->host().project().data;
     }
     QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
     QVERIFY(m_builtElements.size() > 2);
-    const double dp = m_builtCleats->dp();
-    const double gs = m_builtCleats->gs();
     m_built->sandbox.view().clear();
     QByteArray redesign = m_builtDocument;
     redesign.replace("</InternalDimensions>", prop("dProp", qPrintable(name), text) + "</InternalDimensions>");
@@ -727,8 +729,8 @@ void TestCleatStudies::unbuildableValues()
     QCOMPARE(elementIds(m_built->host()), m_builtElements);
     QCOMPARE(m_built->host().project().data, m_builtData);
     QCOMPARE(m_built->host().openModelChanges(), 0);
-    QCOMPARE(m_builtCleats->dp(), dp);
-    QCOMPARE(m_builtCleats->gs(), gs);
+    QCOMPARE(m_builtCleats->dp(), m_builtDp);
+    QCOMPARE(m_builtCleats->gs(), m_builtGs);
 }
 
 QTEST_MAIN(TestCleatStudies)
