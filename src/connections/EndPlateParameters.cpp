@@ -39,46 +39,46 @@ struct EndPlateLength
     bool columnOnly;
 };
 
-constexpr EndPlateLength ownLength(const char *name, LengthKind kind, double EndPlateParameters::*field,
-                                   bool columnOnly = false)
+constexpr EndPlateLength endPlateOwnLength(const char *name, LengthKind kind, double EndPlateParameters::*field,
+                                           bool columnOnly = false)
 {
     return {name, kind, EndPlateSideOf::None, nullptr, field, columnOnly};
 }
 
-constexpr EndPlateLength sideLength(const char *name, EndPlateSideOf side, double EndPlateSide::*field)
+constexpr EndPlateLength endPlateSideLength(const char *name, EndPlateSideOf side, double EndPlateSide::*field)
 {
     return {name, LengthKind::Distance, side, field, nullptr, false};
 }
 
 const EndPlateLength kEndPlateLengths[] = {
-    ownLength("EndPlate_bp", LengthKind::Size, &EndPlateParameters::bp),
-    ownLength("EndPlate_tp", LengthKind::Size, &EndPlateParameters::tp),
-    ownLength("afb", LengthKind::Distance, &EndPlateParameters::afb),
-    ownLength("awb", LengthKind::Distance, &EndPlateParameters::awb),
-    ownLength("Bolt_e1", LengthKind::Distance, &EndPlateParameters::boltE1),
-    ownLength("LubUser", LengthKind::Distance, &EndPlateParameters::lubUser),
-    ownLength("tsb", LengthKind::Distance, &EndPlateParameters::tsb),
-    ownLength("tcru", LengthKind::Distance, &EndPlateParameters::tcru, true),
-    ownLength("tcrd", LengthKind::Distance, &EndPlateParameters::tcrd, true),
-    ownLength("afc", LengthKind::Distance, &EndPlateParameters::afc, true),
-    sideLength("hpu", EndPlateSideOf::Upper, &EndPlateSide::hp),
-    sideLength("hpd", EndPlateSideOf::Lower, &EndPlateSide::hp),
-    sideLength("Lju", EndPlateSideOf::Upper, &EndPlateSide::Lj),
-    sideLength("Ljd", EndPlateSideOf::Lower, &EndPlateSide::Lj),
-    sideLength("hju", EndPlateSideOf::Upper, &EndPlateSide::hj),
-    sideLength("hjd", EndPlateSideOf::Lower, &EndPlateSide::hj),
-    sideLength("lru", EndPlateSideOf::Upper, &EndPlateSide::lr),
-    sideLength("lrd", EndPlateSideOf::Lower, &EndPlateSide::lr),
-    sideLength("lr1u", EndPlateSideOf::Upper, &EndPlateSide::lr1),
-    sideLength("lr1d", EndPlateSideOf::Lower, &EndPlateSide::lr1),
-    sideLength("hru", EndPlateSideOf::Upper, &EndPlateSide::hr),
-    sideLength("hrd", EndPlateSideOf::Lower, &EndPlateSide::hr),
-    sideLength("hr1u", EndPlateSideOf::Upper, &EndPlateSide::hr1),
-    sideLength("hr1d", EndPlateSideOf::Lower, &EndPlateSide::hr1),
-    sideLength("tru", EndPlateSideOf::Upper, &EndPlateSide::tr),
-    sideLength("trd", EndPlateSideOf::Lower, &EndPlateSide::tr),
-    sideLength("awru", EndPlateSideOf::Upper, &EndPlateSide::awr),
-    sideLength("awrd", EndPlateSideOf::Lower, &EndPlateSide::awr),
+    endPlateOwnLength("EndPlate_bp", LengthKind::Size, &EndPlateParameters::bp),
+    endPlateOwnLength("EndPlate_tp", LengthKind::Size, &EndPlateParameters::tp),
+    endPlateOwnLength("afb", LengthKind::Distance, &EndPlateParameters::afb),
+    endPlateOwnLength("awb", LengthKind::Distance, &EndPlateParameters::awb),
+    endPlateOwnLength("Bolt_e1", LengthKind::Distance, &EndPlateParameters::boltE1),
+    endPlateOwnLength("LubUser", LengthKind::Distance, &EndPlateParameters::lubUser),
+    endPlateOwnLength("tsb", LengthKind::Distance, &EndPlateParameters::tsb),
+    endPlateOwnLength("tcru", LengthKind::Distance, &EndPlateParameters::tcru, true),
+    endPlateOwnLength("tcrd", LengthKind::Distance, &EndPlateParameters::tcrd, true),
+    endPlateOwnLength("afc", LengthKind::Distance, &EndPlateParameters::afc, true),
+    endPlateSideLength("hpu", EndPlateSideOf::Upper, &EndPlateSide::hp),
+    endPlateSideLength("hpd", EndPlateSideOf::Lower, &EndPlateSide::hp),
+    endPlateSideLength("Lju", EndPlateSideOf::Upper, &EndPlateSide::Lj),
+    endPlateSideLength("Ljd", EndPlateSideOf::Lower, &EndPlateSide::Lj),
+    endPlateSideLength("hju", EndPlateSideOf::Upper, &EndPlateSide::hj),
+    endPlateSideLength("hjd", EndPlateSideOf::Lower, &EndPlateSide::hj),
+    endPlateSideLength("lru", EndPlateSideOf::Upper, &EndPlateSide::lr),
+    endPlateSideLength("lrd", EndPlateSideOf::Lower, &EndPlateSide::lr),
+    endPlateSideLength("lr1u", EndPlateSideOf::Upper, &EndPlateSide::lr1),
+    endPlateSideLength("lr1d", EndPlateSideOf::Lower, &EndPlateSide::lr1),
+    endPlateSideLength("hru", EndPlateSideOf::Upper, &EndPlateSide::hr),
+    endPlateSideLength("hrd", EndPlateSideOf::Lower, &EndPlateSide::hr),
+    endPlateSideLength("hr1u", EndPlateSideOf::Upper, &EndPlateSide::hr1),
+    endPlateSideLength("hr1d", EndPlateSideOf::Lower, &EndPlateSide::hr1),
+    endPlateSideLength("tru", EndPlateSideOf::Upper, &EndPlateSide::tr),
+    endPlateSideLength("trd", EndPlateSideOf::Lower, &EndPlateSide::tr),
+    endPlateSideLength("awru", EndPlateSideOf::Upper, &EndPlateSide::awr),
+    endPlateSideLength("awrd", EndPlateSideOf::Lower, &EndPlateSide::awr),
 };
 
 const EndPlateLength *findEndPlateLength(const QString &name)

@@ -25,7 +25,6 @@
 #include "model/PropertyWriters.h"
 #include "model/Section.h"
 
-#include <QHash>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -183,7 +182,7 @@ bool StudyConnect_Steel_SteelBase::readDimension(const QString &name, const QStr
     else if (name == QLatin1String("Bolt_p1"))
         m_p1List.append(m_documentValues.length(name, text, LengthKind::Distance, 0.0));
     else if (findBaseLength(name))
-        m_lengthTexts.insert(name, text);
+        m_lengthTexts.append({name, text});
     else
         return readCode(name, text);
     return true;
@@ -224,39 +223,37 @@ bool StudyConnect_Steel_SteelBase::readCode(const QString &name, const QString &
     return true;
 }
 
-using SteelBaseStudy = StudyConnect_Steel_SteelBase;
-
-const SteelBaseStudy::BaseLength SteelBaseStudy::kBaseLengths[] = {
-    {"afc", LengthKind::Distance, &SteelBaseStudy::m_afc, nullptr},
-    {"awc", LengthKind::Distance, &SteelBaseStudy::m_awc, nullptr},
-    {"bp", LengthKind::Size, &SteelBaseStudy::m_bp, nullptr},
-    {"hp", LengthKind::Size, &SteelBaseStudy::m_hp, nullptr},
-    {"tp", LengthKind::Size, &SteelBaseStudy::m_tp, nullptr},
-    {"br", LengthKind::Size, &SteelBaseStudy::m_br, &SteelBaseStudy::hasGussets},
-    {"hr", LengthKind::Size, &SteelBaseStudy::m_hr, &SteelBaseStudy::hasGussets},
-    {"er", LengthKind::Size, &SteelBaseStudy::m_er, &SteelBaseStudy::hasGussets},
-    {"hs", LengthKind::Size, &SteelBaseStudy::m_hs, &SteelBaseStudy::hasGroutPad},
-    {"Ln", LengthKind::Size, &SteelBaseStudy::m_Ln, &SteelBaseStudy::hasShearKeyLength},
-    {"afn", LengthKind::Distance, &SteelBaseStudy::m_afn, nullptr},
-    {"awn", LengthKind::Distance, &SteelBaseStudy::m_awn, nullptr},
-    {"bpr", LengthKind::Size, &SteelBaseStudy::m_bpr, &SteelBaseStudy::hasShearPlate},
-    {"hpr", LengthKind::Size, &SteelBaseStudy::m_hpr, &SteelBaseStudy::hasShearPlate},
-    {"tpr", LengthKind::Size, &SteelBaseStudy::m_tpr, &SteelBaseStudy::hasShearPlate},
-    {"Bolt_e1", LengthKind::Distance, &SteelBaseStudy::m_e1, nullptr},
-    {"Bolt_L1", LengthKind::Size, &SteelBaseStudy::m_L1, nullptr},
-    {"Bolt_L2", LengthKind::Size, &SteelBaseStudy::m_L2, &SteelBaseStudy::hasHookedRods},
-    {"Bolt_ra", LengthKind::Size, &SteelBaseStudy::m_ra, &SteelBaseStudy::hasHookedRods},
-    {"Bolt_dr", LengthKind::Size, &SteelBaseStudy::m_dr, &SteelBaseStudy::hasRoundWashers},
-    {"Bolt_tr", LengthKind::Size, &SteelBaseStudy::m_tr, &SteelBaseStudy::hasWasherPlates},
-    {"Bolt_br", LengthKind::Size, &SteelBaseStudy::m_brr, &SteelBaseStudy::hasSquareWashers},
-    {"eb", LengthKind::Distance, &SteelBaseStudy::m_eb, nullptr},
-    {"eh", LengthKind::Distance, &SteelBaseStudy::m_eh, nullptr},
-    {"df", LengthKind::Size, &SteelBaseStudy::m_df, nullptr},
-};
-
-const SteelBaseStudy::BaseLength *StudyConnect_Steel_SteelBase::findBaseLength(const QString &name)
+const StudyConnect_Steel_SteelBase::BaseLength *StudyConnect_Steel_SteelBase::findBaseLength(const QString &name)
 {
-    for (const BaseLength &length : kBaseLengths) {
+    using Study = StudyConnect_Steel_SteelBase;
+    static const BaseLength lengths[] = {
+        {"afc", LengthKind::Distance, &Study::m_afc, nullptr},
+        {"awc", LengthKind::Distance, &Study::m_awc, nullptr},
+        {"bp", LengthKind::Size, &Study::m_bp, nullptr},
+        {"hp", LengthKind::Size, &Study::m_hp, nullptr},
+        {"tp", LengthKind::Size, &Study::m_tp, nullptr},
+        {"br", LengthKind::Size, &Study::m_br, &Study::hasGussets},
+        {"hr", LengthKind::Size, &Study::m_hr, &Study::hasGussets},
+        {"er", LengthKind::Size, &Study::m_er, &Study::hasGussets},
+        {"hs", LengthKind::Size, &Study::m_hs, &Study::hasGroutPad},
+        {"Ln", LengthKind::Size, &Study::m_Ln, &Study::hasShearKeyLength},
+        {"afn", LengthKind::Distance, &Study::m_afn, nullptr},
+        {"awn", LengthKind::Distance, &Study::m_awn, nullptr},
+        {"bpr", LengthKind::Size, &Study::m_bpr, &Study::hasShearPlate},
+        {"hpr", LengthKind::Size, &Study::m_hpr, &Study::hasShearPlate},
+        {"tpr", LengthKind::Size, &Study::m_tpr, &Study::hasShearPlate},
+        {"Bolt_e1", LengthKind::Distance, &Study::m_e1, nullptr},
+        {"Bolt_L1", LengthKind::Size, &Study::m_L1, nullptr},
+        {"Bolt_L2", LengthKind::Size, &Study::m_L2, &Study::hasHookedRods},
+        {"Bolt_ra", LengthKind::Size, &Study::m_ra, &Study::hasHookedRods},
+        {"Bolt_dr", LengthKind::Size, &Study::m_dr, &Study::hasRoundWashers},
+        {"Bolt_tr", LengthKind::Size, &Study::m_tr, &Study::hasWasherPlates},
+        {"Bolt_br", LengthKind::Size, &Study::m_brr, &Study::hasSquareWashers},
+        {"eb", LengthKind::Distance, &Study::m_eb, nullptr},
+        {"eh", LengthKind::Distance, &Study::m_eh, nullptr},
+        {"df", LengthKind::Size, &Study::m_df, nullptr},
+    };
+    for (const BaseLength &length : lengths) {
         if (name == QLatin1String(length.name))
             return &length;
     }
@@ -282,20 +279,17 @@ bool StudyConnect_Steel_SteelBase::hasWasherPlates() const
 
 bool StudyConnect_Steel_SteelBase::hasSquareWashers() const { return m_fastenerType == RectPlateRod; }
 
-// The lengths are read once the walk has given the codes: a size counts only for a part the
-// design has.
+// The lengths are read once the walk has given the codes, in the order of the document: a size
+// counts only for a part the design has. A size of a part the design lacks is kept, unused, as
+// any number within the bound.
 void StudyConnect_Steel_SteelBase::readLengths()
 {
-    for (const BaseLength &length : kBaseLengths) {
-        const QString name = QLatin1String(length.name);
-        const auto text = m_lengthTexts.constFind(name);
-        if (text == m_lengthTexts.constEnd())
-            continue;
-        const bool size = length.kind == LengthKind::Size && (!length.needed || (this->*length.needed)());
-        // A size of a part the design lacks is kept, unused, as any number within the bound.
-        const LengthKind kind = length.kind != LengthKind::Size ? length.kind : size ? LengthKind::Size : LengthKind::Offset;
-        double &field = this->*length.field;
-        field = m_documentValues.length(name, text.value(), kind, field);
+    for (const auto &[name, text] : qAsConst(m_lengthTexts)) {
+        const BaseLength *length = findBaseLength(name);
+        const bool needed = !length->needed || (this->*length->needed)();
+        const LengthKind kind = length->kind == LengthKind::Size && !needed ? LengthKind::Offset : length->kind;
+        double &field = this->*length->field;
+        field = m_documentValues.length(name, text, kind, field);
     }
 }
 

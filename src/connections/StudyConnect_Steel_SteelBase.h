@@ -8,7 +8,7 @@
 
 #include "connections/EskolBoxStudyConnect.h"
 
-#include <QHash>
+#include <QPair>
 #include <QVector>
 
 #include <memory>
@@ -87,7 +87,7 @@ private:
         double StudyConnect_Steel_SteelBase::*field;
         bool (StudyConnect_Steel_SteelBase::*needed)() const;
     };
-    static const BaseLength kBaseLengths[];
+    // The length of that name; null for a name that is no length of the base.
     static const BaseLength *findBaseLength(const QString &name);
     bool hasGussets() const;
     bool hasGroutPad() const;
@@ -151,8 +151,8 @@ private:
     double m_df = 500.0;
     // The section name the document's Section table gave.
     QString m_sectionRead;
-    // The texts of the lengths of the document being read, by name.
-    QHash<QString, QString> m_lengthTexts;
+    // The names and texts of the lengths of the document being read, in its order.
+    QVector<QPair<QString, QString>> m_lengthTexts;
 
     static constexpr double defaultP1 = 104.6;
     static constexpr double defaultP = 242.0;
