@@ -7,9 +7,19 @@
 
 namespace {
 
-QString metresText(double millimetres) { return QString::number(millimetres / 1000.0, 'g', 12); }
+QString documentNumberText(double value) { return QString::number(value, 'g', 12); }
+
+QString metresText(double millimetres) { return documentNumberText(millimetres / 1000.0); }
 
 } // namespace
+
+QString documentValueRefusal(const QString &name, const QString &shown, double lowest, double highest,
+                             bool aboveLowest)
+{
+    const CTranslate *translate = CTranslate::instance();
+    const QString &text = aboveLowest ? translate->documentSizeRefused : translate->documentValueRefused;
+    return text.arg(name, shown, documentNumberText(lowest), documentNumberText(highest));
+}
 
 qint64 countFittingOn(double length, double pitch)
 {
@@ -25,8 +35,7 @@ QString countRefusal(const QString &name, qint64 count, qint64 minimum, qint64 m
 {
     if (count >= minimum && count <= maximum)
         return QString();
-    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(count), QString::number(minimum),
-                                                            QString::number(maximum));
+    return documentValueRefusal(name, QString::number(count), double(minimum), double(maximum));
 }
 
 QString countRefusal(const QString &name, qint64 count, qint64 maximum)
@@ -42,8 +51,15 @@ QString lengthRefusal(const QString &name, const QString &text, double length, L
     if (fits && length <= maximumConnectionLength)
         return QString();
     const double lowest = kind == LengthKind::Offset ? -maximumConnectionLength : 0.0;
-    return CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), metresText(lowest),
-                                                            metresText(maximumConnectionLength));
+    return documentValueRefusal(name, shownValue(text), lowest / 1000.0, maximumConnectionLength / 1000.0,
+                                kind == LengthKind::Size);
+}
+
+QString spanRefusal(const QString &name, double length, double highest)
+{
+    if (length <= highest)
+        return QString();
+    return documentValueRefusal(name, metresText(length), 0.0, highest / 1000.0);
 }
 
 QString shownValue(const QString &text)

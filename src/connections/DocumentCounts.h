@@ -1,6 +1,7 @@
-// The range check of the counts the analysis program writes for a connection (bolts, rows,
-// fasteners): a count that cannot fit on the part it sits on, or beyond a sane bound, refuses
-// the document, so that a corrupt file never places thousands of parts.
+// The range checks of the values the analysis program writes for a connection (bolts, rows,
+// fasteners, the lengths of its parts): a value that cannot fit on the part it sits on, or
+// beyond a sane bound, refuses the document, so that a corrupt file never places thousands of
+// parts nor a part of no size.
 #pragma once
 
 #include <QString>
@@ -23,18 +24,28 @@ constexpr double connectionLengthTolerance = 1e-6;
 // maximumConnectionCount. A length that is not known (not positive) holds the bound.
 qint64 countFittingOn(double length, double pitch);
 
+// What a length of a connection document may be: the size of a part (above 0), a distance (0
+// or more) or an offset (either way); none beyond the sane bound.
+enum class LengthKind { Size, Distance, Offset };
+
+// The one text of every refused value of a connection document: the value's name, its text as
+// the document holds it (or the count or length worked out from the values read) and the range
+// it must lie in, each kind of value in one unit: counts as whole numbers, lengths (sizes,
+// distances, offsets, the span of a line of fasteners) in metres as the document holds them,
+// angles in radians. A size says that it must be above its lowest value.
+QString documentValueRefusal(const QString &name, const QString &shown, double lowest, double highest,
+                             bool aboveLowest = false);
+
 // Empty when minimum <= count <= maximum; else the refusal naming the parameter and its value.
 QString countRefusal(const QString &name, qint64 count, qint64 minimum, qint64 maximum);
 // The same from 0.
 QString countRefusal(const QString &name, qint64 count, qint64 maximum);
 
-// What a length of a connection document may be: the size of a part (above 0), a distance (0
-// or more) or an offset (either way); none beyond the sane bound.
-enum class LengthKind { Size, Distance, Offset };
-
 // Empty when the length (mm) is one of its kind; else the refusal naming the parameter with its
-// text as the document gives it and its range in the metres of the document.
+// text as the document gives it and the range of its kind.
 QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind);
+// The same for a length (mm) that must lie from 0 to `highest` (mm), shown in metres.
+QString spanRefusal(const QString &name, double length, double highest);
 
 // A value of a document as a refusal shows it: a blank one as "".
 QString shownValue(const QString &text);

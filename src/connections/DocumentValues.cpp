@@ -1,7 +1,5 @@
 #include "connections/DocumentValues.h"
 
-#include "foundation/vocabulary/CTranslate.h"
-
 #include <cmath>
 #include <limits>
 
@@ -23,8 +21,7 @@ int DocumentValues::count(const QString &name, const QString &text, int minimum,
     const qint64 value = text.trimmed().toLongLong(&ok, 10);
     if (ok && value >= minimum && value <= maximumConnectionCount)
         return int(value);
-    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(minimum),
-                                                            QString::number(maximumConnectionCount)));
+    refuse(documentValueRefusal(name, shownValue(text), minimum, double(maximumConnectionCount)));
     return current;
 }
 
@@ -40,14 +37,12 @@ double DocumentValues::length(const QString &name, const QString &text, LengthKi
     return current;
 }
 
-double DocumentValues::number(const QString &name, const QString &text, double lowest, double highest,
-                              double current)
+double DocumentValues::angle(const QString &name, const QString &text, double current)
 {
     const double value = documentNumber(text);
-    if (value >= lowest && value <= highest)
+    if (value >= -M_PI && value <= M_PI)
         return value;
-    refuse(CTranslate::instance()->documentCountRefused.arg(name, shownValue(text), QString::number(lowest, 'g', 12),
-                                                            QString::number(highest, 'g', 12)));
+    refuse(documentValueRefusal(name, shownValue(text), -M_PI, M_PI));
     return current;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// The numbers of one connection document as the parts use them: counts that are whole numbers
-// in their range, lengths in metres turned into millimetres that are finite numbers of their
-// kind within the sane bound. The first value that is none of these (blank, "0,5", "0x10",
-// "99999999999", a count of 0 where a part needs one) is kept as the refusal of the document;
-// the field it was read for keeps its earlier value.
+// The one reader of the numbers of a connection document, as the parts use them: counts that
+// are whole numbers in their range, lengths in metres turned into millimetres that are finite
+// numbers of their kind (a size above 0, a distance of 0 or more, an offset either way) within
+// the sane bound, angles in radians within a half turn either way. The first value that is none
+// of these (blank, "0,5", "0x10", "99999999999", a count of 0 where a part needs one, a size of
+// "-0") is kept as the refusal of the document (documentValueRefusal); the field it was read for
+// keeps its earlier value.
 
 #include "connections/DocumentCounts.h"
 
@@ -20,9 +22,8 @@ public:
     int count(const QString &name, const QString &text, int minimum, int current);
     // The millimetres of the length in metres the text gives, of its kind; else `current`.
     double length(const QString &name, const QString &text, LengthKind kind, double current);
-    // The number the text gives as it stands (an angle), from `lowest` to `highest`; else
-    // `current`.
-    double number(const QString &name, const QString &text, double lowest, double highest, double current);
+    // The angle in radians the text gives, from -pi to pi; else `current`.
+    double angle(const QString &name, const QString &text, double current);
 
     // Keeps a refusal found after the values were read, unless one is kept already.
     void refuse(const QString &refusal);

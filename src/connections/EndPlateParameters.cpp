@@ -11,8 +11,6 @@
 #include "connections/Renfort_T.h"
 #include "model/PropertyWriters.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +23,90 @@ QString sideName(const QString &base, bool upperSide)
     return base + (upperSide ? QLatin1Char('u') : QLatin1Char('d'));
 }
 
+// The lengths of an end-plate document, each of its kind: the end plate's width and thickness
+// are sizes; the extensions, the reinforcements, the welds, the edge distance, the bolt length
+// and the stiffener thicknesses may be 0 (no such part). A length of one side names the side's
+// field; the column stiffeners only the beam-to-column set reads.
+enum class EndPlateSideOf { None, Upper, Lower };
+
+struct EndPlateLength
+{
+    const char *name;
+    LengthKind kind;
+    EndPlateSideOf side;
+    double EndPlateSide::*sideField;
+    double EndPlateParameters::*field;
+    bool columnOnly;
+};
+
+constexpr EndPlateLength endPlateOwnLength(const char *name, LengthKind kind, double EndPlateParameters::*field,
+                                           bool columnOnly = false)
+{
+    return {name, kind, EndPlateSideOf::None, nullptr, field, columnOnly};
+}
+
+constexpr EndPlateLength endPlateSideLength(const char *name, EndPlateSideOf side, double EndPlateSide::*field)
+{
+    return {name, LengthKind::Distance, side, field, nullptr, false};
+}
+
+const EndPlateLength kEndPlateLengths[] = {
+    endPlateOwnLength("EndPlate_bp", LengthKind::Size, &EndPlateParameters::bp),
+    endPlateOwnLength("EndPlate_tp", LengthKind::Size, &EndPlateParameters::tp),
+    endPlateOwnLength("afb", LengthKind::Distance, &EndPlateParameters::afb),
+    endPlateOwnLength("awb", LengthKind::Distance, &EndPlateParameters::awb),
+    endPlateOwnLength("Bolt_e1", LengthKind::Distance, &EndPlateParameters::boltE1),
+    endPlateOwnLength("LubUser", LengthKind::Distance, &EndPlateParameters::lubUser),
+    endPlateOwnLength("tsb", LengthKind::Distance, &EndPlateParameters::tsb),
+    endPlateOwnLength("tcru", LengthKind::Distance, &EndPlateParameters::tcru, true),
+    endPlateOwnLength("tcrd", LengthKind::Distance, &EndPlateParameters::tcrd, true),
+    endPlateOwnLength("afc", LengthKind::Distance, &EndPlateParameters::afc, true),
+    endPlateSideLength("hpu", EndPlateSideOf::Upper, &EndPlateSide::hp),
+    endPlateSideLength("hpd", EndPlateSideOf::Lower, &EndPlateSide::hp),
+    endPlateSideLength("Lju", EndPlateSideOf::Upper, &EndPlateSide::Lj),
+    endPlateSideLength("Ljd", EndPlateSideOf::Lower, &EndPlateSide::Lj),
+    endPlateSideLength("hju", EndPlateSideOf::Upper, &EndPlateSide::hj),
+    endPlateSideLength("hjd", EndPlateSideOf::Lower, &EndPlateSide::hj),
+    endPlateSideLength("lru", EndPlateSideOf::Upper, &EndPlateSide::lr),
+    endPlateSideLength("lrd", EndPlateSideOf::Lower, &EndPlateSide::lr),
+    endPlateSideLength("lr1u", EndPlateSideOf::Upper, &EndPlateSide::lr1),
+    endPlateSideLength("lr1d", EndPlateSideOf::Lower, &EndPlateSide::lr1),
+    endPlateSideLength("hru", EndPlateSideOf::Upper, &EndPlateSide::hr),
+    endPlateSideLength("hrd", EndPlateSideOf::Lower, &EndPlateSide::hr),
+    endPlateSideLength("hr1u", EndPlateSideOf::Upper, &EndPlateSide::hr1),
+    endPlateSideLength("hr1d", EndPlateSideOf::Lower, &EndPlateSide::hr1),
+    endPlateSideLength("tru", EndPlateSideOf::Upper, &EndPlateSide::tr),
+    endPlateSideLength("trd", EndPlateSideOf::Lower, &EndPlateSide::tr),
+    endPlateSideLength("awru", EndPlateSideOf::Upper, &EndPlateSide::awr),
+    endPlateSideLength("awrd", EndPlateSideOf::Lower, &EndPlateSide::awr),
+};
+
+const EndPlateLength *findEndPlateLength(const QString &name)
+{
+    for (const EndPlateLength &length : kEndPlateLengths) {
+        if (name == QLatin1String(length.name))
+            return &length;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+double *EndPlateParameters::lengthField(const QString &name)
+{
+    const EndPlateLength *length = findEndPlateLength(name);
+    if (!length || (length->columnOnly && !columnStiffeners))
+        return nullptr;
+    if (length->side == EndPlateSideOf::None)
+        return &(this->*length->field);
+    return &((length->side == EndPlateSideOf::Upper ? upper : lower).*length->sideField);
+}
+
+LengthKind EndPlateParameters::lengthKind(const QString &name)
+{
+    const EndPlateLength *length = findEndPlateLength(name);
+    return length ? length->kind : LengthKind::Offset;
+}
 
 EndPlateParameters::EndPlateParameters(bool withColumnStiffeners)
     : columnStiffeners(withColumnStiffeners)
@@ -49,33 +130,12 @@ void EndPlateParameters::startDimensions()
 bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle,
                                        DocumentValues &values)
 {
-    QHash<QString, double *> lengths = {
-        {QStringLiteral("hpu"), &upper.hp},   {QStringLiteral("hpd"), &lower.hp},
-        {QStringLiteral("Lju"), &upper.Lj},   {QStringLiteral("Ljd"), &lower.Lj},
-        {QStringLiteral("hju"), &upper.hj},   {QStringLiteral("hjd"), &lower.hj},
-        {QStringLiteral("lru"), &upper.lr},   {QStringLiteral("lrd"), &lower.lr},
-        {QStringLiteral("lr1u"), &upper.lr1}, {QStringLiteral("lr1d"), &lower.lr1},
-        {QStringLiteral("hru"), &upper.hr},   {QStringLiteral("hrd"), &lower.hr},
-        {QStringLiteral("hr1u"), &upper.hr1}, {QStringLiteral("hr1d"), &lower.hr1},
-        {QStringLiteral("tru"), &upper.tr},   {QStringLiteral("trd"), &lower.tr},
-        {QStringLiteral("awru"), &upper.awr}, {QStringLiteral("awrd"), &lower.awr},
-        {QStringLiteral("EndPlate_bp"), &bp}, {QStringLiteral("EndPlate_tp"), &tp},
-        {QStringLiteral("afb"), &afb},        {QStringLiteral("awb"), &awb},
-        {QStringLiteral("Bolt_e1"), &boltE1}, {QStringLiteral("LubUser"), &lubUser},
-        {QStringLiteral("tsb"), &tsb},
-    };
-    if (columnStiffeners) {
-        lengths.insert(QStringLiteral("tcru"), &tcru);
-        lengths.insert(QStringLiteral("tcrd"), &tcrd);
-        lengths.insert(QStringLiteral("afc"), &afc);
-    }
-    if (double *length = lengths.value(name)) {
-        const bool plate = length == &bp || length == &tp;
-        *length = values.length(name, text, plate ? LengthKind::Size : LengthKind::Distance, *length);
+    if (double *length = lengthField(name)) {
+        *length = values.length(name, text, lengthKind(name), *length);
         return true;
     }
     if (name == QLatin1String("B_Angle"))
-        *angle = values.number(name, text, -M_PI, M_PI, *angle);
+        *angle = values.angle(name, text, *angle);
     else if (name == QLatin1String("IsLubUser"))
         isLubUser = text == kTrue;
     else if (name == QLatin1String("Up_Type"))
@@ -124,6 +184,12 @@ QString EndPlateParameters::gridRefusal() const
     QString refusal = countRefusal(QStringLiteral("Bolt_p1"), p1.size(), maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("Bolt_p2"), p2.size(), maximumConnectionCount);
+    // Each row below the first lies one pitch down, each column beside the first one pitch
+    // across: a row or column without its pitch would be dropped from the grid.
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("Bolt_p1 (Bolt_Nr = %1)").arg(boltNr), p1.size(), boltNr - 1, boltNr - 1);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("Bolt_p2 (Fb = %1)").arg(fb), p2.size(), fb - 1, maximumConnectionCount);
     const int columns = std::min(fb, int(p2.size()) + 1);
     const int rows = std::min(boltNr, int(p1.size()) + 1);
     double across = 0.0;

@@ -148,15 +148,13 @@ void StudyConnect_Steel_BeamBeam_Cleats::writeJointGroup(XmlDocument &document, 
         writeDoubleProp(document, construction, QStringLiteral("L_gs"), m_gs / 1000.0);
 }
 
-bool StudyConnect_Steel_BeamBeam_Cleats::readJointLength(const QString &name, double length)
+double *StudyConnect_Steel_BeamBeam_Cleats::jointLength(const QString &name)
 {
     if (name == QLatin1String("L_dp"))
-        m_dp = length;
-    else if (name == QLatin1String("L_gs"))
-        m_gs = length;
-    else
-        return false;
-    return true;
+        return &m_dp;
+    if (name == QLatin1String("L_gs"))
+        return &m_gs;
+    return nullptr;
 }
 
 bool StudyConnect_Steel_BeamBeam_Cleats::jointFits() const

@@ -28,7 +28,7 @@ public:
 protected:
     QString jointFlagKey() const override { return QStringLiteral("IsNotch"); }
     void writeJointGroup(XmlDocument &document, XmlElement &construction) const override;
-    bool readJointLength(const QString &name, double length) override;
+    double *jointLength(const QString &name) override;
     bool jointFits() const override;
     double supportThickness() const override { return m_member2.webThickness; }
     double cleatLevel() const override { return m_member1.height; }

@@ -24,6 +24,7 @@ namespace {
 
 const int studyType = 31;
 const QString kTrue = QStringLiteral("True");
+const QString kInnerWidth = QStringLiteral("bp1u");
 
 using Design = StudyConnect_Steel_BeamBeam_Splices::Design;
 
@@ -236,8 +237,15 @@ bool StudyConnect_Steel_BeamBeam_Splices::parseConnectionDocument(XmlDocument &d
     return readResultDocument(document, check, m_design);
 }
 
+void StudyConnect_Steel_BeamBeam_Splices::startDimensions() { m_innerWidthRead = false; }
+
 bool StudyConnect_Steel_BeamBeam_Splices::readDimension(const QString &name, const QString &text)
 {
+    if (name == kInnerWidth) {
+        m_innerWidthText = text;
+        m_innerWidthRead = true;
+        return true;
+    }
     for (const Parameter &parameter : kParameters) {
         if (name == QLatin1String(parameter.name)) {
             read(m_design, parameter, text, m_documentValues);
@@ -245,6 +253,14 @@ bool StudyConnect_Steel_BeamBeam_Splices::readDimension(const QString &name, con
         }
     }
     return false;
+}
+
+void StudyConnect_Steel_BeamBeam_Splices::finishDocument()
+{
+    // Without inner plates the width is kept, unused, as any number within the bound.
+    if (m_innerWidthRead)
+        m_design.bp1u = m_documentValues.length(kInnerWidth, m_innerWidthText,
+                                                m_design.inside ? LengthKind::Size : LengthKind::Offset, m_design.bp1u);
 }
 
 void StudyConnect_Steel_BeamBeam_Splices::readMaterialTable(const QString &, const QString &family,

@@ -76,7 +76,10 @@ public:
     QVector<const Splice *> parts() const;
 
 protected:
+    void startDimensions() override;
     bool readDimension(const QString &name, const QString &text) override;
+    // The width of the inner flange plates is checked as a size only where they exist.
+    void finishDocument() override;
     void readMaterialTable(const QString &id, const QString &family, const QString &name) override;
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
     QString documentRefusal() const override;
@@ -94,4 +97,7 @@ private:
     // Web -y, web +y, outer top, outer bottom, inner codes 1, 2, 4, 5.
     std::array<std::unique_ptr<Splice>, 8> m_plates;
     QString m_sectionRead;
+    // The bp1u text of the document being read, whether it gave one.
+    QString m_innerWidthText;
+    bool m_innerWidthRead = false;
 };

@@ -80,19 +80,10 @@ bool StudyConnect_Steel_Cleats::readDimension(const QString &name, const QString
         m_p1 = length(LengthKind::Distance, m_p1);
     else if (name == QLatin1String("Bolt_p2"))
         m_p2 = length(LengthKind::Distance, m_p2);
+    else if (double *joint = jointLength(name))
+        *joint = length(LengthKind::Offset, *joint);
     else
-        return readJointLengthText(name, text);
-    return true;
-}
-
-// The lengths of one kind of joint, checked only for the names that kind reads.
-bool StudyConnect_Steel_Cleats::readJointLengthText(const QString &name, const QString &text)
-{
-    DocumentValues joint;
-    if (!readJointLength(name, joint.length(name, text, LengthKind::Offset, 0.0)))
         return false;
-    if (!joint.refusal().isEmpty())
-        m_documentValues.refuse(joint.refusal());
     return true;
 }
 

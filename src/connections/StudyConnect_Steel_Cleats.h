@@ -67,8 +67,9 @@ protected:
     virtual void writeJointGroup(XmlDocument &document, XmlElement &construction) const = 0;
     // The lengths the second group carries (none for the beam-to-beam joint).
     virtual void writeCleatLengths(XmlDocument &, XmlElement &) const {}
-    // A length (mm) only this joint reads; false when it is not one.
-    virtual bool readJointLength(const QString &, double) { return false; }
+    // The field of a length (mm) only this joint reads, a depth either way; null when it is not
+    // one.
+    virtual double *jointLength(const QString &) { return nullptr; }
     // A further condition of the check.
     virtual bool jointFits() const { return true; }
     // The thickness of the plate the support bolts pass through.
@@ -109,10 +110,6 @@ private:
     // The member a PropTable of that Id describes: Ids up to "2" member 1, the others member 2.
     JointMember &memberOfTable(const QString &id);
     QString &sectionReadOfTable(const QString &id);
-    // A length of readJointLength from its text in metres; a name it reads whose text is no
-    // length within the bound refuses the document.
-    bool readJointLengthText(const QString &name, const QString &text);
-
     // The values the document under check gives (a member without a Name keeps its profile).
     bool m_flagRead = false;
     QString m_section1Read;

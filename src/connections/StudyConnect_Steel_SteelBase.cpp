@@ -25,7 +25,6 @@
 #include "model/PropertyWriters.h"
 #include "model/Section.h"
 
-#include <QHash>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -173,6 +172,7 @@ void StudyConnect_Steel_SteelBase::startDimensions()
 {
     m_pList.clear();
     m_p1List.clear();
+    m_lengthTexts.clear();
 }
 
 bool StudyConnect_Steel_SteelBase::readDimension(const QString &name, const QString &text)
@@ -181,19 +181,10 @@ bool StudyConnect_Steel_SteelBase::readDimension(const QString &name, const QStr
         m_pList.append(m_documentValues.length(name, text, LengthKind::Distance, 0.0));
     else if (name == QLatin1String("Bolt_p1"))
         m_p1List.append(m_documentValues.length(name, text, LengthKind::Distance, 0.0));
-    else if (!readCode(name, text))
-        return readLengthText(name, text);
-    return true;
-}
-
-// Only a name readLength knows has its text checked as a length.
-bool StudyConnect_Steel_SteelBase::readLengthText(const QString &name, const QString &text)
-{
-    DocumentValues length;
-    if (!readLength(name, length.length(name, text, LengthKind::Offset, 0.0)))
-        return false;
-    if (!length.refusal().isEmpty())
-        m_documentValues.refuse(length.refusal());
+    else if (findBaseLength(name))
+        m_lengthTexts.append({name, text});
+    else
+        return readCode(name, text);
     return true;
 }
 
@@ -232,41 +223,74 @@ bool StudyConnect_Steel_SteelBase::readCode(const QString &name, const QString &
     return true;
 }
 
-bool StudyConnect_Steel_SteelBase::readLength(const QString &name, double value)
+const StudyConnect_Steel_SteelBase::BaseLength *StudyConnect_Steel_SteelBase::findBaseLength(const QString &name)
 {
-    using Length = double StudyConnect_Steel_SteelBase::*;
-    static const QHash<QString, Length> lengths{
-        {QStringLiteral("afc"), &StudyConnect_Steel_SteelBase::m_afc},
-        {QStringLiteral("awc"), &StudyConnect_Steel_SteelBase::m_awc},
-        {QStringLiteral("bp"), &StudyConnect_Steel_SteelBase::m_bp},
-        {QStringLiteral("hp"), &StudyConnect_Steel_SteelBase::m_hp},
-        {QStringLiteral("tp"), &StudyConnect_Steel_SteelBase::m_tp},
-        {QStringLiteral("br"), &StudyConnect_Steel_SteelBase::m_br},
-        {QStringLiteral("hr"), &StudyConnect_Steel_SteelBase::m_hr},
-        {QStringLiteral("er"), &StudyConnect_Steel_SteelBase::m_er},
-        {QStringLiteral("hs"), &StudyConnect_Steel_SteelBase::m_hs},
-        {QStringLiteral("Ln"), &StudyConnect_Steel_SteelBase::m_Ln},
-        {QStringLiteral("afn"), &StudyConnect_Steel_SteelBase::m_afn},
-        {QStringLiteral("awn"), &StudyConnect_Steel_SteelBase::m_awn},
-        {QStringLiteral("bpr"), &StudyConnect_Steel_SteelBase::m_bpr},
-        {QStringLiteral("hpr"), &StudyConnect_Steel_SteelBase::m_hpr},
-        {QStringLiteral("tpr"), &StudyConnect_Steel_SteelBase::m_tpr},
-        {QStringLiteral("Bolt_e1"), &StudyConnect_Steel_SteelBase::m_e1},
-        {QStringLiteral("Bolt_L1"), &StudyConnect_Steel_SteelBase::m_L1},
-        {QStringLiteral("Bolt_L2"), &StudyConnect_Steel_SteelBase::m_L2},
-        {QStringLiteral("Bolt_ra"), &StudyConnect_Steel_SteelBase::m_ra},
-        {QStringLiteral("Bolt_dr"), &StudyConnect_Steel_SteelBase::m_dr},
-        {QStringLiteral("Bolt_tr"), &StudyConnect_Steel_SteelBase::m_tr},
-        {QStringLiteral("Bolt_br"), &StudyConnect_Steel_SteelBase::m_brr},
-        {QStringLiteral("eb"), &StudyConnect_Steel_SteelBase::m_eb},
-        {QStringLiteral("eh"), &StudyConnect_Steel_SteelBase::m_eh},
-        {QStringLiteral("df"), &StudyConnect_Steel_SteelBase::m_df},
+    using Study = StudyConnect_Steel_SteelBase;
+    static const BaseLength lengths[] = {
+        {"afc", LengthKind::Distance, &Study::m_afc, nullptr},
+        {"awc", LengthKind::Distance, &Study::m_awc, nullptr},
+        {"bp", LengthKind::Size, &Study::m_bp, nullptr},
+        {"hp", LengthKind::Size, &Study::m_hp, nullptr},
+        {"tp", LengthKind::Size, &Study::m_tp, nullptr},
+        {"br", LengthKind::Size, &Study::m_br, &Study::hasGussets},
+        {"hr", LengthKind::Size, &Study::m_hr, &Study::hasGussets},
+        {"er", LengthKind::Size, &Study::m_er, &Study::hasGussets},
+        {"hs", LengthKind::Size, &Study::m_hs, &Study::hasGroutPad},
+        {"Ln", LengthKind::Size, &Study::m_Ln, &Study::hasShearKeyLength},
+        {"afn", LengthKind::Distance, &Study::m_afn, nullptr},
+        {"awn", LengthKind::Distance, &Study::m_awn, nullptr},
+        {"bpr", LengthKind::Size, &Study::m_bpr, &Study::hasShearPlate},
+        {"hpr", LengthKind::Size, &Study::m_hpr, &Study::hasShearPlate},
+        {"tpr", LengthKind::Size, &Study::m_tpr, &Study::hasShearPlate},
+        {"Bolt_e1", LengthKind::Distance, &Study::m_e1, nullptr},
+        {"Bolt_L1", LengthKind::Size, &Study::m_L1, nullptr},
+        {"Bolt_L2", LengthKind::Size, &Study::m_L2, &Study::hasHookedRods},
+        {"Bolt_ra", LengthKind::Size, &Study::m_ra, &Study::hasHookedRods},
+        {"Bolt_dr", LengthKind::Size, &Study::m_dr, &Study::hasRoundWashers},
+        {"Bolt_tr", LengthKind::Size, &Study::m_tr, &Study::hasWasherPlates},
+        {"Bolt_br", LengthKind::Size, &Study::m_brr, &Study::hasSquareWashers},
+        {"eb", LengthKind::Distance, &Study::m_eb, nullptr},
+        {"eh", LengthKind::Distance, &Study::m_eh, nullptr},
+        {"df", LengthKind::Size, &Study::m_df, nullptr},
     };
-    const auto found = lengths.constFind(name);
-    if (found == lengths.constEnd())
-        return false;
-    this->*(found.value()) = value;
-    return true;
+    for (const BaseLength &length : lengths) {
+        if (name == QLatin1String(length.name))
+            return &length;
+    }
+    return nullptr;
+}
+
+bool StudyConnect_Steel_SteelBase::hasGussets() const { return m_reinforcement == 1; }
+
+bool StudyConnect_Steel_SteelBase::hasGroutPad() const { return m_shearType != PlateShear; }
+
+bool StudyConnect_Steel_SteelBase::hasShearKeyLength() const { return m_shearType != FrictionShear; }
+
+bool StudyConnect_Steel_SteelBase::hasShearPlate() const { return m_shearType == PlateShear; }
+
+bool StudyConnect_Steel_SteelBase::hasHookedRods() const { return m_fastenerType == HookedRod; }
+
+bool StudyConnect_Steel_SteelBase::hasRoundWashers() const { return m_fastenerType == RoundPlateRod; }
+
+bool StudyConnect_Steel_SteelBase::hasWasherPlates() const
+{
+    return m_fastenerType == RoundPlateRod || m_fastenerType == RectPlateRod;
+}
+
+bool StudyConnect_Steel_SteelBase::hasSquareWashers() const { return m_fastenerType == RectPlateRod; }
+
+// The lengths are read once the walk has given the codes, in the order of the document: a size
+// counts only for a part the design has. A size of a part the design lacks is kept, unused, as
+// any number within the bound.
+void StudyConnect_Steel_SteelBase::readLengths()
+{
+    for (const auto &[name, text] : qAsConst(m_lengthTexts)) {
+        const BaseLength *length = findBaseLength(name);
+        const bool needed = !length->needed || (this->*length->needed)();
+        const LengthKind kind = length->kind == LengthKind::Size && !needed ? LengthKind::Offset : length->kind;
+        double &field = this->*length->field;
+        field = m_documentValues.length(name, text, kind, field);
+    }
 }
 
 void StudyConnect_Steel_SteelBase::readMaterialTable(const QString &, const QString &family, const QString &name)
@@ -287,6 +311,7 @@ void StudyConnect_Steel_SteelBase::readSectionTable(const QString &, const QStri
 
 void StudyConnect_Steel_SteelBase::finishDocument()
 {
+    readLengths();
     if (m_pList.isEmpty())
         m_pList.append(defaultP);
     // Without a value the inner anchors of layout "C2" and the writer take the default offset.

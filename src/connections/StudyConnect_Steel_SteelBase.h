@@ -8,6 +8,7 @@
 
 #include "connections/EskolBoxStudyConnect.h"
 
+#include <QPair>
 #include <QVector>
 
 #include <memory>
@@ -77,9 +78,29 @@ protected:
     void acceptDocument() override;
 
 private:
+    // A length of the document: its name, its field and its kind; a size of a part the design
+    // may lack tells whether the design has it (null: every design has it).
+    struct BaseLength
+    {
+        const char *name;
+        LengthKind kind;
+        double StudyConnect_Steel_SteelBase::*field;
+        bool (StudyConnect_Steel_SteelBase::*needed)() const;
+    };
+    // The length of that name; null for a name that is no length of the base.
+    static const BaseLength *findBaseLength(const QString &name);
+    bool hasGussets() const;
+    bool hasGroutPad() const;
+    bool hasShearKeyLength() const;
+    bool hasShearPlate() const;
+    bool hasHookedRods() const;
+    bool hasRoundWashers() const;
+    bool hasWasherPlates() const;
+    bool hasSquareWashers() const;
+
     bool readCode(const QString &name, const QString &text);
-    bool readLength(const QString &name, double value);
-    bool readLengthText(const QString &name, const QString &text);
+    // Every length the walk kept, of its kind, once the codes are known.
+    void readLengths();
     // The first pitch, or the fallback when the document gave none.
     double firstP() const;
     double firstP1() const;
@@ -130,6 +151,8 @@ private:
     double m_df = 500.0;
     // The section name the document's Section table gave.
     QString m_sectionRead;
+    // The names and texts of the lengths of the document being read, in its order.
+    QVector<QPair<QString, QString>> m_lengthTexts;
 
     static constexpr double defaultP1 = 104.6;
     static constexpr double defaultP = 242.0;

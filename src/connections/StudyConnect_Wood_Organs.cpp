@@ -67,17 +67,15 @@ QVector<VLFacet3D> toFacets(const ISyAPI3DPolygonList *polygons)
 }
 
 // Empty when a line of `count` fasteners `spacing` apart lies on the face (within the sane bound
-// where no face is known); else the refusal naming the line's length in whole millimetres.
-// Measured in floating point: a spacing of any size is told, never converted to an integer.
-QString spanRefusal(const QString &name, int count, double spacing, double face)
+// where no face is known); else the refusal naming the line's length, worked out in whole
+// millimetres and shown in metres like every length. Measured in floating point: a spacing of
+// any size is told, never converted to an integer.
+QString fastenerLineRefusal(const QString &name, int count, double spacing, double face)
 {
     const double span = count > 1 ? (count - 1) * std::abs(spacing) : 0.0;
     const double needed = std::ceil(span - connectionLengthTolerance);
     const double room = std::floor((face > 0.0 ? face : maximumConnectionLength) + connectionLengthTolerance);
-    if (needed <= room)
-        return QString();
-    return CTranslate::instance()->documentCountRefused.arg(name, QString::number(needed, 'g', 15), QStringLiteral("0"),
-                                                            QString::number(room, 'g', 15));
+    return spanRefusal(name, needed, room);
 }
 
 // How far (mm) the fastener of that index lies from the centre of its line; the centre one
@@ -292,11 +290,11 @@ QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs)
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
                                qint64(organs.countAlongX) * organs.countAlongZ, maximumConnectionParts);
     if (refusal.isEmpty())
-        refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
-                              organs.spacingX, m_faceSpanX);
+        refusal = fastenerLineRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
+                                      organs.spacingX, m_faceSpanX);
     if (refusal.isEmpty())
-        refusal = spanRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"), organs.countAlongZ,
-                              organs.spacingZ, m_faceSpanZ);
+        refusal = fastenerLineRefusal(QStringLiteral("(p1_Distrib_Nc - 1) x p1_Distrib_d2"), organs.countAlongZ,
+                                      organs.spacingZ, m_faceSpanZ);
     return refusal;
 }
 

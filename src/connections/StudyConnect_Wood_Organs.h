@@ -6,6 +6,7 @@
 // working copy of the project then tells how the fasteners are defined and distributed, and
 // the study places them as a grid centred on the joint origin in the contact plane.
 
+#include "connections/DocumentValues.h"
 #include "connections/StudyConnect_Wood.h"
 #include "connections/WoodOrganRecord.h"
 
@@ -67,6 +68,8 @@ private:
         JointMember member2;
         double angle1;
         double angle2;
+        // The counts and lengths of the distribution, read as in every connection document.
+        DocumentValues values;
     };
 
     ISyAPI3DElementIDList *pick(const QString &hint, bool *cancelled);
@@ -90,7 +93,7 @@ private:
     bool isWorkingCopyName(const QString &name) const;
     void readMembers(const VLXMLNode &group, OrganReading &reading) const;
     void readOrganType(const VLXMLNode &group, WoodOrganRecord &organs) const;
-    void readDistribution(const VLXMLNode &group, WoodOrganRecord &organs) const;
+    void readDistribution(const VLXMLNode &group, OrganReading &reading) const;
 
     WoodOrganRecord m_organs;
     double m_faceSpanX = 0.0; // mm; 0 until a contact face was measured

@@ -23,11 +23,6 @@ QString text(const VLXMLNode &group, const QString &name)
     return group.child(name).text();
 }
 
-int whole(const VLXMLNode &group, const QString &name)
-{
-    return text(group, name).toInt();
-}
-
 double real(const VLXMLNode &group, const QString &name)
 {
     return finiteNumber(text(group, name));
@@ -62,7 +57,7 @@ bool StudyConnect_Wood_Organs::readOrganData()
         root = reader.read();
     }
     // Read apart from the study: a refused definition leaves the study's values as they were.
-    OrganReading reading{m_organs, m_member1, m_member2, m_spare1, m_spare2};
+    OrganReading reading{m_organs, m_member1, m_member2, m_spare1, m_spare2, DocumentValues()};
     bool found = false;
     for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
         if (study.tag != QLatin1String("Study") || !isWorkingCopyName(study.attribute(xmlUId)))
@@ -74,7 +69,7 @@ bool StudyConnect_Wood_Organs::readOrganData()
         if (groups.hasChild(QStringLiteral("P_OrganType")))
             readOrganType(groups.child(QStringLiteral("P_OrganType")), reading.organs);
         if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
-            readDistribution(groups.child(QStringLiteral("P_OrganDistribution")), reading.organs);
+            readDistribution(groups.child(QStringLiteral("P_OrganDistribution")), reading);
     }
     // Without the study there is nothing to place: the defaults are no design.
     if (!found) {
@@ -82,7 +77,8 @@ bool StudyConnect_Wood_Organs::readOrganData()
         showStudyStatus(m_translate->fastenerDataNotFound.arg(m_uId));
         return false;
     }
-    const QString refusal = fastenerRefusal(reading.organs);
+    const QString refusal =
+        reading.values.refusal().isEmpty() ? fastenerRefusal(reading.organs) : reading.values.refusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     m_organs = reading.organs;
@@ -138,16 +134,27 @@ void StudyConnect_Wood_Organs::readOrganType(const VLXMLNode &group, WoodOrganRe
         organs.rodClass = text(group, QStringLiteral("p1_Rod_Class"));
 }
 
-void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group, WoodOrganRecord &organs) const
+void StudyConnect_Wood_Organs::readDistribution(const VLXMLNode &group, OrganReading &reading) const
 {
+    WoodOrganRecord &organs = reading.organs;
+    DocumentValues &values = reading.values;
+    const auto length = [&](const QString &name, double current) {
+        return values.length(name, text(group, name), LengthKind::Offset, current);
+    };
+    const auto count = [&](const QString &name, int current) {
+        return values.count(name, text(group, name), 1, current);
+    };
     organs.distributionMode = distributionModeCode(text(group, QStringLiteral("p1_Distrib_Mode")));
-    organs.centreX = millimetres(group, QStringLiteral("p1_Center_X"));
-    organs.centreZ = millimetres(group, QStringLiteral("p1_Center_Z"));
+    // The grid stands on the joint origin: a centre the group does not give keeps its value.
+    const auto centre = [&](const QString &name, double current) {
+        return group.hasChild(name) ? length(name, current) : current;
+    };
+    organs.centreX = centre(QStringLiteral("p1_Center_X"), organs.centreX);
+    organs.centreZ = centre(QStringLiteral("p1_Center_Z"), organs.centreZ);
     organs.distributionType = distributionTypeCode(text(group, QStringLiteral("p1_Distrib_Type")));
-    organs.countAlongX = whole(group, QStringLiteral("p1_Distrib_Nr"));
-    organs.countAlongZ = whole(group, QStringLiteral("p1_Distrib_Nc"));
-    // The spacings keep their size, however large: the span check refuses a line that does not
-    // fit the face, naming its length.
-    organs.spacingX = real(group, QStringLiteral("p1_Distrib_d1")) * 1000.0;
-    organs.spacingZ = real(group, QStringLiteral("p1_Distrib_d2")) * 1000.0;
+    organs.countAlongX = count(QStringLiteral("p1_Distrib_Nr"), organs.countAlongX);
+    organs.countAlongZ = count(QStringLiteral("p1_Distrib_Nc"), organs.countAlongZ);
+    // A spacing either way: the span check measures the line it gives against the face.
+    organs.spacingX = length(QStringLiteral("p1_Distrib_d1"), organs.spacingX);
+    organs.spacingZ = length(QStringLiteral("p1_Distrib_d2"), organs.spacingZ);
 }

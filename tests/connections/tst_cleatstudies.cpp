@@ -11,6 +11,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -112,6 +113,14 @@ struct Joint
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
 
+QVector<SyElementId> elementIds(const SimHost &host)
+{
+    QVector<SyElementId> ids;
+    for (const auto &entry : host.elements())
+        ids.append(entry.first);
+    return ids;
+}
+
 } // namespace
 
 class TestCleatStudies : public QObject
@@ -140,6 +149,19 @@ private slots:
     void roadWithACopy();
     void badDocuments_data();
     void badDocuments();
+    void unbuildableValues_data();
+    void unbuildableValues();
+
+private:
+    // The beam-to-beam joint built once from a good design, which the table redesigns.
+    std::unique_ptr<Joint> m_built;
+    std::unique_ptr<StudyConnect_Steel_BeamBeam_Cleats> m_builtCleats;
+    QByteArray m_builtDocument;
+    QString m_builtAnswer;
+    QVector<SyElementId> m_builtElements;
+    QMap<QString, QString> m_builtData;
+    double m_builtDp = 0.0;
+    double m_builtGs = 0.0;
 };
 
 void TestCleatStudies::beamBeamGeometry_data()
@@ -618,7 +640,7 @@ void TestCleatStudies::badDocuments_data()
     QTest::newRow("blank rows") << rows << withRows("") << 0 << "Bolt_Nr = \"\" does not fit";
     QTest::newRow("rows in hexadecimal") << rows << withRows("0x10") << 0 << "Bolt_Nr = 0x10";
     QTest::newRow("a cleat 2e305 m long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">2e305<")
-                                          << 0 << "L_Lc = 2e305 does not fit (0 to 100)";
+                                          << 0 << "L_Lc = 2e305 does not fit: a size must be above 0 and at most 100.";
     QTest::newRow("a cleat -0 long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">-0<") << 0
                                      << "L_Lc = -0";
     QTest::newRow("a gap with a decimal comma") << QByteArray("Name=\"L_gs\">0.02<")
@@ -667,6 +689,48 @@ void TestCleatStudies::badDocuments()
             QVERIFY(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     }
     QVERIFY(joint.host().project().data.value(study->hostKey() + QStringLiteral("_File")).contains(QLatin1String("Bolt_Nr")));
+}
+
+// Every count and size the cleats read, and the depths only the beam-to-beam joint reads, through
+// the texts no cleat can be built from, as a redesign of one good build: refused naming the
+// value, the parts and the depths read before kept.
+void TestCleatStudies::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("Bolt_Nr")}, {QStringLiteral("L_Lc")},
+                            {QStringLiteral("L_ds"), QStringLiteral("L_dp"), QStringLiteral("L_gs")});
+}
+
+void TestCleatStudies::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    if (!m_built) {
+        m_built = std::make_unique<Joint>();
+        m_built->beams({75.0, 0, 50});
+        m_builtCleats = m_built->beamBeam();
+        m_built->update(*m_builtCleats);
+        m_builtDocument = beamBeamDocument(m_builtCleats->ds(), m_builtCleats->dp());
+        XmlDocument first = parsed(m_builtDocument);
+        m_builtAnswer = m_builtCleats->applyConnectionDocument(first, true);
+        m_builtElements = elementIds(m_built->host());
+        m_builtDp = m_builtCleats->dp();
+        m_builtGs = m_builtCleats->gs();
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QVERIFY(m_builtElements.size() > 2);
+    m_built->sandbox.view().clear();
+    QByteArray redesign = m_builtDocument;
+    redesign.replace("</InternalDimensions>", prop("dProp", qPrintable(name), text) + "</InternalDimensions>");
+    XmlDocument redesigned = parsed(redesign);
+    QCOMPARE(m_builtCleats->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(elementIds(m_built->host()), m_builtElements);
+    QCOMPARE(m_built->host().project().data, m_builtData);
+    QCOMPARE(m_built->host().openModelChanges(), 0);
+    QCOMPARE(m_builtCleats->dp(), m_builtDp);
+    QCOMPARE(m_builtCleats->gs(), m_builtGs);
 }
 
 QTEST_MAIN(TestCleatStudies)

@@ -12,6 +12,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/UnbuildableValues.h"
 #include "support/SolidExtent.h"
 
 #include <QMessageBox>
@@ -128,6 +129,29 @@ const QStringList kShearSection{"Shear_S_DefinitionType=Library", "Shear_S_Libra
 const QStringList kRods{"Bolt_Type=BT_Simple", "Bolt_Diameter=M24", "Bolt_Class=4.6", "Bolt_L1=0.3"};
 const QStringList kConcrete{"C_M_UniqueId=C20/25", "eb=0.2", "eh=0.2", "df=0.5"};
 
+// A fixed base as the program designs one: gussets, a shear key, hooked rods (lengths in m).
+const QString kFixedDesign = QStringLiteral(
+    "<sProp Name=\"Reinf_Type\">R1</sProp><dProp Name=\"bp\">0.4</dProp><dProp Name=\"hp\">0.42</dProp>"
+    "<dProp Name=\"tp\">0.025</dProp><dProp Name=\"br\">0.09</dProp><dProp Name=\"hr\">0.18</dProp>"
+    "<dProp Name=\"er\">0.01</dProp><sProp Name=\"Shear_Type\">SHEAR_A2</sProp><dProp Name=\"hs\">0.03</dProp>"
+    "<dProp Name=\"Ln\">0.12</dProp><sProp Name=\"Shear_S_UniqueId\">IPE 80</sProp>"
+    "<sProp Name=\"Bolt_Disp\">C1</sProp><dProp Name=\"Bolt_p\">0.28</dProp><dProp Name=\"Bolt_e1\">0.05</dProp>"
+    "<sProp Name=\"Bolt_Type\">BT_Hook</sProp><dProp Name=\"Bolt_L1\">0.4</dProp>"
+    "<dProp Name=\"Bolt_L2\">0.05</dProp><dProp Name=\"Bolt_ra\">0.075</dProp><dProp Name=\"eb\">0.25</dProp>"
+    "<dProp Name=\"eh\">0.25</dProp><dProp Name=\"df\">0.6</dProp>");
+
+// The type a size of a part the fixed design lacks needs, so that the redesign has that part.
+QString partOfSize(const QString &name)
+{
+    if (name == QLatin1String("bpr") || name == QLatin1String("hpr") || name == QLatin1String("tpr"))
+        return QStringLiteral("<sProp Name=\"Shear_Type\">SHEAR_A3</sProp>");
+    if (name == QLatin1String("Bolt_dr") || name == QLatin1String("Bolt_tr"))
+        return QStringLiteral("<sProp Name=\"Bolt_Type\">BT_RoundPlate</sProp>");
+    if (name == QLatin1String("Bolt_br"))
+        return QStringLiteral("<sProp Name=\"Bolt_Type\">BT_RectPlate</sProp>");
+    return QString();
+}
+
 } // namespace
 
 class TestColumnBaseStudy : public QObject
@@ -151,6 +175,18 @@ private slots:
     void documentForAnotherProfileRefused();
     void wholeRoadAndACopy_data();
     void wholeRoadAndACopy();
+    void unbuildableValues_data();
+    void unbuildableValues();
+    void sizesOfPartsTheBaseLacks_data();
+    void sizesOfPartsTheBaseLacks();
+
+private:
+    // The fixed base built once from the program's design, which the table redesigns.
+    std::unique_ptr<Base> m_built;
+    std::unique_ptr<StudyConnect_Steel_SteelBase> m_builtBase;
+    QString m_builtAnswer;
+    QVector<SyElementId> m_builtParts;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestColumnBaseStudy::selection_data()
@@ -421,7 +457,7 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt_data()
 {
     QTest::addColumn<QString>("dimensions");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit (-100 to 100)";
+    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit: a size must be above 0 and at most 100.";
     QTest::newRow("a plate 1e305 m thick") << "<dProp Name=\"tp\">1e305</dProp>" << "tp = 1e305";
     QTest::newRow("a rod pitch of 1e306 m") << "<dProp Name=\"Bolt_p\">1e306</dProp>" << "Bolt_p = 1e306";
     QTest::newRow("a rod pitch with a decimal comma") << "<dProp Name=\"Bolt_p1\">0,2</dProp>" << "Bolt_p1 = 0,2";
@@ -535,6 +571,75 @@ void TestColumnBaseStudy::wholeRoadAndACopy()
     const SolidExtent x = solidExtent(base.host(), plate, &HostXYZ::x);
     QVERIFY(near(x.middle(), 6000.0));
     QVERIFY(base.host().project().data.contains(second + QStringLiteral("_File")));
+}
+
+// Every size the base reads, through the texts no part can be built from, as a redesign of one
+// good build: refused naming the value before anything is deleted, the parts kept.
+void TestColumnBaseStudy::unbuildableValues_data()
+{
+    addUnbuildableValueRows({}, {QStringLiteral("bp"), QStringLiteral("hp"), QStringLiteral("tp"), QStringLiteral("br"),
+                                 QStringLiteral("hr"), QStringLiteral("er"), QStringLiteral("hs"), QStringLiteral("Ln"),
+                                 QStringLiteral("bpr"), QStringLiteral("hpr"), QStringLiteral("tpr"),
+                                 QStringLiteral("Bolt_L1"), QStringLiteral("Bolt_L2"), QStringLiteral("Bolt_ra"),
+                                 QStringLiteral("Bolt_dr"), QStringLiteral("Bolt_tr"), QStringLiteral("Bolt_br"),
+                                 QStringLiteral("df")});
+}
+
+void TestColumnBaseStudy::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    if (!m_built) {
+        m_built = std::make_unique<Base>();
+        m_builtBase = m_built->study(33);
+        m_built->select(*m_builtBase, kColumn);
+        XmlDocument design;
+        parseXml(designDocument(33, kFixedDesign), design);
+        m_builtAnswer = m_builtBase->applyConnectionDocument(design, true);
+        m_builtParts = m_built->parts();
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QVERIFY(m_builtParts.size() > 4);
+    m_built->sandbox.view().clear();
+    XmlDocument redesigned;
+    QVERIFY(parseXml(designDocument(33, kFixedDesign + partOfSize(name) + QStringLiteral("<dProp Name=\"%1\">%2</dProp>")
+                                                                              .arg(name, QString::fromLatin1(text))),
+                     redesigned));
+    QCOMPARE(m_builtBase->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(m_built->parts(), m_builtParts);
+    QCOMPARE(m_built->host().project().data, m_builtData);
+    QCOMPARE(m_built->host().openModelChanges(), 0);
+}
+
+// A size of a part the design does not have is no size the base needs: 0 there builds.
+void TestColumnBaseStudy::sizesOfPartsTheBaseLacks_data()
+{
+    QTest::addColumn<QString>("dimensions");
+    QTest::newRow("no gussets, gussets of 0") << "<sProp Name=\"Reinf_Type\">NONE</sProp><dProp Name=\"br\">0</dProp>"
+                                                 "<dProp Name=\"hr\">0</dProp><dProp Name=\"er\">-0</dProp>";
+    QTest::newRow("a shear plate, no grout of 0") << "<sProp Name=\"Shear_Type\">SHEAR_A3</sProp>"
+                                                     "<dProp Name=\"hs\">0</dProp>";
+    QTest::newRow("friction, a key length of 0") << "<sProp Name=\"Shear_Type\">SHEAR_A1</sProp>"
+                                                    "<dProp Name=\"Ln\">0</dProp><dProp Name=\"tpr\">0</dProp>";
+    QTest::newRow("straight rods, no hook of 0") << "<sProp Name=\"Bolt_Type\">BT_Simple</sProp>"
+                                                    "<dProp Name=\"Bolt_L2\">0</dProp><dProp Name=\"Bolt_ra\">0</dProp>"
+                                                    "<dProp Name=\"Bolt_tr\">0</dProp>";
+}
+
+void TestColumnBaseStudy::sizesOfPartsTheBaseLacks()
+{
+    QFETCH(QString, dimensions);
+    Base base;
+    const auto study = base.study(34);
+    QVERIFY(base.select(*study, kColumn));
+    XmlDocument document;
+    QVERIFY(parseXml(designDocument(34, dimensions), document));
+    QCOMPARE(study->applyConnectionDocument(document, true), QStringLiteral("REDO_ASS"));
+    QVERIFY(study->basePlate());
+    QVERIFY(!base.parts().isEmpty());
 }
 
 QTEST_MAIN(TestColumnBaseStudy)

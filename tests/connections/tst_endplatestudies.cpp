@@ -14,6 +14,7 @@
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -158,6 +159,25 @@ private slots:
     void redesignsThatCannotBeBuilt();
     void refusedPart_data();
     void refusedPart();
+    void unbuildableValues_data();
+    void unbuildableValues();
+    void pitchesThatDoNotMatchTheirCounts_data();
+    void pitchesThatDoNotMatchTheirCounts();
+    void edgeDesignsStillBuild_data();
+    void edgeDesignsStillBuild();
+    void halfTurnsRead_data();
+    void halfTurnsRead();
+
+private:
+    // The beam-to-column joint built once from the plain design, which the tables redesign.
+    Joint &builtJoint();
+    // Applies the redesign to the built joint: refused with the status line, nothing changed.
+    void expectRefusedRedesign(const QByteArray &dimensions, const QString &refusal);
+
+    std::unique_ptr<Joint> m_built;
+    QString m_builtAnswer;
+    QVector<SyElementId> m_builtParts;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestEndPlateStudies::newJointConstruction_data()
@@ -181,12 +201,12 @@ void TestEndPlateStudies::reloadedJointConstruction_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("design");
     QTest::addColumn<QStringList>("names");
-    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">5</iProp>"
+    const QByteArray shortPitches = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">3</iProp>"
                                     "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
                                     "<dProp Name=\"Bolt_p2\">0.14</dProp><dProp Name=\"EndPlate_tp\">0.02</dProp>";
-    // The bolt rows end with the pitch list: Bolt_Nr 5 with two vertical pitches writes two.
+    // Bolt_Nr 3 writes its two vertical pitches.
     const QStringList plate{"EndPlate_bp=0.3", "EndPlate_tp=0.02", "EndPlate_M_LibraryTable=STEEL_EN10025", "EndPlate_M_UniqueId=S 235", "afb=0.008", "awb=0.003"};
-    const QStringList bolts{"Bolt_Nr=5", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
+    const QStringList bolts{"Bolt_Nr=3", "Bolt_e1=0.068", "Bolt_p2=0.14", "Bolt_p11=0.09", "Bolt_p12=0.094", "IsLubUser=False", "LubUser=0.05"};
     QTest::newRow("beam to column, rib above, haunch below, web plate off")
         << int(BeamColumn)
         << shortPitches + "<sProp Name=\"Up_Type\">Stiffener</sProp><dProp Name=\"tsb\">0.01</dProp>"
@@ -318,9 +338,11 @@ void TestEndPlateStudies::documentReadBack_data()
     QTest::addColumn<double>("tcru");
     QTest::addColumn<double>("tcrd");
     QTest::addColumn<int>("fb");
-    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>")
+    QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>"
+                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp><dProp Name=\"Bolt_p2\">0.1</dProp>")
                                          << 0.0 << 14.0 << 3;
-    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>")
+    QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>"
+                                                      "<dProp Name=\"Bolt_p2\">0.1</dProp>")
                                         << 14.0 << 12.0 << 2;
 }
 
@@ -330,7 +352,9 @@ void TestEndPlateStudies::documentReadBack()
     Joint joint(BeamColumn);
     auto &study = static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study);
     XmlDocument document;
-    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp>" + dimensions), document));
+    QVERIFY(parseXml(connectionDocument(BeamColumn, "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Bolt_Nr\">1</iProp>"
+                                                        + dimensions),
+                     document));
     QVERIFY(study.parseConnectionDocument(document, false));
     QTEST(study.parameters().tcru, "tcru");
     QTEST(study.parameters().tcrd, "tcrd");
@@ -378,8 +402,9 @@ void TestEndPlateStudies::refusedDocumentLeavesTheDesign()
     const EndPlateParameters &parameters = study ? study->parameters() : beams->parameters();
     const EndPlateParameters before = parameters;
     const JointMember member = joint.study->member1();
-    const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp>"
-                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>";
+    const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp><iProp Name=\"Bolt_Nr\">2</iProp>"
+                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>"
+                              "<dProp Name=\"Bolt_p2\">0.12</dProp>";
     QByteArray document = connectionDocument(Kind(kind), design, "IPE 330");
     document.replace("</VizarudAveRevir>", "<PropTable Id=\"2\" Type=\"Material\"><sProp Name=\"Family\">"
                                            "STEEL_EN10113</sProp><sProp Name=\"Name\">S 460</sProp></PropTable>"
@@ -472,7 +497,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
     const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
         return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
     };
-    QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "111");
+    QByteArray grid = value("iProp", "Fb", "111") + value("iProp", "Bolt_Nr", "115");
     for (int k = 0; k < 110; ++k)
         grid += value("dProp", "Bolt_p1", "0.001") + value("dProp", "Bolt_p2", "0.001");
     QByteArray rowPitches;
@@ -494,7 +519,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt_data()
     QTest::newRow("an angle that is no number") << value("dProp", "B_Angle", "nan") << "B_Angle = nan";
     QTest::newRow("columns wider than the plate") << value("iProp", "Fb", "3") + value("dProp", "Bolt_p2", "0.2")
                                                   << "Fb = 3 does not fit (1 to 2)";
-    QTest::newRow("111 by 111 bolts in 8 kB") << grid << "Fb x Bolt_Nr = 12321";
+    QTest::newRow("111 by 115 bolts in 8 kB") << grid << "Fb x Bolt_Nr = 12765";
     QTest::newRow("201 row pitches") << rowPitches << "Bolt_p1 = 201";
 }
 
@@ -621,6 +646,137 @@ void TestEndPlateStudies::wholeRoadAndRedoCopy()
     for (SyElementId part : first.keys())
         QVERIFY(near(firstAfter.value(part), first.value(part)));
     QCOMPARE(host.openModelChanges(), 0);
+}
+
+Joint &TestEndPlateStudies::builtJoint()
+{
+    if (!m_built) {
+        m_built = std::make_unique<Joint>(BeamColumn);
+        m_built->study->setLogView(&m_built->sandbox.view());
+        m_built->pickAndCheck(BeamColumn);
+        XmlDocument design;
+        parseXml(connectionDocument(BeamColumn, kPlainDesign), design);
+        m_builtAnswer = m_built->study->applyConnectionDocument(design, true);
+        m_builtParts = m_built->parts();
+        m_builtData = m_built->sandbox.scene().host().project().data;
+    }
+    return *m_built;
+}
+
+void TestEndPlateStudies::expectRefusedRedesign(const QByteArray &dimensions, const QString &refusal)
+{
+    Joint &joint = builtJoint();
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QCOMPARE(m_builtParts.size(), 1 + 10 + 2);
+    joint.sandbox.view().clear();
+    XmlDocument redesigned;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, dimensions), redesigned));
+    QCOMPARE(joint.study->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QCOMPARE(joint.parts(), m_builtParts);
+    QCOMPARE(joint.sandbox.scene().host().project().data, m_builtData);
+    QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
+}
+
+// Every count and size the end plate reads, through the texts no plate can be built from, as a
+// redesign of one good build.
+void TestEndPlateStudies::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("Fb"), QStringLiteral("Bolt_Nr")},
+                            {QStringLiteral("EndPlate_bp"), QStringLiteral("EndPlate_tp")});
+}
+
+void TestEndPlateStudies::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    expectRefusedRedesign(kPlainDesign + "<dProp Name=\"" + name.toLatin1() + "\">" + text + "</dProp>", refusal);
+}
+
+// A row below the first lies one vertical pitch down, a column beside the first one horizontal
+// pitch across: counts that the pitch lists do not match are refused, naming both.
+void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts_data()
+{
+    QTest::addColumn<QByteArray>("dimensions");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray angle = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">2</iProp>";
+    const QByteArray column = "<dProp Name=\"Bolt_p2\">0.14</dProp>";
+    const QByteArray rows = "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                            "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>";
+    QTest::newRow("five rows, no row pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + column
+                                             << "Bolt_p1 (Bolt_Nr = 5) = 0 does not fit (4 to 4)";
+    QTest::newRow("three rows, four row pitches") << angle + "<iProp Name=\"Bolt_Nr\">3</iProp>" + rows + column
+                                                  << "Bolt_p1 (Bolt_Nr = 3) = 4 does not fit (2 to 2)";
+    QTest::newRow("two columns, no column pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + rows
+                                                  << "Bolt_p2 (Fb = 2) = 0 does not fit (1 to 200)";
+}
+
+void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts()
+{
+    QFETCH(QByteArray, dimensions);
+    QFETCH(QString, refusal);
+    expectRefusedRedesign(dimensions, refusal);
+}
+
+// Designs at the edge of what the program writes still build: the texts as it may print them,
+// a half turn either way, no extension, a grid of 200 bolts.
+void TestEndPlateStudies::edgeDesignsStillBuild_data()
+{
+    QTest::addColumn<QByteArray>("redesign");
+    QTest::addColumn<int>("bolts");
+    const auto value = [](const char *kind, const char *name, const QByteArray &text) -> QByteArray {
+        return QByteArray("<") + kind + " Name=\"" + name + "\">" + text + "</" + kind + ">";
+    };
+    QByteArray grid = value("iProp", "Bolt_Nr", "100");
+    for (int k = 4; k < 99; ++k)
+        grid += value("dProp", "Bolt_p1", "0.001");
+    QTest::newRow("two columns of 100 rows") << grid << 200;
+    QTest::newRow("a count with its sign") << value("iProp", "Bolt_Nr", "+5") + value("iProp", "Fb", " 2 ") << 10;
+    QTest::newRow("a thickness with spaces") << value("dProp", "EndPlate_tp", " 0.02 ") << 10;
+    QTest::newRow("a thickness with an exponent") << value("dProp", "EndPlate_tp", "2E-2") << 10;
+    QTest::newRow("no extension, no edge distance") << value("dProp", "hpu", "0") + value("dProp", "hpd", "-0")
+                                                           + value("dProp", "Bolt_e1", "0")
+                                                    << 10;
+}
+
+void TestEndPlateStudies::edgeDesignsStillBuild()
+{
+    QFETCH(QByteArray, redesign);
+    QFETCH(int, bolts);
+    Joint joint(BeamColumn);
+    joint.study->setLogView(&joint.sandbox.view());
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + redesign), design));
+    QVERIFY2(joint.study->applyConnectionDocument(design, true) == QLatin1String("REDO_ASS"),
+             qPrintable(joint.sandbox.view().toPlainText()));
+    int placed = 0;
+    for (SyElementId id : joint.parts())
+        placed += joint.sandbox.scene().host().element(id)->standardElementName.isEmpty() ? 0 : 1;
+    QCOMPARE(placed, bolts);
+}
+
+// A joint angle of a half turn either way is read (the check against the members aside); beyond
+// it, no angle.
+void TestEndPlateStudies::halfTurnsRead_data()
+{
+    QTest::addColumn<QByteArray>("angle");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a half turn up") << QByteArray("3.141592653589793") << true;
+    QTest::newRow("a half turn down") << QByteArray("-3.141592653589793") << true;
+    QTest::newRow("beyond a half turn") << QByteArray("3.1416") << false;
+}
+
+void TestEndPlateStudies::halfTurnsRead()
+{
+    QFETCH(QByteArray, angle);
+    QFETCH(bool, read);
+    Joint joint(BeamColumn);
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + "<dProp Name=\"B_Angle\">" + angle + "</dProp>"),
+                     design));
+    QCOMPARE(joint.study->parseConnectionDocument(design, false), read);
 }
 
 QTEST_MAIN(TestEndPlateStudies)

@@ -12,6 +12,7 @@
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -149,9 +150,17 @@ private slots:
     void refusalsInTheLanguage();
     void refusedPlate_data();
     void refusedPlate();
+    void unbuildableValues_data();
+    void unbuildableValues();
 
 private:
     QTemporaryDir m_temp;
+    // The splice built once from a good design, which the table of unbuildable values redesigns.
+    std::unique_ptr<Joint> m_built;
+    std::unique_ptr<StudyConnect_Steel_BeamBeam_Splices> m_builtSplice;
+    QString m_builtAnswer;
+    QStringList m_builtElements;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestSplice::initTestCase()
@@ -513,6 +522,14 @@ void TestSplice::countsOfADocument_data()
     QTest::addColumn<QString>("refusal"); // empty: accepted
     QTest::addColumn<int>("bolts");       // when accepted
     QTest::newRow("three rows 96.5 apart") << counts("2", "2", "3") << "" << 8 + 8 + 12;
+    QTest::newRow("flange plates 29.9 m long") << counts("200", "2", "2") + prop("dProp", "F_Bolt_p1", "0.075") << ""
+                                               << 800 + 800 + 8;
+    QTest::newRow("counts and sizes as printed") << counts("+2", " 2 ", "2") + prop("dProp", "tpu", " 0.013 ")
+                                                        + prop("dProp", "tp", "8E-3")
+                                                 << "" << 8 + 8 + 8;
+    // Without inner plates their width is no size the splice needs.
+    QTest::newRow("no inner plates, an inner width of 0")
+        << counts("2", "2", "2") + prop("bProp", "IsInside", "False") + prop("dProp", "bp1u", "0") << "" << 8 + 8 + 8;
     QTest::newRow("ten by ten web bolts 15 apart") << counts("1", "10", "10", "0.015") << "" << 4 + 4 + 200;
     QTest::newRow("500 flange bolts") << counts("500", "2", "2") << "F_Bolt_Nr = 500" << 0;
     QTest::newRow("2e9 flange bolts") << counts("2000000000", "2", "2") << "F_Bolt_Nr = 2000000000" << 0;
@@ -540,7 +557,7 @@ void TestSplice::countsOfADocument_data()
     QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 = \"\" does not fit" << 0;
     QTest::newRow("a row pitch of 1e400") << counts("2", "2", "2", "1e400") << "W_Bolt_p2 = 1e400" << 0;
     QTest::newRow("a flange plate 2e305 m wide")
-        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit (0 to 100)" << 0;
+        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit: a size must be above 0 and at most 100." << 0;
     QTest::newRow("a web plate -0 thick") << counts("2", "2", "2") + prop("dProp", "tp", "-0") << "tp = -0" << 0;
     QTest::newRow("a flange pitch of 1e305 m") << counts("2", "2", "2") + prop("dProp", "F_Bolt_p1", "1e305")
                                                << "F_Bolt_p1 = 1e305" << 0;
@@ -663,7 +680,7 @@ void TestSplice::refusalsInTheLanguage()
     QCOMPARE(study->applyConnectionDocument(document, true), QString());
     const CTranslate *t = CTranslate::instance();
     const QString shown = storeLimit > 0 ? t->connectionNotStored.arg(study->hostKey())
-                                         : t->documentCountRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
+                                         : t->documentValueRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
                                                                        QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
@@ -702,6 +719,44 @@ void TestSplice::refusedPlate()
     const QString shown = t->connectionPartsRefused.arg(study->hostKey(), t->splicePart);
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+}
+
+// Every count and size the splice reads, through the texts no plate can be built from, as a
+// redesign of one good build; the width of the inner plates with the inner plates.
+void TestSplice::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("F_Bolt_Nr"), QStringLiteral("W_Bolt_Nr"), QStringLiteral("W_Bolt_Nc")},
+                            {QStringLiteral("bpu"), QStringLiteral("tpu"), QStringLiteral("bp1u"), QStringLiteral("bp"),
+                             QStringLiteral("tp")});
+}
+
+void TestSplice::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    const QByteArray design = counts("2", "2", "2") + prop("bProp", "IsInside", "True");
+    if (!m_built) {
+        m_built = std::make_unique<Joint>();
+        m_built->beams();
+        m_built->open();
+        m_builtSplice = m_built->splice();
+        m_built->update(*m_builtSplice);
+        XmlDocument first = parsed(spliceDocument(design));
+        m_builtAnswer = m_builtSplice->applyConnectionDocument(first, true);
+        m_builtElements = elementsOf(m_built->host(), m_built->sandbox.configuration()->connectAttribute());
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QStringLiteral("REDO_ASS"));
+    QCOMPARE(m_builtSplice->parts().size(), 8);
+    m_built->sandbox.view().clear();
+    XmlDocument redesigned =
+        parsed(spliceDocument(design + "<dProp Name=\"" + name.toLatin1() + "\">" + text + "</dProp>"));
+    QCOMPARE(m_builtSplice->applyConnectionDocument(redesigned, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(elementsOf(m_built->host(), m_built->sandbox.configuration()->connectAttribute()), m_builtElements);
+    QCOMPARE(m_built->host().project().data, m_builtData);
+    QCOMPARE(m_built->host().openModelChanges(), 0);
 }
 
 QTEST_MAIN(TestSplice)

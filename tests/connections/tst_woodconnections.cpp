@@ -17,6 +17,7 @@
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/UnbuildableValues.h"
 #include "support/WindowsSandbox.h"
 
 #include <QDir>
@@ -160,6 +161,16 @@ private slots:
     void refusedDefinitionLeavesTheStudy();
     void missingFastenerDataInTheLanguage_data();
     void missingFastenerDataInTheLanguage();
+    void unbuildableValues_data();
+    void unbuildableValues();
+
+private:
+    // The fastener joint built once from a good definition, which the table redefines.
+    std::unique_ptr<Joint> m_built;
+    std::unique_ptr<StudyConnect_Wood_Organs> m_builtOrgans;
+    QString m_builtAnswer;
+    QStringList m_builtElements;
+    QMap<QString, QString> m_builtData;
 };
 
 void TestWoodConnections::jointFrame_data()
@@ -319,7 +330,8 @@ void TestWoodConnections::fastenerGrid()
 // line naming the count or the extent, before the document is stored or a fastener placed: the
 // stored connection and the host's elements stay as they were. The face of the joint is 1000 mm
 // along x1 and 200 mm along z1, and its 16 mm bolts stand at least a diameter apart. Without a
-// measured face the sane bound alone holds. Spacings that are no finite number read as 0.
+// measured face the sane bound alone holds. A count or a spacing that is no number, or a
+// spacing beyond 100 m, is refused with its text.
 void TestWoodConnections::gridThatCannotStand_data()
 {
     QTest::addColumn<QByteArray>("groups");
@@ -340,37 +352,40 @@ void TestWoodConnections::gridThatCannotStand_data()
     QTest::newRow("negative across") << distribution("1", "-1", "0.1", "0.1") << true << "p1_Distrib_Nc = -1"
                                      << Points{};
     QTest::newRow("three 600 apart along") << distribution("3", "1", "0.6", "0.1") << true
-                                           << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1200" << Points{};
+                                           << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1.2 does not fit (0 to 1)." << Points{};
     QTest::newRow("three -600 apart along") << distribution("3", "1", "-0.6", "0.1") << true
-                                            << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1200" << Points{};
+                                            << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1.2 does not fit (0 to 1)." << Points{};
     QTest::newRow("two 250 apart across") << distribution("1", "2", "0.1", "0.25") << true
-                                          << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 250" << Points{};
+                                          << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 0.25 does not fit (0 to 0.2)." << Points{};
     QTest::newRow("no face, 201 along") << distribution("201", "1", "0", "0") << false << "p1_Distrib_Nr = 201"
                                         << Points{};
     QTest::newRow("no face, 201 across") << distribution("1", "201", "0", "0") << false << "p1_Distrib_Nc = 201"
                                          << Points{};
     QTest::newRow("no face, 200 by 200") << distribution("200", "200", "0", "0") << false
                                          << "p1_Distrib_Nr x p1_Distrib_Nc = 40000" << Points{};
-    QTest::newRow("a spacing that is no number") << distribution("3", "1", "nan", "0.1") << true << QString()
-                                                 << Points{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    QTest::newRow("a spacing of 1e400") << distribution("1", "2", "0.1", "1e400") << true << QString()
-                                        << Points{{0, 0, 0}, {0, 0, 0}};
-    QTest::newRow("an infinite spacing") << distribution("2", "1", "inf", "0.1") << true << QString()
-                                         << Points{{0, 0, 0}, {0, 0, 0}};
+    QTest::newRow("a spacing that is no number") << distribution("3", "1", "nan", "0.1") << true
+                                                 << "p1_Distrib_d1 = nan does not fit (-100 to 100)." << Points{};
+    QTest::newRow("a spacing of 1e400") << distribution("1", "2", "0.1", "1e400") << true << "p1_Distrib_d2 = 1e400"
+                                        << Points{};
+    QTest::newRow("an infinite spacing") << distribution("2", "1", "inf", "0.1") << true << "p1_Distrib_d1 = inf"
+                                         << Points{};
     QTest::newRow("no fastener along") << distribution("0", "1", "0.1", "0.1") << true << "p1_Distrib_Nr = 0"
                                        << Points{};
     QTest::newRow("no fastener across") << distribution("1", "0", "0.1", "0.1") << true << "p1_Distrib_Nc = 0"
                                         << Points{};
     QTest::newRow("two 1e20 m apart along") << distribution("2", "1", "1e20", "0.1") << true
-                                            << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1e+23" << Points{};
+                                            << "p1_Distrib_d1 = 1e20 does not fit (-100 to 100)." << Points{};
     QTest::newRow("two 1e20 m apart across") << distribution("1", "2", "0.1", "-1e20") << true
-                                             << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 1e+23" << Points{};
+                                             << "p1_Distrib_d2 = -1e20 does not fit (-100 to 100)." << Points{};
     QTest::newRow("no face, two 1e20 m apart") << distribution("2", "1", "1e20", "0.1") << false
-                                               << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 1e+23" << Points{};
+                                               << "p1_Distrib_d1 = 1e20" << Points{};
     QTest::newRow("no face, two 101 m apart") << distribution("1", "2", "0.1", "101") << false
-                                              << "(p1_Distrib_Nc - 1) x p1_Distrib_d2 = 101000" << Points{};
-    QTest::newRow("one fastener at 1e306 m") << distribution("1", "1", "1e306", "1e306") << true << QString()
-                                             << Points{{0, 0, 0}};
+                                              << "p1_Distrib_d2 = 101 does not fit (-100 to 100)." << Points{};
+    QTest::newRow("no face, three 60 m apart") << distribution("3", "1", "60", "0.1") << false
+                                               << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 120 does not fit (0 to 100)."
+                                               << Points{};
+    QTest::newRow("one fastener at 1e306 m") << distribution("1", "1", "1e306", "1e306") << true
+                                             << "p1_Distrib_d1 = 1e306" << Points{};
 }
 
 void TestWoodConnections::gridThatCannotStand()
@@ -753,6 +768,59 @@ void TestWoodConnections::missingFastenerDataInTheLanguage()
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
     QVERIFY(joint.fasteners().isEmpty());
+}
+
+// The distribution of a good definition, 2 by 2 at 100 mm about the joint, with one value
+// given the text.
+QByteArray distributionWith(const QString &name, const QByteArray &text)
+{
+    QByteArray group = "<P_OrganDistribution><p1_Distrib_Mode>T_CENTER</p1_Distrib_Mode>";
+    const QList<QPair<QString, QByteArray>> values{{QStringLiteral("p1_Center_X"), "0"},   {QStringLiteral("p1_Center_Z"), "0"},
+                                                   {QStringLiteral("p1_Distrib_Nr"), "2"}, {QStringLiteral("p1_Distrib_Nc"), "2"},
+                                                   {QStringLiteral("p1_Distrib_d1"), "0.1"}, {QStringLiteral("p1_Distrib_d2"), "0.1"}};
+    for (const auto &value : values) {
+        const QByteArray tag = value.first.toLatin1();
+        group += "<" + tag + ">" + (value.first == name ? text : value.second) + "</" + tag + ">";
+    }
+    return group + "</P_OrganDistribution>";
+}
+
+// Every count and length of the distribution, through the texts no fastener can be placed by,
+// as a redefinition of one good joint: refused naming the value as the working copy holds it,
+// the fasteners and the stored connection kept.
+void TestWoodConnections::unbuildableValues_data()
+{
+    addUnbuildableValueRows({QStringLiteral("p1_Distrib_Nr"), QStringLiteral("p1_Distrib_Nc")}, {},
+                            {QStringLiteral("p1_Center_X"), QStringLiteral("p1_Center_Z"), QStringLiteral("p1_Distrib_d1"),
+                             QStringLiteral("p1_Distrib_d2")});
+}
+
+void TestWoodConnections::unbuildableValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+    if (!m_built) {
+        m_built = std::make_unique<Joint>();
+        m_builtOrgans = m_built->study();
+        m_built->picks({m_built->a}, {m_built->b});
+        m_builtOrgans->updateStudy(nullptr);
+        m_built->workingCopy(study(m_builtOrgans->uId(), distributionWith(QString(), QByteArray())));
+        m_builtAnswer = m_builtOrgans->applyConnectionDocument(document, true);
+        m_builtElements = elementsOf(m_built->host());
+        m_builtData = m_built->host().project().data;
+    }
+    QCOMPARE(m_builtAnswer, QString()); // the series ends with the fasteners
+    QCOMPARE(m_built->fasteners().size(), 4);
+    QVERIFY(m_builtData.contains(m_builtOrgans->hostKey() + QStringLiteral("_File")));
+    m_built->sandbox.view().clear();
+    m_built->workingCopy(study(m_builtOrgans->uId(), distributionWith(name, text)));
+    QCOMPARE(m_builtOrgans->applyConnectionDocument(document, true), QString());
+    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QCOMPARE(elementsOf(m_built->host()), m_builtElements);
+    QCOMPARE(m_built->host().project().data, m_builtData);
 }
 
 QTEST_MAIN(TestWoodConnections)

@@ -516,9 +516,14 @@ public:
     const QString connectionNotRebuilt;
     // A connection document the project did not keep whole (%1: the connection's host key).
     const QString connectionNotStored;
-    // A count of a connection document out of its range (%1: the parameter, %2: its value, %3: the
-    // most that fits).
-    const QString documentCountRefused;
+    // A value of a connection document out of its range (%1: the value's name, %2: its text as
+    // the document holds it, or the count or length worked out from the values read, %3 and %4:
+    // the lowest and the highest it may be; counts whole, lengths in metres, angles in radians).
+    const QString documentValueRefused;
+    // A size of a connection document that is 0 or less, or beyond the sane bound (%1: the value's
+    // name, %2: its text as the document holds it, %3: the bound it must be above, %4: the most it
+    // may be, in metres).
+    const QString documentSizeRefused;
     // A part of an accepted connection design the host did not create (%1: the connection's host
     // key, %2: the names of the parts).
     const QString connectionPartsRefused;

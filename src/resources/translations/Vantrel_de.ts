@@ -1444,6 +1444,10 @@
         <translation>Das Verbindungsdokument wird abgelehnt: %1 = %2 passt nicht (%3 bis %4).</translation>
     </message>
     <message>
+        <source>The connection document is refused: %1 = %2 does not fit: a size must be above %3 and at most %4.</source>
+        <translation>Das Verbindungsdokument wird abgelehnt: %1 = %2 passt nicht: ein Maß muss größer als %3 und höchstens %4 sein.</translation>
+    </message>
+    <message>
         <source>Sylvor did not create the part %2 of the connection %1: the connection is incomplete and is not copied.</source>
         <translation>Sylvor hat das Teil %2 der Verbindung %1 nicht erzeugt: Die Verbindung ist unvollständig und wird nicht kopiert.</translation>
     </message>

@@ -1444,6 +1444,10 @@
         <translation>Le document de l&apos;assemblage est refusé : %1 = %2 ne convient pas (de %3 à %4).</translation>
     </message>
     <message>
+        <source>The connection document is refused: %1 = %2 does not fit: a size must be above %3 and at most %4.</source>
+        <translation>Le document de l&apos;assemblage est refusé : %1 = %2 ne convient pas : une dimension doit être supérieure à %3 et au plus égale à %4.</translation>
+    </message>
+    <message>
         <source>Sylvor did not create the part %2 of the connection %1: the connection is incomplete and is not copied.</source>
         <translation>Sylvor n&apos;a pas créé la pièce %2 de l&apos;assemblage %1 : l&apos;assemblage est incomplet et n&apos;est pas copié.</translation>
     </message>

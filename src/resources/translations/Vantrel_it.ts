@@ -1368,6 +1368,10 @@
         <translation>Il documento del collegamento è rifiutato: %1 = %2 non è ammesso (da %3 a %4).</translation>
     </message>
     <message>
+        <source>The connection document is refused: %1 = %2 does not fit: a size must be above %3 and at most %4.</source>
+        <translation>Il documento del collegamento è rifiutato: %1 = %2 non è ammesso: una dimensione deve essere maggiore di %3 e al massimo %4.</translation>
+    </message>
+    <message>
         <source>Sylvor did not create the part %2 of the connection %1: the connection is incomplete and is not copied.</source>
         <translation>Sylvor non ha creato il pezzo %2 del collegamento %1: il collegamento è incompleto e non viene copiato.</translation>
     </message>
