@@ -291,7 +291,7 @@ bool EskolBoxStudyConnect::refuseStore() const
 {
     const QString text = m_translate->connectionNotStored.arg(m_hostKey);
     qCWarning(lcConnections).noquote() << text;
-    showStudyStatus(text, StatusError);
+    reportToUser(text);
     return false;
 }
 
@@ -475,7 +475,7 @@ void EskolBoxStudyConnect::reportRefusedParts() const
     const QString text =
         m_translate->connectionPartsRefused.arg(m_hostKey, m_refusedParts.join(QLatin1String(", ")));
     qCWarning(lcConnections).noquote() << m_uId << text;
-    showStudyStatus(text, StatusError);
+    reportToUser(text);
 }
 
 QVector<int> EskolBoxStudyConnect::hostKeyAttributes() const

@@ -1,7 +1,8 @@
 // Steel connections designed through the analysis program served in process, then rebuilt by the
 // window from the program's document of their study, as after a frame study was run again: in
 // place when the members still meet, untouched (parts, members and stored document) when they no
-// longer do. Also the bolts the host re-places and the joint members, which all keep the host keys.
+// longer do. Also the bolts the host re-places and the joint members, which all keep the host keys;
+// and what the user reads after a part the host refused on each road that builds the parts.
 // The host speaks French: every steel connection lands in the catalogue's group.
 
 #include "ui_VantrelMainWindow.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -253,7 +255,23 @@ struct Fixture : MainWindowFixture
     {
         host().moveElements({member}, SimGeometry::RigidMotion::translation(by));
     }
+    // The user picks the members of the joint (for a redo pass too).
+    void pickMembers()
+    {
+        if (kind == ColumnBase)
+            host().script().pick({kFirst});
+        else
+            host().script().pick({kFirst, kSecond});
+    }
+    QString status() const { return ui()->lbApiExplain->toPlainText(); }
 };
+
+// A catalogue text as the status view shows it: without its emphasis.
+QString plainText(const QString &text)
+{
+    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
+    return QString(text).remove(emphasis);
+}
 
 void compareParts(const QVector<Placed> &after, const QVector<Placed> &before, const QString &uId)
 {
@@ -285,6 +303,8 @@ private slots:
     void replacedPlacementsKeepTheirKeys();
     void copiedFromTheStudyMenu_data();
     void copiedFromTheStudyMenu();
+    void refusedPartIsReadAfterTheRun_data();
+    void refusedPartIsReadAfterTheRun();
 };
 
 void TestConnectionRebuild::rebuiltInPlace_data()
@@ -440,6 +460,55 @@ void TestConnectionRebuild::copiedFromTheStudyMenu()
     compareParts(f.parts(), designed, f.uId);
     QVERIFY(f.membersCarryTheUId());
     QVERIFY(f.ui()->w1_softwares->isEnabled());
+}
+
+void TestConnectionRebuild::refusedPartIsReadAfterTheRun_data()
+{
+    QTest::addColumn<QString>("road"); // the study button, or the entry of the study menu
+    QTest::newRow("study button") << "wr5_rb5_PoutrePoutre_Splices";
+    QTest::newRow("copy") << "menuStudyCopy";
+    QTest::newRow("import") << "menuStudyImport";
+    QTest::newRow("open, the connection rebuilt") << "menuStudyOpen";
+}
+
+// The host refuses the first splice plate of the joint on the road the user takes: once it has
+// ended, the window still names the part, before its ready hint; from the study button the
+// confirmation of the study comes first.
+void TestConnectionRebuild::refusedPartIsReadAfterTheRun()
+{
+    QFETCH(QString, road);
+    Fixture f{BeamSplice};
+    const bool button = road.startsWith(QLatin1String("wr5_"));
+    if (!button) {
+        QVERIFY(f.design());
+        f.listTheStudy();
+    }
+    // Open rebuilds the connection on its stored members; the other roads let the user pick them,
+    // and the refusal ends the road: no further pair is asked for.
+    if (road != QLatin1String("menuStudyOpen"))
+        f.pickMembers();
+    f.host().refuseCreation(QStringLiteral("createRectangularPanel"), 1);
+
+    if (button) {
+        for (QAbstractButton *opener : {f.ui()->wr5_l0_button, f.ui()->wr5_Steel_l0_button, f.ui()->wr5_rb5_PoutrePoutre})
+            opener->click();
+        f.window->findChild<QAbstractButton *>(road)->click();
+    } else {
+        f.chooseInStudyMenu(road);
+    }
+
+    QCOMPARE(f.host().script().pendingPicks(), 0);
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const CTranslate *texts = CTranslate::instance();
+    const QString shown = f.status();
+    const int refusal = shown.indexOf(texts->connectionPartsRefused.arg(f.key(), texts->splicePart));
+    QVERIFY2(refusal >= 0, qPrintable(shown));
+    QVERIFY2(shown.indexOf(plainText(texts->clickOnExport)) > refusal, qPrintable(shown));
+    const int confirmation = shown.indexOf(texts->studyCreatedInEskol.arg(QStringLiteral("Beam-Other par eclisses (5-3)")));
+    if (button)
+        QVERIFY2(confirmation >= 0 && confirmation < refusal, qPrintable(shown));
+    else
+        QVERIFY2(confirmation < 0, qPrintable(shown));
 }
 
 QTEST_MAIN(TestConnectionRebuild)

@@ -239,8 +239,11 @@ void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDLis
     const int type = studyTypeOfUid(key, studies);
     const bool shown = session && session->viewStudy(key, type);
     finishStudy(nullptr, QString(), key);
-    if (shown)
+    if (shown) {
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
+        // What a rebuild could not do stays in front of the user.
+        showPendingReports();
+    }
 }
 
 int VantrelMainWindow::exportAttribute() const
