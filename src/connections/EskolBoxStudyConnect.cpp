@@ -252,7 +252,17 @@ int EskolBoxStudyConnect::untagHostElements(const ISyAPI3DElementIDList *element
 
 bool EskolBoxStudyConnect::storeConnectionInHost(const XmlDocument &document)
 {
-    return storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+    const QString text = QString::fromLatin1(latin1XmlBytes(document, 1));
+    // The entry names the study it belongs to, whatever the program's document carries: the
+    // stored connections are rebuilt, unlinked and deleted under its type and UId. Kept apart
+    // from the caller's document, which stays as the program wrote it.
+    XmlDocument stored;
+    if (!parseXmlText(text, stored) || stored.documentElement().isNull())
+        return storeConnectionInHost(text);
+    XmlElement root = stored.documentElement();
+    root.setAttribute(xmlType, typeName());
+    root.setAttribute(xmlId, m_uId);
+    return storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(stored, 1)));
 }
 
 bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)

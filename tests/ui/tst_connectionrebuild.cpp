@@ -2,7 +2,8 @@
 // window from the program's document of their study, as after a frame study was run again: in
 // place when the members still meet, untouched (parts, members and stored document) when they no
 // longer do. Also the bolts the host re-places and the joint members, which all keep the host keys;
-// and what the user reads after a part the host refused on each road that builds the parts.
+// what the user reads after a part the host refused on each road that builds the parts; and the
+// study's UId taken off every element by the study menu's unlink and delete in the program.
 // The host speaks French: every steel connection lands in the catalogue's group.
 
 #include "ui_VantrelMainWindow.h"
@@ -15,6 +16,8 @@
 #include "connections/StudyConnect_Steel_SteelBase.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/XmlDocument.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
 #include "support/LoopbackHttpServer.h"
@@ -263,6 +266,15 @@ struct Fixture : MainWindowFixture
         else
             host().script().pick({kFirst, kSecond});
     }
+    // The elements whose export attribute holds the study's UId.
+    int taggedElements() const
+    {
+        const int exportId = settings()->exportIdAttribute();
+        int count = 0;
+        for (const auto &[id, element] : host().elements())
+            count += element.userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId) ? 1 : 0;
+        return count;
+    }
     QString status() const { return ui()->lbApiExplain->toPlainText(); }
 };
 
@@ -305,6 +317,8 @@ private slots:
     void copiedFromTheStudyMenu();
     void refusedPartIsReadAfterTheRun_data();
     void refusedPartIsReadAfterTheRun();
+    void unlinkTakesTheUIdOffEveryElement_data();
+    void unlinkTakesTheUIdOffEveryElement();
 };
 
 void TestConnectionRebuild::rebuiltInPlace_data()
@@ -509,6 +523,49 @@ void TestConnectionRebuild::refusedPartIsReadAfterTheRun()
         QVERIFY2(confirmation >= 0 && confirmation < refusal, qPrintable(shown));
     else
         QVERIFY2(confirmation < 0, qPrintable(shown));
+}
+
+void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("older"); // the stored connection names no study, as an older one
+    QTest::newRow("unlink") << "menuStudyUnlink" << false;
+    QTest::newRow("delete in the program") << "menuStudyDeleteEskol" << false;
+    QTest::newRow("unlink, older stored connection") << "menuStudyUnlink" << true;
+}
+
+// A designed splice: its stored connection names its study (type and UId), and the study menu's
+// unlink and delete in the program take the study's UId off every element of it, whatever the
+// stored connection names, with its stored entries and its parts' key.
+void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, older);
+    Fixture f{BeamSplice};
+    QVERIFY(f.design());
+    const QString fileEntry = f.key() + QStringLiteral("_File");
+    QString stored = f.host().project().data.value(fileEntry);
+    XmlDocument document;
+    QVERIFY(parseXmlText(stored, document));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Type")), QStringLiteral("SJntBSPL"));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Id")), f.uId);
+    if (older) {
+        stored.remove(QRegularExpression(QStringLiteral("\\sId=\"[^\"]*\"")));
+        QVERIFY(!stored.contains(QStringLiteral(" Id=\"") + f.uId));
+        f.host().project().data.insert(fileEntry, stored);
+    }
+    const int designed = f.taggedElements();
+    QVERIFY(designed > 2); // the members and the parts
+    f.listTheStudy();
+
+    f.chooseInStudyMenu(entry);
+
+    QCOMPARE(f.taggedElements(), 0);
+    QVERIFY(f.parts().isEmpty()); // no element keeps the connection's key
+    for (const char *suffix : {"_File", "_Beam1", "_Beam2"})
+        QVERIFY(!f.host().project().data.contains(f.key() + QLatin1String(suffix)));
+    QCOMPARE(f.program->core().project().study(f.uId) == nullptr, entry == QLatin1String("menuStudyDeleteEskol"));
+    QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.boxes.askedTexts()));
 }
 
 QTEST_MAIN(TestConnectionRebuild)

@@ -313,7 +313,7 @@ private:
     // The element a copy of the study's connection starts from: the first part of a connection
     // among the study's elements, else the first element (which the copy refuses).
     SyElementId copySource(const ISyAPI3DElementIDList *elements) const;
-    // Takes the study's key out of the elements' export attribute (a study without connection).
+    // Takes the study's key out of the elements' export attribute.
     void removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key);
     bool highlightStudyOnHover(QObject *object, QEvent *event);
     // Asks (unless Yes to All or No to All is in force) and imports or updates the connection.

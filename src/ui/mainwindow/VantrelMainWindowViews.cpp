@@ -427,8 +427,8 @@ void VantrelMainWindow::doActionfromEskolStudy()
             const QStringList connections = steelConnectionKeysOf(key, studyElements);
             for (const QString &connection : connections)
                 detachConnectionFromHost(studyElements, connection);
-            if (connections.isEmpty())
-                removeExportKey(studyElements, key);
+            // The study's key leaves every element, whatever UId a stored connection names.
+            removeExportKey(studyElements, key);
             if (name == QLatin1String("menuStudyDeleteEskol") && session) {
                 session->removeStudy(key);
                 session->saveProject();
