@@ -438,6 +438,8 @@ void VantrelMainWindow::doActionfromEskolStudy()
             qCDebug(lcUi).noquote() << "study menu entry" << name << key;
         }
     }
+    // What a delete or an unlink could not do is read as well.
+    showPendingReports();
     view->refresh();
 }
 
