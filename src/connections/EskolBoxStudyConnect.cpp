@@ -252,7 +252,17 @@ int EskolBoxStudyConnect::untagHostElements(const ISyAPI3DElementIDList *element
 
 bool EskolBoxStudyConnect::storeConnectionInHost(const XmlDocument &document)
 {
-    return storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(document, 1)));
+    const QString text = QString::fromLatin1(latin1XmlBytes(document, 1));
+    // The entry names the study it belongs to, whatever the program's document carries: the
+    // stored connections are rebuilt, unlinked and deleted under its type and UId. Kept apart
+    // from the caller's document, which stays as the program wrote it.
+    XmlDocument stored;
+    if (!parseXmlText(text, stored) || stored.documentElement().isNull())
+        return storeConnectionInHost(text);
+    XmlElement root = stored.documentElement();
+    root.setAttribute(xmlType, typeName());
+    root.setAttribute(xmlId, m_uId);
+    return storeConnectionInHost(QString::fromLatin1(latin1XmlBytes(stored, 1)));
 }
 
 bool EskolBoxStudyConnect::storeConnectionInHost(const QString &document)
@@ -291,7 +301,7 @@ bool EskolBoxStudyConnect::refuseStore() const
 {
     const QString text = m_translate->connectionNotStored.arg(m_hostKey);
     qCWarning(lcConnections).noquote() << text;
-    showStudyStatus(text, StatusError);
+    reportToUser(text);
     return false;
 }
 
@@ -481,7 +491,7 @@ void EskolBoxStudyConnect::reportRefusedParts() const
     const QString text =
         m_translate->connectionPartsRefused.arg(m_hostKey, m_refusedParts.join(QLatin1String(", ")));
     qCWarning(lcConnections).noquote() << m_uId << text;
-    showStudyStatus(text, StatusError);
+    reportToUser(text);
 }
 
 QVector<int> EskolBoxStudyConnect::hostKeyAttributes() const

@@ -81,7 +81,7 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
 bool EskolBoxStudyConnect::refuseDocument(const QString &reason) const
 {
     qCWarning(lcConnections).noquote() << m_uId << reason;
-    showStudyStatus(reason, StatusError);
+    reportToUser(reason);
     return false;
 }
 

@@ -74,7 +74,7 @@ bool StudyConnect_Wood_Organs::readOrganData()
     // Without the study there is nothing to place: the defaults are no design.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
-        showStudyStatus(m_translate->fastenerDataNotFound.arg(m_uId));
+        reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
         return false;
     }
     const QString refusal =

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 // The library was written for this version when the registry holds no other.
@@ -241,10 +243,12 @@ bool EskolBoxProject::viewStudy(const QString &name)
 {
     if (!m_session)
         return false;
-    if (m_session->changeAndShowStudy(name) == 1 && m_configuration
-        && m_configuration->autoSaveProject())
-        return saveProject();
-    return false;
+    if (m_session->changeAndShowStudy(name) != 1) {
+        if (m_session->getStudyInfo(name, QString()) != 1)
+            reportToUser(m_translate->studyNotInProgram.arg(studyLabel(name).toHtmlEscaped()));
+        return false;
+    }
+    return m_configuration && m_configuration->autoSaveProject() && saveProject();
 }
 
 bool EskolBoxProject::viewStudy(const QString &uId, int type)
@@ -263,6 +267,15 @@ QString EskolBoxProject::lastStudyUId() const
     return m_studies.isEmpty() ? QString() : m_studies.constLast()->uId();
 }
 
+QString EskolBoxProject::studyLabel(const QString &uId) const
+{
+    for (const EskolBoxStudy *study : m_studies) {
+        if (study->uId() == uId)
+            return study->label();
+    }
+    return uId;
+}
+
 EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
 {
     const QString uId = study->uId();
@@ -275,4 +288,25 @@ EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
     }
     m_studies.append(study.release());
     return m_studies.constLast();
+}
+
+// ---- What the user is to read once the action ends -----------------------------------------------
+
+void EskolBoxProject::keepUserReport(const QString &text)
+{
+    if (!text.isEmpty() && !m_userReports.contains(text))
+        m_userReports.append(text);
+}
+
+QStringList EskolBoxProject::takeUserReports()
+{
+    return std::exchange(m_userReports, {});
+}
+
+void EskolBoxProject::reportToUser(const QString &text)
+{
+    // Without a view the window still shows it once the action ends.
+    if (m_logView)
+        showStatusMessage(text, m_logView, StatusError);
+    keepUserReport(text);
 }

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class Configuration;
 class CTranslate;
@@ -76,7 +77,8 @@ public:
     // Removes the study in the program (its answer is not examined); false without a session.
     bool removeStudy(const QString &name);
     // Makes the study current and shows the program; true only when that succeeded, the
-    // project is saved automatically and the save succeeded.
+    // project is saved automatically and the save succeeded. A study the program does not hold
+    // is not shown, and the user is told (a report kept for the window).
     bool viewStudy(const QString &name);
     bool viewStudy(const QString &uId, int type);
 
@@ -175,6 +177,14 @@ public:
     // when the analysis project file is newer than the stored zoning result.
     void pullGeneralHypothesis();
 
+    // ---- What the user is to read once the action ends ---------------------------------
+    // Keeps a failure the user must still read when the window's action has ended: the window
+    // shows it before its ready hint, where it is not written over. A text is kept once.
+    void keepUserReport(const QString &text);
+    // The failures kept since the last call, in the order they were reported; none stay kept.
+    QStringList takeUserReports();
+    bool hasUserReports() const { return !m_userReports.isEmpty(); }
+
     // ---- Accessors ---------------------------------------------------------------------
     const VersionNumber *installedVersion() const { return &m_installedVersion; }
     bool isNewerThan6300() const { return m_newerThan6300; }
@@ -186,10 +196,10 @@ public:
     const MaterialList &materialLibrary() const { return m_materialLibrary; }
     const SteelSectionList &steelSections() const { return m_steelSections; }
     bool isCreationStarted() const { return m_creationStarted; }
-    // The name of the study that the last road created in the program, and the program's answer
-    // to it; an empty name when that road created nothing.
+    // The name of the study that the last road created in the program, and its label; an empty
+    // name when that road created nothing.
     const QString &createdStudyName() const { return m_createdStudyName; }
-    long creationAnswer() const { return m_creationAnswer; }
+    const QString &createdStudyLabel() const { return m_createdStudyLabel; }
     bool replaceExisting() const { return m_replaceExisting; }
     int sectionIndex() const { return m_sectionIndex; }
     void setSectionIndex(int index) { m_sectionIndex = index; }
@@ -208,13 +218,19 @@ private:
     QString sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool show);
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;
-    // What a replacement the program did not create left in the program.
-    enum class Refusal { None, OldStudyKept, OldStudyRemoved };
+    // What a creation the program did not confirm left in the program: nothing refused, a new
+    // study not created, or a replacement refused with the old study kept or removed.
+    enum class Refusal { None, NotCreated, OldStudyKept, OldStudyRemoved };
     // Asks the program whether it holds a study of the name after a creation it did not
     // confirm, and logs a refusal; `removed`: the old study of a replacement was removed first.
     Refusal checkRefusal(const QString &uId, bool removed) const;
-    // Tells the user what became of the study a refused replacement was to replace.
-    void reportRefusal(Refusal refusal) const;
+    // Tells the user what the refusal left: the study not created, or what became of the one a
+    // refused replacement was to replace.
+    void reportRefusal(Refusal refusal);
+    // Shows the failure in the status view and keeps it for the window.
+    void reportToUser(const QString &text);
+    // The label of the kept study of that UId; the UId itself when none is kept.
+    QString studyLabel(const QString &uId) const;
     void selectInHost(const EskolBoxStudy *study) const;
     QString readBack(EskolBoxStudy *study);
     QString readConnectionProperties(EskolBoxStudy *study);
@@ -230,7 +246,8 @@ private:
     bool isSmallVolume(SyElementId element) const;
     bool isShownInSection(SyElementId element, int section) const;
     const Material *libraryMaterial(const QString &name) const;
-    bool sendDefaultLocation();
+    // The program's answer to the default location; none when it could not be sent.
+    std::optional<long> sendDefaultLocation();
 
     CTranslate *m_translate;
     ISyAPI3DControllerFactory *m_hostFactory;
@@ -247,7 +264,8 @@ private:
     bool m_creationStarted = false;
     bool m_creationCancelled = false;
     QString m_createdStudyName;
-    long m_creationAnswer = 0;
+    QString m_createdStudyLabel;
+    QStringList m_userReports;
     QTextEdit *m_logView;
     QLabel *m_abortLabel;
     QProgressBar *m_progressBar;

@@ -80,43 +80,51 @@ void EskolBoxProject::pushGeneralHypothesis()
     if (!m_session)
         return;
     const QString kept = m_logView ? m_logView->toHtml() : QString();
+    std::optional<long> answer;
     if (m_dataProject && m_dataProject->hasValidLocation()) {
         showStatusMessage(m_translate->exportGeneralLoadInformation, m_logView, StatusInformation);
         const QString file = writeGeneralHypothesisFile(m_dataProject->getAnalysisProjectFolder()
                                                         + m_dataProject->getAnalysisProjectName());
-        if (file.isNull()) {
-            // Nothing is sent: the message stays in the view.
-            showStatusMessage(m_translate->generalInformationNotWritten, m_logView, StatusError);
-            return;
+        if (!file.isNull()) {
+            answer = m_session->createNamedStudy(studyTypeGHSnowWindSeism, file);
+            if (answer == 1 && m_configuration && m_configuration->autoSaveProject())
+                saveProject();
         }
-        if (m_session->createNamedStudy(studyTypeGHSnowWindSeism, file) == 1 && m_configuration
-            && m_configuration->autoSaveProject())
-            saveProject();
-    } else if (!sendDefaultLocation()) {
-        showStatusMessage(m_translate->generalInformationNotWritten, m_logView, StatusError);
+    } else {
+        answer = sendDefaultLocation();
+    }
+    // Nothing was sent: the message stays in the view.
+    if (!answer) {
+        reportToUser(m_translate->generalInformationNotWritten);
         return;
     }
     if (m_logView)
         showStatusMessage(kept, m_logView, StatusInformation);
+    if (*answer != 1) {
+        writeLog(QStringLiteral("ETUDE - HYPOTHESES GENERALES REFUSEES PAR ESKOL : ") + QString::number(*answer), this);
+        qCWarning(lcEskol) << "the program refused the general hypotheses:" << *answer;
+        reportToUser(m_translate->generalInformationRefused);
+    }
 }
 
-bool EskolBoxProject::sendDefaultLocation()
+std::optional<long> EskolBoxProject::sendDefaultLocation()
 {
     const QString folder = privateTempFolder();
     if (folder.isEmpty()) {
         qCWarning(lcEskol) << "default location not sent: no private temporary folder";
-        return false;
+        return std::nullopt;
     }
     const QString copy = folder + QLatin1Char('/') + kDefaultLocationCopyName;
     QFile::remove(copy);
     const bool copied = QFile::copy(defaultLocationResource, copy)
         && QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    std::optional<long> answer;
     if (copied)
-        m_session->createNamedStudy(studyTypeGHSnowWindSeism, copy);
+        answer = m_session->createNamedStudy(studyTypeGHSnowWindSeism, copy);
     else
         qCWarning(lcEskol).noquote() << "default location not sent: cannot copy it to" << copy;
     QFile::remove(copy);
-    return copied;
+    return answer;
 }
 
 void EskolBoxProject::pullGeneralHypothesis()

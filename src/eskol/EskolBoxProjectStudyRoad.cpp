@@ -145,7 +145,7 @@ void EskolBoxProject::startRoad(EskolBoxStudy *study)
     m_creationStarted = true;
     m_creationCancelled = false;
     m_createdStudyName.clear();
-    m_creationAnswer = 0;
+    m_createdStudyLabel.clear();
     m_linkedPartNames = DataProject::readConnectionLinks(m_hostFactory);
 }
 
@@ -174,7 +174,7 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         : QString();
     const QString file = writeStudiesFile(folder, study->label(), {study.get()});
     if (file.isNull()) {
-        showStatusMessage(m_translate->studyFileNotWritten, m_logView, StatusError);
+        reportToUser(m_translate->studyFileNotWritten);
         return QString();
     }
 
@@ -191,9 +191,10 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
     const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
     const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
                                                        kept->steelProfileUnknown(), brokenFibres, unconnected);
-    m_creationAnswer = created;
-    if (created == 1)
+    if (created == 1) {
         m_createdStudyName = uId;
+        m_createdStudyLabel = kept->label();
+    }
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();
     const Refusal refusal = created == 1 ? Refusal::None : checkRefusal(uId, removed);
@@ -215,19 +216,21 @@ EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool 
     writeLog(QStringLiteral("ETUDE - REFUSEE PAR ESKOL : ") + uId, this);
     if (!m_replaceExisting) {
         qCWarning(lcEskol).noquote() << "the program refused the study" << uId;
-        return Refusal::None;
+        return Refusal::NotCreated;
     }
     qCWarning(lcEskol).noquote() << "the program refused the study" << uId
                                  << (held ? "- the existing study is kept" : "- the existing study was removed");
     return held ? Refusal::OldStudyKept : Refusal::OldStudyRemoved;
 }
 
-void EskolBoxProject::reportRefusal(Refusal refusal) const
+void EskolBoxProject::reportRefusal(Refusal refusal)
 {
-    if (refusal == Refusal::OldStudyKept)
-        showStatusMessage(m_translate->studyNotReplaced, m_logView, StatusError);
+    if (refusal == Refusal::NotCreated)
+        reportToUser(m_translate->studyNotCreated);
+    else if (refusal == Refusal::OldStudyKept)
+        reportToUser(m_translate->studyNotReplaced);
     else if (refusal == Refusal::OldStudyRemoved)
-        showStatusMessage(m_translate->studyRemovedNewRefused, m_logView, StatusError);
+        reportToUser(m_translate->studyRemovedNewRefused);
 }
 
 void EskolBoxProject::prepareLoads(EskolBoxStudy *study)

@@ -276,6 +276,13 @@ void EskolBoxStudy::showStudyStatus(const QString &text, int kind) const
         showStatusMessage(text, m_logView, kind);
 }
 
+void EskolBoxStudy::reportToUser(const QString &text) const
+{
+    showStudyStatus(text, StatusError);
+    if (m_project)
+        m_project->keepUserReport(text);
+}
+
 bool EskolBoxStudy::setMaterials(const MaterialList &library, int mode)
 {
     showStudyStatus(m_translate->linkToMaterialLibraries);

@@ -296,6 +296,9 @@ protected:
     void writeEveryAttributeTable(XmlDocument &document, XmlElement &parent);
     void showStudyStatus(const QString &text) const;
     void showStudyStatus(const QString &text, int kind) const;
+    // A failure the user must read: shown as an error and kept with the project, which hands it
+    // to the window once its action has ended (also for a study without a status view).
+    void reportToUser(const QString &text) const;
     // Appends a node to the study's nodes and to the node index.
     void appendVertex(Vertex *vertex);
     // After nodes moved or left the list: the index is rebuilt before the next look-up.

@@ -207,7 +207,10 @@ long IIE6BoxMain::changeAndShowStudy(const QString &name)
     const WaitCursor waiting;
     if (!m_client)
         return 0;
-    changeCurrentStudy(name);
+    // A study the program does not make current is not shown: the program would show another.
+    const long selected = changeCurrentStudy(name);
+    if (selected != 1)
+        return selected;
     ensureConnected(0);
     if (!m_client)
         return 0;

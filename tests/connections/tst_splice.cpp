@@ -609,7 +609,11 @@ void TestSplice::countsOfADocument()
     const QString file = joint.host().project().data.value(study->hostKey() + QStringLiteral("_File"));
     XmlDocument kept;
     QVERIFY(parseXmlText(file, kept));
-    QCOMPARE(canonicalXml(kept.documentElement()), canonicalXml(redesigned.documentElement()));
+    // The document as applied, naming its study.
+    QCOMPARE(kept.documentElement().attribute(QStringLiteral("Id")), study->uId());
+    XmlElement expected = redesigned.documentElement();
+    expected.setAttribute(QStringLiteral("Id"), study->uId());
+    QCOMPARE(canonicalXml(kept.documentElement()), canonicalXml(expected));
 }
 
 void TestSplice::refusedDocumentLeavesTheDesign_data()

@@ -1,7 +1,9 @@
 // Steel connections designed through the analysis program served in process, then rebuilt by the
 // window from the program's document of their study, as after a frame study was run again: in
 // place when the members still meet, untouched (parts, members and stored document) when they no
-// longer do. Also the bolts the host re-places and the joint members, which all keep the host keys.
+// longer do. Also the bolts the host re-places and the joint members, which all keep the host keys;
+// what the user reads after a part the host refused on each road that builds the parts; and the
+// study's UId taken off every element by the study menu's unlink and delete in the program.
 // The host speaks French: every steel connection lands in the catalogue's group.
 
 #include "ui_VantrelMainWindow.h"
@@ -14,6 +16,8 @@
 #include "connections/StudyConnect_Steel_SteelBase.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/services/XmlDocument.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
 #include "support/LoopbackHttpServer.h"
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -253,7 +258,32 @@ struct Fixture : MainWindowFixture
     {
         host().moveElements({member}, SimGeometry::RigidMotion::translation(by));
     }
+    // The user picks the members of the joint (for a redo pass too).
+    void pickMembers()
+    {
+        if (kind == ColumnBase)
+            host().script().pick({kFirst});
+        else
+            host().script().pick({kFirst, kSecond});
+    }
+    // The elements whose export attribute holds the study's UId.
+    int taggedElements() const
+    {
+        const int exportId = settings()->exportIdAttribute();
+        int count = 0;
+        for (const auto &[id, element] : host().elements())
+            count += element.userAttributes.value(exportId).split(QLatin1Char(';')).contains(uId) ? 1 : 0;
+        return count;
+    }
+    QString status() const { return ui()->lbApiExplain->toPlainText(); }
 };
+
+// A catalogue text as the status view shows it: without its emphasis.
+QString plainText(const QString &text)
+{
+    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
+    return QString(text).remove(emphasis);
+}
 
 void compareParts(const QVector<Placed> &after, const QVector<Placed> &before, const QString &uId)
 {
@@ -285,6 +315,10 @@ private slots:
     void replacedPlacementsKeepTheirKeys();
     void copiedFromTheStudyMenu_data();
     void copiedFromTheStudyMenu();
+    void refusedPartIsReadAfterTheRun_data();
+    void refusedPartIsReadAfterTheRun();
+    void unlinkTakesTheUIdOffEveryElement_data();
+    void unlinkTakesTheUIdOffEveryElement();
 };
 
 void TestConnectionRebuild::rebuiltInPlace_data()
@@ -440,6 +474,98 @@ void TestConnectionRebuild::copiedFromTheStudyMenu()
     compareParts(f.parts(), designed, f.uId);
     QVERIFY(f.membersCarryTheUId());
     QVERIFY(f.ui()->w1_softwares->isEnabled());
+}
+
+void TestConnectionRebuild::refusedPartIsReadAfterTheRun_data()
+{
+    QTest::addColumn<QString>("road"); // the study button, or the entry of the study menu
+    QTest::newRow("study button") << "wr5_rb5_PoutrePoutre_Splices";
+    QTest::newRow("copy") << "menuStudyCopy";
+    QTest::newRow("import") << "menuStudyImport";
+    QTest::newRow("open, the connection rebuilt") << "menuStudyOpen";
+}
+
+// The host refuses the first splice plate of the joint on the road the user takes: once it has
+// ended, the window still names the part, before its ready hint; from the study button the
+// confirmation of the study comes first.
+void TestConnectionRebuild::refusedPartIsReadAfterTheRun()
+{
+    QFETCH(QString, road);
+    Fixture f{BeamSplice};
+    const bool button = road.startsWith(QLatin1String("wr5_"));
+    if (!button) {
+        QVERIFY(f.design());
+        f.listTheStudy();
+    }
+    // Open rebuilds the connection on its stored members; the other roads let the user pick them,
+    // and the refusal ends the road: no further pair is asked for.
+    if (road != QLatin1String("menuStudyOpen"))
+        f.pickMembers();
+    f.host().refuseCreation(QStringLiteral("createRectangularPanel"), 1);
+
+    if (button) {
+        for (QAbstractButton *opener : {f.ui()->wr5_l0_button, f.ui()->wr5_Steel_l0_button, f.ui()->wr5_rb5_PoutrePoutre})
+            opener->click();
+        f.window->findChild<QAbstractButton *>(road)->click();
+    } else {
+        f.chooseInStudyMenu(road);
+    }
+
+    QCOMPARE(f.host().script().pendingPicks(), 0);
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const CTranslate *texts = CTranslate::instance();
+    const QString shown = f.status();
+    const int refusal = shown.indexOf(texts->connectionPartsRefused.arg(f.key(), texts->splicePart));
+    QVERIFY2(refusal >= 0, qPrintable(shown));
+    QVERIFY2(shown.indexOf(plainText(texts->clickOnExport)) > refusal, qPrintable(shown));
+    const int confirmation = shown.indexOf(texts->studyCreatedInEskol.arg(QStringLiteral("Beam-Other par eclisses (5-3)")));
+    if (button)
+        QVERIFY2(confirmation >= 0 && confirmation < refusal, qPrintable(shown));
+    else
+        QVERIFY2(confirmation < 0, qPrintable(shown));
+}
+
+void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("older"); // the stored connection names no study, as an older one
+    QTest::newRow("unlink") << "menuStudyUnlink" << false;
+    QTest::newRow("delete in the program") << "menuStudyDeleteEskol" << false;
+    QTest::newRow("unlink, older stored connection") << "menuStudyUnlink" << true;
+}
+
+// A designed splice: its stored connection names its study (type and UId), and the study menu's
+// unlink and delete in the program take the study's UId off every element of it, whatever the
+// stored connection names, with its stored entries and its parts' key.
+void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, older);
+    Fixture f{BeamSplice};
+    QVERIFY(f.design());
+    const QString fileEntry = f.key() + QStringLiteral("_File");
+    QString stored = f.host().project().data.value(fileEntry);
+    XmlDocument document;
+    QVERIFY(parseXmlText(stored, document));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Type")), QStringLiteral("SJntBSPL"));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("Id")), f.uId);
+    if (older) {
+        stored.remove(QRegularExpression(QStringLiteral("\\sId=\"[^\"]*\"")));
+        QVERIFY(!stored.contains(QStringLiteral(" Id=\"") + f.uId));
+        f.host().project().data.insert(fileEntry, stored);
+    }
+    const int designed = f.taggedElements();
+    QVERIFY(designed > 2); // the members and the parts
+    f.listTheStudy();
+
+    f.chooseInStudyMenu(entry);
+
+    QCOMPARE(f.taggedElements(), 0);
+    QVERIFY(f.parts().isEmpty()); // no element keeps the connection's key
+    for (const char *suffix : {"_File", "_Beam1", "_Beam2"})
+        QVERIFY(!f.host().project().data.contains(f.key() + QLatin1String(suffix)));
+    QCOMPARE(f.program->core().project().study(f.uId) == nullptr, entry == QLatin1String("menuStudyDeleteEskol"));
+    QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.boxes.askedTexts()));
 }
 
 QTEST_MAIN(TestConnectionRebuild)

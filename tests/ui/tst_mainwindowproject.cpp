@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,8 @@ private slots:
     void standAloneStart();
     void projectDataDialog_data();
     void projectDataDialog();
+    void refusedGeneralHypothesisIsTold_data();
+    void refusedGeneralHypothesisIsTold();
     void hostProjectDataDialog();
     void pendingHypothesisReachesALaterSession();
     void supportPlacement_data();
@@ -431,6 +434,43 @@ void TestMainWindowProject::projectDataDialog()
     const SimEskolStudy *hypothesis = f.program->core().project().study(kGeneralHypothesis);
     QVERIFY(hypothesis);
     QVERIFY2(hypothesis->exchange.contains("Barn on the hill"), hypothesis->exchange.left(400).constData());
+}
+
+void TestMainWindowProject::refusedGeneralHypothesisIsTold_data()
+{
+    QTest::addColumn<bool>("placedSite"); // else the default location is sent
+    QTest::newRow("the project's site") << true;
+    QTest::newRow("the default location") << false;
+}
+
+// The user saves the project-data dialog and the program refuses the general hypotheses sent
+// then: once the action has ended the window says so, before its ready hint.
+void TestMainWindowProject::refusedGeneralHypothesisIsTold()
+{
+    QFETCH(bool, placedSite);
+    ProjectFixture f(QStringLiteral("6.3.1.0"), false, placedSite);
+    f.program->faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(0, 1));
+    int dialogs = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->inherits("VantrelDataProject"))
+            return;
+        ++dialogs;
+        dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
+    });
+    user.start(10);
+    f.ui()->wr00_rb2_Climatic->click();
+    user.stop();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!f.generalHypothesisSent());
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
+    const CTranslate *texts = CTranslate::instance();
+    const QString shown = f.ui()->lbApiExplain->toPlainText();
+    const int refusal = shown.indexOf(QString(texts->generalInformationRefused).remove(emphasis));
+    QVERIFY2(refusal >= 0, qPrintable(shown));
+    QVERIFY2(shown.indexOf(QString(texts->clickOnExport).remove(emphasis)) > refusal, qPrintable(shown));
 }
 
 void TestMainWindowProject::hostProjectDataDialog()

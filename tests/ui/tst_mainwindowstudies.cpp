@@ -1,7 +1,8 @@
 // The study buttons of the main window and the study run: which study each button builds, the
 // caption, the remembered section and the Esc hint of each slot, and runs in the analysis
 // program served in process over a rafter of the simulated host: a study kept, one given up
-// (cancelled pick, dismissed naming) and a connection run that asks for two redo passes; the
+// (cancelled pick, dismissed naming) and a connection run that asks for two redo passes; what the
+// user reads once a study the program refused has ended, and "Open Eskol" on it; the
 // parts-connection dialog over the selection.
 
 #include "ui_VantrelMainWindow.h"
@@ -11,6 +12,7 @@
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/ServiceAddress.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "projectdata/DataProject.h"
 #include "support/LoopbackHttpServer.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -159,7 +162,27 @@ struct StudyFixture : MainWindowFixture
     }
     QWidget *container(const QString &name) const { return window->findChild<QWidget *>(name); }
     QString lastSection() const { return Configuration::instance()->lastSection(); }
+    QString status() const { return ui()->lbApiExplain->toPlainText(); }
+    // The rafter of the "Rafter" button, named, on two cross beams near its ends (20 and 21);
+    // the user picks it, then confirms the supports.
+    void pickRafterOnSupports()
+    {
+        scene.host().element(7)->name = QStringLiteral("Chevron Sud");
+        scene.beam().id(20).from(50, -200, -150).to(50, 200, -150).section(100, 100).add();
+        scene.beam().id(21).from(2950, -200, -150).to(2950, 200, -150).section(100, 100).add();
+        scene.host().script().pick({7});
+        scene.host().script().pick({20, 21});
+    }
 };
+
+// A catalogue text as the status view shows it: without its emphasis.
+QString plainText(const QString &text)
+{
+    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
+    return QString(text).remove(emphasis);
+}
+
+const QString kReadyHint = QStringLiteral("Click on the export of your choice.");
 
 } // namespace
 
@@ -179,6 +202,10 @@ private slots:
     void studyGivenUpOrKept_data();
     void studyGivenUpOrKept();
     void redoPasses();
+    void refusedStudyIsReadAfterTheRun_data();
+    void refusedStudyIsReadAfterTheRun();
+    void openEskolOnARefusedStudy_data();
+    void openEskolOnARefusedStudy();
     void connexionDialog_data();
     void connexionDialog();
 };
@@ -414,6 +441,79 @@ void TestMainWindowStudies::redoPasses()
                           QStringLiteral("applyConnectionDocument Assembly")}));
     QCOMPARE(f.studyWindow->finished,
              (QList<QStringList>{{QStringLiteral("wr5_l1_Contains1"), QStringLiteral("Two members left"), running->uId()}}));
+}
+
+void TestMainWindowStudies::refusedStudyIsReadAfterTheRun_data()
+{
+    QTest::addColumn<bool>("existing"); // the program holds the rafter's study: "Yes" to replace it
+    QTest::addColumn<int>("fault");     // the call the program refuses
+    QTest::addColumn<QString>("told");
+    const CTranslate *texts = CTranslate::instance();
+    QTest::newRow("new study refused") << false << int(BoxMethod::CreateStudy) << texts->studyNotCreated;
+    QTest::newRow("replacement refused, old study removed")
+        << true << int(BoxMethod::CreateStudy) << texts->studyRemovedNewRefused;
+    QTest::newRow("old study not removed") << true << int(BoxMethod::RemoveStudy) << texts->studyNotReplaced;
+}
+
+// The user presses "Rafter", picks the rafter, confirms its supports (and replaces the study the
+// program holds); the program refuses. Once the run is over the window still says so, before
+// its ready hint, and confirms no study.
+void TestMainWindowStudies::refusedStudyIsReadAfterTheRun()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, fault);
+    QFETCH(QString, told);
+    StudyFixture f(existing ? QStringList{QStringLiteral("WStrRafter_7_0")} : QStringList());
+    f.studyWindow->recordOnly = false;
+    f.pickRafterOnSupports();
+    if (existing)
+        f.boxes.click(QMessageBox::Yes);
+    f.program->faults().set(BoxMethod(fault), SimEskolFaults::answer(0, 1));
+
+    f.press(QStringLiteral("wr0_rb1_Chevron"));
+
+    QCOMPARE(f.scene.host().script().pendingPicks(), 0);
+    QCOMPARE(f.boxes.pending(), 0);
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const QString shown = f.status();
+    const int refusal = shown.indexOf(plainText(told));
+    QVERIFY2(refusal >= 0, qPrintable(shown));
+    QVERIFY2(shown.indexOf(kReadyHint) > refusal, qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
+}
+
+void TestMainWindowStudies::openEskolOnARefusedStudy_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new study refused") << false;
+    QTest::newRow("replacement refused, old study removed") << true;
+}
+
+// The program refused the rafter's study, so it holds none of that name; "Open Eskol" then
+// targets that study: the user is told it is not in the project, and the program is not shown.
+void TestMainWindowStudies::openEskolOnARefusedStudy()
+{
+    QFETCH(bool, existing);
+    StudyFixture f(existing ? QStringList{QStringLiteral("WStrRafter_7_0")} : QStringList());
+    f.studyWindow->recordOnly = false;
+    f.pickRafterOnSupports();
+    if (existing)
+        f.boxes.click(QMessageBox::Yes);
+    f.program->faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(0, 1));
+    f.press(QStringLiteral("wr0_rb1_Chevron"));
+    QVERIFY(!f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
+    QVERIFY(!f.program->core().isShown());
+    QVERIFY(f.ui()->actionOpenEskol->isEnabled());
+
+    f.ui()->actionOpenEskol->trigger();
+
+    QVERIFY(!f.program->core().isShown());
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const QString shown = f.status();
+    const QString told = QStringLiteral("The study \"Chevron Sud (7)\" is not in the Eskol project");
+    QVERIFY2(shown.contains(told), qPrintable(shown));
+    QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Ongoing study")), qPrintable(shown));
 }
 
 void TestMainWindowStudies::connexionDialog_data()

@@ -9,6 +9,7 @@
 #include "ui_VantrelMainWindow.h"
 
 #include "eskol/EskolBoxProject.h"
+#include "eskol/EskolBoxStudy.h"
 #include "eskolapi/IBoxServer.h"
 #include "eskolsim/SimEskolProject.h"
 #include "foundation/services/Configuration.h"
@@ -19,7 +20,6 @@
 #include "support/DisplayScaleSetting.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
-#include "support/RoadStudy.h"
 #include "support/SceneElementBuilder.h"
 #include "support/TestLanguage.h"
 #include "support/TestScreen.h"
@@ -447,21 +447,29 @@ void TestMainWindowUserRun::programThatCannotStartIsReported()
     QCOMPARE(boxes, QStringList{QStringLiteral("Error in InitESKOL [0x80040154]")});
 }
 
+// The user presses "Rafter", picks the rafter "Chevron Sud" (7) and confirms its supports: the
+// study is confirmed under the name the user knows it by, not its name in the program.
 void TestMainWindowUserRun::createdStudyIsConfirmed()
 {
     RunFixture f(RunFixture::english());
-    f.scene.rafter().id(7).from(0, 0, 0).to(3000, 0, 0).section(100, 200).material(QStringLiteral("C24")).add();
+    f.scene.rafter().id(7).name(QStringLiteral("Chevron Sud")).from(0, 0, 0).to(3000, 0, 0).section(100, 200)
+        .material(QStringLiteral("C24")).add();
+    f.scene.beam().id(8).from(50, -200, -150).to(50, 200, -150).section(100, 100).add();
+    f.scene.beam().id(9).from(2950, -200, -150).to(2950, 200, -150).section(100, 100).add();
     f.writeAnalysisProject();
     f.show();
     f.scene.host().script().pick({7});
-    f.window->runStudy(std::make_unique<RoadStudy>(f.window->eskolSession(), 2),
-                       f.window->findChild<QWidget *>(QStringLiteral("wr0_l1_Contains1")));
+    f.scene.host().script().pick({8, 9});
+    f.ui()->wr0_l0_button->click();
+    f.ui()->wr0_rb1_Chevron->click();
     QCOMPARE(f.window->eskolSession()->studies().size(), 1);
-    const QString confirmation = CTranslate::instance()->studyCreatedInEskol.arg(QStringLiteral("WStrRafter_7_0"),
-                                                                                QStringLiteral("1"));
-    QVERIFY2(f.status().contains(confirmation), qPrintable(f.status()));
+    QVERIFY(f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
+    const QString shown = f.status();
+    const QString confirmation = QStringLiteral("Study \"Chevron Sud (7)\" created in Eskol.");
+    QVERIFY2(shown.startsWith(confirmation), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("WStrRafter_7_0")), qPrintable(shown));
     // The ready hint follows it.
-    QVERIFY(f.status().contains(QStringLiteral("on the export of your choice.")));
+    QVERIFY2(shown.indexOf(QStringLiteral("on the export of your choice.")) > confirmation.size(), qPrintable(shown));
 }
 
 void TestMainWindowUserRun::steelTitleRowsKeepTheirButtonsApart_data()

@@ -34,9 +34,13 @@ public:
     const QString importGeneralLoadInformation;
     const QString exportGeneralLoadInformation;
     const QString generalInformationNotWritten;
+    const QString generalInformationRefused;
     const QString studyFileNotWritten;
     const QString studyNotReplaced;
     const QString studyRemovedNewRefused;
+    const QString studyNotCreated;
+    // A study the program does not hold, asked to be shown (%1: the study's label).
+    const QString studyNotInProgram;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.
@@ -504,6 +508,7 @@ public:
     const QString missingSupport;
     const QString tooManySupports;
     const QString noDefaultSupport;
+    // The study a run created in the program (%1: its label).
     const QString studyCreatedInEskol;
     const QString zoningServiceUnreachable;
 

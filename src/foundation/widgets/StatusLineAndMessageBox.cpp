@@ -33,15 +33,15 @@ const ButtonRow buttonRows[] = {
 
 const char *const tutorialProperty = "Tutora";
 
-QString formatStatus(const QString &message, int kind)
+} // namespace
+
+QString formatStatusText(const QString &message, int kind)
 {
     if (kind == StatusPlain || message.count(QLatin1Char('%')) < 4)
         return message;
     const QString &colour = kind == StatusError ? htmlDarkRedFont : htmlBlueFont;
     return message.arg(htmlBoldOn, htmlBoldOff, colour, htmlFontEnd);
 }
-
-} // namespace
 
 void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWidget *parent)
 {
@@ -53,7 +53,7 @@ void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWi
     }
     logView->setProperty(tutorialProperty, false);
     logView->setReadOnly(true);
-    logView->setHtml(formatStatus(message, kind));
+    logView->setHtml(formatStatusText(message, kind));
     QCoreApplication::processEvents();
     writeLog(logView->toPlainText());
 }

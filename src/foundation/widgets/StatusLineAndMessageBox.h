@@ -10,9 +10,13 @@ class QWidget;
 // Status kinds: 0 plain, 5 warning, 6 error, any other value information.
 enum StatusKind { StatusPlain = 0, StatusInformation = 1, StatusWarning = 5, StatusError = 6 };
 
+// The message with its emphasis filled in: unless the kind is plain, a message with at least four
+// "%" has its %1..%4 filled with bold on, bold off, a colour start (dark red for errors, blue
+// otherwise) and the font end.
+QString formatStatusText(const QString &message, int kind);
+
 // Shows an HTML message in the log view, replacing its content, and logs the view's plain text.
-// Unless the kind is plain, a message with at least four "%" has its %1..%4 filled with bold on,
-// bold off, a colour start (dark red for errors, blue otherwise) and the font end. Pending events
+// The message is formatted as formatStatusText does. Pending events
 // are processed so that the line shows during long operations. Without a view the message is
 // logged as it is and asked in a box titled "vantrel" with the OK button alone.
 void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWidget *parent = nullptr);

@@ -48,6 +48,10 @@
         <translation>%1Die Datei der allgemeinen Informationen konnte nicht geschrieben werden:%2 %3die Projektdaten wurden nicht an Eskol gesendet.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the general information:%2 %3the project data in Eskol was not updated.%4</source>
+        <translation>%1Eskol hat die allgemeinen Informationen abgelehnt:%2 %3die Projektdaten in Eskol wurden nicht aktualisiert.%4</translation>
+    </message>
+    <message>
         <source>%1The study file could not be written:%2 %3the study was not sent to Eskol.%4</source>
         <translation>%1Die Studiendatei konnte nicht geschrieben werden:%2 %3die Studie wurde nicht an Eskol gesendet.%4</translation>
     </message>
@@ -58,6 +62,14 @@
     <message>
         <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
         <translation>%1Eskol hat die neue Studie abgelehnt:%2 %3die alte Studie wurde aus dem Eskol-Projekt entfernt und die neue nicht angelegt; die Studiendatei wird aufbewahrt.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol refused the new study:%2 %3it was not created in the Eskol project.%4</source>
+        <translation>%1Eskol hat die neue Studie abgelehnt:%2 %3sie wurde im Eskol-Projekt nicht angelegt.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is not in the Eskol project: Eskol did not open it.</source>
+        <translation>Die Studie „%1“ ist nicht im Eskol-Projekt: Eskol hat sie nicht geöffnet.</translation>
     </message>
     <message>
         <source>Deleting/updating the project.</source>
@@ -1408,8 +1420,8 @@
         <translation>Kein Auflager in Kontakt mit dem Bauteil gefunden, Export abgebrochen.</translation>
     </message>
     <message>
-        <source>Study %1 created in Eskol (answer %2).</source>
-        <translation>Studie %1 in Eskol erstellt (Antwort %2).</translation>
+        <source>Study &quot;%1&quot; created in Eskol.</source>
+        <translation>Studie „%1“ in Eskol erstellt.</translation>
     </message>
     <message>
         <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>

@@ -48,6 +48,10 @@
         <translation>%1Le fichier des informations générales n&apos;a pas pu être écrit :%2 %3les données du projet n&apos;ont pas été envoyées à Eskol.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the general information:%2 %3the project data in Eskol was not updated.%4</source>
+        <translation>%1Eskol a refusé les informations générales :%2 %3les données du projet dans Eskol n&apos;ont pas été mises à jour.%4</translation>
+    </message>
+    <message>
         <source>%1The study file could not be written:%2 %3the study was not sent to Eskol.%4</source>
         <translation>%1Le fichier de l&apos;étude n&apos;a pas pu être écrit :%2 %3l&apos;étude n&apos;a pas été envoyée à Eskol.%4</translation>
     </message>
@@ -58,6 +62,14 @@
     <message>
         <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
         <translation>%1Eskol a refusé la nouvelle étude :%2 %3l&apos;ancienne étude a été supprimée du projet Eskol et la nouvelle n&apos;a pas été créée ; le fichier de l&apos;étude est conservé.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol refused the new study:%2 %3it was not created in the Eskol project.%4</source>
+        <translation>%1Eskol a refusé la nouvelle étude :%2 %3elle n&apos;a pas été créée dans le projet Eskol.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is not in the Eskol project: Eskol did not open it.</source>
+        <translation>L&apos;étude « %1 » n&apos;est pas dans le projet Eskol : Eskol ne l&apos;a pas ouverte.</translation>
     </message>
     <message>
         <source>Deleting/updating the project.</source>
@@ -1408,8 +1420,8 @@
         <translation>Aucun appui trouvé au contact de l'élément, export abandonné.</translation>
     </message>
     <message>
-        <source>Study %1 created in Eskol (answer %2).</source>
-        <translation>Étude %1 créée dans Eskol (réponse %2).</translation>
+        <source>Study &quot;%1&quot; created in Eskol.</source>
+        <translation>Étude « %1 » créée dans Eskol.</translation>
     </message>
     <message>
         <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>

@@ -48,6 +48,10 @@
         <translation>%1Non è stato possibile scrivere il file delle informazioni generali:%2 %3i dati del progetto non sono stati inviati a Eskol.%4</translation>
     </message>
     <message>
+        <source>%1Eskol refused the general information:%2 %3the project data in Eskol was not updated.%4</source>
+        <translation>%1Eskol ha rifiutato le informazioni generali:%2 %3i dati del progetto in Eskol non sono stati aggiornati.%4</translation>
+    </message>
+    <message>
         <source>%1The study file could not be written:%2 %3the study was not sent to Eskol.%4</source>
         <translation>%1Il file dello studio non ha potuto essere scritto:%2 %3lo studio non è stato inviato a Eskol.%4</translation>
     </message>
@@ -58,6 +62,14 @@
     <message>
         <source>%1Eskol refused the new study:%2 %3the old study was removed from the Eskol project and the new one was not created; the study file is kept.%4</source>
         <translation>%1Eskol ha rifiutato il nuovo studio:%2 %3il vecchio studio è stato eliminato dal progetto Eskol e il nuovo non è stato creato; il file dello studio è conservato.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol refused the new study:%2 %3it was not created in the Eskol project.%4</source>
+        <translation>%1Eskol ha rifiutato il nuovo studio:%2 %3non è stato creato nel progetto Eskol.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is not in the Eskol project: Eskol did not open it.</source>
+        <translation>Lo studio «%1» non è nel progetto Eskol: Eskol non lo ha aperto.</translation>
     </message>
     <message>
         <source>Deleting/updating the project.</source>
@@ -1332,8 +1344,8 @@
         <translation>Nessun appoggio trovato a contatto con l'elemento, esportazione annullata.</translation>
     </message>
     <message>
-        <source>Study %1 created in Eskol (answer %2).</source>
-        <translation>Studio %1 creato in Eskol (risposta %2).</translation>
+        <source>Study &quot;%1&quot; created in Eskol.</source>
+        <translation>Studio «%1» creato in Eskol.</translation>
     </message>
     <message>
         <source>The zoning service could not be reached (no network, no route to the server or no answer in time): check your connection and try again.</source>

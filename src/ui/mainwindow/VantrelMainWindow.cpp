@@ -511,18 +511,32 @@ void VantrelMainWindow::uncheckSectionButtons(QWidget *widget)
 void VantrelMainWindow::showReadyMessage(const QString &message, const QString &uid)
 {
     ui->pbWorkInProgress->hide();
-    const QString hint = CTranslate::instance()->clickOnExport;
-    // A study just created is confirmed first, the program's report on it after.
-    const QString note = std::exchange(createdStudyNote, QString());
-    const QString lead = note.isEmpty() ? QString() : note + QStringLiteral("<br><br>");
-    if (!message.isEmpty()) {
-        showStatusMessage(lead + message + QStringLiteral("<br><br>") + hint, ui->lbApiExplain, StatusInformation,
-                          this);
-        return;
-    }
-    if (!workingCopyPath.isEmpty())
+    if (message.isEmpty() && !workingCopyPath.isEmpty())
         reloadStudiesFromProject(uid);
-    showStatusMessage(lead + hint, ui->lbApiExplain, StatusInformation, this);
+    showActionOutcome(message);
+}
+
+void VantrelMainWindow::showActionOutcome(const QString &message)
+{
+    const QString paragraph = QStringLiteral("<br><br>");
+    // A study just created is confirmed first; what failed on the way follows, each failure as it
+    // was reported, then the program's report on the study and the ready hint.
+    QStringList parts;
+    const QString note = std::exchange(createdStudyNote, QString());
+    if (!note.isEmpty())
+        parts << formatStatusText(note, StatusInformation);
+    const QStringList reports = session ? session->takeUserReports() : QStringList();
+    for (const QString &report : reports)
+        parts << formatStatusText(report, StatusError);
+    const QString hint = CTranslate::instance()->clickOnExport;
+    parts << formatStatusText(message.isEmpty() ? hint : message + paragraph + hint, StatusInformation);
+    showStatusMessage(parts.join(paragraph), ui->lbApiExplain, StatusPlain, this);
+}
+
+void VantrelMainWindow::showPendingReports()
+{
+    if (session && session->hasUserReports())
+        showActionOutcome(QString());
 }
 
 QString VantrelMainWindow::eskolVersionMessage(const VersionNumber &installed)

@@ -82,7 +82,8 @@ public:
     // Unchecks the auto-exclusive push buttons below the widget.
     static void uncheckSectionButtons(QWidget *widget);
     // Hides the progress bar and shows the result (or, without one, reloads the studies list
-    // for the UId) followed by the ready hint.
+    // for the UId) followed by the ready hint; the confirmation of a study just created and the
+    // failures the session kept come first.
     void showReadyMessage(const QString &message, const QString &uid);
     // The status text for a missing or too old analysis program; empty when it will do.
     QString eskolVersionMessage(const VersionNumber &installed);
@@ -317,7 +318,7 @@ private:
     // The element a copy of the study's connection starts from: the first part of a connection
     // among the study's elements, else the first element (which the copy refuses).
     SyElementId copySource(const ISyAPI3DElementIDList *elements) const;
-    // Takes the study's key out of the elements' export attribute (a study without connection).
+    // Takes the study's key out of the elements' export attribute.
     void removeExportKey(const ISyAPI3DElementIDList *elements, const QString &key);
     bool highlightStudyOnHover(QObject *object, QEvent *event);
     // Asks (unless Yes to All or No to All is in force) and imports or updates the connection.
@@ -329,6 +330,12 @@ private:
     std::unique_ptr<EskolBoxStudyConnect> rebuildStoredConnection(const QString &hostKey, XmlDocument &document,
                                                                   const QString &unknownMessage);
     void endConnectionAction(QWidget *container, const QString &result);
+    // The confirmation of a study just created, the failures the session kept, the message and
+    // the ready hint, in the status view.
+    void showActionOutcome(const QString &message);
+    // The same when the session kept failures after the end step (a rebuild it started, a push
+    // of the general hypotheses); nothing otherwise.
+    void showPendingReports();
     QString connectionDocumentPath() const;
     // The heights of the panels below the menu bar, added.
     int panelsHeight() const;

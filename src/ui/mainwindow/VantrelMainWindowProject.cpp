@@ -310,6 +310,8 @@ void VantrelMainWindow::pushGeneralHypothesis()
         return;
     session->pushGeneralHypothesis();
     generalHypothesisPending = false;
+    // A refused push is read before the ready hint.
+    showPendingReports();
 }
 
 void VantrelMainWindow::refreshProjectData(int type)

@@ -148,8 +148,8 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
             const XmlDocument document;
             result = redo ? session->redoStudy(running, document) : session->runStudyRoad(study, true);
             if (!redo && !session->createdStudyName().isEmpty()) {
-                createdStudyNote = CTranslate::instance()->studyCreatedInEskol.arg(
-                    session->createdStudyName(), QString::number(session->creationAnswer()));
+                createdStudyNote =
+                    CTranslate::instance()->studyCreatedInEskol.arg(session->createdStudyLabel().toHtmlEscaped());
             }
             redo = result == kRedo;
         } while (redo);

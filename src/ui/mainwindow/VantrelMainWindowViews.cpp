@@ -239,8 +239,11 @@ void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDLis
     const int type = studyTypeOfUid(key, studies);
     const bool shown = session && session->viewStudy(key, type);
     finishStudy(nullptr, QString(), key);
-    if (shown)
+    if (shown) {
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
+        // What a rebuild could not do stays in front of the user.
+        showPendingReports();
+    }
 }
 
 int VantrelMainWindow::exportAttribute() const
@@ -424,8 +427,8 @@ void VantrelMainWindow::doActionfromEskolStudy()
             const QStringList connections = steelConnectionKeysOf(key, studyElements);
             for (const QString &connection : connections)
                 detachConnectionFromHost(studyElements, connection);
-            if (connections.isEmpty())
-                removeExportKey(studyElements, key);
+            // The study's key leaves every element, whatever UId a stored connection names.
+            removeExportKey(studyElements, key);
             if (name == QLatin1String("menuStudyDeleteEskol") && session) {
                 session->removeStudy(key);
                 session->saveProject();
@@ -435,6 +438,8 @@ void VantrelMainWindow::doActionfromEskolStudy()
             qCDebug(lcUi).noquote() << "study menu entry" << name << key;
         }
     }
+    // What a delete or an unlink could not do is read as well.
+    showPendingReports();
     view->refresh();
 }
 
