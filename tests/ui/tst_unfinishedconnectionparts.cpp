@@ -216,6 +216,9 @@ void TestUnfinishedConnectionParts::partTheHostDoesNotFinish()
 
     const QString told = CTranslate::instance()->connectionPartsRefused.arg(key, part);
     QVERIFY2(f.everShown(told), qPrintable(f.statusTexts.join(QLatin1String("\n--\n"))));
+    // ... and it is still there once the run has ended.
+    const QString shownAtTheEnd = f.ui()->lbApiExplain->toPlainText();
+    QVERIFY2(shownAtTheEnd.contains(told), qPrintable(shownAtTheEnd));
     QCOMPARE(host.script().pendingPicks(), 1);
     QVERIFY(host.project().data.contains(key + QStringLiteral("_File")));
     // A shear key the host knows is no missing profile.
