@@ -1,7 +1,9 @@
 # Common flags and the small helpers every folder uses to declare its targets.
 
 add_library(vantrel_flags INTERFACE)
-target_compile_options(vantrel_flags INTERFACE -Wall -Wextra)
+# A function defined without an earlier declaration is a file-local one outside an anonymous
+# namespace: reported in every build, batched or not.
+target_compile_options(vantrel_flags INTERFACE -Wall -Wextra -Wmissing-declarations)
 if(VANTREL_WERROR)
     target_compile_options(vantrel_flags INTERFACE -Werror)
 endif()
@@ -28,17 +30,15 @@ endif()
 # source. The sources listed in cmake/SeparateSources.cmake keep a translation unit of their own:
 # their file-local names repeat those of another source of the same library.
 # The batches follow the sources' order, so a new source moves every boundary: a source of a
-# batched library keeps its file-local names in an anonymous namespace (or static) and has no
-# using-directive at file scope. A build without batches (README, "Checks") compiles each source
-# on its own and reports a function of such a library that has no declaration before its
-# definition, which is a file-local one outside an anonymous namespace.
+# batched library keeps its file-local names in an anonymous namespace, under names no other
+# source of the library uses, and has no using-directive at file scope. A build without batches
+# (README, "Checks") compiles each source on its own and shows what a batch hides.
 option(VANTREL_UNITY_BUILD "Compile each library's sources in batches" ON)
 set(VANTREL_UNITY_BATCH_SIZE 24 CACHE STRING "Sources in one batch of a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/SeparateSources.cmake)
 
 function(vantrel_enable_unity_build target)
     if(NOT VANTREL_UNITY_BUILD)
-        target_compile_options(${target} PRIVATE -Wmissing-declarations)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON

@@ -9,8 +9,8 @@
 # starts on demand. Without a display the host runs offscreen in check mode: it loads the scene
 # and the plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any
 # (picks and box answers from the scene too), closes the window, prints a summary, the status
-# view and the analysis program's log, and exits non-zero when a step found no widget or no study
-# reached the analysis program.
+# view and the analysis program's log, and exits non-zero when a step found no widget, a box found
+# no answer or an answer no box, or no study reached the analysis program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

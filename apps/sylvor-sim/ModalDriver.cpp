@@ -10,6 +10,9 @@
 namespace {
 
 const int kPollMilliseconds = 50;
+// The property by which the application tells the plug-in that its host answers every modal
+// widget (the plug-in's message-box road reads it).
+const char *const kHostAnswersProperty = "hostAnswersModalWidgets";
 
 QString standardName(QMessageBox::StandardButton button)
 {
@@ -52,6 +55,12 @@ ModalDriver::ModalDriver(const QStringList &answers, QObject *parent) : QObject(
         m_answers.enqueue(answer);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::answerActiveModal);
     m_timer.start(kPollMilliseconds);
+    qApp->setProperty(kHostAnswersProperty, true);
+}
+
+ModalDriver::~ModalDriver()
+{
+    qApp->setProperty(kHostAnswersProperty, QVariant());
 }
 
 void ModalDriver::answerActiveModal()
@@ -75,6 +84,8 @@ void ModalDriver::answer(QDialog *dialog)
         accept ? dialog->accept() : dialog->reject();
         return;
     }
+    if (m_answers.isEmpty())
+        m_unanswered << plainText(box->text());
     const QString wanted = m_answers.isEmpty() ? QString() : m_answers.dequeue();
     QAbstractButton *button = buttonNamed(*box, wanted.isEmpty() ? QStringLiteral("Cancel") : wanted);
     m_answered << plainText(box->text()) + QStringLiteral(" -> ")

@@ -194,6 +194,12 @@ int main(int argc, char *argv[])
             out << QStringLiteral("Plug-in closed (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
             for (const QString &answered : modalDriver.answered())
                 out << QStringLiteral("Box answered: ") << answered << '\n';
+            // The scene answers every box of the run, each answer once.
+            for (const QString &text : modalDriver.unanswered())
+                out << QStringLiteral("Box without a scripted answer: ") << text << '\n';
+            for (const QString &answer : modalDriver.unusedAnswers())
+                out << QStringLiteral("Scripted answer not used: ") << answer << '\n';
+            passed = passed && modalDriver.unanswered().isEmpty() && modalDriver.unusedAnswers().isEmpty();
             // After the close, which may still save the analysis project.
             if (parser.isSet(analysisLogOption)) {
                 const bool created = run.reportAnalysisLog(parser.value(analysisLogOption));

@@ -14,6 +14,8 @@ const QString kName = QStringLiteral("Name");
 const QString kType = QStringLiteral("Type");
 const QString kPropTable = QStringLiteral("PropTable");
 const QString kInternalDimensions = QStringLiteral("InternalDimensions");
+// The section type of a square, which the exchange file gives by its width alone.
+const QString kSquareSectionType = QStringLiteral("1");
 
 QDomElement studyElement(const QDomDocument &exchange)
 {
@@ -83,8 +85,11 @@ QByteArray sectionsFile(const SimEskolStudy &study, const QDomElement &source)
         table.setAttribute(kType, QStringLiteral("Section"));
         table.setAttribute(QStringLiteral("Id"), section.attribute(QStringLiteral("Id")));
         root.appendChild(table);
-        appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-h"), valueOf(section, QStringLiteral("h")), study);
-        appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-b"), valueOf(section, QStringLiteral("b")), study);
+        const QString width = valueOf(section, QStringLiteral("b"));
+        const bool square = valueOf(section, QStringLiteral("SectionType")) == kSquareSectionType;
+        const QString height = square ? width : valueOf(section, QStringLiteral("h"));
+        appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-h"), height, study);
+        appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-b"), width, study);
         const QString uniqueId = valueOf(section, QStringLiteral("UniqueId"));
         if (!uniqueId.isEmpty())
             appendValue(document, table, QStringLiteral("sProp"), QStringLiteral("UniqueId"), uniqueId, study);

@@ -16,9 +16,10 @@ namespace {
 const QString kApplication = QStringLiteral("ESKOL");
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL");
 const char *const kUserVersions[] = {"6.3.2", "6.3.1", "6.3.0"};
-// The type of the study that holds the project's one set of general hypotheses (site, snow,
-// wind and seism): each one sent takes the place of the last.
+// The study that holds the project's one set of general hypotheses (site, snow, wind and
+// seism): each one sent takes the place of the last.
 const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
+const QString kGeneralHypothesisStudy = QStringLiteral("GHSnowWindSeism_1");
 
 HResult answered(long *answer, long value)
 {
@@ -159,8 +160,8 @@ long SimEskolCore::createStudy(const QString &name, const QString &type, const Q
     if (!m_sessionStarted || name.isEmpty() || type.isEmpty() || !QDir::isAbsolutePath(file))
         return 0;
     // A study is created under a free name only: one that replaces another comes after its
-    // removal.
-    const bool hypotheses = type == kGeneralHypothesisType;
+    // removal. The general hypotheses alone are sent anew over the last ones.
+    const bool hypotheses = name == kGeneralHypothesisStudy && type == kGeneralHypothesisType;
     if (!hypotheses && m_project.study(name))
         return 0;
     QFile input(file);

@@ -20,7 +20,7 @@ namespace {
 const QString formatName = QStringLiteral("vantrel-standard-element");
 const QString driverName = QStringLiteral("QSQLITE");
 
-bool fail(QString *error, const QString &message)
+bool refuseElementFile(QString *error, const QString &message)
 {
     if (error)
         *error = message;
@@ -141,7 +141,7 @@ private:
         QSqlQuery query(m_database);
         QString message;
         if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &message))
-            return fail(error, QStringLiteral("not a readable SQLite database (%1)").arg(message));
+            return refuseElementFile(error, QStringLiteral("not a readable SQLite database (%1)").arg(message));
         return true;
     }
 
@@ -153,9 +153,9 @@ private:
             QString message;
             if (!run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
                      {table}, &message))
-                return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+                return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(message));
             if (!query.next())
-                return fail(error, QStringLiteral("not a standard-element file (no table %1)").arg(table));
+                return refuseElementFile(error, QStringLiteral("not a standard-element file (no table %1)").arg(table));
         }
         return true;
     }
@@ -165,12 +165,12 @@ private:
         QSqlQuery query(m_database);
         QString message;
         if (!run(query, QStringLiteral("SELECT Format, Number FROM Version"), {}, &message))
-            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+            return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(message));
         if (!query.next() || query.value(0).userType() != QMetaType::QString || query.value(0).toString() != formatName)
-            return fail(error, QStringLiteral("not a standard-element file"));
+            return refuseElementFile(error, QStringLiteral("not a standard-element file"));
         const QVariant version = query.value(1);
         if (!isInteger(version) || version.toLongLong() < 1 || version.toLongLong() > ElementFile::formatVersion)
-            return fail(error, QStringLiteral("unsupported version %1").arg(version.toString()));
+            return refuseElementFile(error, QStringLiteral("unsupported version %1").arg(version.toString()));
         return true;
     }
 
@@ -180,7 +180,7 @@ private:
         QSqlQuery query(m_database);
         QString message;
         if (!run(query, QStringLiteral("SELECT Value FROM ElementData WHERE Key = ?"), {key}, &message))
-            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+            return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(message));
         *value = query.next() ? query.value(0) : QVariant();
         return true;
     }
@@ -192,11 +192,11 @@ private:
             return false;
         result->name = name.userType() == QMetaType::QString ? name.toString() : QString();
         if (result->name.isEmpty())
-            return fail(error, QStringLiteral("the element has no name"));
+            return refuseElementFile(error, QStringLiteral("the element has no name"));
         if (kind.isValid()) {
             result->kind = kind.userType() == QMetaType::QString ? kind.toString() : QString();
             if (!result->isSupport())
-                return fail(error, QStringLiteral("unknown element kind \"%1\"").arg(kind.toString()));
+                return refuseElementFile(error, QStringLiteral("unknown element kind \"%1\"").arg(kind.toString()));
             return true;
         }
         return readStandardData(result, error);
@@ -211,11 +211,11 @@ private:
             return false;
         result->family = family.userType() == QMetaType::QString ? family.toString() : QString();
         if (!readNumber(diameter, &result->diameter) || result->diameter <= 0.0)
-            return fail(error, QStringLiteral("the element has no valid diameter"));
+            return refuseElementFile(error, QStringLiteral("the element has no valid diameter"));
         for (const auto &count : {std::make_pair(QStringLiteral("Washers"), std::make_pair(washers, &result->washers)),
                                   std::make_pair(QStringLiteral("Nuts"), std::make_pair(nuts, &result->nuts))}) {
             if (!readCount(count.second.first, count.second.second))
-                return fail(error, QStringLiteral("invalid number of washers or nuts: \"%1\" is not a whole number "
+                return refuseElementFile(error, QStringLiteral("invalid number of washers or nuts: \"%1\" is not a whole number "
                                                   "from 0 to %2").arg(count.first).arg(std::numeric_limits<int>::max()));
         }
         return true;
@@ -226,7 +226,7 @@ private:
         QSqlQuery query(m_database);
         QString message;
         if (!run(query, QStringLiteral("SELECT Language, Name FROM ElementNames ORDER BY Language"), {}, &message))
-            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+            return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(message));
         while (query.next()) {
             if (query.value(0).userType() == QMetaType::QString && query.value(1).userType() == QMetaType::QString)
                 result->names.insert(query.value(0).toString(), query.value(1).toString());
@@ -245,20 +245,20 @@ private:
         if (!run(query,
                  QStringLiteral("SELECT Kind, Diameter, Width, Height, Thickness FROM ElementStructure ORDER BY Position"),
                  {}, &message))
-            return fail(error, QStringLiteral("cannot be read (%1)").arg(message));
+            return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(message));
         while (query.next()) {
             ElementFile::Part part;
             part.kind = query.value(0).toString();
             if (query.value(0).userType() != QMetaType::QString || !kinds.contains(part.kind)
                 || !readSize(query.value(1), &part.diameter) || !readSize(query.value(2), &part.width)
                 || !readSize(query.value(3), &part.height) || !readSize(query.value(4), &part.thickness))
-                return fail(error, QStringLiteral("part %1 is invalid").arg(result->parts.size() + 1));
+                return refuseElementFile(error, QStringLiteral("part %1 is invalid").arg(result->parts.size() + 1));
             result->parts.append(part);
         }
         if (query.lastError().isValid())
-            return fail(error, QStringLiteral("cannot be read (%1)").arg(query.lastError().text()));
+            return refuseElementFile(error, QStringLiteral("cannot be read (%1)").arg(query.lastError().text()));
         if (result->isSupport() && !hasValidBlock(*result))
-            return fail(error, QStringLiteral("the support has no valid block"));
+            return refuseElementFile(error, QStringLiteral("the support has no valid block"));
         return true;
     }
 
@@ -277,7 +277,7 @@ bool readDatabase(const QString &path, ElementFile *file, QString *error)
 {
     ReadOnlyDatabase database(path);
     if (!database.open())
-        return fail(error, QStringLiteral("cannot be opened (%1)").arg(database.errorText()));
+        return refuseElementFile(error, QStringLiteral("cannot be opened (%1)").arg(database.errorText()));
     return DatabaseReader(database.database()).read(file, error);
 }
 
@@ -319,19 +319,19 @@ bool ElementFile::read(const QString &path, ElementFile *file, QString *error)
     QFile input(path);
     if (!info.isFile() || !input.open(QIODevice::ReadOnly)) {
         const QString reason = info.exists() && !info.isFile() ? QStringLiteral("not a regular file") : input.errorString();
-        return fail(error, QStringLiteral("Element file %1 cannot be read: %2").arg(path, reason));
+        return refuseElementFile(error, QStringLiteral("Element file %1 cannot be read: %2").arg(path, reason));
     }
     if (!QSqlDatabase::isDriverAvailable(driverName))
-        return fail(error, QStringLiteral("Element file %1 cannot be read: Qt SQL has no SQLite driver (%2)")
+        return refuseElementFile(error, QStringLiteral("Element file %1 cannot be read: Qt SQL has no SQLite driver (%2)")
                                .arg(path, driverName));
     // A resource is read from a private copy on disk, where the database driver can open it.
     QTemporaryDir copyDir;
     const QString databasePath = info.isNativePath() ? path : copyDir.filePath(QStringLiteral("element.stdvbm"));
     if (!info.isNativePath() && !writeCopy(input, copyDir, databasePath))
-        return fail(error, QStringLiteral("Element file %1 cannot be read: no temporary copy").arg(path));
+        return refuseElementFile(error, QStringLiteral("Element file %1 cannot be read: no temporary copy").arg(path));
     input.close();
     QString message;
     if (!readDatabase(databasePath, file, &message))
-        return fail(error, QStringLiteral("Element file %1: %2").arg(path, message));
+        return refuseElementFile(error, QStringLiteral("Element file %1: %2").arg(path, message));
     return true;
 }

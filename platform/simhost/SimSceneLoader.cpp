@@ -49,21 +49,21 @@ const QStringList elementKeys = {
     QStringLiteral("attributes"), QStringLiteral("typeTests"), QStringLiteral("visible"),
     QStringLiteral("active"), QStringLiteral("wall"), QStringLiteral("opening")};
 
-[[noreturn]] void fail(const QString &place, const QString &message) { throw SceneFault{place, message}; }
+[[noreturn]] void throwSceneFault(const QString &place, const QString &message) { throw SceneFault{place, message}; }
 
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 QJsonObject objectAt(const QJsonValue &value, const QString &place)
 {
     if (!value.isObject())
-        fail(place, QStringLiteral("must be an object"));
+        throwSceneFault(place, QStringLiteral("must be an object"));
     return value.toObject();
 }
 
 QJsonArray arrayAt(const QJsonValue &value, const QString &place)
 {
     if (!value.isArray())
-        fail(place, QStringLiteral("must be an array"));
+        throwSceneFault(place, QStringLiteral("must be an array"));
     return value.toArray();
 }
 
@@ -73,14 +73,14 @@ QString textAt(const QJsonObject &object, const QString &key, const QString &pla
     if (value.isUndefined())
         return fallback;
     if (!value.isString())
-        fail(place + QLatin1Char('.') + key, QStringLiteral("must be a text"));
+        throwSceneFault(place + QLatin1Char('.') + key, QStringLiteral("must be a text"));
     return value.toString();
 }
 
 double numberAt(const QJsonValue &value, const QString &place)
 {
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        fail(place, QStringLiteral("must be a number"));
+        throwSceneFault(place, QStringLiteral("must be a number"));
     return value.toDouble();
 }
 
@@ -88,7 +88,7 @@ int integerAt(const QJsonValue &value, const QString &place)
 {
     const double n = numberAt(value, place);
     if (n != std::floor(n) || std::abs(n) > 1e9)
-        fail(place, QStringLiteral("must be an integer"));
+        throwSceneFault(place, QStringLiteral("must be an integer"));
     return static_cast<int>(n);
 }
 
@@ -98,7 +98,7 @@ bool booleanAt(const QJsonObject &object, const QString &key, const QString &pla
     if (value.isUndefined())
         return fallback;
     if (!value.isBool())
-        fail(place + QLatin1Char('.') + key, QStringLiteral("must be true or false"));
+        throwSceneFault(place + QLatin1Char('.') + key, QStringLiteral("must be true or false"));
     return value.toBool();
 }
 
@@ -106,7 +106,7 @@ HostXYZ pointAt(const QJsonValue &value, const QString &place)
 {
     const QJsonArray a = value.toArray();
     if (!value.isArray() || a.size() != 3)
-        fail(place, QStringLiteral("must be an array of three numbers"));
+        throwSceneFault(place, QStringLiteral("must be an array of three numbers"));
     return {numberAt(a[0], place + QStringLiteral("[0]")), numberAt(a[1], place + QStringLiteral("[1]")),
             numberAt(a[2], place + QStringLiteral("[2]"))};
 }
@@ -115,7 +115,7 @@ SyElementId idAt(const QJsonValue &value, const QString &place)
 {
     const double n = value.isDouble() ? value.toDouble() : -1.0;
     if (!(n >= 1.0) || n != std::floor(n) || n > 9007199254740992.0)
-        fail(place, QStringLiteral("must be a positive integer"));
+        throwSceneFault(place, QStringLiteral("must be a positive integer"));
     return static_cast<SyElementId>(n);
 }
 
@@ -151,7 +151,7 @@ void checkSideProfile(const QVector<ProfilePoint> &profile, const QString &place
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             if (std::hypot(profile[i][0] - profile[j][0], profile[i][1] - profile[j][1]) <= SimGeometry::contactTolerance)
-                fail(place + QStringLiteral("[%1]").arg(j), QStringLiteral("repeats point %1").arg(i));
+                throwSceneFault(place + QStringLiteral("[%1]").arg(j), QStringLiteral("repeats point %1").arg(i));
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -159,7 +159,7 @@ void checkSideProfile(const QVector<ProfilePoint> &profile, const QString &place
             if (i == 0 && j == n - 1)
                 continue; // neighbours across the closing edge
             if (segmentsMeet(profile[i], profile[(i + 1) % n], profile[j], profile[(j + 1) % n]))
-                fail(place, QStringLiteral("edges %1 and %2 cross").arg(i).arg(j));
+                throwSceneFault(place, QStringLiteral("edges %1 and %2 cross").arg(i).arg(j));
         }
     }
 }
@@ -174,9 +174,9 @@ QMap<int, QString> numberedTexts(const QJsonValue &value, const QString &place)
         const int number = it.key().toInt(&ok);
         const QString itemPlace = place + QLatin1Char('.') + it.key();
         if (!ok)
-            fail(itemPlace, QStringLiteral("the key must be a number"));
+            throwSceneFault(itemPlace, QStringLiteral("the key must be a number"));
         if (!it.value().isString())
-            fail(itemPlace, QStringLiteral("must be a text"));
+            throwSceneFault(itemPlace, QStringLiteral("must be a text"));
         result[number] = it.value().toString();
     }
     return result;
@@ -212,7 +212,7 @@ void parseProject(const QJsonValue &value, SimProject &project)
         const QString countPlace = place + QStringLiteral(".userAttributeCount");
         project.userAttributeCount = integerAt(p.value(QStringLiteral("userAttributeCount")), countPlace);
         if (project.userAttributeCount < 0 || project.userAttributeCount > maximumUserAttributeCount)
-            fail(countPlace, QStringLiteral("must lie between 0 and %1").arg(maximumUserAttributeCount));
+            throwSceneFault(countPlace, QStringLiteral("must lie between 0 and %1").arg(maximumUserAttributeCount));
     }
     if (p.contains(QStringLiteral("userAttributeNames"))) {
         const auto names = numberedTexts(p.value(QStringLiteral("userAttributeNames")),
@@ -225,7 +225,7 @@ void parseProject(const QJsonValue &value, SimProject &project)
         const QJsonObject data = objectAt(p.value(QStringLiteral("data")), dataPlace);
         for (auto it = data.begin(); it != data.end(); ++it) {
             if (!it.value().isString())
-                fail(dataPlace + QLatin1Char('.') + it.key(), QStringLiteral("must be a text"));
+                throwSceneFault(dataPlace + QLatin1Char('.') + it.key(), QStringLiteral("must be a text"));
             project.data[it.key()] = it.value().toString();
         }
     }
@@ -252,9 +252,9 @@ QVector<SimMaterial> parseMaterials(const QJsonValue &value)
         SimMaterial material;
         material.name = textAt(m, QStringLiteral("name"), place);
         if (material.name.isEmpty())
-            fail(place, QStringLiteral("missing \"name\""));
+            throwSceneFault(place, QStringLiteral("missing \"name\""));
         if (names.contains(material.name))
-            fail(place, QStringLiteral("duplicate material ") + quoted(material.name));
+            throwSceneFault(place, QStringLiteral("duplicate material ") + quoted(material.name));
         names.insert(material.name);
         material.code = textAt(m, QStringLiteral("code"), place);
         material.group = textAt(m, QStringLiteral("group"), place);
@@ -283,25 +283,25 @@ void parseSolid(const QJsonObject &e, const QString &place, SimElement &element)
 {
     for (const QString &key : {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("section")}) {
         if (!e.contains(key))
-            fail(place, QStringLiteral("missing ") + quoted(key));
+            throwSceneFault(place, QStringLiteral("missing ") + quoted(key));
     }
     const QJsonArray section = e.value(QStringLiteral("section")).toArray();
     if (!e.value(QStringLiteral("section")).isArray() || section.size() != 2)
-        fail(place + QStringLiteral(".section"), QStringLiteral("must be [width, height]"));
+        throwSceneFault(place + QStringLiteral(".section"), QStringLiteral("must be [width, height]"));
     element.width = numberAt(section[0], place + QStringLiteral(".section[0]"));
     element.height = numberAt(section[1], place + QStringLiteral(".section[1]"));
     if (element.width < 0.0 || element.height < 0.0)
-        fail(place + QStringLiteral(".section"), QStringLiteral("width and height must not be negative"));
+        throwSceneFault(place + QStringLiteral(".section"), QStringLiteral("width and height must not be negative"));
     if (e.contains(QStringLiteral("sideProfile"))) {
         const QString profilePlace = place + QStringLiteral(".sideProfile");
         const QJsonArray profile = arrayAt(e.value(QStringLiteral("sideProfile")), profilePlace);
         if (profile.size() < 3)
-            fail(profilePlace, QStringLiteral("needs at least three points [x, z]"));
+            throwSceneFault(profilePlace, QStringLiteral("needs at least three points [x, z]"));
         for (int i = 0; i < profile.size(); ++i) {
             const QString pointPlace = profilePlace + QStringLiteral("[%1]").arg(i);
             const QJsonArray p = profile[i].toArray();
             if (!profile[i].isArray() || p.size() != 2)
-                fail(pointPlace, QStringLiteral("must be [x, z]"));
+                throwSceneFault(pointPlace, QStringLiteral("must be [x, z]"));
             element.profile.append({numberAt(p[0], pointPlace), numberAt(p[1], pointPlace)});
         }
         checkSideProfile(element.profile, profilePlace);
@@ -311,18 +311,18 @@ void parseSolid(const QJsonObject &e, const QString &place, SimElement &element)
 void parseSurface(const QJsonObject &e, const QString &place, SimElement &element)
 {
     if (!e.contains(QStringLiteral("outline")))
-        fail(place, QStringLiteral("missing \"outline\""));
+        throwSceneFault(place, QStringLiteral("missing \"outline\""));
     const QString outlinePlace = place + QStringLiteral(".outline");
     const QJsonArray outline = arrayAt(e.value(QStringLiteral("outline")), outlinePlace);
     if (outline.size() < 3)
-        fail(outlinePlace, QStringLiteral("needs at least three points"));
+        throwSceneFault(outlinePlace, QStringLiteral("needs at least three points"));
     for (int i = 0; i < outline.size(); ++i)
         element.outline.append(pointAt(outline[i], outlinePlace + QStringLiteral("[%1]").arg(i)));
     const double area = SimGeometry::polygonArea(element.outline);
     if (std::isfinite(area) && area <= 0.0)
-        fail(outlinePlace, QStringLiteral("is not a polygon"));
+        throwSceneFault(outlinePlace, QStringLiteral("is not a polygon"));
     if (!std::isfinite(area) || !std::isfinite(SimGeometry::norm(SimGeometry::polygonNormal(element.outline))))
-        fail(outlinePlace, QStringLiteral("is too large: its area is not a finite number"));
+        throwSceneFault(outlinePlace, QStringLiteral("is too large: its area is not a finite number"));
 }
 
 ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
@@ -338,13 +338,13 @@ ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
     }
     for (auto it = e.begin(); it != e.end(); ++it) {
         if (!elementKeys.contains(it.key()))
-            fail(place, QStringLiteral("unknown key ") + quoted(it.key()));
+            throwSceneFault(place, QStringLiteral("unknown key ") + quoted(it.key()));
     }
     element.kind = textAt(e, QStringLiteral("kind"), place);
     if (element.kind.isEmpty())
-        fail(place, QStringLiteral("missing \"kind\""));
+        throwSceneFault(place, QStringLiteral("missing \"kind\""));
     if (!SimElementKinds::applyKind(element))
-        fail(place + QStringLiteral(".kind"), QStringLiteral("unknown kind ") + quoted(element.kind) +
+        throwSceneFault(place + QStringLiteral(".kind"), QStringLiteral("unknown kind ") + quoted(element.kind) +
                                                   QStringLiteral(" (known: ") +
                                                   SimElementKinds::names().join(QLatin1String(", ")) +
                                                   QLatin1Char(')'));
@@ -356,24 +356,24 @@ ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
         } else {
             for (const QString &key : {QStringLiteral("from"), QStringLiteral("to")}) {
                 if (!e.contains(key))
-                    fail(place, QStringLiteral("missing ") + quoted(key));
+                    throwSceneFault(place, QStringLiteral("missing ") + quoted(key));
             }
         }
         element.start = pointAt(e.value(QStringLiteral("from")), place + QStringLiteral(".from"));
         element.end = pointAt(e.value(QStringLiteral("to")), place + QStringLiteral(".to"));
         const double length = SimGeometry::distance(element.start, element.end);
         if (!std::isfinite(length))
-            fail(place, QStringLiteral("\"from\" and \"to\" lie too far apart: the axis is not finite"));
+            throwSceneFault(place, QStringLiteral("\"from\" and \"to\" lie too far apart: the axis is not finite"));
         if (length <= SimGeometry::contactTolerance)
-            fail(place, QStringLiteral("\"from\" and \"to\" are the same point"));
+            throwSceneFault(place, QStringLiteral("\"from\" and \"to\" are the same point"));
         if (element.shape == SimShape::Solid && !std::isfinite(solidVolume(element, length)))
-            fail(place + QStringLiteral(".section"), QStringLiteral("makes the volume not a finite number"));
+            throwSceneFault(place + QStringLiteral(".section"), QStringLiteral("makes the volume not a finite number"));
     }
     if (e.contains(QStringLiteral("heightTowards"))) {
         const QString towardsPlace = place + QStringLiteral(".heightTowards");
         element.zAxis = pointAt(e.value(QStringLiteral("heightTowards")), towardsPlace);
         if (!std::isfinite(SimGeometry::norm(element.zAxis)))
-            fail(towardsPlace, QStringLiteral("is too large: the axis is not finite"));
+            throwSceneFault(towardsPlace, QStringLiteral("is too large: the axis is not finite"));
     }
     const QString name = textAt(e, QStringLiteral("name"), place);
     if (!name.isEmpty())
@@ -393,7 +393,7 @@ ParsedElement parseElement(const QJsonValue &value, const QString &indexPlace)
         for (int i = 0; i < tests.size(); ++i) {
             const int n = integerAt(tests[i], testsPlace + QStringLiteral("[%1]").arg(i));
             if (n < 0 || n > 31)
-                fail(testsPlace + QStringLiteral("[%1]").arg(i), QStringLiteral("must lie between 0 and 31"));
+                throwSceneFault(testsPlace + QStringLiteral("[%1]").arg(i), QStringLiteral("must lie between 0 and 31"));
             element.typeTests |= 1u << n;
         }
     }
@@ -415,7 +415,7 @@ QVector<ParsedElement> parseElements(const QJsonValue &value)
         if (parsed.hasId) {
             const SyElementId id = parsed.element.id;
             if (firstIndex.contains(id))
-                fail(place + QStringLiteral(".id"),
+                throwSceneFault(place + QStringLiteral(".id"),
                      QStringLiteral("duplicate id %1 (also elements[%2])").arg(id).arg(firstIndex.value(id)));
             firstIndex.insert(id, i);
         }
@@ -442,7 +442,7 @@ QMap<QString, QVector<SyElementId>> parseContainers(const QJsonValue &value, con
             const QString memberPlace = place + QStringLiteral("[%1]").arg(i);
             const SyElementId id = idAt(members[i], memberPlace);
             if (!ids.contains(id))
-                fail(memberPlace, QStringLiteral("no element has the id %1").arg(id));
+                throwSceneFault(memberPlace, QStringLiteral("no element has the id %1").arg(id));
             list.append(id);
         }
     }
@@ -454,7 +454,7 @@ void checkTexts(const QJsonValue &value, const QString &place)
     const QJsonArray array = arrayAt(value, place);
     for (int i = 0; i < array.size(); ++i) {
         if (!array[i].isString())
-            fail(place + QStringLiteral("[%1]").arg(i), QStringLiteral("must be a text"));
+            throwSceneFault(place + QStringLiteral("[%1]").arg(i), QStringLiteral("must be a text"));
     }
 }
 
@@ -482,13 +482,13 @@ QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value
                     const QString memberPlace = pickPlace + QStringLiteral("[%1]").arg(j);
                     const SyElementId id = idAt(members[j], memberPlace);
                     if (!ids.contains(id))
-                        fail(memberPlace, QStringLiteral("no element has the id %1").arg(id));
+                        throwSceneFault(memberPlace, QStringLiteral("no element has the id %1").arg(id));
                     pick.append(id);
                 }
                 picks.append(pick);
             }
         } else {
-            fail(QStringLiteral("script"), QStringLiteral("unknown key ") + quoted(it.key()));
+            throwSceneFault(QStringLiteral("script"), QStringLiteral("unknown key ") + quoted(it.key()));
         }
     }
     return picks;
@@ -501,7 +501,7 @@ ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject
                                          QStringLiteral("elements"), QStringLiteral("containers"),
                                          QStringLiteral("script")};
         if (!keys.contains(it.key()))
-            fail(QStringLiteral("scene"), QStringLiteral("unknown key ") + quoted(it.key()));
+            throwSceneFault(QStringLiteral("scene"), QStringLiteral("unknown key ") + quoted(it.key()));
     }
     ParsedScene scene;
     scene.project = currentProject;
@@ -510,7 +510,7 @@ ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject
     if (root.contains(QStringLiteral("materials")))
         scene.materials = parseMaterials(root.value(QStringLiteral("materials")));
     if (!root.contains(QStringLiteral("elements")))
-        fail(QStringLiteral("scene"), QStringLiteral("missing \"elements\""));
+        throwSceneFault(QStringLiteral("scene"), QStringLiteral("missing \"elements\""));
     scene.elements = parseElements(root.value(QStringLiteral("elements")));
     QSet<SyElementId> ids;
     for (const ParsedElement &parsed : scene.elements)

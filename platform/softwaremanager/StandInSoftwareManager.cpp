@@ -12,6 +12,13 @@
 
 #define STAND_IN_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The library's exports, which its users look up by name (SoftwareManagerApi.h).
+STAND_IN_EXPORT void *checkUpdate_V4(QObject *receiver, void *previousForm, QString requestFile,
+                                     QString libraryFolder, int kind, int mode, bool install, bool option1,
+                                     bool option2, bool option3);
+STAND_IN_EXPORT bool readUpdateInformation_V2(void *form, UpdateInformation *information);
+STAND_IN_EXPORT void deleteFormUi(void *, void *);
+
 namespace {
 
 // The form handle the stand-in hands out: it shows no form, so one object serves every check.

@@ -2,9 +2,18 @@
 
 #include "windows/ComCallHandler.h"
 #include "windows/ComWire.h"
+#include "windows/LocalSocketChannel.h"
 #include "windows/PeerUser.h"
 
 #include <QLocalSocket>
+
+namespace {
+
+// How long a server that starts waits for another at its endpoint to take it in and to greet it.
+constexpr int kProbeConnectMs = 200;
+constexpr int kProbeGreetingMs = 5000;
+
+} // namespace
 
 ComLocalServer::ComLocalServer(ComCallHandler *handler, QObject *parent)
     : QObject(parent), m_handler(handler)
@@ -26,9 +35,11 @@ ComLocalServer::~ComLocalServer()
 
 bool ComLocalServer::listen(const QString &endpoint)
 {
-    QLocalSocket probe;
-    probe.connectToServer(endpoint);
-    if (probe.waitForConnected(200))
+    // Only an endpoint where nobody answers is taken over: a server that is ending may still
+    // queue connections there, and drops them without the greeting.
+    HResult status = ComResult::ok;
+    if (LocalSocketChannel::connectTo(endpoint, kProbeConnectMs, kProbeGreetingMs, status)
+        || status != ComResult::serverExecFailure)
         return false;
     QLocalServer::removeServer(endpoint);
     return m_server.listen(endpoint);
@@ -51,6 +62,8 @@ void ComLocalServer::acceptClients()
             continue;
         }
         m_buffers.insert(socket, QByteArray());
+        socket->write(ComWire::greeting());
+        socket->flush();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
         readFrom(socket);

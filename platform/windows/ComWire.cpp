@@ -122,3 +122,10 @@ QByteArray ComWire::garbage()
 {
     return framed(QByteArrayLiteral("not a reply"));
 }
+
+QByteArray ComWire::greeting()
+{
+    ComReply reply;
+    reply.serial = greetingSerial;
+    return encodeReply(reply);
+}

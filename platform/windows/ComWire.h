@@ -43,6 +43,11 @@ public:
     // Bytes that no reader accepts as a reply (what a broken server might send).
     static QByteArray garbage();
 
+    // The serial of the reply a server sends each client it takes in, before any call: it
+    // answers there. No call has this serial.
+    static constexpr quint32 greetingSerial = 0;
+    static QByteArray greeting();
+
 private:
     static Take takeFrame(QByteArray &buffer, QByteArray &payload);
 };

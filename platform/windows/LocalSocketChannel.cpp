@@ -20,8 +20,34 @@ std::unique_ptr<LocalSocketChannel> LocalSocketChannel::connectTo(const QString 
         status = ComResult::accessDenied;
         return nullptr;
     }
-    status = ComResult::ok;
+    status = channel->awaitGreeting();
+    if (!ComResult::succeeded(status)) {
+        channel->m_socket.abort();
+        return nullptr;
+    }
     return channel;
+}
+
+HResult LocalSocketChannel::awaitGreeting()
+{
+    const QDeadlineTimer deadline(m_callTimeoutMs);
+    for (;;) {
+        m_buffer.append(m_socket.readAll());
+        ComReply greeting;
+        switch (ComWire::takeReply(m_buffer, greeting)) {
+        case ComWire::Take::Complete:
+            return greeting.serial == ComWire::greetingSerial ? ComResult::ok : ComResult::invalidData;
+        case ComWire::Take::Malformed:
+            return ComResult::invalidData;
+        case ComWire::Take::Incomplete:
+            break;
+        }
+        if (m_socket.state() != QLocalSocket::ConnectedState)
+            return ComResult::serverExecFailure;
+        if (deadline.hasExpired())
+            return ComResult::timedOut;
+        m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    }
 }
 
 HResult LocalSocketChannel::breakWith(HResult status)

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +154,40 @@ private slots:
         for (auto value = expected.cbegin(); value != expected.cend(); ++value)
             QVERIFY2(values.value(value.key()) == value.value(), qPrintable(value.key() + QStringLiteral(" = ")
                                                                             + values.value(value.key())));
+    }
+
+    // The rafter studied twice: the second study asks before it replaces the first, the scene's
+    // "Yes" reaches the plug-in's box, and the study reaches the analysis program again under the
+    // first one's name.
+    void secondStudyReplacesTheFirst()
+    {
+        QFile example(rafterStudy);
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QJsonObject scene = QJsonDocument::fromJson(example.readAll()).object();
+        // Each study picks the rafters, then their supports.
+        const QJsonArray once = scene.value(QStringLiteral("script")).toObject().value(QStringLiteral("picks")).toArray();
+        QJsonArray picks = once;
+        for (const QJsonValue &pick : once)
+            picks.append(pick);
+        scene.insert(QStringLiteral("script"),
+                     QJsonObject{{QStringLiteral("steps"), QJsonArray{QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron"),
+                                                                      QStringLiteral("wr0_rb1_Chevron")}},
+                                 {QStringLiteral("picks"), picks},
+                                 {QStringLiteral("answers"), QJsonArray{QStringLiteral("Yes")}}});
+        const QString scenePath = m_root->filePath(QStringLiteral("twice.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
+
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        static const QRegularExpression replaced(QStringLiteral("^Box answered: .* -> Yes$"), QRegularExpression::MultilineOption);
+        QVERIFY2(replaced.match(r.out).hasMatch(), qPrintable(r.out));
+        static const QRegularExpression created(QStringLiteral("^Study created, exchange file (WStrRafter_[^:]+): "),
+                                                QRegularExpression::MultilineOption);
+        QStringList studies;
+        for (auto match = created.globalMatch(r.out); match.hasNext();)
+            studies << match.next().captured(1);
+        QCOMPARE(studies.size(), 2);
+        QCOMPARE(studies.last(), studies.first());
     }
 
 private:

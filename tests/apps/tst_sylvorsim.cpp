@@ -51,6 +51,8 @@ private slots:
     void refusesBadScene();
     void checkModeRunsSteps_data();
     void checkModeRunsSteps();
+    void checkModeAnswersEachBoxOnce_data();
+    void checkModeAnswersEachBoxOnce();
     void checkModeReadsAnalysisLog_data();
     void checkModeReadsAnalysisLog();
 };
@@ -157,12 +159,8 @@ void TestSylvorSim::checkModeRunsSteps_data()
     QTest::newRow("by its standard name")
         << R"({"steps": ["probeAsk"], "answers": ["yes"]})" << QStringList() << 0
         << QStringList{QStringLiteral("  answered Yes")};
-    QTest::newRow("no answer left: Cancel")
-        << R"({"steps": ["probeAsk", "probeAsk"], "answers": ["Yes"]})" << QStringList() << 0
-        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("Box answered: Go on? -> Cancel"),
-                       QStringLiteral("  answered Cancel")};
     QTest::newRow("steps of the command line first")
-        << R"({"steps": ["nothingHere"]})" << QStringList{QStringLiteral("--step"), QStringLiteral("probeAsk")} << 0
+        << R"({"steps": ["nothingHere"], "answers": ["No"]})" << QStringList{QStringLiteral("--step"), QStringLiteral("probeAsk")} << 0
         << QStringList{QStringLiteral("Step probeAsk: pressed \"Ask\"")};
     QTest::newRow("no such widget") << R"({"steps": ["nothingHere", "probeAsk"]})" << QStringList() << 4
                                     << QStringList{QStringLiteral("Step nothingHere: no such widget")};
@@ -190,6 +188,47 @@ void TestSylvorSim::checkModeRunsSteps()
         QVERIFY2(!r.out.contains(QStringLiteral("pressed")), qPrintable(r.out));
         QVERIFY2(r.out.endsWith(QStringLiteral("Check failed (exit code 4): (empty status view)\n")), qPrintable(r.out));
     }
+}
+
+void TestSylvorSim::checkModeAnswersEachBoxOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one answer a box")
+        << R"({"steps": ["probeAsk", "probeAsk"], "answers": ["Yes", "No"]})" << 0
+        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("Box answered: Go on? -> No")};
+    // The box is cancelled, so that the run goes on, and the run fails.
+    QTest::newRow("no answer left")
+        << R"({"steps": ["probeAsk", "probeAsk"], "answers": ["Yes"]})" << 4
+        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("Box answered: Go on? -> Cancel"),
+                       QStringLiteral("Box without a scripted answer: Go on?"),
+                       QStringLiteral("Check failed (exit code 4): answered Cancel")};
+    QTest::newRow("answer left unused")
+        << R"({"steps": ["probeAsk"], "answers": ["Yes", "Save"]})" << 4
+        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("Scripted answer not used: Save"),
+                       QStringLiteral("Check failed (exit code 4): answered Yes")};
+    QTest::newRow("no step, an answer") << R"({"answers": ["Yes"]})" << 4
+                                        << QStringList{QStringLiteral("Scripted answer not used: Yes")};
+}
+
+void TestSylvorSim::checkModeAnswersEachBoxOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, script);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    QCOMPARE(r.out.contains(QStringLiteral("Box without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
+             exitCode != 0);
 }
 
 void TestSylvorSim::checkModeReadsAnalysisLog_data()

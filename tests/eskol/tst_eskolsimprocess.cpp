@@ -12,6 +12,7 @@
 #include "support/WindowsSandbox.h"
 #include "windows/ComRuntime.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -19,7 +20,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +78,49 @@ struct Installed
     }
 };
 
+// A server that is ending, as one the system has just killed: it still holds the endpoint, where
+// connections queue, takes none of them in, and drops them all when its socket closes.
+class EndingServer
+{
+public:
+    EndingServer(const QString &endpoint, int millisecondsLeft)
+    {
+        // Where a local socket of that bare name lies.
+        const QByteArray path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + endpoint);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof(address.sun_path))
+            return;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::unlink(path.constData());
+        if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+            || ::listen(socket, 8) != 0) {
+            if (socket >= 0)
+                ::close(socket);
+            return;
+        }
+        m_listening = true;
+        m_end = std::thread([socket, millisecondsLeft] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(millisecondsLeft));
+            ::close(socket);
+        });
+    }
+    ~EndingServer()
+    {
+        if (m_end.joinable())
+            m_end.join();
+    }
+    EndingServer(const EndingServer &) = delete;
+    EndingServer &operator=(const EndingServer &) = delete;
+
+    bool isListening() const { return m_listening; }
+
+private:
+    bool m_listening = false;
+    std::thread m_end;
+};
+
 } // namespace
 
 class TestEskolSimProcess : public QObject
@@ -80,6 +131,7 @@ private slots:
     void installationFound();
     void mainRoad();
     void killedMidSession();
+    void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
     void plannedFailures_data();
     void plannedFailures();
@@ -185,6 +237,21 @@ void TestEskolSimProcess::killedMidSession()
     QVERIFY(program.lastProgramPid() != first);
     QCOMPARE(client.EndESKOL(), 1L);
     QCOMPARE(ComRuntime::initialisationCount(), 0);
+}
+
+// The program crashed a moment ago and the system is still closing what it held: the connection
+// it let queue is dropped, and the program is started again, as on the first call.
+void TestEskolSimProcess::endingServerAtTheEndpoint()
+{
+    Installed program;
+    QVERIFY(program.install());
+    const EndingServer ending(ComRuntime::localServerEndpoint(SimEskolInstallation::classId), 300);
+    QVERIFY(ending.isListening());
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    QVERIFY(program.lastProgramPid() > 0);
+    QCOMPARE(client.ShowESKOL(), 1L);
+    QCOMPARE(client.EndESKOL(), 1L);
 }
 
 void TestEskolSimProcess::serverThatNeverAnswers()

@@ -4,6 +4,7 @@
 // test export, and one whole run through the eskol-sim process.
 
 #include "eskol/EskolBoxProject.h"
+#include "eskol/StudyExpress_Column.h"
 #include "eskol/StudyInfoRequests.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
@@ -149,6 +150,8 @@ private slots:
     void sectionCheck_data();
     void sectionCheck();
     void readBackOfTheProgramsChanges();
+    void readBackOfAnUnchangedSection_data();
+    void readBackOfAnUnchangedSection();
     void staleAnswersAreNeverRead();
     void connectionAndBtlAnswers_data();
     void connectionAndBtlAnswers();
@@ -514,6 +517,30 @@ void TestEskolStudyRoad::readBackOfTheProgramsChanges()
     road.sandbox.boxes().click(QMessageBox::Yes);
     QCOMPARE(road.run(std::make_unique<RoadStudy>(road.session.get(), 2)), QString());
     QCOMPARE(road.callsAfter(mark).filter(QStringLiteral("GetSections")), QStringList());
+}
+
+void TestEskolStudyRoad::readBackOfAnUnchangedSection_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("rectangle") << 100 << 200;
+    // Sent with its width alone; the program's height is that width.
+    QTest::newRow("square") << 100 << 100;
+}
+
+// A column study over a post the program leaves as it was sent: no change is reported.
+void TestEskolStudyRoad::readBackOfAnUnchangedSection()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Road road;
+    road.sandbox.scene().post().id(8).from(0, 1000, 0).to(0, 1000, 3000).section(width, height)
+        .material(QStringLiteral("C24")).add();
+    road.pick({8});
+    auto study = std::make_unique<StudyExpress_Column>(road.session.get(), 0, QStringLiteral("Column"),
+                                                       QStringLiteral("6"), QString(), QString());
+    QCOMPARE(road.session->createStudy(std::move(study), true), QString());
+    QVERIFY(road.callsAfter(0).filter(QStringLiteral("GetSections")).size() == 1);
 }
 
 void TestEskolStudyRoad::staleAnswersAreNeverRead()

@@ -545,10 +545,13 @@ void TestStudyFacesSimplify::deletedPartEndsLeaveTheLookUps()
 
     study.deletePartEnds();
     QCOMPARE(study.nodeList().size(), 2);
-    Vertex *replacement = study.node(endPoint);
+    // A node made elsewhere (it may take the freed node's memory) brings the list back to as
+    // many nodes as the look-ups knew before: they answer from the list as it is now.
     Vertex *elsewhere = study.node({2000, 0, 0});
-    QCOMPARE(study.findVertex(endPoint, 0.01), replacement);
+    QCOMPARE(study.findVertex(endPoint, 0.01), static_cast<Vertex *>(nullptr));
     QCOMPARE(study.findVertex(elsewhere->point(), 0.01), elsewhere);
+    Vertex *replacement = study.node(endPoint);
+    QCOMPARE(study.findVertex(endPoint, 0.01), replacement);
     const VertexList nodes = study.nodeList();
     for (const Vertex *node : nodes)
         QCOMPARE(study.findVertex(node->point(), 0.01), findVertexNear(nodes, node->point(), 0.01));

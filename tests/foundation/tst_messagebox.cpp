@@ -5,12 +5,15 @@
 #include "support/MessageBoxAnswers.h"
 #include "support/TestLanguage.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -75,6 +78,7 @@ private slots:
     void dismissibleQuestion_data();
     void dismissibleQuestion();
     void headlessPlatformNeverWaits();
+    void hostAnswersTheBoxes();
 
 private:
     QTemporaryDir dir;
@@ -335,6 +339,50 @@ void TestMessageBox::headlessPlatformNeverWaits()
                            QMessageBox::Ok),
              int(QMessageBox::Ok));
     QCOMPARE(MessageBoxSeam::asked().size(), 1);
+    MessageBoxSeam::reset();
+}
+
+// A host that answers the application's modal widgets gets the box as it is: the host's answer
+// is the box's, and the seam's queue is left alone; a test's own answers still come first.
+void TestMessageBox::hostAnswersTheBoxes()
+{
+    MessageBoxSeam::reset();
+    qApp->setProperty(MessageBoxSeam::hostAnswersProperty, true);
+    QStringList seen;
+    QTimer host;
+    connect(&host, &QTimer::timeout, this, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen << box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (MessageBoxSeam::buttonBit(button) == QMessageBox::Yes)
+                button->click();
+        }
+    });
+    host.start(10);
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    QCOMPARE(askMessageBox(QMessageBox::Question, QString(), QStringLiteral("Go on?"), yesNo, QMessageBox::No),
+             int(QMessageBox::Yes));
+    QCOMPARE(seen, QStringList{QStringLiteral("Go on?")});
+    QVERIFY(MessageBoxSeam::asked().isEmpty());
+    host.stop();
+    {
+        // Should the box wait all the same, it is closed without a button after a while.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        rescue.start(2000);
+        MessageBoxAnswers answers;
+        answers.click(QMessageBox::No);
+        QCOMPARE(askMessageBox(QMessageBox::Question, QString(), QStringLiteral("Again?"), yesNo, QMessageBox::Yes),
+                 int(QMessageBox::No));
+        QCOMPARE(answers.pending(), 0);
+    }
+    qApp->setProperty(MessageBoxSeam::hostAnswersProperty, QVariant());
     MessageBoxSeam::reset();
 }
 

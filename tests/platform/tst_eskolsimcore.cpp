@@ -269,29 +269,40 @@ void TestEskolSimCore::studies()
 
 void TestEskolSimCore::nameInUse_data()
 {
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstType");
+    QTest::addColumn<QString>("secondType");
     QTest::addColumn<long>("again"); // the answer to a second study of the same name
-    QTest::newRow("study") << QStringLiteral("WStrRafter") << 0L;
+    const QString rafter = QStringLiteral("WStrRafter");
+    const QString hypotheses = QStringLiteral("GHSnowWindSeism");
+    QTest::newRow("study") << QStringLiteral("WStrRafter_1_0") << rafter << rafter << 0L;
     // The project's one set of general hypotheses: each one sent takes the place of the last.
-    QTest::newRow("general hypotheses") << QStringLiteral("GHSnowWindSeism") << 1L;
+    QTest::newRow("general hypotheses") << QStringLiteral("GHSnowWindSeism_1") << hypotheses << hypotheses << 1L;
+    QTest::newRow("general hypotheses, another name") << QStringLiteral("GHSnowWindSeism_2") << hypotheses << hypotheses << 0L;
+    QTest::newRow("general hypotheses over a study") << QStringLiteral("WStrRafter_1_0") << rafter << hypotheses << 0L;
+    QTest::newRow("study over the general hypotheses") << QStringLiteral("GHSnowWindSeism_1") << hypotheses << rafter << 0L;
 }
 
 void TestEskolSimCore::nameInUse()
 {
-    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(QString, firstType);
+    QFETCH(QString, secondType);
     QFETCH(long, again);
     Program program;
-    const QString name = type + QStringLiteral("_1");
-    const QByteArray first = exchangeFile(type, QStringLiteral("First"));
-    const QByteArray second = exchangeFile(type, QStringLiteral("Second"));
-    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("first"), first)), 1L);
-    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("second"), second)), again);
+    const QByteArray first = exchangeFile(firstType, QStringLiteral("First"));
+    const QByteArray second = exchangeFile(secondType, QStringLiteral("Second"));
+    QCOMPARE(program.create(name, firstType, program.exchange(QStringLiteral("first"), first)), 1L);
+    QCOMPARE(program.create(name, secondType, program.exchange(QStringLiteral("second"), second)), again);
     QCOMPARE(program.core.project().studies().size(), 1);
-    QCOMPARE(program.core.project().study(name)->exchange, again == 1 ? second : first);
+    const SimEskolStudy *kept = program.core.project().study(name);
+    QVERIFY(kept);
+    QCOMPARE(kept->exchange, again == 1 ? second : first);
+    QCOMPARE(kept->type, again == 1 ? secondType : firstType);
 
     // Once the old study is removed, the name is free again.
     QCOMPARE(answerOf([&](long *a) { return program.core.RemoveStudy(w(name), a); }), 1L);
-    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("second"), second)), 1L);
+    QCOMPARE(program.create(name, secondType, program.exchange(QStringLiteral("second"), second)), 1L);
     QCOMPARE(program.core.project().study(name)->label, QStringLiteral("Second"));
 }
 

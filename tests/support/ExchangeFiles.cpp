@@ -13,7 +13,7 @@ QByteArray exchangeFile(const QString &type, const QString &label, const QByteAr
 
 QByteArray sectionAndMaterialBody(const QString &width, const QString &height, const QString &material)
 {
-    return QStringLiteral("  <PropTable Id=\"0\" Type=\"Section\"><iProp Name=\"SectionType\">1</iProp>"
+    return QStringLiteral("  <PropTable Id=\"0\" Type=\"Section\"><iProp Name=\"SectionType\">3</iProp>"
                           "<dProp Name=\"b\">%1</dProp><dProp Name=\"h\">%2</dProp></PropTable>\n"
                           "  <PropTable Id=\"1\" Type=\"Material\"><sProp Name=\"UniqueId\">%3</sProp></PropTable>\n")
         .arg(width, height, material)

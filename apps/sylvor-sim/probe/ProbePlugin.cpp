@@ -4,7 +4,7 @@
 // for the check mode's steps: "probeAsk" asks a question, writes the answer into the status
 // view "lbApiExplain" and appends SYLVOR_PROBE_LOG_LINE (if set) to the file SYLVOR_PROBE_LOG, as
 // a study would reach the analysis program's log; "probeDisabled" cannot be pressed.
-#include "syapi3d/SyAPI3D.h"
+#include "syapi3d/SyAPI3DPluginExports.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -66,17 +66,17 @@ std::string narrow(const ISyAPI3DString *text)
 
 extern "C" {
 
-__attribute__((visibility("default"))) const char16_t *get_plugin_name() { return u"Probe"; }
+const char16_t *get_plugin_name() { return u"Probe"; }
 
-__attribute__((visibility("default"))) int get_min_version_major()
+int get_min_version_major()
 {
     const char *major = std::getenv("SYLVOR_PROBE_MIN_MAJOR");
     return major ? std::atoi(major) : 30;
 }
 
-__attribute__((visibility("default"))) int get_min_version_minor() { return 4; }
+int get_min_version_minor() { return 4; }
 
-__attribute__((visibility("default"))) bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
+bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
 {
     ISyAPI3DElementIDList *all = factory->getElementController()->getAllElementIds();
     const std::string file = narrow(factory->getUtilityController()->getCurrentFilePath());
@@ -89,7 +89,7 @@ __attribute__((visibility("default"))) bool plugin_x64_init(ISyAPI3DControllerFa
     return false;
 }
 
-__attribute__((visibility("default"))) bool plugin_x64_close()
+bool plugin_x64_close()
 {
     std::printf("probe: close\n");
     std::fflush(stdout);
@@ -99,6 +99,6 @@ __attribute__((visibility("default"))) bool plugin_x64_close()
     return wasActive;
 }
 
-__attribute__((visibility("default"))) bool plugin_is_active() { return active; }
+bool plugin_is_active() { return active; }
 
 } // extern "C"

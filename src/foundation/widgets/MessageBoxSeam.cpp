@@ -67,6 +67,15 @@ void pressKey(QMessageBox &box, int key)
     QCoreApplication::sendEvent(&box, &press);
 }
 
+// True when the application's host answers its modal widgets: set explicitly, the seam's own
+// queue still comes first.
+bool hostAnswersBoxes()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return !seamState().scripted && application
+        && application->property(MessageBoxSeam::hostAnswersProperty).toBool();
+}
+
 void applyAnswer(QMessageBox &box, const MessageBoxSeam::Answer &answer)
 {
     switch (answer.action) {
@@ -92,6 +101,8 @@ void applyAnswer(QMessageBox &box, const MessageBoxSeam::Answer &answer)
 }
 
 } // namespace
+
+const char *const MessageBoxSeam::hostAnswersProperty = "hostAnswersModalWidgets";
 
 void MessageBoxSeam::setScripted(bool scripted)
 {
@@ -156,7 +167,7 @@ int MessageBoxSeam::buttonBit(const QAbstractButton *button)
 
 void MessageBoxSeam::exec(QMessageBox &box)
 {
-    if (!isScripted()) {
+    if (!isScripted() || hostAnswersBoxes()) {
         box.exec();
         return;
     }

@@ -1,6 +1,8 @@
 // The one road by which the plug-in puts a modal question to the user. Normally the box simply
 // runs; in scripted mode (switched on by tests, and always on a headless platform) each box takes
-// the next queued answer instead of waiting for a user, and every question is recorded.
+// the next queued answer instead of waiting for a user, and every question is recorded. A host
+// that answers every modal widget of the application itself (it sets the application's property
+// hostAnswersProperty) gets the boxes as they are on a headless platform too.
 #pragma once
 
 #include <QMap>
@@ -34,6 +36,10 @@ public:
         int answer = 0;
     };
 
+    // The boolean property of the application by which a host says that it answers every modal
+    // widget itself.
+    static const char *const hostAnswersProperty;
+
     static void setScripted(bool scripted);
     // True when scripted mode was switched on or the platform has no screen ("offscreen",
     // "minimal"), so that nothing ever waits for a user who is not there.
@@ -55,7 +61,8 @@ public:
     static void tagButton(QAbstractButton *button, int bit);
     static int buttonBit(const QAbstractButton *button);
 
-    // Runs the box: modal for the user, or answered from the queue in scripted mode; a box left
-    // without an answer takes Escape. A box that ignores its answer is closed without a button.
+    // Runs the box: modal for the user (or the host that answers it), or answered from the queue
+    // in scripted mode; a box left without an answer takes Escape. A box that ignores its answer
+    // is closed without a button.
     static void exec(QMessageBox &box);
 };

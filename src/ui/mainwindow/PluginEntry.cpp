@@ -4,41 +4,40 @@
 
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
-#include "syapi3d/SyAPI3D.h"
+#include "syapi3d/SyAPI3DPluginExports.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
 #include <QWidget>
 
-#define VANTREL_EXPORT extern "C" __attribute__((visibility("default")))
 #define VANTREL_UTF16(text) u"" text
 
-VANTREL_EXPORT const char16_t *get_plugin_name()
+SY_PLUGIN_EXPORT const char16_t *get_plugin_name()
 {
     return u"Vantrel";
 }
 
-VANTREL_EXPORT int get_min_version_major()
+SY_PLUGIN_EXPORT int get_min_version_major()
 {
     return 30;
 }
 
-VANTREL_EXPORT int get_min_version_minor()
+SY_PLUGIN_EXPORT int get_min_version_minor()
 {
     return 4;
 }
 
-VANTREL_EXPORT const char16_t *get_contact_name()
+SY_PLUGIN_EXPORT const char16_t *get_contact_name()
 {
     return VANTREL_UTF16(VANTREL_CONTACT_NAME);
 }
 
-VANTREL_EXPORT const char16_t *get_contact_email()
+SY_PLUGIN_EXPORT const char16_t *get_contact_email()
 {
     return VANTREL_UTF16(VANTREL_CONTACT_EMAIL);
 }
 
-VANTREL_EXPORT bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
+SY_PLUGIN_EXPORT bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
 {
     if (!factory)
         return false;
@@ -64,12 +63,12 @@ VANTREL_EXPORT bool plugin_x64_init(ISyAPI3DControllerFactory *factory)
     return false;
 }
 
-VANTREL_EXPORT bool plugin_x64_close()
+SY_PLUGIN_EXPORT bool plugin_x64_close()
 {
     return !mainWindowPointer.isNull() && mainWindowPointer->close();
 }
 
-VANTREL_EXPORT bool plugin_is_active()
+SY_PLUGIN_EXPORT bool plugin_is_active()
 {
     return !mainWindowPointer.isNull() && mainWindowPointer->isVisible();
 }

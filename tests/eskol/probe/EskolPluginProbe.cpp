@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+extern "C" __attribute__((visibility("default"))) void StartStudy(long long a, long long b);
+
 extern "C" __attribute__((visibility("default"))) void StartStudy(long long a, long long b)
 {
     const char *path = std::getenv("ESKOL_PLUGIN_PROBE_FILE");
