@@ -772,7 +772,7 @@ void TestWoodConnections::missingFastenerDataInTheLanguage()
 
 // The distribution of a good definition, 2 by 2 at 100 mm about the joint, with one value
 // given the text.
-QByteArray distributionWith(const QString &name, const QByteArray &text)
+static QByteArray distributionWith(const QString &name, const QByteArray &text)
 {
     QByteArray group = "<P_OrganDistribution><p1_Distrib_Mode>T_CENTER</p1_Distrib_Mode>";
     const QList<QPair<QString, QByteArray>> values{{QStringLiteral("p1_Center_X"), "0"},   {QStringLiteral("p1_Center_Z"), "0"},
