@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <memory>
@@ -48,8 +47,8 @@ bool heightenWrappedLabels(QWidget *window)
 {
     bool grown = false;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        // A label of a page not shown has not been laid out yet.
         const int shown = label->height();
+        // A label of a page not shown has not been laid out yet.
         if (!label->isVisible() || !growToWrappedText(label))
             continue;
         heightenFixedParents(label, window, label->minimumHeight() - shown);
