@@ -322,7 +322,8 @@ void TestWindowsFit::dialogs_data()
     addRows(windows);
 }
 
-// Each dialog opened once, as its caller opens it.
+// Each dialog opened once, as its caller opens it. The table opens 194 windows; under the
+// sanitizers it takes about a minute.
 void TestWindowsFit::dialogs()
 {
     QFETCH(QString, window);
@@ -349,8 +350,8 @@ void TestWindowsFit::dialogs()
         // frame on the left half of the screen.
         dialog->setWindowState(Qt::WindowNoState);
         QCoreApplication::processEvents();
-        const QSize half(screen.width() / 2, screen.height());
-        dialog->setGeometry(QRect(screen.topLeft(), half.grownBy(-windowFrame)).translated(windowFrame.left(), windowFrame.top()) );
+        const QRect half(screen.topLeft(), QSize(screen.width() / 2, screen.height()));
+        dialog->setGeometry(half.marginsRemoved(windowFrame));
         QCoreApplication::processEvents();
     }
     placeAsWindowManager(dialog, screen);
