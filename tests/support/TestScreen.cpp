@@ -1,6 +1,6 @@
 #include "support/TestScreen.h"
 
-#include "foundation/widgets/ScreenRoom.h"
+#include "foundation/widgets/ScreenSeam.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -14,13 +14,13 @@ QRect testArea;
 TestScreen::TestScreen(const QRect &availableArea)
 {
     testArea = availableArea;
-    overrideScreenArea(availableArea);
+    ScreenSeam::setAvailableGeometry(availableArea);
 }
 
 TestScreen::~TestScreen()
 {
     testArea = QRect();
-    overrideScreenArea(QRect());
+    ScreenSeam::setAvailableGeometry(QRect());
 }
 
 QRect TestScreen::availableArea(const QWidget *window)

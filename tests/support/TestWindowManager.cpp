@@ -1,18 +1,18 @@
 #include "support/TestWindowManager.h"
 
-#include "foundation/widgets/ScreenRoom.h"
+#include "foundation/widgets/ScreenSeam.h"
 
 #include <QRect>
 #include <QWidget>
 
 TestWindowManager::TestWindowManager(const QMargins &frame) : m_frame(frame)
 {
-    overrideWindowFrame(frame);
+    ScreenSeam::setWindowFrame(frame);
 }
 
 TestWindowManager::~TestWindowManager()
 {
-    clearWindowFrameOverride();
+    ScreenSeam::clearWindowFrame();
 }
 
 QRect TestWindowManager::frameOf(const QWidget *window) const

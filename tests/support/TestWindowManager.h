@@ -5,8 +5,8 @@
 class QRect;
 class QWidget;
 
-// A window manager for the tests on the offscreen platform, which has none: it puts this frame
-// around every window once the window is shown, and none is known before, as a real one does.
+// A window manager for the tests on the offscreen platform, which has none: every window has this
+// frame around its client area while the object lives.
 class TestWindowManager
 {
 public:

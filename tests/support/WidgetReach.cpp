@@ -2,17 +2,30 @@
 
 #include "support/TestScreen.h"
 
-#include "foundation/widgets/TextRoom.h"
+#include "foundation/widgets/ScreenSeam.h"
+
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegion>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -21,19 +34,95 @@ QString rectText(const QRect &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The text as drawn: without the mnemonic marks.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The size a rich text takes in the font, at most `width` wide where it wraps.
+QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    if (wraps)
+        document.setTextWidth(width);
+    // Rounded as the label rounds the size it lays its text out in.
+    return QSize(qRound(document.idealWidth()), qRound(document.size().height()));
+}
+
+// The texts a spin box writes at its ends, in its locale, without group separators.
+QStringList endTexts(const QAbstractSpinBox *box)
+{
+    const QLocale locale = box->locale();
+    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
+    QStringList texts;
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        for (const int value : {whole->minimum(), whole->maximum()})
+            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
+    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
+        for (const double value : {real->minimum(), real->maximum()})
+            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
+    }
+    return texts;
+}
+
+// The cursor's left edge in the field at the text's position, as the field draws it.
+int drawnCursorAt(QLineEdit *field, int position)
+{
+    field->setCursorPosition(position);
+    QPixmap canvas(field->size());
+    field->render(&canvas);
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+bool isShownText(const QWidget *widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+// The scroll area whose view holds the widget, the nearest one.
+QScrollArea *scrollAreaHolding(const QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(parent)) {
+            if (area->widget() && area->widget()->isAncestorOf(widget))
+                return area;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString cutOff(const QWidget *widget)
 {
     if (!widget->isVisible())
-        return widget->objectName() + QStringLiteral(" is not shown");
+        return nameOf(widget) + QStringLiteral(" is not shown");
     const QRect inWindow(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
     if (!widget->window()->rect().contains(inWindow))
-        return widget->objectName() + QStringLiteral(" at ") + rectText(inWindow) + QStringLiteral(" lies outside its window ")
+        return nameOf(widget) + QStringLiteral(" at ") + rectText(inWindow) + QStringLiteral(" lies outside its window ")
             + rectText(widget->window()->rect());
-    const QRect seen = widget->visibleRegion().boundingRect();
-    if (widget->visibleRegion() != QRegion(widget->rect()))
-        return widget->objectName() + QStringLiteral(" shows only ") + rectText(seen) + QStringLiteral(" of ")
+    // Each parent shows only what lies within its own rectangle.
+    QRect seen = widget->rect();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    if (seen != widget->rect())
+        return nameOf(widget) + QStringLiteral(" shows only ") + rectText(seen) + QStringLiteral(" of ")
             + rectText(widget->rect());
     return QString();
 }
@@ -41,8 +130,7 @@ QString cutOff(const QWidget *widget)
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea)
 {
     if (scrollArea && scrollArea->widget() && scrollArea->widget()->isAncestorOf(widget)) {
-        // The whole widget (a field's own idea of its focus is its text cursor only), its top
-        // left corner first where it is larger than the view.
+        // The whole widget, its top left corner first where it is larger than the view.
         const QRect placed(widget->mapTo(scrollArea->widget(), QPoint(0, 0)), widget->size());
         scrollArea->ensureVisible(placed.right() + 1, placed.bottom() + 1, 0, 0);
         scrollArea->ensureVisible(placed.left(), placed.top(), 0, 0);
@@ -52,46 +140,109 @@ QString unreachable(const QWidget *widget, QScrollArea *scrollArea)
 
 QString textCut(const QLabel *label)
 {
-    if (label->wordWrap()) {
-        const int needed = label->heightForWidth(label->width());
-        if (label->height() < needed)
-            return label->objectName() + QStringLiteral(" is %1 px high, its text needs %2").arg(label->height()).arg(needed);
+    const QString text = label->text();
+    if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
         return QString();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    QSize needed;
+    if (rich) {
+        needed = richTextSize(text, label->font(), room.width(), label->wordWrap());
+    } else {
+        const QFontMetrics metrics(label->font());
+        const int flags = Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect bounds(0, 0, label->wordWrap() ? room.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        needed = metrics.boundingRect(bounds, flags, text).size();
     }
-    const int needed = label->sizeHint().width();
-    if (label->width() < needed)
-        return label->objectName() + QStringLiteral(" is %1 px wide, its text needs %2").arg(label->width()).arg(needed);
+    if (needed.width() > room.width() || needed.height() > room.height())
+        return QStringLiteral("%1 shows its text \"%2\" in %3x%4, which needs %5x%6")
+            .arg(nameOf(label), text.left(60)).arg(room.width()).arg(room.height())
+            .arg(needed.width()).arg(needed.height());
     return QString();
 }
 
-QString textCut(const QPushButton *button)
+QString textCut(const QAbstractButton *button)
 {
+    const QString text = shownText(button->text());
+    if (text.isEmpty())
+        return QString();
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    // An icon's picture is drawn four pixels before the text.
-    const int picture = button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width() + 4;
-    const int needed = picture + button->fontMetrics().horizontalAdvance(button->text());
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int picture = 0;
+    if (qobject_cast<const QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else if (!button->icon().isNull()) {
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        picture = button->icon().actualSize(button->iconSize()).width();
+    }
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int needed = picture + QFontMetrics(button->font()).horizontalAdvance(text);
     if (needed > room)
         return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
-            .arg(button->objectName()).arg(room).arg(button->text()).arg(needed);
+            .arg(nameOf(button)).arg(room).arg(text).arg(needed);
     return QString();
 }
 
-QString textCut(const QAbstractSpinBox *box)
+QString textCut(QAbstractSpinBox *box)
 {
-    const QStringList texts = longestTexts(box);
-    const QLineEdit *field = box->findChild<QLineEdit *>();
+    auto *field = box->findChild<QLineEdit *>();
     if (!field)
-        return box->objectName() + QStringLiteral(" has no field");
-    // A line edit keeps two pixels beside its text on either side.
-    const int room = field->contentsRect().width() - 4;
-    for (const QString &text : texts) {
-        const int needed = field->fontMetrics().horizontalAdvance(text);
+        return nameOf(box) + QStringLiteral(" has no field");
+    const QString kept = field->text();
+    const int keptCursor = field->cursorPosition();
+    QString fault;
+    {
+        const QSignalBlocker blockBox(box);
+        const QSignalBlocker blockField(field);
+        const QFontMetrics metrics(field->font());
+        for (const QString &text : endTexts(box)) {
+            field->setText(text);
+            const int start = drawnCursorAt(field, 0);
+            const int end = drawnCursorAt(field, text.size());
+            const int needed = metrics.horizontalAdvance(text);
+            if (end - start < needed) {
+                fault = QStringLiteral("%1 shows %2 px of \"%3\", which needs %4")
+                            .arg(nameOf(box)).arg(end - start).arg(text).arg(needed);
+                break;
+            }
+        }
+        field->setText(kept);
+        field->setCursorPosition(keptCursor);
+    }
+    return fault;
+}
+
+QString textCut(const QTabBar *bar)
+{
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        if (!bar->isTabVisible(tab))
+            continue;
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = bar->tabRect(tab);
+        option.text = bar->tabText(tab);
+        option.shape = bar->shape();
+        option.icon = bar->tabIcon(tab);
+        option.iconSize = bar->iconSize();
+        option.documentMode = bar->documentMode();
+        if (!bar->rect().contains(option.rect))
+            return QStringLiteral("the tab \"%1\" of %2 at %3 lies outside the bar %4")
+                .arg(option.text, nameOf(bar), rectText(option.rect), rectText(bar->rect()));
+        const QString text = shownText(option.text);
+        if (text.isEmpty())
+            continue;
+        const int room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width();
+        const int needed = QFontMetrics(bar->font()).horizontalAdvance(text);
         if (needed > room)
-            return QStringLiteral("%1 leaves %2 px to \"%3\", which needs %4")
-                .arg(box->objectName()).arg(room).arg(text).arg(needed);
+            return QStringLiteral("the tab \"%1\" of %2 leaves %3 px to its text, which needs %4")
+                .arg(text, nameOf(bar)).arg(room).arg(needed);
     }
     return QString();
 }
@@ -99,8 +250,56 @@ QString textCut(const QAbstractSpinBox *box)
 QString offScreen(const QWidget *window)
 {
     const QRect area = TestScreen::availableArea(window);
-    if (!area.contains(window->frameGeometry()))
-        return window->objectName() + QStringLiteral(" at ") + rectText(window->frameGeometry())
-            + QStringLiteral(" leaves the screen's area ") + rectText(area);
+    const QRect frame = ScreenSeam::frameGeometry(window);
+    if (!area.contains(frame))
+        return nameOf(window) + QStringLiteral(" at ") + rectText(frame) + QStringLiteral(" leaves the screen's area ")
+            + rectText(area);
     return QString();
+}
+
+QStringList textsCut(QWidget *window)
+{
+    QStringList faults;
+    const auto note = [&faults](const QString &fault) {
+        if (!fault.isEmpty())
+            faults << fault;
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!isShownText(label) || label->text().isEmpty())
+            continue;
+        note(textCut(label));
+        note(unreachable(label, scrollAreaHolding(label)));
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (isShownText(button))
+            note(textCut(button));
+    }
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (isShownText(box))
+            note(textCut(box));
+    }
+    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+        if (isShownText(bar))
+            note(textCut(bar));
+    }
+    return faults;
+}
+
+QStringList buttonsOutOfReach(QWidget *window)
+{
+    QStringList faults;
+    QList<QWidget *> controls;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        controls << button;
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>())
+        controls << box;
+    for (QWidget *control : controls) {
+        // The buttons of a tab bar or a scroll bar are the bar's own business.
+        if (!control->isVisible() || qobject_cast<QTabBar *>(control->parentWidget()))
+            continue;
+        const QString fault = unreachable(control, scrollAreaHolding(control));
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
 }

@@ -1,27 +1,39 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QAbstractButton;
 class QAbstractSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTabBar;
 class QWidget;
 
-// What a user can see of a shown widget. Each answer is empty when all is well and otherwise
-// names the widget and says what is wrong, so that it reads as the failure message.
+// What a user can see of a shown widget, measured as it is drawn: each text in the widget's own
+// font against the room its style leaves for it. Each answer is empty when all is well and
+// otherwise names the widget and says what is wrong, so that it reads as the failure message.
 
 // The widget is drawn whole: no parent cuts any of it off, and it lies within its window.
 QString cutOff(const QWidget *widget);
 // As cutOff, after the scroll area (when there is one) has scrolled the widget into view.
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
-// The label's whole text fits its size: a wrapped text has the height it needs at the label's
-// width, a text on one line the width it needs.
+// The label's whole text fits its contents rectangle: wrapped at its width where it wraps.
 QString textCut(const QLabel *label);
-// The button's text, after its icon's picture, fits the room its style sheet's padding and border
-// leave, in its font.
-QString textCut(const QPushButton *button);
-// The spin box's longest text (its minimum or maximum with prefix and suffix) fits its field.
-QString textCut(const QAbstractSpinBox *box);
+// The button's text (a push button's after its icon) fits the contents rectangle its style
+// leaves, in its font.
+QString textCut(const QAbstractButton *button);
+// The spin box's longest text (its minimum or maximum with prefix and suffix) shows whole in its
+// field: typed in, the field does not scroll to show its end.
+QString textCut(QAbstractSpinBox *box);
+// Every tab's text fits the text area of its tab, and every tab lies within the bar.
+QString textCut(const QTabBar *bar);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);
+
+// Every text of the window's shown labels, buttons, spin boxes and tab bars that is not whole.
+QStringList textsCut(QWidget *window);
+// Every shown button and spin box of the window that the user cannot see whole, scrolled into
+// view where a scroll area holds it.
+QStringList buttonsOutOfReach(QWidget *window);

@@ -430,8 +430,9 @@ private slots:
         QCOMPARE(tabs->tabText(3), QStringLiteral("Eurocode"));
         QCOMPARE(f.shown("pbSaveAsDefault"), supported);
         QVERIFY(f.checked("cbLoadSnowExc"));
-        const int width = f.child("w1_Corp")->width() / (supported ? 6 : 4) - 2;
-        QVERIFY2(tabs->styleSheet().contains(QStringLiteral("width: %1px;").arg(width)), qPrintable(tabs->styleSheet()));
+        // The tabs share the body's width once the dialog has settled at its fitted size.
+        const auto width = [&f, supported] { return f.child("w1_Corp")->width() / (supported ? 6 : 4) - 2; };
+        QTRY_VERIFY2(tabs->styleSheet().contains(QStringLiteral("width: %1px;").arg(width())), qPrintable(tabs->styleSheet()));
         // The box of a disabled tab cannot be clicked.
         f.click("cbLoadSnowExc");
         f.click("pbSave");

@@ -1,8 +1,11 @@
 #include "foundation/widgets/TextRoom.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -19,6 +22,26 @@ void widenTo(QWidget *widget, int needed)
         widget->setMinimumWidth(needed);
     if (widget->maximumWidth() < needed)
         widget->setMaximumWidth(needed);
+}
+
+// Only where the form caps the width: a layout gives the rest their size hints by itself.
+void widenCappedTo(QWidget *widget, int needed)
+{
+    if (widget->maximumWidth() < needed)
+        widenTo(widget, needed);
+}
+
+// A check box or radio button as wide as its indicator and its text, where its style draws the text.
+void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
+{
+    if (button->text().isEmpty())
+        return;
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int around = option.rect.width() - button->style()->subElementRect(label, &option, button).width();
+    widenTo(button, around + button->fontMetrics().horizontalAdvance(button->text()));
 }
 
 } // namespace
@@ -53,6 +76,34 @@ void growToText(QAbstractSpinBox *box)
     for (const QString &longest : longestTexts(box))
         text = qMax(text, box->fontMetrics().horizontalAdvance(longest));
     widenTo(box, option.rect.width() - field.width() + kFieldMargins + text);
+}
+
+void growToText(QCheckBox *box)
+{
+    widenToLabel(box, QStyle::SE_CheckBoxContents);
+}
+
+void growToText(QRadioButton *button)
+{
+    widenToLabel(button, QStyle::SE_RadioButtonContents);
+}
+
+void growToText(QLabel *label)
+{
+    if (!label->wordWrap() && !label->text().isEmpty())
+        widenCappedTo(label, label->sizeHint().width());
+}
+
+bool growToWrappedText(QLabel *label)
+{
+    if (!label->wordWrap() || label->text().isEmpty())
+        return false;
+    const int needed = label->heightForWidth(label->width());
+    if (label->height() >= needed)
+        return false;
+    label->setMaximumHeight(qMax(label->maximumHeight(), needed));
+    label->setMinimumHeight(needed);
+    return true;
 }
 
 QStringList longestTexts(const QAbstractSpinBox *box)

@@ -10,7 +10,6 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/WebAddresses.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
-#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
@@ -81,40 +80,22 @@ void VantrelAbout::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
-    if (!m_fitted) {
-        m_fitted = true;
-        fitTextsToWidth();
-    }
+    levelCaptionsWithTexts();
 }
 
-void VantrelAbout::fitTextsToWidth()
+void VantrelAbout::levelCaptionsWithTexts()
 {
-    // The version texts wrap at the dialog's width, in its fonts; a text that needs more lines
-    // than its row has makes the row, and the dialog, taller (within the screen). The caption on
-    // the left keeps level with its text.
     layout()->activate();
-    const QVector<QPair<QLabel *, QLabel *>> rows = {{nullptr, m_ui->lbfileDescription},
-                                                      {m_ui->lbinfo1, m_ui->lbcopyright},
-                                                      {m_ui->lbinfo2, m_ui->lbsociety}};
-    bool grown = false;
+    const QVector<QPair<QLabel *, QLabel *>> rows = {{m_ui->lbinfo1, m_ui->lbcopyright}, {m_ui->lbinfo2, m_ui->lbsociety}};
     for (const auto &row : rows) {
         const int needed = row.second->heightForWidth(row.second->width());
         if (needed <= row.second->height())
             continue;
-        grown = true;
         for (QLabel *label : {row.first, row.second}) {
-            if (!label)
-                continue;
             label->setMaximumHeight(qMax(label->maximumHeight(), needed));
             label->setMinimumHeight(needed);
         }
     }
-    if (!grown)
-        return;
-    const int forWidth = layout()->totalHeightForWidth(width());
-    const int needed = qMax(forWidth, layout()->totalMinimumSize().height());
-    const int room = screenRoom(this).height();
-    setFixedSize(width(), qMax(height(), room > 0 ? qMin(needed, room) : needed));
 }
 
 void VantrelAbout::scaleToDisplay()

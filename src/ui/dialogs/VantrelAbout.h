@@ -35,10 +35,9 @@ private:
     void scaleToDisplay();
     void showVersionInformation(const QString &dllPath);
     void applyStyleSheets();
-    // Makes the rows of the version texts, and the dialog, as tall as the texts need (first show).
-    void fitTextsToWidth();
+    // The version texts' rows as high as their wrapped texts need, each caption with its text.
+    void levelCaptionsWithTexts();
 
     std::unique_ptr<Ui_VantrelAboutClass> m_ui;
     VLLib_SoftwareManager *m_manager;
-    bool m_fitted = false;
 };

@@ -9,9 +9,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
-#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
-#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
@@ -94,7 +92,7 @@ VantrelConnectParts::VantrelConnectParts(QWidget *parent, const QStringList &par
     m_ui->setupUi(this);
     scaleToDisplay();
     // On a screen too small for the form its tabs scroll above the bottom band.
-    scrollInPlace(m_ui->w1_Main);
+    setScrollingBody(m_ui->w1_Main);
     writeLog(QStringLiteral("NEW (Vantrel Connect Part - IHM)"), this);
     if (const Configuration *configuration = Configuration::instance())
         m_hostFactory = configuration->hostFactory();
@@ -117,13 +115,6 @@ void VantrelConnectParts::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
-    if (!m_fitted) {
-        m_fitted = true;
-        const Ui_VantrelConnectPartsClass &f = *m_ui;
-        for (QPushButton *button : {f.pbAll, f.pbNone, f.pbAll_Part, f.pbNone_Part, f.pbSave, f.pbSaveAsDefault})
-            growToText(button);
-        fitWithinScreenRoom(this, f.w1_Main);
-    }
 }
 
 void VantrelConnectParts::connectSignals()
@@ -452,13 +443,23 @@ void VantrelConnectParts::scaleToDisplay()
         button->setFixedSize(roundedSize(button->minimumSize(), factor));
 }
 
+void VantrelConnectParts::fitted()
+{
+    applyTabWidths();
+}
+
+void VantrelConnectParts::applyTabWidths()
+{
+    m_ui->tabWidget->setStyleSheet(tabWidgetStyleSheet(m_ui->w1_Main->width() / 2 - 2, 0, displayScaleFactor(1.0)));
+}
+
 void VantrelConnectParts::applyStyleSheets()
 {
     const Ui_VantrelConnectPartsClass &f = *m_ui;
     const double scale = displayScaleFactor(1.0);
     setStyleSheet(accentDialogStyleSheet(10) + labelStyleSheet(10) + plainRadioButtonStyleSheet()
                   + checkBoxStyleSheet(10, QStringLiteral("normal")));
-    f.tabWidget->setStyleSheet(tabWidgetStyleSheet(f.w1_Main->width() / 2 - 2, 0, scale));
+    applyTabWidths();
     f.w1_Main->setStyleSheet(widgetBackgroundStyleSheet());
     for (QRadioButton *button : {f.rb_connect_auto, f.rb_connect_with, f.rb_part_connect_auto, f.rb_part_connect_name})
         button->setStyleSheet(plainRadioButtonStyleSheet());

@@ -38,6 +38,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void fitted() override;
 
 private slots:
     void connectButtonOKClick();
@@ -58,6 +59,8 @@ private:
     void saveSettings(bool asDefault);
     void scaleToDisplay();
     void applyStyleSheets();
+    // The tabs share the body's width.
+    void applyTabWidths();
     void connectSignals();
 
     QString stored(const QString &key, const QString &defaultValue) const;
@@ -80,5 +83,4 @@ private:
     QString m_connectorMethod;
     QStringList m_connectorParts;
     // Sized to its texts and to the screen at the first show.
-    bool m_fitted = false;
 };

@@ -9,9 +9,7 @@
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/FileDialogSeam.h"
-#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
-#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "model/MaterialMap.h"
@@ -69,7 +67,7 @@ VantrelParametre::VantrelParametre(QWidget *parent, QString logPath, const Mater
     m_ui->setupUi(this);
     scaleToDisplay();
     // On a screen too small for the form its tabs scroll above the bottom band.
-    scrollInPlace(m_ui->w1_Corp);
+    setScrollingBody(m_ui->w1_Corp);
     writeLog(QStringLiteral("NEW (Vantrel Parametrage - IHM)"), this);
     m_configuration = Configuration::instance();
     m_factory = m_configuration ? m_configuration->hostFactory() : nullptr;
@@ -88,15 +86,6 @@ void VantrelParametre::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
     applyStyleSheets();
-    if (!m_fitted) {
-        m_fitted = true;
-        const Ui_VantrelParameterClass &f = *m_ui;
-        for (QPushButton *button : {f.pbSave, f.pbSaveAsDefault})
-            growToText(button);
-        for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>())
-            growToText(box);
-        fitWithinScreenRoom(this, f.w1_Corp);
-    }
 }
 
 void VantrelParametre::connectSignals()
@@ -448,6 +437,16 @@ void VantrelParametre::scaleToDisplay()
     }
 }
 
+void VantrelParametre::fitted()
+{
+    applyTabWidths();
+}
+
+void VantrelParametre::applyTabWidths()
+{
+    m_ui->tabParam->setStyleSheet(tabWidgetStyleSheet(m_ui->w1_Corp->width() / m_tabCount - 2, 0, displayScaleFactor(1.0)));
+}
+
 void VantrelParametre::applyStyleSheets()
 {
     const Ui_VantrelParameterClass &f = *m_ui;
@@ -457,7 +456,7 @@ void VantrelParametre::applyStyleSheets()
     f.w2_Bottom->setStyleSheet(widgetBackgroundStyleSheet());
     for (QPushButton *button : {f.pbSave, f.pbSaveAsDefault})
         button->setStyleSheet(iconTextButtonStyleSheet(saveImage, saveHoverImage, saveHoverImage, scale));
-    f.tabParam->setStyleSheet(tabWidgetStyleSheet(f.w1_Corp->width() / m_tabCount - 2, 0, scale));
+    applyTabWidths();
     for (QCheckBox *box : findChildren<QCheckBox *>())
         box->setStyleSheet(checkBoxStyleSheet(9, QStringLiteral("normal")));
     for (QSpinBox *box : findChildren<QSpinBox *>())

@@ -33,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void fitted() override;
 
 private slots:
     void parametrageButtonOKClick();
@@ -66,6 +67,8 @@ private:
     void placeBesideParent();
     void scaleToDisplay();
     void applyStyleSheets();
+    // The tabs share the body's width.
+    void applyTabWidths();
 
     // The Materials tab (VantrelParametreMaterials.cpp).
     void loadMaterials();
@@ -82,7 +85,6 @@ private:
     bool m_materialLinksSaved = false;
     bool m_materialsChanged = false;
     // Sized to its texts and to the screen at the first show.
-    bool m_fitted = false;
     QString m_logPath;
     QString m_initFile;
     int m_tabCount = 6;

@@ -16,6 +16,7 @@
 #include "foundation/services/VersionNumber.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
@@ -162,7 +163,7 @@ void VantrelMainWindow::restoreWindowPosition(bool fromSettings)
     } else if (!fits) {
         // Without a parent window the primary screen's available area stands for it.
         const QWidget *host = parentWidget();
-        const QRect area = host ? host->geometry() : (primary ? primary->availableGeometry() : QRect());
+        const QRect area = host ? host->geometry() : ScreenSeam::availableGeometry(primary);
         corner = QPoint(area.left() + area.width() - width() - kRightOffset, area.top() + kTopOffset);
         configuration->setWindowLeft(corner.x());
         configuration->setWindowTop(corner.y());

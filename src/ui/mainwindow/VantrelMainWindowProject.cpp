@@ -20,6 +20,7 @@
 #include "foundation/vocabulary/FileNames.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 #include "ui/UiLogging.h"
@@ -357,9 +358,8 @@ void VantrelMainWindow::nivaloAuthentificationOK(int type)
 {
     if (type == kLoginRequest) {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const QRect available = screen ? screen->availableGeometry() : QRect();
         reportOpener(this, dataProject.get(), configuration ? configuration->language() : QString(),
-                     reportGeometry(available, frameGeometry(), geometry()));
+                     reportGeometry(ScreenSeam::availableGeometry(screen), ScreenSeam::frameGeometry(this), geometry()));
     }
     finishStudy(ui->wr00_l1_Contains1, QString(), QString());
 }

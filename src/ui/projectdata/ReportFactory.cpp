@@ -1,5 +1,6 @@
 #include "ui/projectdata/ReportFactory.h"
 
+#include "foundation/widgets/ScreenSeam.h"
 #include "ui/projectdata/VantrelReport.h"
 
 #include <QGuiApplication>
@@ -31,11 +32,12 @@ void ReportFactory::openReport(QWidget *creator, DataProject *data, const QStrin
 QRect ReportFactory::reportGeometry(const QWidget *creator)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : QRect();
+    QRect area = ScreenSeam::availableGeometry(screen);
     area.setLeft(0);
     area.setTop(0);
-    const int overheadWidth = creator->frameGeometry().width() - creator->width();
-    const int overheadHeight = creator->frameGeometry().height() - creator->height();
+    const QRect frame = ScreenSeam::frameGeometry(creator);
+    const int overheadWidth = frame.width() - creator->width();
+    const int overheadHeight = frame.height() - creator->height();
     return QRect(0, 0, area.width() / 2 - overheadWidth, area.height() - overheadHeight);
 }
 

@@ -5,8 +5,6 @@
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
-#include "foundation/widgets/ScreenRoom.h"
-#include "foundation/widgets/TextRoom.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
@@ -43,7 +41,7 @@ VantrelDataProject::VantrelDataProject(QWidget *parent, DataProject *project, QS
     m_hostDataFirst = !m_project->hasValidLocation() && m_project->hasCompleteIdentity();
     scaleToDisplay();
     // On a screen too small for the form its pages scroll above the bottom band.
-    scrollInPlace(m_ui->w1_Corp);
+    setScrollingBody(m_ui->w1_Corp);
     initCombos();
     connectSignals();
 }
@@ -130,12 +128,6 @@ void VantrelDataProject::showEvent(QShowEvent *event)
     initCombos();
     applyStyleSheets();
     const Ui_VantrelDataProjectClass &f = *m_ui;
-    if (!m_fitted) {
-        m_fitted = true;
-        for (QPushButton *button : {f.pbSave, f.pbDataProjectPrint})
-            growToText(button);
-        fitWithinScreenRoom(this, f.w1_Corp);
-    }
     f.tab2_French->show();
     f.tab2_World->hide();
     f.lbImgFunction_sw->hide();
@@ -157,6 +149,16 @@ void VantrelDataProject::showEvent(QShowEvent *event)
     }
 }
 
+void VantrelDataProject::fitted()
+{
+    applyTabWidths();
+}
+
+void VantrelDataProject::applyTabWidths()
+{
+    m_ui->tabData->setStyleSheet(tabWidgetStyleSheet(m_ui->w1_Corp->width() / 3 - 2, 0, displayScaleFactor(1.0)));
+}
+
 void VantrelDataProject::applyStyleSheets()
 {
     const Ui_VantrelDataProjectClass &f = *m_ui;
@@ -169,7 +171,7 @@ void VantrelDataProject::applyStyleSheets()
         iconTextButtonStyleSheet(QStringLiteral(":/Param/Print_N"), QStringLiteral(":/Param/Print_H"), QString(), s));
     f.pbSave->setStyleSheet(
         iconTextButtonStyleSheet(QStringLiteral(":/Param/Save_N"), QStringLiteral(":/Param/Save_H"), QString(), s));
-    f.tabData->setStyleSheet(tabWidgetStyleSheet(f.w1_Corp->width() / 3 - 2, 0, s));
+    applyTabWidths();
     for (QPushButton *button : {f.pbSylvorDataProject, f.pbSylvorDataProject2}) {
         button->setStyleSheet(
             imageButtonStyleSheet(QStringLiteral(":/Main/LANG_H"), QStringLiteral(":/Main/LANG_N"), QString(), s));

@@ -27,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void fitted() override;
 
 private slots:
     void dataProjectSaveClick();
@@ -51,6 +52,8 @@ private slots:
 private:
     void scaleToDisplay();
     void applyStyleSheets();
+    // The tabs share the body's width.
+    void applyTabWidths();
     void connectSignals();
     void loadFromDataProject();
     void loadIdentity();
@@ -80,5 +83,4 @@ private:
     bool m_parametersModified = false;
     bool m_heightModified = false;
     // Sized to its texts and to the screen at the first show.
-    bool m_fitted = false;
 };

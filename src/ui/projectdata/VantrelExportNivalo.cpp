@@ -8,9 +8,7 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/MenuSeam.h"
-#include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StyleSheets.h"
-#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
 #include "projectdata/DataProject.h"
@@ -21,7 +19,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QScrollArea>
-#include <QStyle>
 
 #include <cmath>
 
@@ -58,8 +55,7 @@ VantrelExportNivalo::VantrelExportNivalo(QWidget *parent, DataProject *project, 
         m_numbers << row.defaultNumber;
     writeLog(QStringLiteral("NEW (Vantrel Export Nivalo Data - IHM)"), this);
     m_ui->setupUi(this);
-    m_formMinimum = minimumSize();
-    m_formMaximum = maximumSize();
+    setScrollingBody(m_ui->saCorpMain);
     if (ISyAPI3DControllerFactory *factory = m_project ? m_project->getHostFactory() : nullptr)
         m_utility = factory->getUtilityController();
     scaleToDisplay();
@@ -77,10 +73,6 @@ void VantrelExportNivalo::showEvent(QShowEvent *event)
     QDialogApi::showEvent(event);
     readInformation();
     applyStyleSheets();
-    if (!m_fitted) {
-        m_fitted = true;
-        fitToScreen();
-    }
 }
 
 QVector<VantrelExportNivalo::RowWidgets> VantrelExportNivalo::rowWidgets() const
@@ -110,6 +102,8 @@ void VantrelExportNivalo::scaleToDisplay()
     if (isWithinTolerance(factor, 1.0, 1e-5))
         return;
     const Ui_VantrelExportNivaloClass &f = *m_ui;
+    // The window at the form's size, which the first show fits to its texts and its screen.
+    setFixedSize(roundedSize(maximumSize(), factor));
     f.lbImgFunction_3->setFixedSize(roundedSize(f.lbImgFunction_3->minimumSize(), factor));
     f.pbOK->setFixedSize(roundedSize(f.pbOK->minimumSize(), factor));
     f.w1_Corp_Left->setFixedWidth(cutPixels(f.w1_Corp_Left->minimumWidth(), factor));
@@ -126,25 +120,6 @@ void VantrelExportNivalo::scaleToDisplay()
         row.edit->setFixedWidth(cutPixels(300, factor));
     }
     applyStyleSheets();
-}
-
-void VantrelExportNivalo::fitToScreen()
-{
-    // The form's sizes at this scale, widened to what its rows need in this language, within the
-    // screen; whatever does not fit is reached through the scroll area.
-    const Ui_VantrelExportNivaloClass &f = *m_ui;
-    growToText(f.pbOK);
-    const double factor = displayScaleFactor(1);
-    const QMargins margins = layout()->contentsMargins();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.saCorpMain);
-    const QSize rows = f.w2_Corp_Main->minimumSizeHint();
-    const QSize contents(margins.left() + f.w1_Corp_Left->minimumWidth() + rows.width() + scrollBar + margins.right(),
-                         margins.top() + rows.height() + f.w3_Bottom->minimumHeight() + margins.bottom());
-    const QSize room = screenRoom(this);
-    const QSize wanted = roundedSize(m_formMaximum, factor).expandedTo(contents);
-    setMinimumSize(roundedSize(m_formMinimum, factor).boundedTo(room));
-    setMaximumSize(wanted.boundedTo(room));
-    resize(maximumSize());
 }
 
 void VantrelExportNivalo::applyStyleSheets()

@@ -48,8 +48,6 @@ private:
     };
 
     void scaleToDisplay();
-    // Sizes the window to its rows at the display's scale, within the screen (first show).
-    void fitToScreen();
     void applyStyleSheets();
     void connectSignals();
     QVector<RowWidgets> rowWidgets() const;
@@ -59,7 +57,4 @@ private:
     QVector<int> m_numbers;
     ISyAPI3DUtilityController *m_utility = nullptr;
     QString m_language;
-    QSize m_formMinimum;
-    QSize m_formMaximum;
-    bool m_fitted = false;
 };

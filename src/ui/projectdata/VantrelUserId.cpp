@@ -57,6 +57,8 @@ VantrelUserId::VantrelUserId(QWidget *parent, VLClient *client)
     m_ui = std::make_unique<Ui_VantrelUserIdClass>();
     m_ui->setupUi(this);
     scaleToDisplay();
+    // On a screen too low for the form its texts and fields scroll above the bottom band.
+    setScrollingBody(m_ui->w2_Corp_Main);
     connect(m_ui->pbOK, &QPushButton::clicked, this, &VantrelUserId::validInformation);
     connect(m_ui->leUsername, &QLineEdit::textChanged, this, &VantrelUserId::changeInformation);
     connect(m_ui->leEmail, &QLineEdit::textChanged, this, &VantrelUserId::changeInformation);
@@ -84,6 +86,8 @@ void VantrelUserId::scaleToDisplay()
         return;
     setFixedSize(minimumSize() * factor);
     m_ui->w2_Bottom->setFixedHeight(static_cast<int>(m_ui->w2_Bottom->minimumHeight() * factor));
+    // The bottom band holds the scaled Save button.
+    m_ui->w3_Bottom->setFixedHeight(static_cast<int>(m_ui->w3_Bottom->minimumHeight() * factor));
     m_ui->pbOK->setFixedSize(m_ui->pbOK->minimumSize() * factor);
 }
 

@@ -1,0 +1,151 @@
+#include "foundation/widgets/DialogFitting.h"
+
+#include "foundation/widgets/ScreenRoom.h"
+#include "foundation/widgets/TextRoom.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+
+#include <memory>
+
+namespace {
+
+void growWidgetsToTexts(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->text().isEmpty())
+            growToText(button);
+    }
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>())
+        growToText(box);
+    for (QCheckBox *box : window->findChildren<QCheckBox *>())
+        growToText(box);
+    for (QRadioButton *button : window->findChildren<QRadioButton *>())
+        growToText(button);
+    for (QLabel *label : window->findChildren<QLabel *>())
+        growToText(label);
+}
+
+// A part of the window whose height the form fixes grows by `pixels` with a text it holds.
+void heightenFixedParents(QWidget *widget, const QWidget *window, int pixels)
+{
+    for (QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (parent->minimumHeight() == parent->maximumHeight())
+            parent->setFixedHeight(parent->height() + pixels);
+    }
+}
+
+// Wrapped labels as high as their texts need at the widths the layout gave them, with the parts
+// of the form that hold them; true when one grew.
+bool heightenWrappedLabels(QWidget *window)
+{
+    bool grown = false;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const int shown = label->height();
+        // A label of a page not shown has not been laid out yet.
+        if (!label->isVisible() || !growToWrappedText(label))
+            continue;
+        heightenFixedParents(label, window, label->minimumHeight() - shown);
+        grown = true;
+    }
+    return grown;
+}
+
+// What the window needs to show its layout whole, at least `size`; where wrapped texts grew, as
+// high as the layout needs them at the window's width.
+QSize layoutNeeds(const QWidget *window, const QSize &size, bool wrappedTextsGrew)
+{
+    const QLayout *layout = window->layout();
+    QSize needed = size.expandedTo(layout->totalMinimumSize());
+    if (wrappedTextsGrew && layout->hasHeightForWidth())
+        needed.setHeight(qMax(needed.height(), layout->totalHeightForWidth(needed.width())));
+    return needed;
+}
+
+// What the body in the scroll area needs beyond the room the window gives it now.
+QSize bodyExtra(QScrollArea *area)
+{
+    QWidget *body = area->widget();
+    const int frame = 2 * area->frameWidth();
+    const QSize given = area->size() - QSize(frame, frame);
+    const QSize needed = body->minimumSizeHint().expandedTo(body->minimumSize());
+    body->setMinimumSize(needed);
+    body->setMaximumSize(body->maximumSize().expandedTo(needed));
+    return (needed - given).expandedTo(QSize(0, 0));
+}
+
+// The window's size within `room`, leaving the body room for the scroll bar that shows where the
+// room lacks in the other direction; the bars show only where they are needed.
+QSize fitWithBars(const QSize &wanted, const QSize &room, QScrollArea *area)
+{
+    QSize fitted = wanted.boundedTo(room);
+    if (!area)
+        return fitted;
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const bool vertical = fitted.height() < wanted.height();
+    const bool horizontal = fitted.width() < wanted.width() + (vertical ? bar : 0);
+    if (vertical)
+        fitted.setWidth(qMin(room.width(), wanted.width() + bar));
+    if (horizontal)
+        fitted.setHeight(qMin(room.height(), wanted.height() + bar));
+    area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(vertical || (horizontal && fitted.height() < wanted.height() + bar)
+                                         ? Qt::ScrollBarAsNeeded
+                                         : Qt::ScrollBarAlwaysOff);
+    return fitted;
+}
+
+void keepWithinScreen(QWidget *window)
+{
+    const QRect client = window->geometry();
+    const QPoint corner = cornerWithin(clientAreaAt(window, client.center()), client.topLeft(), client.size());
+    if (corner != client.topLeft())
+        window->setGeometry(QRect(corner, client.size()));
+}
+
+} // namespace
+
+QScrollArea *scrollInPlace(QWidget *body)
+{
+    QWidget *parent = body ? body->parentWidget() : nullptr;
+    if (!parent || !parent->layout())
+        return nullptr;
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(body->objectName() + QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    const std::unique_ptr<QLayoutItem> replaced(parent->layout()->replaceWidget(body, area));
+    area->setWidget(body);
+    return area;
+}
+
+void fitToTextsAndScreen(QWidget *window, QScrollArea *bodyArea)
+{
+    if (!window->layout())
+        return;
+    growWidgetsToTexts(window);
+    window->layout()->activate();
+    const bool wrappedTextsGrew = heightenWrappedLabels(window);
+    if (wrappedTextsGrew)
+        window->layout()->activate();
+    if (bodyArea && !bodyArea->widget())
+        bodyArea = nullptr;
+    QSize wanted = window->size();
+    if (bodyArea)
+        wanted += bodyExtra(bodyArea);
+    wanted = layoutNeeds(window, wanted, wrappedTextsGrew);
+    const QSize room = screenRoom(window);
+    if (window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        const QSize least = layoutNeeds(window, window->minimumSize(), wrappedTextsGrew);
+        window->setMinimumSize(room.isEmpty() ? least : least.boundedTo(room));
+        return;
+    }
+    window->setFixedSize(room.isEmpty() ? wanted : fitWithBars(wanted, room, bodyArea));
+    keepWithinScreen(window);
+}
