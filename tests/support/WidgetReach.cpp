@@ -62,20 +62,28 @@ QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps
     return QSize(qRound(document.idealWidth()), qRound(document.size().height()));
 }
 
-// The texts a spin box writes at its ends, in its locale, without group separators.
-QStringList endTexts(const QAbstractSpinBox *box)
+// The texts a spin box shows at its ends, as it writes them itself (prefix, suffix and special
+// value text included); its value is put back.
+template <typename Box>
+QStringList shownAtEnds(Box *box)
 {
-    const QLocale locale = box->locale();
-    const auto plain = [&locale](QString text) { return text.remove(locale.groupSeparator()); };
+    const auto kept = box->value();
     QStringList texts;
-    if (const auto *whole = qobject_cast<const QSpinBox *>(box)) {
-        for (const int value : {whole->minimum(), whole->maximum()})
-            texts << whole->prefix() + plain(locale.toString(value)) + whole->suffix();
-    } else if (const auto *real = qobject_cast<const QDoubleSpinBox *>(box)) {
-        for (const double value : {real->minimum(), real->maximum()})
-            texts << real->prefix() + plain(locale.toString(value, 'f', real->decimals())) + real->suffix();
+    for (const auto value : {box->minimum(), box->maximum()}) {
+        box->setValue(value);
+        texts << box->text();
     }
+    box->setValue(kept);
     return texts;
+}
+
+QStringList endTexts(QAbstractSpinBox *box)
+{
+    if (auto *whole = qobject_cast<QSpinBox *>(box))
+        return shownAtEnds(whole);
+    if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
+        return shownAtEnds(real);
+    return {};
 }
 
 // The cursor's left edge in the field at the text's position, as the field draws it.
