@@ -432,19 +432,7 @@ void TestWindowsFit::mainWindow()
     cut.removeDuplicates();
     unreached.removeDuplicates();
     QVERIFY2(unreached.isEmpty(), qPrintable(joined(unreached)));
-    // Two texts of the window's form are known to be cut at 1.0, each by a few pixels.
-    QStringList known;
-    for (const QString &fault : cut) {
-        if ((code == QLatin1String("fr") && fault.startsWith(QLatin1String("wr00_l0_button ")))
-            || (code == QLatin1String("de") && fault.startsWith(QLatin1String("wr1_rb6_FC "))))
-            known << fault;
-    }
-    for (const QString &fault : known)
-        cut.removeAll(fault);
     QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
-    if (qFuzzyCompare(dpi / 96.0, 1.0) && (code == QLatin1String("fr") || code == QLatin1String("de")))
-        QEXPECT_FAIL("", "the French section header and a German truss button are cut at 1.0", Continue);
-    QVERIFY2(known.isEmpty(), qPrintable(joined(known)));
     const QStringList bars = misplacedScrollBars(window, screen, false);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));
 }

@@ -282,9 +282,14 @@ private:
     void scaleFixedSizes(double ratio);
     // The steel groups' openers beside the buttons that start their studies, at the current scale.
     void fitSteelGroupTitles();
-    // The wood connections' rows as wide as their launchers' texts need, at the current scale, in
-    // the current language and with the view buttons shown or not; the wood panel's indent gives
-    // way where the panel is too narrow for them.
+    // The section headers and study rows as wide as their texts need, at the current scale and in
+    // the current language, the wood rows included.
+    void fitSectionsToTexts();
+    // A header wider than its section takes the section with it, and the sections' page the strip
+    // beside the tab widget.
+    void fitSectionHeadersToTexts();
+    // The wood connections' rows as wide as their launchers' texts need, with the view buttons shown
+    // or not; the wood panel's indent gives way where the panel is too narrow for them.
     void fitWoodRowsToTexts();
     // The sections scroll within their tab page, beside the tab bar, when the screen is too low
     // for the panel; the tab widget is as high as its panel.

@@ -21,9 +21,11 @@
 #include <QActionGroup>
 #include <QLayout>
 #include <QLocale>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
+#include <QTabBar>
 
 #include <cmath>
 
@@ -77,6 +79,13 @@ const QRegularExpression &studyRowPattern()
         QStringLiteral("^(widget[0-5]_rb\\d_.*|wr[0-5]_rb\\d_(Chevron|Pannes|Arba|Aretier|Solives|Poteaux|Generique|DF|"
                        "FP|FA|FB|FL|FC|Paroi|Ossature|Verticale|Horizontale|X|Standard|Coques|Directs|Plates|"
                        "Gash_.*|PoutrePoteau_.*|PoutrePoutre_.*|PiedsPoteau_.*)|wr5_pb[456]_.*)$"));
+    return pattern;
+}
+
+// The rows of the first five sections that hold a study's launcher, each named after its launcher.
+const QRegularExpression &launcherRowPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^widget([0-4]_rb\\d_.*)$"));
     return pattern;
 }
 
@@ -148,13 +157,49 @@ void VantrelMainWindow::applyDisplayScale()
             area->setProperty("MaxHeight", area->maximumHeight());
     }
     fitSteelGroupTitles();
-    fitWoodRowsToTexts();
+    fitSectionsToTexts();
 }
 
 void VantrelMainWindow::fitSteelGroupTitles()
 {
     fitOpenerBesideLauncher(ui->wr5_rb4_PoutrePoteau, ui->wr5_pb4_PoutrePoteau);
     fitOpenerBesideLauncher(ui->wr5_rb5_PoutrePoutre, ui->wr5_pb5_PoutrePoutre);
+}
+
+void VantrelMainWindow::fitSectionsToTexts()
+{
+    fitSectionHeadersToTexts();
+    // The study rows of the first five sections, each in its section's column of rows.
+    const QList<QWidget *> rows = findChildren<QWidget *>(launcherRowPattern());
+    for (QWidget *row : rows) {
+        const QString name = QStringLiteral("wr") + launcherRowPattern().match(row->objectName()).captured(1);
+        auto *launcher = findChild<QPushButton *>(name);
+        if (launcher && launcher->parentWidget() == row && row->parentWidget())
+            widenRowTo(row, growLauncherToText(launcher), roomInPanel(row->parentWidget()));
+    }
+    fitWoodRowsToTexts();
+}
+
+void VantrelMainWindow::fitSectionHeadersToTexts()
+{
+    int widest = 0;
+    for (QRadioButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
+                                 ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button}) {
+        QWidget *title = header->parentWidget();
+        QWidget *section = title->parentWidget();
+        const int needed = growLauncherToText(header);
+        if (title->minimumWidth() < needed) {
+            title->setFixedWidth(needed);
+            section->setFixedWidth(qMax(section->minimumWidth(), needed));
+        }
+        widest = qMax(widest, section->minimumWidth());
+    }
+    // The sections' page widens into the strip its panel leaves beside the tab widget, the window
+    // keeps its width.
+    const int page = ui->w1_Main->minimumWidth() - ui->w1_Main->tabBar()->sizeHint().width();
+    const int lack = qMin(widest - page, ui->w1_softwares->minimumWidth() - ui->w1_Main->minimumWidth());
+    if (lack > 0)
+        ui->w1_Main->setFixedWidth(ui->w1_Main->minimumWidth() + lack);
 }
 
 void VantrelMainWindow::fitWoodRowsToTexts()
@@ -258,7 +303,7 @@ void VantrelMainWindow::initPanels()
     updateSectionsAccordion();
     setUiEnabled(true);
     ui->actionProjetEskol->setEnabled(ui->pbProjetEskol->isEnabled());
-    fitWoodRowsToTexts();
+    fitSectionsToTexts();
     // Of the wood connections only the fastener study starts from the window.
     for (QWidget *button : {static_cast<QWidget *>(ui->wr5_rb1_Entailles), static_cast<QWidget *>(ui->wr5_rb3_Plates),
                             static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaEntrait),
@@ -342,7 +387,7 @@ void VantrelMainWindow::changeEvent(QEvent *event)
     } else if (translationChanged) {
         translationChanged = false;
         ui->retranslateUi(this);
-        fitWoodRowsToTexts();
+        fitSectionsToTexts();
         updateDynamicTexts();
         showReadyMessage(QString(), QString());
         showProjectFile(projectData() ? projectData()->getAnalysisProjectFile() : QString(), true);
