@@ -317,6 +317,7 @@ class TestMainWindowTexts : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
 
     void sourceTextsWithoutTranslation_data();
     void sourceTextsWithoutTranslation();
@@ -336,11 +337,31 @@ private slots:
 
     void rendersTranslated_data();
     void rendersTranslated();
+
+private:
+    // One untranslated form for all rows of a test function that only read it.
+    static BuiltForm &sharedForm(std::unique_ptr<BuiltForm> &form);
+
+    std::unique_ptr<BuiltForm> m_sourceTextsForm;
+    std::unique_ptr<BuiltForm> m_iconsForm;
 };
+
+BuiltForm &TestMainWindowTexts::sharedForm(std::unique_ptr<BuiltForm> &form)
+{
+    if (!form)
+        form = std::make_unique<BuiltForm>();
+    return *form;
+}
 
 void TestMainWindowTexts::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainWindowTexts::cleanupTestCase()
+{
+    m_sourceTextsForm.reset();
+    m_iconsForm.reset();
 }
 
 void TestMainWindowTexts::sourceTextsWithoutTranslation_data()
@@ -358,7 +379,7 @@ void TestMainWindowTexts::sourceTextsWithoutTranslation()
     QFETCH(QString, object);
     QFETCH(QString, property);
     QFETCH(QString, text);
-    BuiltForm form;
+    BuiltForm &form = sharedForm(m_sourceTextsForm);
     QCOMPARE(shown(form, object, property), nativeShortcut(property, text));
 }
 
@@ -610,7 +631,7 @@ void TestMainWindowTexts::icons()
 {
     QFETCH(QString, object);
     QFETCH(QStringList, entries);
-    BuiltForm form;
+    BuiltForm &form = sharedForm(m_iconsForm);
     QVERIFY(findObject(form, object));
     const QIcon icon = iconOf(form, object);
     const QVector<IconEntry> expected = parseEntries(entries);
