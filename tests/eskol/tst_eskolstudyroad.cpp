@@ -727,7 +727,7 @@ void TestEskolStudyRoad::wholeRoadThroughTheProgramProcess()
     QVERIFY(sandbox.useProgramProcess(QStringLiteral(VANTREL_BINARY_DIR "/eskol-sim")));
     ComRuntime::setCallTimeout(20000);
     QString error;
-    QVERIFY2(SimSceneLoader::load(QStringLiteral(VANTREL_TEST_DIR "/data/road-scene.json"), sandbox.scene().host(), &error),
+    QVERIFY2(SimSceneLoader::load(QStringLiteral(VANTREL_SOURCE_DIR "/tests/eskol/data/road-scene.json"), sandbox.scene().host(), &error),
              qPrintable(error));
     QCOMPARE(sandbox.hostProject().lengthUnit, QStringLiteral("cm"));
     sandbox.writeProjectFile();

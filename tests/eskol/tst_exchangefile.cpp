@@ -39,7 +39,7 @@
 namespace {
 
 const QString kWriteOption = QStringLiteral("--write-exchange-file");
-const QString kGoldenFile = QStringLiteral(VANTREL_TEST_DIR "/data/two-member-study.eebox6");
+const QString kGoldenFile = QStringLiteral(VANTREL_SOURCE_DIR "/tests/eskol/data/two-member-study.eebox6");
 
 // A host project with its record and a session without the analysis program (none is
 // installed in the sandbox): enough to build, load and write studies.

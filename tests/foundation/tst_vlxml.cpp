@@ -21,7 +21,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-const QString dataDir = QStringLiteral(VANTREL_TEST_DIR "/data/vlxml");
+const QString dataDir = QStringLiteral(VANTREL_SOURCE_DIR "/tests/foundation/data/vlxml");
 
 QByteArray readBytes(const QString &path)
 {

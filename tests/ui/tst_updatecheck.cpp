@@ -166,7 +166,7 @@ void TestUpdateCheck::requestOfTheWindow()
 
     QCOMPARE(u.requests(), QStringList{QStringLiteral("kind=2 mode=1 install=0 options=1,0,0 receiver=1 previous=0 "
                                                       "request=") + requestFilePath()});
-    QByteArray expected = readFileContent(QStringLiteral(VANTREL_TEST_DIR "/data/Update.xml"));
+    QByteArray expected = readFileContent(QStringLiteral(VANTREL_SOURCE_DIR "/tests/ui/data/Update.xml"));
     QVERIFY(!expected.isEmpty());
     expected.replace("@APPLICATION@", (u.f->pluginFolder() + QStringLiteral("Vantrel.so")).toLatin1());
     expected.replace("@ESKOL@", requested.toLatin1());

@@ -500,7 +500,7 @@ private slots:
         if (button == QLatin1String("pbSaveAsDefault")) {
             const QByteArray saved = readFileContent(f.defaultsFile());
             writeFileContent(artifactPath(QStringLiteral("VantrelAUser_saved.xml")), saved);
-            const QByteArray golden = readFileContent(QStringLiteral(VANTREL_TEST_DIR "/data/VantrelAUser_saved.xml"));
+            const QByteArray golden = readFileContent(QStringLiteral(VANTREL_SOURCE_DIR "/tests/ui/data/VantrelAUser_saved.xml"));
             QVERIFY(!golden.isEmpty());
             QCOMPARE(saved, golden);
         } else {
