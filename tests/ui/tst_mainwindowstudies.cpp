@@ -191,6 +191,8 @@ class TestMainWindowStudies : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanupTestCase();
     void studyOfEachButton_data();
     void studyOfEachButton();
     void sectionOfEachSlot_data();
@@ -208,7 +210,42 @@ private slots:
     void openEskolOnARefusedStudy();
     void connexionDialog_data();
     void connexionDialog();
+
+private:
+    // The window of the current test function, built for its first row and kept for the next
+    // ones: for rows that press a button and read what it built, not what a run left behind.
+    StudyFixture &sharedFixture();
+
+    std::unique_ptr<StudyFixture> m_shared;
+    QByteArray m_sharedFunction;
 };
+
+void TestMainWindowStudies::init()
+{
+    if (m_sharedFunction == QTest::currentTestFunction())
+        return;
+    m_shared.reset();
+    m_sharedFunction = QTest::currentTestFunction();
+}
+
+void TestMainWindowStudies::cleanupTestCase()
+{
+    m_shared.reset();
+}
+
+StudyFixture &TestMainWindowStudies::sharedFixture()
+{
+    if (!m_shared)
+        m_shared = std::make_unique<StudyFixture>();
+    // Nothing a former row noted counts for this one.
+    StudyWindow *window = m_shared->studyWindow;
+    window->recorded.reset();
+    window->abortHiddenInRun = false;
+    window->captionInRun = QString();
+    window->runContainer = QString();
+    window->finished.clear();
+    return *m_shared;
+}
 
 void TestMainWindowStudies::studyOfEachButton_data()
 {
@@ -266,7 +303,7 @@ void TestMainWindowStudies::studyOfEachButton_data()
 void TestMainWindowStudies::studyOfEachButton()
 {
     QFETCH(QString, button);
-    StudyFixture f;
+    StudyFixture &f = sharedFixture();
     QVERIFY(f.window->eskolSession());
     // The window keeps the wood gash and plate buttons disabled; enabled, they build their study.
     f.press(button, true);
@@ -310,7 +347,7 @@ void TestMainWindowStudies::sectionOfEachSlot_data()
 void TestMainWindowStudies::sectionOfEachSlot()
 {
     QFETCH(QString, button);
-    StudyFixture f;
+    StudyFixture &f = sharedFixture();
     f.press(button);
     QVERIFY(f.studyWindow->recorded);
     QTEST(f.studyWindow->captionInRun, "caption");
@@ -348,7 +385,7 @@ void TestMainWindowStudies::woodButtonsKeptDisabled_data()
 void TestMainWindowStudies::woodButtonsKeptDisabled()
 {
     QFETCH(QString, button);
-    StudyFixture f;
+    StudyFixture &f = sharedFixture();
     QAbstractButton *widget = f.window->findChild<QAbstractButton *>(button);
     QVERIFY(widget);
     // Whatever the accordion does with the section around it.
@@ -358,7 +395,7 @@ void TestMainWindowStudies::woodButtonsKeptDisabled()
 void TestMainWindowStudies::buttonsThatBuildNothing()
 {
     QFETCH(QString, button);
-    StudyFixture f;
+    StudyFixture &f = sharedFixture();
     const QString caption = f.ui()->lbCalculEnCours->text();
     const QString section = f.lastSection();
     if (button.isEmpty()) {

@@ -32,6 +32,8 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // What the test connection studies were asked to do, in order.
@@ -194,7 +196,9 @@ class TestMainWindowViews : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup() { DisplayDpi::clearOverride(); }
+    void cleanupTestCase();
     void studiesOfTheWorkingCopy_data();
     void studiesOfTheWorkingCopy();
     void shortNames_data();
@@ -226,7 +230,35 @@ private slots:
     void abortedImportKeepsNoStudy();
     void standardRebuildTable_data();
     void standardRebuildTable();
+
+private:
+    // The window of the current test function, built for its first row and kept for the next
+    // ones: for rows that only read it.
+    ViewsFixture &sharedFixture();
+
+    std::unique_ptr<ViewsFixture> m_shared;
+    QByteArray m_sharedFunction;
 };
+
+void TestMainWindowViews::init()
+{
+    if (m_sharedFunction == QTest::currentTestFunction())
+        return;
+    m_shared.reset();
+    m_sharedFunction = QTest::currentTestFunction();
+}
+
+void TestMainWindowViews::cleanupTestCase()
+{
+    m_shared.reset();
+}
+
+ViewsFixture &TestMainWindowViews::sharedFixture()
+{
+    if (!m_shared)
+        m_shared = std::make_unique<ViewsFixture>();
+    return *m_shared;
+}
 
 void TestMainWindowViews::studiesOfTheWorkingCopy_data()
 {
@@ -720,7 +752,7 @@ void TestMainWindowViews::standardRebuildTable()
 {
     QFETCH(QString, typeName);
     QFETCH(int, studyType);
-    ViewsFixture f;
+    ViewsFixture &f = sharedFixture();
     const ConnectionRebuildTable table = ConnectionRebuildTable::standard();
     const ConnectionRebuildTable::Row *row = table.rowForType(typeName);
     QVERIFY(row);
