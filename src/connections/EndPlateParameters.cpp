@@ -27,59 +27,53 @@ QString sideName(const QString &base, bool upperSide)
 // are sizes; the extensions, the reinforcements, the welds, the edge distance, the bolt length
 // and the stiffener thicknesses may be 0 (no such part). A length of one side names the side's
 // field; the column stiffeners only the beam-to-column set reads.
-enum class EndPlateSideOf { None, Upper, Lower };
-
 struct EndPlateLength
 {
     const char *name;
     LengthKind kind;
-    EndPlateSideOf side;
-    double EndPlateSide::*sideField;
-    double EndPlateParameters::*field;
+    double *(*field)(EndPlateParameters &);
     bool columnOnly;
 };
 
-constexpr EndPlateLength endPlateOwnLength(const char *name, LengthKind kind, double EndPlateParameters::*field,
-                                           bool columnOnly = false)
-{
-    return {name, kind, EndPlateSideOf::None, nullptr, field, columnOnly};
-}
-
-constexpr EndPlateLength endPlateSideLength(const char *name, EndPlateSideOf side, double EndPlateSide::*field)
-{
-    return {name, LengthKind::Distance, side, field, nullptr, false};
-}
+// A length of the set itself, or of its upper or lower side.
+#define END_PLATE_OWN_LENGTH(name, kind, member, columnOnly) \
+    EndPlateLength{name, kind, [](EndPlateParameters &set) { return &set.member; }, columnOnly}
+#define END_PLATE_SIDE_LENGTH(name, side, member) \
+    EndPlateLength{name, LengthKind::Distance, [](EndPlateParameters &set) { return &set.side.member; }, false}
 
 const EndPlateLength kEndPlateLengths[] = {
-    endPlateOwnLength("EndPlate_bp", LengthKind::Size, &EndPlateParameters::bp),
-    endPlateOwnLength("EndPlate_tp", LengthKind::Size, &EndPlateParameters::tp),
-    endPlateOwnLength("afb", LengthKind::Distance, &EndPlateParameters::afb),
-    endPlateOwnLength("awb", LengthKind::Distance, &EndPlateParameters::awb),
-    endPlateOwnLength("Bolt_e1", LengthKind::Distance, &EndPlateParameters::boltE1),
-    endPlateOwnLength("LubUser", LengthKind::Distance, &EndPlateParameters::lubUser),
-    endPlateOwnLength("tsb", LengthKind::Distance, &EndPlateParameters::tsb),
-    endPlateOwnLength("tcru", LengthKind::Distance, &EndPlateParameters::tcru, true),
-    endPlateOwnLength("tcrd", LengthKind::Distance, &EndPlateParameters::tcrd, true),
-    endPlateOwnLength("afc", LengthKind::Distance, &EndPlateParameters::afc, true),
-    endPlateSideLength("hpu", EndPlateSideOf::Upper, &EndPlateSide::hp),
-    endPlateSideLength("hpd", EndPlateSideOf::Lower, &EndPlateSide::hp),
-    endPlateSideLength("Lju", EndPlateSideOf::Upper, &EndPlateSide::Lj),
-    endPlateSideLength("Ljd", EndPlateSideOf::Lower, &EndPlateSide::Lj),
-    endPlateSideLength("hju", EndPlateSideOf::Upper, &EndPlateSide::hj),
-    endPlateSideLength("hjd", EndPlateSideOf::Lower, &EndPlateSide::hj),
-    endPlateSideLength("lru", EndPlateSideOf::Upper, &EndPlateSide::lr),
-    endPlateSideLength("lrd", EndPlateSideOf::Lower, &EndPlateSide::lr),
-    endPlateSideLength("lr1u", EndPlateSideOf::Upper, &EndPlateSide::lr1),
-    endPlateSideLength("lr1d", EndPlateSideOf::Lower, &EndPlateSide::lr1),
-    endPlateSideLength("hru", EndPlateSideOf::Upper, &EndPlateSide::hr),
-    endPlateSideLength("hrd", EndPlateSideOf::Lower, &EndPlateSide::hr),
-    endPlateSideLength("hr1u", EndPlateSideOf::Upper, &EndPlateSide::hr1),
-    endPlateSideLength("hr1d", EndPlateSideOf::Lower, &EndPlateSide::hr1),
-    endPlateSideLength("tru", EndPlateSideOf::Upper, &EndPlateSide::tr),
-    endPlateSideLength("trd", EndPlateSideOf::Lower, &EndPlateSide::tr),
-    endPlateSideLength("awru", EndPlateSideOf::Upper, &EndPlateSide::awr),
-    endPlateSideLength("awrd", EndPlateSideOf::Lower, &EndPlateSide::awr),
+    END_PLATE_OWN_LENGTH("EndPlate_bp", LengthKind::Size, bp, false),
+    END_PLATE_OWN_LENGTH("EndPlate_tp", LengthKind::Size, tp, false),
+    END_PLATE_OWN_LENGTH("afb", LengthKind::Distance, afb, false),
+    END_PLATE_OWN_LENGTH("awb", LengthKind::Distance, awb, false),
+    END_PLATE_OWN_LENGTH("Bolt_e1", LengthKind::Distance, boltE1, false),
+    END_PLATE_OWN_LENGTH("LubUser", LengthKind::Distance, lubUser, false),
+    END_PLATE_OWN_LENGTH("tsb", LengthKind::Distance, tsb, false),
+    END_PLATE_OWN_LENGTH("tcru", LengthKind::Distance, tcru, true),
+    END_PLATE_OWN_LENGTH("tcrd", LengthKind::Distance, tcrd, true),
+    END_PLATE_OWN_LENGTH("afc", LengthKind::Distance, afc, true),
+    END_PLATE_SIDE_LENGTH("hpu", upper, hp),
+    END_PLATE_SIDE_LENGTH("hpd", lower, hp),
+    END_PLATE_SIDE_LENGTH("Lju", upper, Lj),
+    END_PLATE_SIDE_LENGTH("Ljd", lower, Lj),
+    END_PLATE_SIDE_LENGTH("hju", upper, hj),
+    END_PLATE_SIDE_LENGTH("hjd", lower, hj),
+    END_PLATE_SIDE_LENGTH("lru", upper, lr),
+    END_PLATE_SIDE_LENGTH("lrd", lower, lr),
+    END_PLATE_SIDE_LENGTH("lr1u", upper, lr1),
+    END_PLATE_SIDE_LENGTH("lr1d", lower, lr1),
+    END_PLATE_SIDE_LENGTH("hru", upper, hr),
+    END_PLATE_SIDE_LENGTH("hrd", lower, hr),
+    END_PLATE_SIDE_LENGTH("hr1u", upper, hr1),
+    END_PLATE_SIDE_LENGTH("hr1d", lower, hr1),
+    END_PLATE_SIDE_LENGTH("tru", upper, tr),
+    END_PLATE_SIDE_LENGTH("trd", lower, tr),
+    END_PLATE_SIDE_LENGTH("awru", upper, awr),
+    END_PLATE_SIDE_LENGTH("awrd", lower, awr),
 };
+
+#undef END_PLATE_OWN_LENGTH
+#undef END_PLATE_SIDE_LENGTH
 
 const EndPlateLength *findEndPlateLength(const QString &name)
 {
@@ -97,9 +91,7 @@ double *EndPlateParameters::lengthField(const QString &name)
     const EndPlateLength *length = findEndPlateLength(name);
     if (!length || (length->columnOnly && !columnStiffeners))
         return nullptr;
-    if (length->side == EndPlateSideOf::None)
-        return &(this->*length->field);
-    return &((length->side == EndPlateSideOf::Upper ? upper : lower).*length->sideField);
+    return length->field(*this);
 }
 
 LengthKind EndPlateParameters::lengthKind(const QString &name)
