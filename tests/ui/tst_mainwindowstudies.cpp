@@ -17,6 +17,7 @@
 #include "projectdata/DataProject.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
+#include "support/PerFunctionFixture.h"
 #include "support/RoadStudy.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
@@ -216,16 +217,12 @@ private:
     // ones: for rows that press a button and read what it built, not what a run left behind.
     StudyFixture &sharedFixture();
 
-    std::unique_ptr<StudyFixture> m_shared;
-    QByteArray m_sharedFunction;
+    PerFunctionFixture<StudyFixture> m_shared;
 };
 
 void TestMainWindowStudies::init()
 {
-    if (m_sharedFunction == QTest::currentTestFunction())
-        return;
-    m_shared.reset();
-    m_sharedFunction = QTest::currentTestFunction();
+    m_shared.keepForCurrentFunction();
 }
 
 void TestMainWindowStudies::cleanupTestCase()
@@ -235,16 +232,14 @@ void TestMainWindowStudies::cleanupTestCase()
 
 StudyFixture &TestMainWindowStudies::sharedFixture()
 {
-    if (!m_shared)
-        m_shared = std::make_unique<StudyFixture>();
     // Nothing a former row noted counts for this one.
-    StudyWindow *window = m_shared->studyWindow;
+    StudyWindow *window = m_shared.get().studyWindow;
     window->recorded.reset();
     window->abortHiddenInRun = false;
     window->captionInRun = QString();
     window->runContainer = QString();
     window->finished.clear();
-    return *m_shared;
+    return m_shared.get();
 }
 
 void TestMainWindowStudies::studyOfEachButton_data()

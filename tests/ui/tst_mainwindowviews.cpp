@@ -15,6 +15,7 @@
 #include "simhost/SimHost.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
+#include "support/PerFunctionFixture.h"
 #include "support/SceneElementBuilder.h"
 #include "ui/mainwindow/ConnectionRebuildTable.h"
 #include "ui/mainwindow/StudyElements.h"
@@ -236,16 +237,12 @@ private:
     // ones: for rows that only read it.
     ViewsFixture &sharedFixture();
 
-    std::unique_ptr<ViewsFixture> m_shared;
-    QByteArray m_sharedFunction;
+    PerFunctionFixture<ViewsFixture> m_shared;
 };
 
 void TestMainWindowViews::init()
 {
-    if (m_sharedFunction == QTest::currentTestFunction())
-        return;
-    m_shared.reset();
-    m_sharedFunction = QTest::currentTestFunction();
+    m_shared.keepForCurrentFunction();
 }
 
 void TestMainWindowViews::cleanupTestCase()
@@ -255,9 +252,7 @@ void TestMainWindowViews::cleanupTestCase()
 
 ViewsFixture &TestMainWindowViews::sharedFixture()
 {
-    if (!m_shared)
-        m_shared = std::make_unique<ViewsFixture>();
-    return *m_shared;
+    return m_shared.get();
 }
 
 void TestMainWindowViews::studiesOfTheWorkingCopy_data()
