@@ -16,6 +16,8 @@ const QString kPropTable = QStringLiteral("PropTable");
 const QString kInternalDimensions = QStringLiteral("InternalDimensions");
 // The section type of a square, which the exchange file gives by its width alone.
 const QString kSquareSectionType = QStringLiteral("1");
+// The section type of a round section, which the exchange file gives by its diameter alone.
+const QString kRoundSectionType = QStringLiteral("2");
 
 QDomElement studyElement(const QDomDocument &exchange)
 {
@@ -85,8 +87,11 @@ QByteArray sectionsFile(const SimEskolStudy &study, const QDomElement &source)
         table.setAttribute(kType, QStringLiteral("Section"));
         table.setAttribute(QStringLiteral("Id"), section.attribute(QStringLiteral("Id")));
         root.appendChild(table);
-        const QString width = valueOf(section, QStringLiteral("b"));
-        const bool square = valueOf(section, QStringLiteral("SectionType")) == kSquareSectionType;
+        const QString sectionType = valueOf(section, QStringLiteral("SectionType"));
+        // A round section's width and height are both its diameter, as a square's are its width.
+        const bool round = sectionType == kRoundSectionType;
+        const QString width = valueOf(section, round ? QStringLiteral("d") : QStringLiteral("b"));
+        const bool square = round || sectionType == kSquareSectionType;
         const QString height = square ? width : valueOf(section, QStringLiteral("h"));
         appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-h"), height, study);
         appendValue(document, table, QStringLiteral("dProp"), QStringLiteral("1-1-b"), width, study);

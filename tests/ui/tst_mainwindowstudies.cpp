@@ -209,6 +209,8 @@ private slots:
     void refusedStudyIsReadAfterTheRun();
     void openEskolOnARefusedStudy_data();
     void openEskolOnARefusedStudy();
+    void roundColumnKeepsItsSection_data();
+    void roundColumnKeepsItsSection();
     void connexionDialog_data();
     void connexionDialog();
 
@@ -546,6 +548,33 @@ void TestMainWindowStudies::openEskolOnARefusedStudy()
     QVERIFY2(shown.contains(told), qPrintable(shown));
     QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("Ongoing study")), qPrintable(shown));
+}
+
+void TestMainWindowStudies::roundColumnKeepsItsSection_data()
+{
+    QTest::addColumn<QString>("kind"); // of the host element
+    QTest::newRow("round post") << "round";
+    QTest::newRow("square post") << "post";
+}
+
+// The user presses "Column" and picks a post 120 mm across, which the program keeps as it was
+// sent: the run ends without a section change to report.
+void TestMainWindowStudies::roundColumnKeepsItsSection()
+{
+    QFETCH(QString, kind);
+    StudyFixture f;
+    f.studyWindow->recordOnly = false;
+    f.scene.element(kind).id(30).name(QStringLiteral("Poteau Rond")).from(0, 1000, 0).to(0, 1000, 3000)
+        .section(120, 120).material(QStringLiteral("C24")).add();
+    f.scene.host().script().pick({30});
+    f.press(QStringLiteral("wr0_rb6_Poteaux"));
+
+    QCOMPARE(f.scene.host().script().pendingPicks(), 0);
+    QCOMPARE(f.window->eskolSession()->studies().size(), 1);
+    const QString shown = f.status();
+    QVERIFY2(shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Section:")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Modification")), qPrintable(shown));
 }
 
 void TestMainWindowStudies::connexionDialog_data()
