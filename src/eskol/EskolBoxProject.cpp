@@ -7,6 +7,7 @@
 #include "foundation/host/HostText.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/Configuration.h"
+#include "foundation/services/FileUtilities.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/services/RegistrySettings.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -82,6 +83,7 @@ EskolBoxProject::EskolBoxProject(ISyAPI3DControllerFactory *hostFactory, QObject
                 SLOT(changeProjectEskolHasChanged(long)), Qt::UniqueConnection);
     }
     m_session = std::make_unique<IIE6BoxMain>(m_logView, m_abortLabel);
+    m_session->setReconnectionHandler([this] { reopenAfterRestart(); });
     openProject();
     reloadLibraries();
     refreshHostElements();
@@ -102,12 +104,50 @@ EskolBoxProject::~EskolBoxProject()
 void EskolBoxProject::openProject()
 {
     const WaitCursor cursor;
+    const long answer = openProjectFile();
+    emit changeProjectEskol(answer);
+}
+
+long EskolBoxProject::openProjectFile()
+{
     const QString file = m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString();
+    m_opening = true;
     const long answer = m_session->openProject(file);
+    m_opening = false;
     m_needsSaveAs = answer == -1;
     m_readOnlyProject = answer == -10;
     m_projectOpened = true;
-    emit changeProjectEskol(answer);
+    const bool opened = answer == 1 || m_needsSaveAs || m_readOnlyProject;
+    if (!fileExists(file))
+        m_projectConnection = newProjectConnection;
+    else
+        m_projectConnection = opened ? m_session->connectionSerial() : noProjectConnection;
+    return answer;
+}
+
+void EskolBoxProject::reopenAfterRestart()
+{
+    const QString file = m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString();
+    // A project not counted as opened is opened by the road itself; a new one has nothing to lose.
+    if (m_opening || !m_projectOpened || !fileExists(file))
+        return;
+    writeLog(QStringLiteral("ESKOL RELANCE - REOUVERTURE DU PROJET : ") + file, this);
+    qCInfo(lcEskol).noquote() << "the program was started again: its project is opened again" << file;
+    // The same project as before: the window is not told of a change.
+    openProjectFile();
+    if (!holdsProject(file)) {
+        m_session->takeBrokenCalls();
+        reportToUser(m_translate->projectNotReopened);
+    } else if (!m_session->takeBrokenCalls().isEmpty()) {
+        reportToUser(m_translate->programRestarted);
+    }
+}
+
+bool EskolBoxProject::holdsProject(const QString &file) const
+{
+    if (m_projectConnection == newProjectConnection)
+        return !fileExists(file);
+    return m_projectConnection == m_session->connectionSerial();
 }
 
 bool EskolBoxProject::reopenProject()
@@ -152,7 +192,20 @@ bool EskolBoxProject::saveProject()
     if (m_needsSaveAs && !askNewProjectName(file))
         return false;
     const WaitCursor cursor;
-    return m_session->saveProject(m_dataProject->getAnalysisProjectFile()) == 1;
+    const QString target = m_dataProject->getAnalysisProjectFile();
+    // A program started again since the project was opened reopens it now, before the check.
+    m_session->ensureConnected(0);
+    if (!holdsProject(target)) {
+        writeLog(QStringLiteral("ESKOL - PROJET NON SAUVEGARDE, ESKOL NE LE DETIENT PAS : ") + target, this);
+        qCWarning(lcEskol).noquote() << "not saved: the program does not hold the project" << target;
+        reportToUser(m_translate->projectNotReopened);
+        return false;
+    }
+    const bool saved = m_session->saveProject(target) == 1;
+    // The file holds the program's project from now on.
+    if (saved && m_projectConnection == newProjectConnection)
+        m_projectConnection = m_session->connectionSerial();
+    return saved;
 }
 
 bool EskolBoxProject::closeSession()
@@ -244,8 +297,11 @@ bool EskolBoxProject::viewStudy(const QString &name)
     if (!m_session)
         return false;
     if (m_session->changeAndShowStudy(name) != 1) {
+        const QString label = studyLabel(name).toHtmlEscaped();
         if (m_session->getStudyInfo(name, QString()) != 1)
-            reportToUser(m_translate->studyNotInProgram.arg(studyLabel(name).toHtmlEscaped()));
+            reportToUser(m_translate->studyNotInProgram.arg(label));
+        else
+            reportToUser(m_translate->studyNotShown.arg(label));
         return false;
     }
     return m_configuration && m_configuration->autoSaveProject() && saveProject();
@@ -267,13 +323,19 @@ QString EskolBoxProject::lastStudyUId() const
     return m_studies.isEmpty() ? QString() : m_studies.constLast()->uId();
 }
 
+EskolBoxStudy *EskolBoxProject::keptStudy(const QString &uId) const
+{
+    for (EskolBoxStudy *study : m_studies) {
+        if (study->uId() == uId)
+            return study;
+    }
+    return nullptr;
+}
+
 QString EskolBoxProject::studyLabel(const QString &uId) const
 {
-    for (const EskolBoxStudy *study : m_studies) {
-        if (study->uId() == uId)
-            return study->label();
-    }
-    return uId;
+    const EskolBoxStudy *study = keptStudy(uId);
+    return study ? study->label() : uId;
 }
 
 EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
@@ -298,8 +360,15 @@ void EskolBoxProject::keepUserReport(const QString &text)
         m_userReports.append(text);
 }
 
+void EskolBoxProject::reportBrokenCalls()
+{
+    if (m_session && !m_session->takeBrokenCalls().isEmpty())
+        reportToUser(m_translate->programStopped);
+}
+
 QStringList EskolBoxProject::takeUserReports()
 {
+    reportBrokenCalls();
     return std::exchange(m_userReports, {});
 }
 

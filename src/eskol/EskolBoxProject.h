@@ -93,8 +93,8 @@ public:
     // Carries a study from the host selection to the analysis program: the study builds its
     // model and takes materials, sections and loads; it is named, written, created, made current
     // and shown; then it reads back what the program computed and tags its host elements. The
-    // session takes the study over: it keeps it once its exchange file is written and deletes
-    // it when the road ends before. The answer is "ABORT" without a session or when the naming
+    // session takes the study over: it keeps it once the program holds it and deletes it
+    // otherwise. The answer is "ABORT" without a session or when the naming
     // was dismissed, the answer of the study's connection read ("REDO_ASS" asks for a second
     // pass), the report of the sections and materials the program changed, or else "".
     QString createStudy(std::unique_ptr<EskolBoxStudy> study, bool show);
@@ -181,8 +181,11 @@ public:
     // Keeps a failure the user must still read when the window's action has ended: the window
     // shows it before its ready hint, where it is not written over. A text is kept once.
     void keepUserReport(const QString &text);
-    // The failures kept since the last call, in the order they were reported; none stay kept.
+    // The failures kept since the last call, in the order they were reported; none stay kept. A
+    // call the program stopped answering is one of them.
     QStringList takeUserReports();
+    // Whether a failure is kept; calls the program stopped answering are told only when the
+    // action ends, as the program may be started again before.
     bool hasUserReports() const { return !m_userReports.isEmpty(); }
 
     // ---- Accessors ---------------------------------------------------------------------
@@ -231,6 +234,8 @@ private:
     void reportToUser(const QString &text);
     // The label of the kept study of that UId; the UId itself when none is kept.
     QString studyLabel(const QString &uId) const;
+    // The kept study of that UId; null when none is kept.
+    EskolBoxStudy *keptStudy(const QString &uId) const;
     void selectInHost(const EskolBoxStudy *study) const;
     QString readBack(EskolBoxStudy *study);
     QString readConnectionProperties(EskolBoxStudy *study);
@@ -240,6 +245,16 @@ private:
                              const QList<EskolBoxStudy *> &studies);
 
     void openProject();
+    // Opens the project file in the program and keeps its answer; answers it.
+    long openProjectFile();
+    // The program was started again: a project the session had opened is opened again before
+    // the call that started it goes on, and the user is told when the program had stopped.
+    void reopenAfterRestart();
+    // Whether the program holds the session's project, so that saving it cannot write another
+    // project over the user's file.
+    bool holdsProject(const QString &file) const;
+    // Tells the user of the calls the program stopped answering.
+    void reportBrokenCalls();
     bool askNewProjectName(const QString &file);
     void refreshFrom(const ISyAPI3DElementIDList *elements);
     bool hasTypeTest(SyElementId element, std::initializer_list<int> tests) const;
@@ -261,6 +276,12 @@ private:
     bool m_projectOpened = true;
     bool m_readOnlyProject = false;
     bool m_needsSaveAs = false;
+    // The connection to the program in which it opened the session's project; or a new project
+    // (no file when it was opened, whatever the program holds is it until its first save); or
+    // none when the program did not open it.
+    enum : int { newProjectConnection = -1, noProjectConnection = -2 };
+    int m_projectConnection = noProjectConnection;
+    bool m_opening = false;
     bool m_creationStarted = false;
     bool m_creationCancelled = false;
     QString m_createdStudyName;

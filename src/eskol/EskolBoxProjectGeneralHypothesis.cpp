@@ -100,7 +100,8 @@ void EskolBoxProject::pushGeneralHypothesis()
     }
     if (m_logView)
         showStatusMessage(kept, m_logView, StatusInformation);
-    if (*answer != 1) {
+    // A push the program stopped answering is told as the program's stop, not as a refusal.
+    if (*answer != 1 && !m_session->hasBrokenCalls()) {
         writeLog(QStringLiteral("ETUDE - HYPOTHESES GENERALES REFUSEES PAR ESKOL : ") + QString::number(*answer), this);
         qCWarning(lcEskol) << "the program refused the general hypotheses:" << *answer;
         reportToUser(m_translate->generalInformationRefused);

@@ -180,23 +180,16 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
 
     selectInHost(study.get());
     showRoadStatus(m_translate->deletingUpdatingProject);
-    EskolBoxStudy *kept = keepStudy(std::move(study));
-    const QString uId = kept->uId();
+    const QString uId = study->uId();
     if (m_configuration && m_configuration->autoScene()) {
         showRoadStatus(m_translate->creatingExportScene);
         if (!uId.isEmpty())
-            kept->updateHostModel();
+            study->updateHostModel();
     }
     // The old study goes before the new one is created under its name.
     const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
-    const long created = m_session->createAndShowStudy(kept->typeName(), file, uId, show, naming,
-                                                       kept->steelProfileUnknown(), brokenFibres, unconnected);
-    if (created == 1) {
-        m_createdStudyName = uId;
-        m_createdStudyLabel = kept->label();
-    }
-    if (created == 1 && m_configuration && m_configuration->autoSaveProject())
-        saveProject();
+    const long created = m_session->createAndShowStudy(study->typeName(), file, uId, show, naming,
+                                                       study->steelProfileUnknown(), brokenFibres, unconnected);
     const Refusal refusal = created == 1 ? Refusal::None : checkRefusal(uId, removed);
     // A replacement the program refused leaves the file as the only copy of what was sent.
     if (refusal != Refusal::OldStudyRemoved && m_configuration && !m_configuration->autoSaveStudy()) {
@@ -204,7 +197,22 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         QFile::remove(file);
     }
     reportRefusal(refusal);
-    return created == 1 ? readBack(kept) : QString();
+    // Only a study the program holds is kept: a refused one stays with the caller, and the
+    // study a refused replacement removed from the program goes too.
+    if (refusal == Refusal::OldStudyRemoved)
+        discardStudy(keptStudy(uId));
+    if (refusal != Refusal::None)
+        return QString();
+    EskolBoxStudy *kept = keepStudy(std::move(study));
+    m_createdStudyName = uId;
+    m_createdStudyLabel = kept->label();
+    if (created != 1) {
+        reportToUser(m_translate->studyNotShown.arg(kept->label().toHtmlEscaped()));
+        return QString();
+    }
+    if (m_configuration && m_configuration->autoSaveProject())
+        saveProject();
+    return readBack(kept);
 }
 
 EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool removed) const

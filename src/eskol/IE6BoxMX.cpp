@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <utility>
+
 namespace {
 
 const QString kPrefix = QStringLiteral("     ESKOL ");
@@ -116,12 +118,13 @@ long IE6BoxMX::InitESKOL(long mode)
         return 0;
     }
     m_server = std::make_unique<BoxServerProxy>(std::move(channel));
+    ++m_connectionCount;
 
     log(line(QStringLiteral("InitESKOL")));
     long answer = 0;
     const HResult status = m_server->Init(kApplication, mode, &answer);
     if (!ComResult::succeeded(status)) {
-        callFailed(QStringLiteral("InitESKOL"), status);
+        dropFailedConnection(QStringLiteral("InitESKOL"), status);
         reportStartFailure(status);
         return 0;
     }
@@ -149,7 +152,18 @@ long IE6BoxMX::EndESKOL()
     return answer;
 }
 
+QStringList IE6BoxMX::takeBrokenCalls()
+{
+    return std::exchange(m_brokenCalls, {});
+}
+
 long IE6BoxMX::callFailed(const QString &method, HResult status)
+{
+    m_brokenCalls.append(method);
+    return dropFailedConnection(method, status);
+}
+
+long IE6BoxMX::dropFailedConnection(const QString &method, HResult status)
 {
     log(line(method, QStringLiteral("ERROR ") + ComResult::text(status)));
     qCWarning(lcEskol).noquote() << method << "failed" << ComResult::text(status);

@@ -10,6 +10,7 @@
 #include "windows/ComResult.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,6 +44,13 @@ public:
     long callDllExtern(long long a, long long b, const char16_t *folder);
 
     bool isConnected() const { return m_server != nullptr; }
+    // How many connections this client has made.
+    int connectionCount() const { return m_connectionCount; }
+    // The calls whose connection broke (the program stopped answering), in order, since the last
+    // take; a connection that could not be made is not one of them.
+    bool hasBrokenCalls() const { return !m_brokenCalls.isEmpty(); }
+    int brokenCallCount() const { return m_brokenCalls.size(); }
+    QStringList takeBrokenCalls();
 
     // The helper library's file name in its folder.
     static QString pluginLibraryName();
@@ -52,8 +60,10 @@ private:
     // What every call method shares: connect, log the call line, call, log the result.
     template <typename Call>
     long callServer(const QString &method, const QString &callLine, Call &&call, bool alwaysLogResult);
-    // Logs a failed status, drops the connection and answers 0.
+    // Notes the call as broken, logs its failed status, drops the connection and answers 0.
     long callFailed(const QString &method, HResult status);
+    // The same for a session that could not be started: nothing is noted.
+    long dropFailedConnection(const QString &method, HResult status);
     void dropConnection();
     // The "Error in InitESKOL" box, once until a start succeeds again.
     void reportStartFailure(HResult status);
@@ -64,4 +74,6 @@ private:
     // Whether this client holds an initialisation of the component runtime.
     bool m_runtimeInitialised = false;
     bool m_startFailureReported = false;
+    QStringList m_brokenCalls;
+    int m_connectionCount = 0;
 };

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace {
 
 const char16_t *utf16(const QString &text)
@@ -33,7 +35,7 @@ IIE6BoxMain::IIE6BoxMain(QTextEdit *logView, QLabel *statusLabel)
     writeLog(QStringLiteral("new (ESKOL IIE6BoxMain)"), this);
     showStatus(m_translate->loadInProgress, StatusError);
     m_client = std::make_unique<IE6BoxMX>(m_logView);
-    m_client->InitESKOL(0);
+    connectClient(0);
 }
 
 IIE6BoxMain::~IIE6BoxMain()
@@ -57,7 +59,28 @@ void IIE6BoxMain::dropClient()
     if (!m_client)
         return;
     m_client->EndESKOL();
+    deleteClient();
+}
+
+void IIE6BoxMain::deleteClient()
+{
+    m_brokenCalls += m_client->takeBrokenCalls();
+    m_pastConnections += m_client->connectionCount();
     m_client.reset();
+}
+
+int IIE6BoxMain::connectionSerial() const
+{
+    return m_pastConnections + (m_client ? m_client->connectionCount() : 0);
+}
+
+long IIE6BoxMain::connectClient(long mode)
+{
+    const int before = connectionSerial();
+    const long answer = m_client->InitESKOL(mode);
+    if (connectionSerial() != before && before > 0 && m_reconnected)
+        m_reconnected();
+    return answer;
 }
 
 long IIE6BoxMain::ensureConnected(long mode)
@@ -66,7 +89,33 @@ long IIE6BoxMain::ensureConnected(long mode)
         showStatus(m_translate->loadInProgress, StatusError);
         m_client = std::make_unique<IE6BoxMX>(m_logView);
     }
-    return m_client->InitESKOL(mode);
+    return connectClient(mode);
+}
+
+bool IIE6BoxMain::hasBrokenCalls() const
+{
+    return !m_brokenCalls.isEmpty() || (m_client && m_client->hasBrokenCalls());
+}
+
+int IIE6BoxMain::brokenCallCount() const
+{
+    return m_brokenCalls.size() + (m_client ? m_client->brokenCallCount() : 0);
+}
+
+bool IIE6BoxMain::holdsStudy(const QString &name)
+{
+    const int broken = brokenCallCount();
+    if (getStudyInfo(name, QString()) == 1)
+        return true;
+    return brokenCallCount() > broken && getStudyInfo(name, QString()) == 1;
+}
+
+QStringList IIE6BoxMain::takeBrokenCalls()
+{
+    QStringList calls = std::exchange(m_brokenCalls, {});
+    if (m_client)
+        calls += m_client->takeBrokenCalls();
+    return calls;
 }
 
 void IIE6BoxMain::refreshTranslations()
@@ -125,7 +174,7 @@ long IIE6BoxMain::getStudyInfo(const QString &name, const QString &request)
 int IIE6BoxMain::firstFreeStudyIndex(const QString &prefix)
 {
     for (int index = 0; index < maxStudyIndexRounds; ++index) {
-        if (getStudyInfo(prefix + QLatin1Char('_') + QString::number(index), QString()) != 1)
+        if (!holdsStudy(prefix + QLatin1Char('_') + QString::number(index)))
             return index;
     }
     writeLog(QStringLiteral("     ESKOL firstFreeStudyIndex (IIE6BoxMain) - NO FREE INDEX BELOW ")
@@ -172,7 +221,9 @@ long IIE6BoxMain::createAndShowStudy(const QString &type, const QString &file, c
             return answer;
     }
     if (show) {
-        changeCurrentStudy(name);
+        const long selected = changeCurrentStudy(name);
+        if (selected != 1)
+            return selected;
         answer = showStudy(profileUnknown, brokenFibres, unconnected);
     }
     return answer;
@@ -231,6 +282,6 @@ long IIE6BoxMain::endSession()
     if (!m_client)
         return 0;
     const long answer = m_client->EndESKOL();
-    m_client.reset();
+    deleteClient();
     return answer;
 }

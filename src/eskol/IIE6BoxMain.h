@@ -8,6 +8,9 @@
 #include "eskol/IE6BoxMX.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
 
@@ -28,8 +31,16 @@ public:
     IIE6BoxMain(const IIE6BoxMain &) = delete;
     IIE6BoxMain &operator=(const IIE6BoxMain &) = delete;
 
-    // Creates a client when there is none, then connects it (0 when already connected).
+    // Creates a client when there is none, then connects it (0 when already connected). A
+    // connection made after an earlier one (the program was started again) is told to the
+    // handler before the call that needed it goes on.
     long ensureConnected(long mode);
+    // Which connection to the program is the current one: counts every connection made.
+    int connectionSerial() const;
+    void setReconnectionHandler(std::function<void()> handler) { m_reconnected = std::move(handler); }
+    // The calls whose connection broke since the last take (the program stopped answering).
+    bool hasBrokenCalls() const;
+    QStringList takeBrokenCalls();
     void refreshTranslations();
 
     // A file that does not exist ends the session, drops the client and answers 1.
@@ -44,6 +55,8 @@ public:
     // Creates a study from an exchange file; a path holding "@" is sent as a copy in the private
     // temporary folder. The program always receives an absolute path.
     long sendStudyFile(const QString &name, const QString &type, const QString &file);
+    // A study the program does not make current is not shown: the answer is then that of the
+    // change, as for changeAndShowStudy.
     long createAndShowStudy(const QString &type, const QString &file, const QString &name, bool show,
                             int mode, bool profileUnknown, bool brokenFibres, bool unconnected);
     long showStudy(bool profileUnknown, bool brokenFibres, bool unconnected);
@@ -63,9 +76,21 @@ private:
     void showStatus(const QString &text, int kind) const;
     QString ongoingStudyText() const;
     void dropClient();
+    void deleteClient();
+    int brokenCallCount() const;
+    // The existence test of a study; one the program stopped answering is asked again of the
+    // program started again, which then holds the project again.
+    bool holdsStudy(const QString &name);
+    // Connects the client, counting a new connection.
+    long connectClient(long mode);
 
     std::unique_ptr<IE6BoxMX> m_client;
     CTranslate *m_translate = nullptr;
     QTextEdit *m_logView = nullptr;
     QLabel *m_statusLabel = nullptr;
+    // The connections made by clients already deleted.
+    int m_pastConnections = 0;
+    std::function<void()> m_reconnected;
+    // What clients dropped since their calls broke left untold.
+    QStringList m_brokenCalls;
 };

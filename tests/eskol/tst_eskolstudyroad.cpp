@@ -326,12 +326,13 @@ void TestEskolStudyRoad::waysOut_data()
                                         << replaced << texts->caution3DPartsOrBrokenFibres << "";
     QTest::newRow("study file not written") << rafter << false << QList<int>{yes} << true << none << true << "" << false
                                             << QStringList() << replace << "";
-    // The old study is gone: the user is told, and the exchange file stays.
-    QTest::newRow("study refused") << rafter << false << QList<int>{yes} << false << creation << true << "" << true
+    // The old study is gone: the user is told, and the exchange file stays. The session keeps
+    // only what the program holds.
+    QTest::newRow("study refused") << rafter << false << QList<int>{yes} << false << creation << true << "" << false
                                    << QStringList{remove, create + "0 (planned)"} << replace
                                    << texts->studyRemovedNewRefused;
     // The program keeps the old study and refuses the new one under its name.
-    QTest::newRow("old study not removed") << rafter << false << QList<int>{yes} << false << removal << true << "" << true
+    QTest::newRow("old study not removed") << rafter << false << QList<int>{yes} << false << removal << true << "" << false
                                            << QStringList{"RemoveStudy(\"WStrRafter_7_0\") -> 0 (planned)", create + "0"}
                                            << replace << texts->studyNotReplaced;
     QTest::newRow("option off from the start") << rafter << false << QList<int>{yes} << false << none << false << ""

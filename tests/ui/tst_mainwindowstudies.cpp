@@ -2,8 +2,9 @@
 // caption, the remembered section and the Esc hint of each slot, and runs in the analysis
 // program served in process over a rafter of the simulated host: a study kept, one given up
 // (cancelled pick, dismissed naming) and a connection run that asks for two redo passes; what the
-// user reads once a study the program refused has ended, and "Open Eskol" on it; the
-// parts-connection dialog over the selection.
+// user reads once a study the program refused has ended, the studies a refusal leaves listed
+// and "Open Eskol" on them or on a study the program lost, a study the program does not make
+// current, a round column's section; the parts-connection dialog over the selection.
 
 #include "ui_VantrelMainWindow.h"
 
@@ -207,8 +208,11 @@ private slots:
     void redoPasses();
     void refusedStudyIsReadAfterTheRun_data();
     void refusedStudyIsReadAfterTheRun();
-    void openEskolOnARefusedStudy_data();
-    void openEskolOnARefusedStudy();
+    void openEskolOnAStudyTheProgramLost();
+    void refusedStudyIsNotListed_data();
+    void refusedStudyIsNotListed();
+    void studyNotMadeCurrentIsTold_data();
+    void studyNotMadeCurrentIsTold();
     void roundColumnKeepsItsSection_data();
     void roundColumnKeepsItsSection();
     void connexionDialog_data();
@@ -516,38 +520,111 @@ void TestMainWindowStudies::refusedStudyIsReadAfterTheRun()
     QVERIFY2(!shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
 }
 
-void TestMainWindowStudies::openEskolOnARefusedStudy_data()
+// The program no longer holds the rafter's study the session created (the user removed it in
+// the program); "Open Eskol" then targets that study: the user is told it is not in the
+// project, and the program is not shown.
+void TestMainWindowStudies::openEskolOnAStudyTheProgramLost()
 {
-    QTest::addColumn<bool>("existing");
-    QTest::newRow("new study refused") << false;
-    QTest::newRow("replacement refused, old study removed") << true;
-}
-
-// The program refused the rafter's study, so it holds none of that name; "Open Eskol" then
-// targets that study: the user is told it is not in the project, and the program is not shown.
-void TestMainWindowStudies::openEskolOnARefusedStudy()
-{
-    QFETCH(bool, existing);
-    StudyFixture f(existing ? QStringList{QStringLiteral("WStrRafter_7_0")} : QStringList());
+    StudyFixture f;
     f.studyWindow->recordOnly = false;
     f.pickRafterOnSupports();
-    if (existing)
-        f.boxes.click(QMessageBox::Yes);
-    f.program->faults().set(BoxMethod::CreateStudy, SimEskolFaults::answer(0, 1));
     f.press(QStringLiteral("wr0_rb1_Chevron"));
-    QVERIFY(!f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
-    QVERIFY(!f.program->core().isShown());
+    QVERIFY(f.program->core().project().removeStudy(QStringLiteral("WStrRafter_7_0")));
     QVERIFY(f.ui()->actionOpenEskol->isEnabled());
 
     f.ui()->actionOpenEskol->trigger();
 
-    QVERIFY(!f.program->core().isShown());
     QVERIFY(f.ui()->w1_softwares->isEnabled());
     const QString shown = f.status();
     const QString told = QStringLiteral("The study \"Chevron Sud (7)\" is not in the Eskol project");
     QVERIFY2(shown.contains(told), qPrintable(shown));
     QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("Ongoing study")), qPrintable(shown));
+}
+
+void TestMainWindowStudies::refusedStudyIsNotListed_data()
+{
+    QTest::addColumn<int>("answer"); // to the question whether the first study is to be replaced
+    QTest::addColumn<int>("fault");  // the call the program refuses
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("new study refused") << int(QMessageBox::No) << int(BoxMethod::CreateStudy)
+                                       << QStringList{QStringLiteral("WStrRafter_7_0")};
+    QTest::newRow("replacement refused, old study removed")
+        << int(QMessageBox::Yes) << int(BoxMethod::CreateStudy) << QStringList();
+    QTest::newRow("old study not removed") << int(QMessageBox::Yes) << int(BoxMethod::RemoveStudy)
+                                           << QStringList{QStringLiteral("WStrRafter_7_0")};
+}
+
+// The user makes the rafter's study, then a second one of the same rafter (a new one, or the
+// first replaced), which the program refuses: the session lists only what the program holds,
+// and "Open Eskol" aims at a study the program has, or is not offered.
+void TestMainWindowStudies::refusedStudyIsNotListed()
+{
+    QFETCH(int, answer);
+    QFETCH(int, fault);
+    QFETCH(QStringList, listed);
+    StudyFixture f;
+    f.studyWindow->recordOnly = false;
+    f.pickRafterOnSupports();
+    f.press(QStringLiteral("wr0_rb1_Chevron"));
+    QVERIFY(f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
+    f.scene.host().script().pick({7});
+    f.scene.host().script().pick({20, 21});
+    f.boxes.click(answer);
+    f.program->faults().set(BoxMethod(fault), SimEskolFaults::answer(0, 1));
+    f.press(QStringLiteral("wr0_rb1_Chevron"));
+    QCOMPARE(f.boxes.pending(), 0);
+
+    QStringList kept;
+    for (const EskolBoxStudy *study : f.window->eskolSession()->studies())
+        kept << study->uId();
+    QCOMPARE(kept, listed);
+    QStringList held;
+    for (const SimEskolStudy &study : f.program->core().project().studies())
+        held << study.name;
+    for (const QString &uId : kept)
+        QVERIFY2(held.contains(uId), qPrintable(held.join(QLatin1Char(' '))));
+    QCOMPARE(f.ui()->actionOpenEskol->isEnabled(), !listed.isEmpty());
+    if (listed.isEmpty())
+        return;
+    f.ui()->actionOpenEskol->trigger();
+    QCOMPARE(f.program->core().currentStudy(), listed.last());
+    const QString shown = f.status();
+    QVERIFY2(!shown.contains(QStringLiteral("is not in the Eskol project")), qPrintable(shown));
+    QVERIFY2(shown.contains(kReadyHint), qPrintable(shown));
+}
+
+void TestMainWindowStudies::studyNotMadeCurrentIsTold_data()
+{
+    QTest::addColumn<bool>("openEskol"); // else the program refuses to make the new study current
+    QTest::newRow("Open Eskol") << true;
+    QTest::newRow("new study") << false;
+}
+
+// The program holds the rafter's study but does not make it current: it is not shown, and once
+// the action has ended the user reads that the study was not opened, before the ready hint.
+void TestMainWindowStudies::studyNotMadeCurrentIsTold()
+{
+    QFETCH(bool, openEskol);
+    StudyFixture f;
+    f.studyWindow->recordOnly = false;
+    f.pickRafterOnSupports();
+    if (openEskol)
+        f.press(QStringLiteral("wr0_rb1_Chevron"));
+    f.program->faults().set(BoxMethod::ChangeCurrentStudy, SimEskolFaults::answer(0, 1));
+    if (openEskol)
+        f.ui()->actionOpenEskol->trigger();
+    else
+        f.press(QStringLiteral("wr0_rb1_Chevron"));
+
+    QVERIFY(f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const QString shown = f.status();
+    const QString told = CTranslate::instance()->studyNotShown.arg(QStringLiteral("Chevron Sud (7)"));
+    QVERIFY2(shown.contains(told), qPrintable(shown));
+    QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Ongoing study")), qPrintable(shown));
+    QCOMPARE(f.window->eskolSession()->studies().size(), 1);
 }
 
 void TestMainWindowStudies::roundColumnKeepsItsSection_data()

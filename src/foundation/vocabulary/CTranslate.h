@@ -41,6 +41,14 @@ public:
     const QString studyNotCreated;
     // A study the program does not hold, asked to be shown (%1: the study's label).
     const QString studyNotInProgram;
+    // A study the program holds but did not make current, so did not show (%1: its label).
+    const QString studyNotShown;
+    // The program stopped answering during the action; started again, it opened the project again.
+    const QString programRestarted;
+    // The program stopped answering during the action.
+    const QString programStopped;
+    // The program, started again, does not hold the project: it is not saved over the file.
+    const QString projectNotReopened;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

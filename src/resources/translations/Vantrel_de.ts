@@ -72,6 +72,22 @@
         <translation>Die Studie „%1“ ist nicht im Eskol-Projekt: Eskol hat sie nicht geöffnet.</translation>
     </message>
     <message>
+        <source>The study &quot;%1&quot; is in the Eskol project, but Eskol did not open it.</source>
+        <translation>Die Studie „%1“ ist im Eskol-Projekt, aber Eskol hat sie nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped and was started again:%2 %3your Eskol project was opened again; what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol wurde beendet und neu gestartet:%2 %3Ihr Eskol-Projekt wurde erneut geöffnet; was beim Beenden an Eskol gesendet wurde, ist nicht angekommen.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped:%2 %3what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol wurde beendet:%2 %3was beim Beenden an Eskol gesendet wurde, ist nicht angekommen.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
+        <translation>%1Eskol konnte Ihr Eskol-Projekt nicht erneut öffnen:%2 %3es wurde nicht gespeichert, Ihre Projektdatei bleibt unverändert.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

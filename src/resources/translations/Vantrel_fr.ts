@@ -72,6 +72,22 @@
         <translation>L&apos;étude « %1 » n&apos;est pas dans le projet Eskol : Eskol ne l&apos;a pas ouverte.</translation>
     </message>
     <message>
+        <source>The study &quot;%1&quot; is in the Eskol project, but Eskol did not open it.</source>
+        <translation>L&apos;étude « %1 » est dans le projet Eskol, mais Eskol ne l&apos;a pas ouverte.</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped and was started again:%2 %3your Eskol project was opened again; what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol s&apos;est arrêté et a été relancé :%2 %3votre projet Eskol a été rouvert ; ce qui était envoyé à Eskol au moment de l&apos;arrêt ne lui est pas parvenu.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped:%2 %3what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol s&apos;est arrêté :%2 %3ce qui était envoyé à Eskol au moment de l&apos;arrêt ne lui est pas parvenu.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
+        <translation>%1Eskol n&apos;a pas pu rouvrir votre projet Eskol :%2 %3il n&apos;a pas été enregistré, votre fichier de projet reste tel qu&apos;il était.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Suppression/mise à jour du projet.</translation>
     </message>

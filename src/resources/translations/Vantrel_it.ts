@@ -72,6 +72,22 @@
         <translation>Lo studio «%1» non è nel progetto Eskol: Eskol non lo ha aperto.</translation>
     </message>
     <message>
+        <source>The study &quot;%1&quot; is in the Eskol project, but Eskol did not open it.</source>
+        <translation>Lo studio «%1» è nel progetto Eskol, ma Eskol non l&apos;ha aperto.</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped and was started again:%2 %3your Eskol project was opened again; what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol si è arrestato ed è stato riavviato:%2 %3il progetto Eskol è stato riaperto; ciò che veniva inviato a Eskol al momento dell&apos;arresto non gli è pervenuto.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol stopped:%2 %3what was being sent to Eskol when it stopped did not reach it.%4</source>
+        <translation>%1Eskol si è arrestato:%2 %3ciò che veniva inviato a Eskol al momento dell&apos;arresto non gli è pervenuto.%4</translation>
+    </message>
+    <message>
+        <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
+        <translation>%1Eskol non ha potuto riaprire il progetto Eskol:%2 %3non è stato salvato, il file del progetto resta com&apos;era.%4</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>
