@@ -30,6 +30,7 @@ struct ProcessFixture : MainWindowFixture
 {
     LoopbackHttpServer zoning;
     QString programLog;
+    QString faultFile;
 
     ProcessFixture() : MainWindowFixture(options())
     {
@@ -42,6 +43,8 @@ struct ProcessFixture : MainWindowFixture
         installation.userFolder = sandbox.path(QStringLiteral("EskolUser"));
         installation.version = kProgramVersion;
         installation.logFile = programLog;
+        faultFile = sandbox.path(QStringLiteral("faults.json"));
+        installation.faultFile = faultFile;
         installed = installation.registerProgram();
         ComRuntime::setCallTimeout(20000);
         scene.rafter().id(7).name(QStringLiteral("Chevron")).from(0, 0, 0).to(3000, 0, 0).section(100, 200)
@@ -106,6 +109,8 @@ struct ProcessFixture : MainWindowFixture
         return pid;
     }
     QString status() const { return ui()->lbApiExplain->toPlainText(); }
+    // What the program started from now on answers instead of doing the call.
+    void plan(const QByteArray &json) const { writeFileContent(faultFile, json); }
 
     bool installed = false;
 };
@@ -131,16 +136,23 @@ private slots:
 void TestMainWindowEskolRestart::programKilledBetweenTwoStudies_data()
 {
     QTest::addColumn<int>("second");       // the rafter of the second study
-    QTest::addColumn<QString>("created");    // the study the second one creates
+    QTest::addColumn<QString>("created");  // the study the second one creates
+    QTest::addColumn<bool>("openRefused"); // the program started again refuses to open the project
     // The program holds the first study again: the user replaces it.
-    QTest::newRow("same rafter, replaced") << 7 << QStringLiteral("WStrRafter_7_0");
-    QTest::newRow("another rafter") << 8 << QStringLiteral("WStrRafter_8_0");
+    QTest::newRow("same rafter, replaced") << 7 << QStringLiteral("WStrRafter_7_0") << false;
+    QTest::newRow("another rafter") << 8 << QStringLiteral("WStrRafter_8_0") << false;
+    // What the program then holds is not the user's project: the file is left as it was.
+    QTest::newRow("project not opened again") << 8 << QString() << true;
 }
 
+// The user makes a rafter study, the program is killed, and the user makes the next study: the
+// program started again opens the user's project, so the project file holds every study it held
+// and the new one, under its own name; the user reads once, after the run, what happened.
 void TestMainWindowEskolRestart::programKilledBetweenTwoStudies()
 {
     QFETCH(int, second);
     QFETCH(QString, created);
+    QFETCH(bool, openRefused);
     ProcessFixture f;
     QVERIFY(f.installed);
     f.studyOfRafter(7);
@@ -153,6 +165,8 @@ void TestMainWindowEskolRestart::programKilledBetweenTwoStudies()
     const qint64 first = f.lastProgramPid();
     QVERIFY(first > 0);
     QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    if (openRefused)
+        f.plan("{\"OpenProject\": {\"answer\": 0}}");
     if (second == 7)
         f.boxes.click(QMessageBox::Yes);
     f.studyOfRafter(SyElementId(second));
@@ -162,13 +176,16 @@ void TestMainWindowEskolRestart::programKilledBetweenTwoStudies()
     QCOMPARE(f.scene.host().script().pendingPicks(), 0);
     QVERIFY(f.ui()->w1_softwares->isEnabled());
     QStringList expected = held;
-    if (!expected.contains(created))
+    if (!created.isEmpty() && !expected.contains(created))
         expected << created;
     const QStringList saved = f.savedStudies();
     QCOMPARE(QSet<QString>(saved.begin(), saved.end()), QSet<QString>(expected.begin(), expected.end()));
     QCOMPARE(f.savedName(), projectName);
+    const CTranslate *texts = CTranslate::instance();
     const QString shown = f.status();
-    QCOMPARE(shown.count(plainText(CTranslate::instance()->programRestarted)), 1);
+    QCOMPARE(shown.count(plainText(texts->programRestarted)), openRefused ? 0 : 1);
+    QCOMPARE(shown.count(plainText(texts->projectNotReopened)), openRefused ? 1 : 0);
+    QVERIFY2(!shown.contains(QStringLiteral("Eskol refused")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestMainWindowEskolRestart)
