@@ -3,6 +3,7 @@
 #include "eskol/StudyInfoRequests.h"
 #include "eskolapi/IBoxServer.h"
 #include "eskolsim/SimEskolInstallation.h"
+#include "eskolsim/SimEskolProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/PrivateTempFolder.h"
 #include "support/EskolSessionLog.h"
@@ -131,6 +132,7 @@ private slots:
     void installationFound();
     void mainRoad();
     void killedMidSession();
+    void killedBeforeTheExistenceTest();
     void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
     void plannedFailures_data();
@@ -237,6 +239,40 @@ void TestEskolSimProcess::killedMidSession()
     QVERIFY(program.lastProgramPid() != first);
     QCOMPARE(client.EndESKOL(), 1L);
     QCOMPARE(ComRuntime::initialisationCount(), 0);
+}
+
+// The program is killed with the project open; the existence test that finds it gone is asked
+// again of the program started again, once the owner's handler has opened the project there.
+void TestEskolSimProcess::killedBeforeTheExistenceTest()
+{
+    Installed program;
+    QVERIFY(program.install());
+    SimEskolProject saved;
+    SimEskolStudy rafter;
+    rafter.name = QStringLiteral("WStrRafter_12_0");
+    rafter.type = QStringLiteral("WStrRafter");
+    saved.studies().append(rafter);
+    const QString project = program.sandbox.path(QStringLiteral("house.eskol6"));
+    QVERIFY(saved.save(project));
+    IIE6BoxMain owner(&program.view, &program.label);
+    int reopened = 0;
+    owner.setReconnectionHandler([&] {
+        ++reopened;
+        owner.openProject(project);
+    });
+    QCOMPARE(owner.openProject(project), 1L);
+    QCOMPARE(owner.connectionSerial(), 1);
+    const qint64 first = program.lastProgramPid();
+    QVERIFY(first > 0);
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+
+    QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_12")), 1);
+    QCOMPARE(reopened, 1);
+    QCOMPARE(owner.connectionSerial(), 2);
+    QVERIFY(program.lastProgramPid() != first);
+    QCOMPARE(owner.takeBrokenCalls(), QStringList{QStringLiteral("GetStudyInfo")});
+    QVERIFY(!owner.hasBrokenCalls());
+    QCOMPARE(owner.endSession(), 1L);
 }
 
 // The program crashed a moment ago and the system is still closing what it held: the connection
