@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class EskolBoxStudyConnect : public EskolBoxStudy
 {
@@ -83,6 +84,8 @@ public:
     // The haunch length (m) of the lower or upper side that the program's working copy of the
     // project holds for this study; 0 when it holds none.
     double readHaunch(bool lower) const;
+    // The text of that length as the working copy holds it; none when it holds no haunch length.
+    std::optional<QString> haunchText(bool lower) const;
 
     const JointMember &member1() const { return m_member1; }
     const JointMember &member2() const { return m_member2; }
@@ -152,7 +155,8 @@ protected:
     virtual void acceptDocument() {}
     // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
     // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
-    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const;
+    // A length of the working copy that is no length refuses the document, naming its element.
+    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch);
 
     double m_jointAngle = 0.0;
     double m_spare1 = 0.0;
@@ -176,6 +180,9 @@ protected:
     DocumentValues m_documentValues;
 
 private:
+    // The haunch length (mm) the working copy holds for a side, 0 when it holds none; one that is
+    // no length is kept as the document's refusal (0).
+    double workingCopyHaunch(bool lower);
     // Every element of the model whose connection attribute is the host key.
     QVector<SyElementId> hostParts() const;
     void measureMember(JointMember &member);
