@@ -31,12 +31,20 @@ QString haunchLengthName(bool lower)
     return lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj");
 }
 
-// The text of the child named so (its Name attribute); null when there is none.
+// A value of the document as a code, a name or a number: without the layout around it. An earlier
+// writer indented a value that had a comment or an instruction beside it ("\n   <!--c-->S 355"),
+// and the reader keeps those blanks as text.
+QString storedValue(const XmlElement &value)
+{
+    return withoutXmlBlanks(value.text());
+}
+
+// The value of the child named so (its Name attribute); null when there is none.
 QString namedValue(const XmlElement &table, const QString &name)
 {
     for (XmlElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
         if (value.attribute(xmlName) == name)
-            return value.text();
+            return storedValue(value);
     }
     return QString();
 }
@@ -56,7 +64,7 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
             startDimensions();
             for (XmlElement value = child.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
                 const QString name = value.attribute(xmlName);
-                if (!readDimension(name, value.text()))
+                if (!readDimension(name, storedValue(value)))
                     qCDebug(lcConnections).noquote() << value.tagName() << name << "Not tracked";
             }
         } else if (child.tagName() == xmlPropTable) {
@@ -132,7 +140,7 @@ std::optional<QString> EskolBoxStudyConnect::haunchText(bool lower) const
         const VLXMLNode configuration =
             study.child(QStringLiteral("Data")).child(QStringLiteral("PGData")).child(QStringLiteral("Configuration"));
         const QString type = configuration.child(lower ? QStringLiteral("BStiff_Dn_Type") : QStringLiteral("BStiff_Up_Type")).text();
-        if (type != kHaunch)
+        if (withoutXmlBlanks(type) != kHaunch)
             continue;
         length = configuration.hasChild(name) ? std::optional<QString>(configuration.child(name).text()) : std::nullopt;
     }

@@ -167,6 +167,8 @@ private slots:
     void edgeDesignsStillBuild();
     void halfTurnsRead_data();
     void halfTurnsRead();
+    void earlierStoredEntriesRebuildAsDesigned_data();
+    void earlierStoredEntriesRebuildAsDesigned();
 
 private:
     // The beam-to-column joint built once from the plain design, which the tables redesign.
@@ -777,6 +779,105 @@ void TestEndPlateStudies::halfTurnsRead()
     QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + "<dProp Name=\"B_Angle\">" + angle + "</dProp>"),
                      design));
     QCOMPARE(joint.study->parseConnectionDocument(design, false), read);
+}
+
+void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("entry"); // the stored entry, as the earlier version wrote it
+    QTest::addColumn<QStringList>("names"); // what the rebuilt study sends the program, among others
+    // The earlier writer laid out a value with a comment or an instruction beside it on a line of
+    // its own, indented (a hand edit, or the program's own remark).
+    QTest::newRow("beam to column, comment beside the grade, instruction beside the haunch")
+        << int(BeamColumn)
+        << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                      "<VizarudAveRevir Type=\"SJntBEPC\" Id=\"SJntBEPC_3_5\">\n"
+                      " <InternalDimensions>\n"
+                      "  <dProp Name=\"B_Angle\">0</dProp>\n"
+                      "  <iProp Name=\"Bolt_Nr\">3</iProp>\n"
+                      "  <dProp Name=\"Bolt_p11\">0.09</dProp>\n"
+                      "  <dProp Name=\"Bolt_p12\">0.094</dProp>\n"
+                      "  <dProp Name=\"Bolt_p2\">0.14</dProp>\n"
+                      "  <dProp Name=\"EndPlate_tp\">0.02</dProp>\n"
+                      "  <sProp Name=\"EndPlate_M_UniqueId\">\n"
+                      "   <!--grade-->S 355</sProp>\n"
+                      "  <sProp Name=\"Up_Type\">None</sProp>\n"
+                      "  <sProp Name=\"Dn_Type\">\n"
+                      "   <?p x?>Haunch</sProp>\n"
+                      "  <dProp Name=\"Ljd\">0.5</dProp>\n"
+                      "  <dProp Name=\"hjd\">0.2</dProp>\n"
+                      "  <bProp Name=\"IsLubUser\">\n"
+                      "   <!--set by hand-->True</bProp>\n"
+                      " </InternalDimensions>\n"
+                      " <PropTable Id=\"1\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">IPE</sProp>\n"
+                      "  <sProp Name=\"Name\">\n"
+                      "   <!--beam-->IPE 300</sProp>\n"
+                      " </PropTable>\n"
+                      " <PropTable Id=\"3\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">HEA</sProp>\n"
+                      "  <sProp Name=\"Name\">HE 200 A</sProp>\n"
+                      " </PropTable>\n"
+                      "</VizarudAveRevir>\n")
+        << QStringList{"EndPlate_M_UniqueId=S 355", "Dn_Type=Haunch", "Ljd=0.5", "hjd=0.2", "IsLubUser=True"};
+    QTest::newRow("beam to beam, comments beside the haunch and the bolt class")
+        << int(BeamBeam)
+        << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                      "<VizarudAveRevir Type=\"SJntBEPB\" Id=\"SJntBEPB_5_7\">\n"
+                      " <InternalDimensions>\n"
+                      "  <dProp Name=\"B_Angle\">0</dProp>\n"
+                      "  <iProp Name=\"Bolt_Nr\">3</iProp>\n"
+                      "  <dProp Name=\"Bolt_p11\">0.09</dProp>\n"
+                      "  <dProp Name=\"Bolt_p12\">0.094</dProp>\n"
+                      "  <dProp Name=\"Bolt_p2\">0.14</dProp>\n"
+                      "  <sProp Name=\"Up_Type\">\n"
+                      "   <!--haunch above-->Haunch<!--kept--></sProp>\n"
+                      "  <dProp Name=\"Lju\">0.4</dProp>\n"
+                      "  <dProp Name=\"hju\">0.15</dProp>\n"
+                      "  <sProp Name=\"Dn_Type\">None</sProp>\n"
+                      "  <sProp Name=\"Bolt_Class\">\n"
+                      "   <?check class?>8.8</sProp>\n"
+                      " </InternalDimensions>\n"
+                      " <PropTable Id=\"1\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">IPE</sProp>\n"
+                      "  <sProp Name=\"Name\">IPE 300</sProp>\n"
+                      " </PropTable>\n"
+                      "</VizarudAveRevir>\n")
+        << QStringList{"Up_Type=Haunch", "Lju=0.4", "hju=0.15", "Bolt_Class=8.8"};
+}
+
+// A connection stored by the earlier version, with a comment or an instruction beside some of its
+// values, rebuilds with its own values: the study sends them to the program, its parts are built
+// in the plate's steel with the haunch, and the entry it stores again is the same text.
+void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, names);
+    Joint joint{Kind(kind)};
+    joint.study->setLogView(&joint.sandbox.view());
+    joint.sandbox.scene().host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the haunch's section
+    joint.storeDesign(entry);
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    const QStringList sent = joint.constructionNames();
+    for (const QString &name : names)
+        QVERIFY2(sent.contains(name), qPrintable(name + QStringLiteral(" not in ") + sent.join(QLatin1Char(' '))));
+
+    XmlDocument stored;
+    QVERIFY(parseXml(entry, stored));
+    QCOMPARE(joint.study->applyConnectionDocument(stored, true), QStringLiteral("REDO_ASS"));
+    const SimHost &host = joint.sandbox.scene().host();
+    QCOMPARE(host.project().data.value(joint.study->hostKey() + QStringLiteral("_File")), QString::fromLatin1(entry));
+    const CTranslate *texts = CTranslate::instance();
+    int haunches = 0;
+    for (SyElementId id : joint.parts()) {
+        const SimElement *part = host.element(id);
+        haunches += part->name == texts->reinforcementPart ? 1 : 0;
+        if (part->name == texts->endPlatePart)
+            QCOMPARE(host.materialName(part->material),
+                     kind == BeamColumn ? QStringLiteral("Acier S355") : QStringLiteral("Acier S235"));
+    }
+    QVERIFY(haunches > 0);
 }
 
 QTEST_MAIN(TestEndPlateStudies)
