@@ -7,6 +7,7 @@
 
 #include "connections/DocumentValues.h"
 #include "connections/JointMember.h"
+#include "connections/RefusedParts.h"
 #include "eskol/EskolBoxStudy.h"
 
 #include <QString>
@@ -109,12 +110,14 @@ protected:
     // accepted one is stored in the host and `buildParts` makes its parts there, and the answer
     // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer). The
     // joint members of a built connection carry the study's UId. When the host refused a part
-    // (noteRefusedPart), the user is told which and the answer is empty: nothing is copied.
+    // (keepPart, noteRefusedParts), the user is told which and the answer is empty: nothing is copied.
     QString applyCheckedDocument(XmlDocument &document, bool redo, const std::function<void()> &buildParts);
-    // A part of the design the host did not create while the parts are built (its name, as the
-    // host names the part).
-    void noteRefusedPart(const QString &part);
-    void noteRefusedParts(const QStringList &parts);
+    // While the parts are built: a part the host created goes into `made` (when one is given),
+    // one it did not create (the id 0) is noted as refused, by the name the host shows it under.
+    // Whether the host created it.
+    bool keepPart(SyElementId id, const QString &part, ISyAPI3DElementIDList *made = nullptr);
+    // The solids a part's own build could not make.
+    void noteRefusedParts(const RefusedParts &parts);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with
@@ -194,6 +197,6 @@ private:
     // Tells the user the parts the host refused (status line and log).
     void reportRefusedParts() const;
 
-    // The parts the host refused during the build of the current design, each named once.
-    QStringList m_refusedParts;
+    // The parts the host refused during the build of the current design.
+    RefusedParts m_refusedParts;
 };

@@ -54,6 +54,8 @@ struct Joint
             scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1500).to(0, 0, 1500).section(150, 300).add();
             scene.profile(secondProfile).id(kSecondBeam).from(gap, 0, 1500).to(3000, 0, 1500).section(150, 300).add();
         }
+        // The host knows the section of its beams, which a haunch is cut from.
+        scene.host().defineSection(QStringLiteral("IPE 300"), 150, 300);
         session = sandbox.session();
         if (kind == BeamColumn)
             study = std::make_unique<StudyConnect_Steel_BeamColumn>(session.get(), 0, QStringLiteral("Joint"),
@@ -555,32 +557,51 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt()
     QCOMPARE(host.project().data, stored);
 }
 
-// A good design of which the host refuses one panel (the stiffeners are created first, then the
-// end plate): the status line names the part and the connection is not answered as done, so no
-// copy onto further members is offered.
+// A good design of which the host refuses one solid (the stiffeners are created first, then the
+// haunch, then the end plate): the status line names the part and the connection is not answered
+// as done, so no copy onto further members is offered.
 void TestEndPlateStudies::refusedPart_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("panel"); // the creation of a panel the host refuses, from 1
+    QTest::addColumn<QByteArray>("design"); // beside the plain design
+    QTest::addColumn<QString>("creation"); // what the host refuses
+    QTest::addColumn<int>("panel"); // the creation the host refuses, from 1
     QTest::addColumn<QString>("part");
-    QTest::newRow("beam to column, upper stiffener") << int(BeamColumn) << 1 << "Stiffener";
-    QTest::newRow("beam to column, lower stiffener") << int(BeamColumn) << 2 << "Stiffener";
-    QTest::newRow("beam to column, end plate") << int(BeamColumn) << 3 << "End Plate";
-    QTest::newRow("beam to beam, first plate") << int(BeamBeam) << 1 << "End Plate";
-    QTest::newRow("beam to beam, second plate") << int(BeamBeam) << 2 << "End Plate";
+    const QString panel = QStringLiteral("createRectangularPanel");
+    QTest::newRow("beam to column, upper stiffener") << int(BeamColumn) << QByteArray() << panel << 1 << "Stiffener";
+    QTest::newRow("beam to column, lower stiffener") << int(BeamColumn) << QByteArray() << panel << 2 << "Stiffener";
+    QTest::newRow("beam to column, end plate") << int(BeamColumn) << QByteArray() << panel << 3 << "End Plate";
+    QTest::newRow("beam to beam, first plate") << int(BeamBeam) << QByteArray() << panel << 1 << "End Plate";
+    QTest::newRow("beam to beam, second plate") << int(BeamBeam) << QByteArray() << panel << 2 << "End Plate";
+    // A haunch 200 mm high is cut from the 300 mm beam section, one 350 mm high welded from a
+    // flange and a web.
+    const QByteArray cut = "<sProp Name=\"Dn_Type\">Haunch</sProp><dProp Name=\"Ljd\">0.5</dProp>"
+                           "<dProp Name=\"hjd\">0.2</dProp>";
+    const QByteArray welded = "<sProp Name=\"Dn_Type\">Haunch</sProp><dProp Name=\"Ljd\">0.5</dProp>"
+                              "<dProp Name=\"hjd\">0.35</dProp>";
+    const QString section = QStringLiteral("createSectionElement");
+    QTest::newRow("beam to column, haunch piece of the section")
+        << int(BeamColumn) << cut << section << 1 << "Reinforcement";
+    // The stiffeners come first, then the haunch's flange and its web.
+    QTest::newRow("beam to column, welded haunch flange") << int(BeamColumn) << welded << panel << 3 << "Reinforcement";
+    QTest::newRow("beam to column, welded haunch web") << int(BeamColumn) << welded << panel << 4 << "Reinforcement";
+    QTest::newRow("beam to beam, haunch piece of the section")
+        << int(BeamBeam) << cut << section << 1 << "Reinforcement";
 }
 
 void TestEndPlateStudies::refusedPart()
 {
     QFETCH(int, kind);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, creation);
     QFETCH(int, panel);
     QFETCH(QString, part);
     Joint joint{Kind(kind)};
     joint.study->setLogView(&joint.sandbox.view());
     QVERIFY(joint.pickAndCheck(Kind(kind)));
-    joint.sandbox.scene().host().refuseCreation(QStringLiteral("createRectangularPanel"), panel);
+    joint.sandbox.scene().host().refuseCreation(creation, panel);
     XmlDocument document;
-    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign + design), document));
     QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
     const QString shown = CTranslate::instance()->connectionPartsRefused.arg(joint.study->hostKey(), part);
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
@@ -856,7 +877,6 @@ void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned()
     QFETCH(QStringList, names);
     Joint joint{Kind(kind)};
     joint.study->setLogView(&joint.sandbox.view());
-    joint.sandbox.scene().host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the haunch's section
     joint.storeDesign(entry);
     QVERIFY(joint.pickAndCheck(Kind(kind)));
     const QStringList sent = joint.constructionNames();

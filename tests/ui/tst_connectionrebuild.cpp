@@ -106,6 +106,7 @@ struct Fixture : MainWindowFixture
                 .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(2095, 0, 1500).to(5095, 0, 1500)
                 .section(150, 300).add();
+            host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the program's haunch below
             break;
         case BeamBeamPlates:
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(1000, 0, 1500).to(4000, 0, 1500)
