@@ -46,7 +46,7 @@ ISyAPI3DElementIDList *Ancrage::createInHost(const Platine &basePlate)
 {
     ISyAPI3DElementController *elements = m_factory->getElementController();
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
-    m_refusedParts.clear();
+    m_refused.clear();
     if (m_padSlope == 0.0)
         m_padSlope = defaultPadSlope;
     const double theta = m_padSlope;
@@ -68,9 +68,9 @@ ISyAPI3DElementIDList *Ancrage::createInHost(const Platine &basePlate)
         elements->cutByPlane(padList, {0.0, -c, s}, s * (bp / 2.0 + b));
         elements->moveElements(padList, {0.0, 0.0, -tp - m_hs});
     }
-    keepPart(result, pad, CTranslate::instance()->reinforcementPart);
+    m_refused.keep(pad, CTranslate::instance()->reinforcementPart, result);
     const SyElementId block = createConcreteBlock(basePlate, -tp - m_hs);
-    keepPart(result, block, CTranslate::instance()->concreteSupportPart);
+    m_refused.keep(block, CTranslate::instance()->concreteSupportPart, result);
     m_factory->getVisualizationController()->setColor(result, concreteColour);
     m_factory->getAttributeController()->setMaterial(result, m_concreteMaterialId);
     name(pad, CTranslate::instance()->reinforcementPart);
@@ -100,7 +100,7 @@ SyElementId Ancrage::createShearKey(const QString &sectionName, double Ln, doubl
         // The host knows the section but could not finish the key: the key would stay under
         // the local origin, outside the connection.
         elements->deleteElements(m_factory->toElementIdList(key));
-        noteRefused(texts->reinforcementPart);
+        m_refused.note(texts->reinforcementPart);
         return 0;
     }
     askMessageBox(QMessageBox::Warning, texts->creatingConnectionTitle, texts->profileMissingInSylvor.arg(sectionName),
@@ -121,16 +121,3 @@ void Ancrage::name(SyElementId id, const QString &text) const
         m_factory->getAttributeController()->setName(m_factory->toElementIdList(id), hostChars(text));
 }
 
-void Ancrage::keepPart(ISyAPI3DElementIDList *parts, SyElementId id, const QString &partName)
-{
-    if (id != 0)
-        parts->append(id);
-    else
-        noteRefused(partName);
-}
-
-void Ancrage::noteRefused(const QString &partName)
-{
-    if (!m_refusedParts.contains(partName))
-        m_refusedParts.append(partName);
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connections/RefusedParts.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/services/XmlElement.h"
 #include "syapi3d/SyAPI3D.h"
@@ -40,7 +41,7 @@ public:
     SyMaterialId gradeMaterialId() const { return m_gradeMaterialId; }
     // The parts of the last build the host did not make, or made and could not finish (then
     // removed again), by the name the host shows them under; empty when all were built.
-    const QStringList &refusedParts() const { return m_refusedParts; }
+    const RefusedParts &refusedParts() const { return m_refused; }
 
 protected:
     // The concrete block under the plate, its top at ztop; its id, 0 when none was made.
@@ -49,9 +50,6 @@ protected:
     // host cannot build the section, and 0 with the key noted as refused when the host made
     // it and could not finish it (the unfinished key is removed).
     SyElementId createShearKey(const QString &sectionName, double Ln, double z);
-    // Appends a part the host made to the list; one it did not make (0) is noted by its name.
-    void keepPart(ISyAPI3DElementIDList *parts, SyElementId id, const QString &partName);
-    void noteRefused(const QString &partName);
     // Colour and material on one element.
     void paint(SyElementId id, int colour, SyMaterialId material) const;
     void name(SyElementId id, const QString &text) const;
@@ -67,5 +65,5 @@ protected:
     double m_eh = 200.0;
     double m_eb = 200.0;
     double m_df = 500.0;
-    QStringList m_refusedParts;
+    RefusedParts m_refused;
 };

@@ -21,13 +21,13 @@ ISyAPI3DElementIDList *Ancrage_A3::createInHost(const Platine &basePlate)
 {
     ISyAPI3DElementController *elements = m_factory->getElementController();
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
-    m_refusedParts.clear();
+    m_refused.clear();
     const double tp = basePlate.thickness();
     const double t = m_shearPlateThickness;
     const SyElementId plate = elements->createRectangularPanel(
         m_shearPlateWidth, t, m_shearPlateLength, {-m_shearPlateLength / 2.0, 0.0, -tp - t / 2.0}, {1.0, 0.0, 0.0},
         {0.0, 0.0, 1.0});
-    keepPart(result, plate, CTranslate::instance()->reinforcementPart);
+    m_refused.keep(plate, CTranslate::instance()->reinforcementPart, result);
     m_factory->getVisualizationController()->setColor(result, m_colour);
     m_factory->getAttributeController()->setMaterial(result, m_gradeMaterialId);
 
@@ -38,11 +38,9 @@ ISyAPI3DElementIDList *Ancrage_A3::createInHost(const Platine &basePlate)
     }
 
     const SyElementId block = createConcreteBlock(basePlate, -tp);
-    if (block != 0) {
+    if (m_refused.keep(block, CTranslate::instance()->concreteSupportPart)) {
         elements->fitElements(result, m_factory->toElementIdList(block), 0);
         paint(block, concreteColour, m_concreteMaterialId);
-    } else {
-        noteRefused(CTranslate::instance()->concreteSupportPart);
     }
     m_factory->getAttributeController()->setName(result, hostChars(CTranslate::instance()->reinforcementPart));
     if (block != 0) {

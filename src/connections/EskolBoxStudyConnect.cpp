@@ -474,22 +474,20 @@ QString EskolBoxStudyConnect::applyCheckedDocument(XmlDocument &document, bool r
     return redo ? QStringLiteral("REDO_ASS") : QString();
 }
 
-void EskolBoxStudyConnect::noteRefusedPart(const QString &part)
+bool EskolBoxStudyConnect::keepPart(SyElementId id, const QString &part, ISyAPI3DElementIDList *made)
 {
-    if (!m_refusedParts.contains(part))
-        m_refusedParts.append(part);
+    return m_refusedParts.keep(id, part, made);
 }
 
-void EskolBoxStudyConnect::noteRefusedParts(const QStringList &parts)
+void EskolBoxStudyConnect::noteRefusedParts(const RefusedParts &parts)
 {
-    for (const QString &part : parts)
-        noteRefusedPart(part);
+    m_refusedParts.add(parts);
 }
 
 void EskolBoxStudyConnect::reportRefusedParts() const
 {
     const QString text =
-        m_translate->connectionPartsRefused.arg(m_hostKey, m_refusedParts.join(QLatin1String(", ")));
+        m_translate->connectionPartsRefused.arg(m_hostKey, m_refusedParts.parts().join(QLatin1String(", ")));
     qCWarning(lcConnections).noquote() << m_uId << text;
     reportToUser(text);
 }

@@ -7,12 +7,14 @@
 
 #include "connections/DocumentValues.h"
 #include "connections/JointMember.h"
+#include "connections/RefusedParts.h"
 #include "eskol/EskolBoxStudy.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class EskolBoxStudyConnect : public EskolBoxStudy
 {
@@ -83,6 +85,8 @@ public:
     // The haunch length (m) of the lower or upper side that the program's working copy of the
     // project holds for this study; 0 when it holds none.
     double readHaunch(bool lower) const;
+    // The text of that length as the working copy holds it; none when it holds no haunch length.
+    std::optional<QString> haunchText(bool lower) const;
 
     const JointMember &member1() const { return m_member1; }
     const JointMember &member2() const { return m_member2; }
@@ -106,12 +110,14 @@ protected:
     // accepted one is stored in the host and `buildParts` makes its parts there, and the answer
     // is "REDO_ASS" when a redo is asked; a refused one reverts the re-trim (empty answer). The
     // joint members of a built connection carry the study's UId. When the host refused a part
-    // (noteRefusedPart), the user is told which and the answer is empty: nothing is copied.
+    // (keepPart, noteRefusedParts), the user is told which and the answer is empty: nothing is copied.
     QString applyCheckedDocument(XmlDocument &document, bool redo, const std::function<void()> &buildParts);
-    // A part of the design the host did not create while the parts are built (its name, as the
-    // host names the part).
-    void noteRefusedPart(const QString &part);
-    void noteRefusedParts(const QStringList &parts);
+    // While the parts are built: a part the host created goes into `made` (when one is given),
+    // one it did not create (the id 0) is noted as refused, by the name the host shows it under.
+    // Whether the host created it.
+    bool keepPart(SyElementId id, const QString &part, ISyAPI3DElementIDList *made = nullptr);
+    // The solids a part's own build could not make.
+    void noteRefusedParts(const RefusedParts &parts);
     // ---- The result document's frame (EskolBoxStudyConnectDocument.cpp) --------------
     // Reads the program's result document through the hooks below. False for a null document,
     // a root other than VizarudAveRevir, another study type or no InternalDimensions; with
@@ -152,7 +158,8 @@ protected:
     virtual void acceptDocument() {}
     // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
     // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
-    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const;
+    // A length of the working copy that is no length refuses the document, naming its element.
+    void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch);
 
     double m_jointAngle = 0.0;
     double m_spare1 = 0.0;
@@ -176,6 +183,9 @@ protected:
     DocumentValues m_documentValues;
 
 private:
+    // The haunch length (mm) the working copy holds for a side, 0 when it holds none; one that is
+    // no length is kept as the document's refusal (0).
+    double workingCopyHaunch(bool lower);
     // Every element of the model whose connection attribute is the host key.
     QVector<SyElementId> hostParts() const;
     void measureMember(JointMember &member);
@@ -187,6 +197,6 @@ private:
     // Tells the user the parts the host refused (status line and log).
     void reportRefusedParts() const;
 
-    // The parts the host refused during the build of the current design, each named once.
-    QStringList m_refusedParts;
+    // The parts the host refused during the build of the current design.
+    RefusedParts m_refusedParts;
 };

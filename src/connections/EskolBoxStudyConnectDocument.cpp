@@ -25,12 +25,26 @@ const QString kHaunchVersion = QStringLiteral("6.3.1.0");
 constexpr double kShortestHaunch = 100.0;
 constexpr double kDefaultHaunch = 1025.0;
 
-// The text of the child named so (its Name attribute); null when there is none.
+// The element of the working copy that holds the haunch length of a side.
+QString haunchLengthName(bool lower)
+{
+    return lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj");
+}
+
+// A value of the document as a code, a name or a number: without the layout around it. An earlier
+// writer indented a value that had a comment or an instruction beside it ("\n   <!--c-->S 355"),
+// and the reader keeps those blanks as text.
+QString storedValue(const XmlElement &value)
+{
+    return withoutXmlBlanks(value.text());
+}
+
+// The value of the child named so (its Name attribute); null when there is none.
 QString namedValue(const XmlElement &table, const QString &name)
 {
     for (XmlElement value = table.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
         if (value.attribute(xmlName) == name)
-            return value.text();
+            return storedValue(value);
     }
     return QString();
 }
@@ -50,7 +64,7 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
             startDimensions();
             for (XmlElement value = child.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
                 const QString name = value.attribute(xmlName);
-                if (!readDimension(name, value.text()))
+                if (!readDimension(name, storedValue(value)))
                     qCDebug(lcConnections).noquote() << value.tagName() << name << "Not tracked";
             }
         } else if (child.tagName() == xmlPropTable) {
@@ -85,12 +99,12 @@ bool EskolBoxStudyConnect::refuseDocument(const QString &reason) const
     return false;
 }
 
-void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch) const
+void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch)
 {
     const VersionNumber installed = m_project ? *m_project->installedVersion() : installedAnalysisVersion();
     if ((upperHaunch || lowerHaunch) && installed < VersionNumber::parse(kHaunchVersion)) {
-        upper = boundedMillimetres(readHaunch(false));
-        lower = boundedMillimetres(readHaunch(true));
+        upper = workingCopyHaunch(false);
+        lower = workingCopyHaunch(true);
     }
     for (double *length : {&upper, &lower}) {
         if (*length < kShortestHaunch)
@@ -98,22 +112,37 @@ void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool up
     }
 }
 
+double EskolBoxStudyConnect::workingCopyHaunch(bool lower)
+{
+    const std::optional<QString> text = haunchText(lower);
+    if (!text)
+        return 0.0;
+    return m_documentValues.length(haunchLengthName(lower), *text, LengthKind::Distance, 0.0);
+}
+
 double EskolBoxStudyConnect::readHaunch(bool lower) const
+{
+    return finiteNumber(haunchText(lower).value_or(QString()));
+}
+
+std::optional<QString> EskolBoxStudyConnect::haunchText(bool lower) const
 {
     const DataProject *data = dataProject();
     const QString path = data ? findEskolWorkingCopy(data->getAnalysisProjectName()) : QString();
     if (path.isEmpty())
-        return 0.0;
+        return std::nullopt;
     const VLXMLNode root = VLXML(QStringLiteral("ixa"), path).read();
-    double length = 0.0;
+    const QString name = haunchLengthName(lower);
+    std::optional<QString> length;
     for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
         if (study.tag != QLatin1String("Study") || study.attribute(xmlUId) != m_uId)
             continue;
         const VLXMLNode configuration =
             study.child(QStringLiteral("Data")).child(QStringLiteral("PGData")).child(QStringLiteral("Configuration"));
         const QString type = configuration.child(lower ? QStringLiteral("BStiff_Dn_Type") : QStringLiteral("BStiff_Up_Type")).text();
-        if (type == kHaunch)
-            length = finiteNumber(configuration.child(lower ? QStringLiteral("Haunch_Dn_lj") : QStringLiteral("Haunch_Up_lj")).text());
+        if (withoutXmlBlanks(type) != kHaunch)
+            continue;
+        length = configuration.hasChild(name) ? std::optional<QString>(configuration.child(name).text()) : std::nullopt;
     }
     return length;
 }

@@ -94,7 +94,9 @@ SyElementId Platine::createPlate(ISyAPI3DElementIDList *result, double height, d
 {
     m_plateElementId = m_factory->getElementController()->createRectangularPanel(m_bp, height, length, origin,
                                                                                  {0.0, 0.0, 1.0}, {1.0, 0.0, 0.0});
-    result->append(m_plateElementId);
+    // One the host refused is no part: the study names it.
+    if (m_plateElementId != 0)
+        result->append(m_plateElementId);
     m_factory->getVisualizationController()->setColor(result, m_colour);
     m_factory->getAttributeController()->setMaterial(result, material);
     m_factory->getAttributeController()->setName(result, hostChars(CTranslate::instance()->endPlatePart));

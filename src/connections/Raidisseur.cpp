@@ -69,6 +69,8 @@ ISyAPI3DElementIDList *Raidisseur::createInHost(const Platine &plate, const Host
     ISyAPI3DElementController *elements = m_factory->getElementController();
     m_elementId = elements->createRectangularPanel(m_w, m_t, m_l, placement.origin, placement.lengthDirection,
                                                    placement.heightDirection);
+    if (m_elementId == 0)
+        return result; // no part: the study names it
     if (placement.turned)
         elements->rotateElements(m_factory->toElementIdList(m_elementId), placement.origin, {0.0, 1.0, 0.0},
                                  placement.turn);

@@ -86,10 +86,7 @@ void Renfort::finish(ISyAPI3DElementIDList *solids, SyMaterialId material) const
     m_factory->getAttributeController()->setName(solids, hostChars(CTranslate::instance()->reinforcementPart));
 }
 
-void Renfort::keepSolid(ISyAPI3DElementIDList *solids, SyElementId id)
+bool Renfort::keepSolid(ISyAPI3DElementIDList *solids, SyElementId id)
 {
-    if (id != 0)
-        solids->append(id);
-    else if (!m_refusedParts.contains(CTranslate::instance()->reinforcementPart))
-        m_refusedParts.append(CTranslate::instance()->reinforcementPart);
+    return m_refused.keep(id, CTranslate::instance()->reinforcementPart, solids);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connections/RefusedParts.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/services/XmlElement.h"
 #include "syapi3d/SyAPI3D.h"
@@ -36,7 +37,7 @@ public:
     virtual bool writeXml(XmlDocument &document, XmlElement &parent) const;
     // The solids of the last build the host did not make, by the name the host shows them
     // under; empty when every solid was made.
-    const QStringList &refusedParts() const { return m_refusedParts; }
+    const RefusedParts &refusedParts() const { return m_refused; }
 
 protected:
     // The places in the joint's local frame.
@@ -51,7 +52,8 @@ protected:
     // Colour, material and the name "Reinforcement" on the solids built.
     void finish(ISyAPI3DElementIDList *solids, SyMaterialId material) const;
     // A solid the host made goes into the list; one it did not make (0) is noted as refused.
-    void keepSolid(ISyAPI3DElementIDList *solids, SyElementId id);
+    // Whether the host made it.
+    bool keepSolid(ISyAPI3DElementIDList *solids, SyElementId id);
 
     ISyAPI3DControllerFactory *m_factory;
     SyMaterialId m_materialId;
@@ -61,5 +63,5 @@ protected:
     double m_angle;
     double m_hp;
     const double m_weldedPlateThickness = 14.0;
-    QStringList m_refusedParts;
+    RefusedParts m_refused;
 };

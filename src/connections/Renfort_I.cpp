@@ -23,7 +23,7 @@ HostXYZ Renfort_I::offsetForPosition(const int &position) const
 ISyAPI3DElementIDList *Renfort_I::createInHost(const Platine &endPlate)
 {
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
-    m_refusedParts.clear();
+    m_refused.clear();
     if (isKnownPlace()) {
         const double x0 = plateFace(endPlate.thickness());
         const HostXYZ d = outwardDirection();

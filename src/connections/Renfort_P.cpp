@@ -12,7 +12,7 @@ Renfort_P::Renfort_P(ISyAPI3DControllerFactory *factory, int gradeCode, int colo
 ISyAPI3DElementIDList *Renfort_P::createInHost(const Platine &)
 {
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
-    m_refusedParts.clear();
+    m_refused.clear();
     const double c = m_columnDepth / 2.0;
     for (const double side : {-1.0, 1.0}) {
         ISyAPI3DVertexList *outline = m_factory->createVertexList();

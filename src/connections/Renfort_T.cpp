@@ -3,6 +3,7 @@
 #include "connections/Platine.h"
 #include "connections/SteelPartMaterial.h"
 #include "foundation/host/HostText.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tools3D.h"
 #include "geometry/VLPlan3D.h"
@@ -54,6 +55,7 @@ HostXYZ Renfort_T::offsetForPosition(const int &position) const
 ISyAPI3DElementIDList *Renfort_T::createInHost(const Platine &endPlate)
 {
     ISyAPI3DElementIDList *result = m_factory->createElementIdList();
+    m_refused.clear();
     if (isKnownPlace()) {
         Frame frame;
         frame.tp = endPlate.thickness();
@@ -74,7 +76,7 @@ ISyAPI3DElementIDList *Renfort_T::createInHost(const Platine &endPlate)
     return result;
 }
 
-void Renfort_T::createLevel(const Frame &frame, ISyAPI3DElementIDList *result) const
+void Renfort_T::createLevel(const Frame &frame, ISyAPI3DElementIDList *result)
 {
     const double length = std::sqrt(m_Lj * m_Lj + m_hj * m_hj);
     const bool positive = m_position == 0 || m_position == 3 || m_position == 4;
@@ -83,20 +85,22 @@ void Renfort_T::createLevel(const Frame &frame, ISyAPI3DElementIDList *result) c
     const double offset = frame.upper ? -(frame.Lp - m_hp - m_hj) : m_hp + m_hj;
     if (cutFromSection()) {
         const SyElementId piece = createSectionPiece(frame, 0.0, length);
-        turnAndCut(piece, frame, turn, normal, offset);
-        result->append(piece);
+        if (keepSolid(result, piece))
+            turnAndCut(piece, frame, turn, normal, offset);
         return;
     }
     const SyElementId flange = createFlange(frame, 0.0, length);
     const double webZ = frame.upper ? frame.Lp - m_hp - m_hj / 2.0 : m_hp + m_hj / 2.0;
     const SyElementId web = m_factory->getElementController()->createRectangularPanel(
         m_hj, m_weldedPlateThickness, length, {frame.x0, 0.0, webZ}, {frame.s, 0.0, 0.0}, yAxis);
-    turnAndCut(flange, frame, turn, normal, offset);
-    turnAndCut(web, frame, turn, normal, offset);
+    for (SyElementId piece : {flange, web}) {
+        if (piece != 0)
+            turnAndCut(piece, frame, turn, normal, offset);
+    }
     combine(flange, web, result);
 }
 
-void Renfort_T::createSloping(const Frame &frame, ISyAPI3DElementIDList *result) const
+void Renfort_T::createSloping(const Frame &frame, ISyAPI3DElementIDList *result)
 {
     const double length = distanceBetweenPoints(frame.ps, frame.pe);
     // Rounding can put the ratio just outside [-1, 1]; acos would then give no angle at all.
@@ -120,13 +124,14 @@ void Renfort_T::createSloping(const Frame &frame, ISyAPI3DElementIDList *result)
     if (cutFromSection() && m_position != 2 && m_position != 3) {
         const SyElementId piece = behind ? createSectionPiece(frame, sectionSurplus, length + sectionSurplus)
                                          : createSectionPiece(frame, 0.0, length);
-        turnAndCut(piece, frame, turn, normal, offset);
-        result->append(piece);
+        if (keepSolid(result, piece))
+            turnAndCut(piece, frame, turn, normal, offset);
         return;
     }
     const SyElementId flange = behind ? createFlange(frame, frame.tp, length + frame.tp)
                                       : createFlange(frame, 0.0, length);
-    turnAndCut(flange, frame, turn, normal, offset);
+    if (flange != 0)
+        turnAndCut(flange, frame, turn, normal, offset);
     ISyAPI3DVertexList *outline = m_factory->createVertexList();
     for (const HostXYZ &p : {frame.ps, frame.q, frame.pe, frame.ps})
         outline->append(p);
@@ -159,10 +164,22 @@ SyElementId Renfort_T::createFlange(const Frame &frame, double start, double len
         m_flangeWidth, t, length, {frame.x0 - frame.s * start, 0.0, z}, {frame.s, 0.0, 0.0}, {0.0, 0.0, 1.0});
 }
 
-void Renfort_T::combine(SyElementId flange, SyElementId web, ISyAPI3DElementIDList *result) const
+void Renfort_T::combine(SyElementId flange, SyElementId web, ISyAPI3DElementIDList *result)
 {
-    result->appendList(m_factory->getElementController()->combineElements(m_factory->toElementIdList(flange),
-                                                                            m_factory->toElementIdList(web)));
+    const bool flangeMade = keepSolid(nullptr, flange);
+    const bool webMade = keepSolid(nullptr, web);
+    if (!flangeMade || !webMade) {
+        if (flangeMade || webMade)
+            result->append(flangeMade ? flange : web);
+        return;
+    }
+    const ISyAPI3DElementIDList *combined = m_factory->getElementController()->combineElements(
+        m_factory->toElementIdList(flange), m_factory->toElementIdList(web));
+    const int count = combined ? combined->count() : 0;
+    for (int i = 0; i < count; ++i)
+        keepSolid(result, combined->at(i));
+    if (count == 0)
+        m_refused.note(CTranslate::instance()->reinforcementPart);
 }
 
 bool Renfort_T::writeXml(XmlDocument &document, XmlElement &parent) const

@@ -23,14 +23,16 @@ public:
 private:
     struct Frame;
     bool cutFromSection() const { return m_beamHeight >= m_hj; }
-    void createLevel(const Frame &frame, ISyAPI3DElementIDList *result) const;
-    void createSloping(const Frame &frame, ISyAPI3DElementIDList *result) const;
+    void createLevel(const Frame &frame, ISyAPI3DElementIDList *result);
+    void createSloping(const Frame &frame, ISyAPI3DElementIDList *result);
     // A piece turned about the pivot and cut by the flange plane and the plate face.
     void turnAndCut(SyElementId piece, const Frame &frame, double turn, const HostXYZ &flangeNormal,
                     double flangeOffset) const;
     SyElementId createSectionPiece(const Frame &frame, double start, double length) const;
     SyElementId createFlange(const Frame &frame, double start, double length) const;
-    void combine(SyElementId flange, SyElementId web, ISyAPI3DElementIDList *result) const;
+    // The flange and the web made into one solid; what the host made of them when it refused
+    // one stays in the list, to go with the connection.
+    void combine(SyElementId flange, SyElementId web, ISyAPI3DElementIDList *result);
 
     QString m_sectionName;
     double m_beamHeight;

@@ -90,7 +90,9 @@ ISyAPI3DElementIDList *Splice::createInHost(const HostXYZ &origin)
     else if (m_positionCode == webBolted)
         placeWebBolts(result, loadedNames, origin);
 
-    result->append(m_plateElementId);
+    // One the host refused is no part: the study names it.
+    if (m_plateElementId != 0)
+        result->append(m_plateElementId);
     m_factory->getVisualizationController()->setColor(result, m_colour);
     m_factory->getAttributeController()->setMaterial(result, material);
     m_factory->getAttributeController()->setName(result, hostChars(CTranslate::instance()->splicePart));

@@ -326,10 +326,7 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
              {std::tuple{m_webStiffener1.get(), m_firstPlate.get(), m_lower1.get(), 4},
               std::tuple{m_webStiffener2.get(), m_secondPlate.get(), m_lower2.get(), 5}}) {
             appendIds(all, stiffener->createInHost(*plate, lower->offsetForPosition(position), m_jointAngle));
-            if (stiffener->elementId() != 0)
-                stiffeners->append(stiffener->elementId());
-            else
-                noteRefusedPart(m_translate->stiffenerPart);
+            keepPart(stiffener->elementId(), m_translate->stiffenerPart, stiffeners);
         }
     }
     for (const auto &[reinforcement, plate] :
@@ -340,10 +337,7 @@ void StudyConnect_Steel_BeamBeam::createPartsInHost()
     }
     for (Platine *plate : {m_firstPlate.get(), m_secondPlate.get()}) {
         appendIds(all, plate->createInHost());
-        if (plate->plateElementId() != 0)
-            plates->append(plate->plateElementId());
-        else
-            noteRefusedPart(m_translate->endPlatePart);
+        keepPart(plate->plateElementId(), m_translate->endPlatePart, plates);
     }
     const Configuration *settings = configuration();
     finishSteelConnectionParts(host, all, m_translate->beamBeamSubgroup, settings ? settings->connectAttribute() : 0,

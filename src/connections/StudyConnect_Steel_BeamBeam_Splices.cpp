@@ -397,8 +397,7 @@ void StudyConnect_Steel_BeamBeam_Splices::createPartsInHost()
         if (!m_plates[slot])
             continue;
         list->appendList(m_plates[slot]->createInHost(origins[slot]));
-        if (m_plates[slot]->plateElementId() == 0)
-            noteRefusedPart(m_translate->splicePart);
+        keepPart(m_plates[slot]->plateElementId(), m_translate->splicePart);
     }
     host.elements->finishConnectionParts(list);
     host.attributes->setGroup(list, hostChars(m_translate->steelConnectionsGroup));

@@ -286,10 +286,7 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
     const auto addStiffener = [&](Raidisseur *part, const HostXYZ &offset, double angle) {
         const ISyAPI3DElementIDList *ids = part->createInHost(*m_endPlate, offset, angle);
         appendIds(all, ids);
-        if (part->elementId() != 0)
-            stiffeners->append(part->elementId());
-        else
-            noteRefusedPart(m_translate->stiffenerPart);
+        keepPart(part->elementId(), m_translate->stiffenerPart, stiffeners);
     };
     if (m_upperStiffener && m_upperReinforcement)
         addStiffener(m_upperStiffener.get(), m_upperReinforcement->offsetForPosition(0), 0.0);
@@ -304,10 +301,7 @@ void StudyConnect_Steel_BeamColumn::createPartsInHost()
         noteRefusedParts(reinforcement->refusedParts());
     }
     appendIds(all, m_endPlate->createInHost());
-    if (m_endPlate->plateElementId() != 0)
-        plates->append(m_endPlate->plateElementId());
-    else
-        noteRefusedPart(m_translate->endPlatePart);
+    keepPart(m_endPlate->plateElementId(), m_translate->endPlatePart, plates);
 
     const Configuration *settings = configuration();
     finishSteelConnectionParts(host, all, m_translate->beamColumnSubgroup, settings ? settings->connectAttribute() : 0,

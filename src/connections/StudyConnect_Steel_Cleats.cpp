@@ -195,8 +195,7 @@ void StudyConnect_Steel_Cleats::createPartsInHost()
     parts->appendList(m_secondCleat->createInHost({0.0, halfWeb, cleatLevel()}));
     parts->appendList(m_firstCleat->createInHost({0.0, -halfWeb, cleatLevel()}));
     for (const Cleat *cleat : {m_secondCleat.get(), m_firstCleat.get()}) {
-        if (cleat->angleElementId() == 0)
-            noteRefusedPart(m_translate->cleatPart);
+        keepPart(cleat->angleElementId(), m_translate->cleatPart);
     }
     host.elements->finishConnectionParts(parts);
     host.attributes->setGroup(parts, hostChars(m_translate->steelConnectionsGroup));

@@ -459,8 +459,7 @@ void StudyConnect_Steel_SteelBase::createPartsInHost()
         noteRefusedParts(m_foundation->refusedParts());
     }
     parts->appendList(m_basePlate->createInHost());
-    if (m_basePlate->plateElementId() == 0)
-        noteRefusedPart(supportName());
+    keepPart(m_basePlate->plateElementId(), supportName());
     host.elements->finishConnectionParts(parts);
     host.attributes->setName(host.factory->toElementIdList(m_basePlate->plateElementId()), hostChars(supportName()));
     host.attributes->setGroup(parts, hostChars(m_translate->steelConnectionsGroup));

@@ -601,14 +601,28 @@ void TestConnectionStudy::haunchRule_data()
     QTest::addColumn<QByteArray>("dimensions");
     QTest::addColumn<double>("upper");
     QTest::addColumn<double>("lower");
+    QTest::addColumn<QByteArray>("copyLength"); // the upper haunch length the working copy holds
+    QTest::addColumn<QString>("refusal"); // what the user is told; none when the document is read
     const QByteArray haunch = "<sProp Name=\"Up_Type\">Haunch</sProp><dProp Name=\"Lju\">0.05</dProp>"
                               "<dProp Name=\"Ljd\">0.9</dProp>";
     const QByteArray plate = "<sProp Name=\"Up_Type\">PlateExt</sProp><dProp Name=\"Lju\">0.05</dProp>"
                              "<dProp Name=\"Ljd\">0.9</dProp>";
-    QTest::newRow("older program, working copy") << "6.3.0.0" << true << haunch << 400.0 << 1025.0;
-    QTest::newRow("older program, no working copy") << "6.3.0.0" << false << haunch << 1025.0 << 1025.0;
-    QTest::newRow("older program, no haunch") << "6.3.0.0" << true << plate << 1025.0 << 900.0;
-    QTest::newRow("newer program") << "6.3.1.0" << true << haunch << 1025.0 << 900.0;
+    QTest::newRow("older program, working copy") << "6.3.0.0" << true << haunch << 400.0 << 1025.0 << QByteArray("0.4")
+                                                 << QString();
+    QTest::newRow("older program, no working copy") << "6.3.0.0" << false << haunch << 1025.0 << 1025.0
+                                                    << QByteArray("0.4") << QString();
+    QTest::newRow("older program, no haunch") << "6.3.0.0" << true << plate << 1025.0 << 900.0 << QByteArray("0.4")
+                                              << QString();
+    QTest::newRow("newer program") << "6.3.1.0" << true << haunch << 1025.0 << 900.0 << QByteArray("0.4") << QString();
+    QTest::newRow("older program, short haunch in the working copy")
+        << "6.3.0.0" << true << haunch << 1025.0 << 1025.0 << QByteArray("0.05") << QString();
+    // A length of the working copy that is none refuses the document, naming where it comes from.
+    for (const char *bad : {"1,5", "inf", "nan", "-0.4", "", "0x10", "1e9"}) {
+        const QString shown = *bad ? QString::fromLatin1(bad) : QStringLiteral("\"\"");
+        QTest::addRow("older program, working copy length %s", bad)
+            << "6.3.0.0" << true << haunch << 0.0 << 0.0 << QByteArray(bad)
+            << QStringLiteral("Haunch_Up_lj = ") + shown + QStringLiteral(" does not fit");
+    }
 }
 
 void TestConnectionStudy::haunchRule()
@@ -616,6 +630,8 @@ void TestConnectionStudy::haunchRule()
     QFETCH(QString, version);
     QFETCH(bool, workingCopy);
     QFETCH(QByteArray, dimensions);
+    QFETCH(QByteArray, copyLength);
+    QFETCH(QString, refusal);
     SessionSandbox sandbox(version);
     const auto session = sandbox.session();
     QVERIFY(session->hasSession());
@@ -626,7 +642,7 @@ void TestConnectionStudy::haunchRule()
         const QString copy = folder + QStringLiteral("/Session1/House/House.ixa");
         QDir().mkpath(QFileInfo(copy).absolutePath());
         QVERIFY(writeFileContent(copy, "<EskolProject><Project><Study UId=\"Other\"/><Study UId=\"SJntBEPB_3_5_0\"><Data><PGData>"
-                                       "<Configuration><BStiff_Up_Type>Haunch</BStiff_Up_Type><Haunch_Up_lj>0.4</Haunch_Up_lj>"
+                                       "<Configuration><BStiff_Up_Type>Haunch</BStiff_Up_Type><Haunch_Up_lj>" + copyLength + "</Haunch_Up_lj>"
                                        "<BStiff_Dn_Type>None</BStiff_Dn_Type><Haunch_Dn_lj>0.3</Haunch_Dn_lj>"
                                        "</Configuration></PGData></Data></Study></Project></EskolProject>"));
     }
@@ -634,9 +650,16 @@ void TestConnectionStudy::haunchRule()
     study.setUId(QStringLiteral("SJntBEPB_3_5_0"));
     XmlDocument document;
     QVERIFY(parseXml(resultDocument("<InternalDimensions>" + dimensions + "</InternalDimensions>"), document));
-    QVERIFY(study.parseConnectionDocument(document, false));
-    QTEST(study.upper, "upper");
-    QTEST(study.lower, "lower");
+    QCOMPARE(study.parseConnectionDocument(document, false), refusal.isEmpty());
+    const QStringList reports = session->takeUserReports();
+    if (refusal.isEmpty()) {
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
+        QTEST(study.upper, "upper");
+        QTEST(study.lower, "lower");
+    } else {
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains(refusal), qPrintable(reports.first()));
+    }
 }
 
 void TestConnectionStudy::roadThroughTheProgram()

@@ -54,6 +54,8 @@ struct Joint
             scene.profile(QStringLiteral("IPE 300")).id(kBeam).from(-3000, 0, 1500).to(0, 0, 1500).section(150, 300).add();
             scene.profile(secondProfile).id(kSecondBeam).from(gap, 0, 1500).to(3000, 0, 1500).section(150, 300).add();
         }
+        // The host knows the section of its beams, which a haunch is cut from.
+        scene.host().defineSection(QStringLiteral("IPE 300"), 150, 300);
         session = sandbox.session();
         if (kind == BeamColumn)
             study = std::make_unique<StudyConnect_Steel_BeamColumn>(session.get(), 0, QStringLiteral("Joint"),
@@ -167,6 +169,8 @@ private slots:
     void edgeDesignsStillBuild();
     void halfTurnsRead_data();
     void halfTurnsRead();
+    void earlierStoredEntriesRebuildAsDesigned_data();
+    void earlierStoredEntriesRebuildAsDesigned();
 
 private:
     // The beam-to-column joint built once from the plain design, which the tables redesign.
@@ -553,32 +557,51 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt()
     QCOMPARE(host.project().data, stored);
 }
 
-// A good design of which the host refuses one panel (the stiffeners are created first, then the
-// end plate): the status line names the part and the connection is not answered as done, so no
-// copy onto further members is offered.
+// A good design of which the host refuses one solid (the stiffeners are created first, then the
+// haunch, then the end plate): the status line names the part and the connection is not answered
+// as done, so no copy onto further members is offered.
 void TestEndPlateStudies::refusedPart_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("panel"); // the creation of a panel the host refuses, from 1
+    QTest::addColumn<QByteArray>("design"); // beside the plain design
+    QTest::addColumn<QString>("creation"); // what the host refuses
+    QTest::addColumn<int>("panel"); // the creation the host refuses, from 1
     QTest::addColumn<QString>("part");
-    QTest::newRow("beam to column, upper stiffener") << int(BeamColumn) << 1 << "Stiffener";
-    QTest::newRow("beam to column, lower stiffener") << int(BeamColumn) << 2 << "Stiffener";
-    QTest::newRow("beam to column, end plate") << int(BeamColumn) << 3 << "End Plate";
-    QTest::newRow("beam to beam, first plate") << int(BeamBeam) << 1 << "End Plate";
-    QTest::newRow("beam to beam, second plate") << int(BeamBeam) << 2 << "End Plate";
+    const QString panel = QStringLiteral("createRectangularPanel");
+    QTest::newRow("beam to column, upper stiffener") << int(BeamColumn) << QByteArray() << panel << 1 << "Stiffener";
+    QTest::newRow("beam to column, lower stiffener") << int(BeamColumn) << QByteArray() << panel << 2 << "Stiffener";
+    QTest::newRow("beam to column, end plate") << int(BeamColumn) << QByteArray() << panel << 3 << "End Plate";
+    QTest::newRow("beam to beam, first plate") << int(BeamBeam) << QByteArray() << panel << 1 << "End Plate";
+    QTest::newRow("beam to beam, second plate") << int(BeamBeam) << QByteArray() << panel << 2 << "End Plate";
+    // A haunch 200 mm high is cut from the 300 mm beam section, one 350 mm high welded from a
+    // flange and a web.
+    const QByteArray cut = "<sProp Name=\"Dn_Type\">Haunch</sProp><dProp Name=\"Ljd\">0.5</dProp>"
+                           "<dProp Name=\"hjd\">0.2</dProp>";
+    const QByteArray welded = "<sProp Name=\"Dn_Type\">Haunch</sProp><dProp Name=\"Ljd\">0.5</dProp>"
+                              "<dProp Name=\"hjd\">0.35</dProp>";
+    const QString section = QStringLiteral("createSectionElement");
+    QTest::newRow("beam to column, haunch piece of the section")
+        << int(BeamColumn) << cut << section << 1 << "Reinforcement";
+    // The stiffeners come first, then the haunch's flange and its web.
+    QTest::newRow("beam to column, welded haunch flange") << int(BeamColumn) << welded << panel << 3 << "Reinforcement";
+    QTest::newRow("beam to column, welded haunch web") << int(BeamColumn) << welded << panel << 4 << "Reinforcement";
+    QTest::newRow("beam to beam, haunch piece of the section")
+        << int(BeamBeam) << cut << section << 1 << "Reinforcement";
 }
 
 void TestEndPlateStudies::refusedPart()
 {
     QFETCH(int, kind);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, creation);
     QFETCH(int, panel);
     QFETCH(QString, part);
     Joint joint{Kind(kind)};
     joint.study->setLogView(&joint.sandbox.view());
     QVERIFY(joint.pickAndCheck(Kind(kind)));
-    joint.sandbox.scene().host().refuseCreation(QStringLiteral("createRectangularPanel"), panel);
+    joint.sandbox.scene().host().refuseCreation(creation, panel);
     XmlDocument document;
-    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
+    QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign + design), document));
     QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
     const QString shown = CTranslate::instance()->connectionPartsRefused.arg(joint.study->hostKey(), part);
     QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
@@ -777,6 +800,104 @@ void TestEndPlateStudies::halfTurnsRead()
     QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + "<dProp Name=\"B_Angle\">" + angle + "</dProp>"),
                      design));
     QCOMPARE(joint.study->parseConnectionDocument(design, false), read);
+}
+
+void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("entry"); // the stored entry, as the earlier version wrote it
+    QTest::addColumn<QStringList>("names"); // what the rebuilt study sends the program, among others
+    // The earlier writer laid out a value with a comment or an instruction beside it on a line of
+    // its own, indented (a hand edit, or the program's own remark).
+    QTest::newRow("beam to column, comment beside the grade, instruction beside the haunch")
+        << int(BeamColumn)
+        << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                      "<VizarudAveRevir Type=\"SJntBEPC\" Id=\"SJntBEPC_3_5\">\n"
+                      " <InternalDimensions>\n"
+                      "  <dProp Name=\"B_Angle\">0</dProp>\n"
+                      "  <iProp Name=\"Bolt_Nr\">3</iProp>\n"
+                      "  <dProp Name=\"Bolt_p11\">0.09</dProp>\n"
+                      "  <dProp Name=\"Bolt_p12\">0.094</dProp>\n"
+                      "  <dProp Name=\"Bolt_p2\">0.14</dProp>\n"
+                      "  <dProp Name=\"EndPlate_tp\">0.02</dProp>\n"
+                      "  <sProp Name=\"EndPlate_M_UniqueId\">\n"
+                      "   <!--grade-->S 355</sProp>\n"
+                      "  <sProp Name=\"Up_Type\">None</sProp>\n"
+                      "  <sProp Name=\"Dn_Type\">\n"
+                      "   <?p x?>Haunch</sProp>\n"
+                      "  <dProp Name=\"Ljd\">0.5</dProp>\n"
+                      "  <dProp Name=\"hjd\">0.2</dProp>\n"
+                      "  <bProp Name=\"IsLubUser\">\n"
+                      "   <!--set by hand-->True</bProp>\n"
+                      " </InternalDimensions>\n"
+                      " <PropTable Id=\"1\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">IPE</sProp>\n"
+                      "  <sProp Name=\"Name\">\n"
+                      "   <!--beam-->IPE 300</sProp>\n"
+                      " </PropTable>\n"
+                      " <PropTable Id=\"3\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">HEA</sProp>\n"
+                      "  <sProp Name=\"Name\">HE 200 A</sProp>\n"
+                      " </PropTable>\n"
+                      "</VizarudAveRevir>\n")
+        << QStringList{"EndPlate_M_UniqueId=S 355", "Dn_Type=Haunch", "Ljd=0.5", "hjd=0.2", "IsLubUser=True"};
+    QTest::newRow("beam to beam, comments beside the haunch and the bolt class")
+        << int(BeamBeam)
+        << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                      "<VizarudAveRevir Type=\"SJntBEPB\" Id=\"SJntBEPB_5_7\">\n"
+                      " <InternalDimensions>\n"
+                      "  <dProp Name=\"B_Angle\">0</dProp>\n"
+                      "  <iProp Name=\"Bolt_Nr\">3</iProp>\n"
+                      "  <dProp Name=\"Bolt_p11\">0.09</dProp>\n"
+                      "  <dProp Name=\"Bolt_p12\">0.094</dProp>\n"
+                      "  <dProp Name=\"Bolt_p2\">0.14</dProp>\n"
+                      "  <sProp Name=\"Up_Type\">\n"
+                      "   <!--haunch above-->Haunch<!--kept--></sProp>\n"
+                      "  <dProp Name=\"Lju\">0.4</dProp>\n"
+                      "  <dProp Name=\"hju\">0.15</dProp>\n"
+                      "  <sProp Name=\"Dn_Type\">None</sProp>\n"
+                      "  <sProp Name=\"Bolt_Class\">\n"
+                      "   <?check class?>8.8</sProp>\n"
+                      " </InternalDimensions>\n"
+                      " <PropTable Id=\"1\" Type=\"Section\">\n"
+                      "  <sProp Name=\"Family\">IPE</sProp>\n"
+                      "  <sProp Name=\"Name\">IPE 300</sProp>\n"
+                      " </PropTable>\n"
+                      "</VizarudAveRevir>\n")
+        << QStringList{"Up_Type=Haunch", "Lju=0.4", "hju=0.15", "Bolt_Class=8.8"};
+}
+
+// A connection stored by the earlier version, with a comment or an instruction beside some of its
+// values, rebuilds with its own values: the study sends them to the program, its parts are built
+// in the plate's steel with the haunch, and the entry it stores again is the same text.
+void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, names);
+    Joint joint{Kind(kind)};
+    joint.study->setLogView(&joint.sandbox.view());
+    joint.storeDesign(entry);
+    QVERIFY(joint.pickAndCheck(Kind(kind)));
+    const QStringList sent = joint.constructionNames();
+    for (const QString &name : names)
+        QVERIFY2(sent.contains(name), qPrintable(name + QStringLiteral(" not in ") + sent.join(QLatin1Char(' '))));
+
+    XmlDocument stored;
+    QVERIFY(parseXml(entry, stored));
+    QCOMPARE(joint.study->applyConnectionDocument(stored, true), QStringLiteral("REDO_ASS"));
+    const SimHost &host = joint.sandbox.scene().host();
+    QCOMPARE(host.project().data.value(joint.study->hostKey() + QStringLiteral("_File")), QString::fromLatin1(entry));
+    const CTranslate *texts = CTranslate::instance();
+    int haunches = 0;
+    for (SyElementId id : joint.parts()) {
+        const SimElement *part = host.element(id);
+        haunches += part->name == texts->reinforcementPart ? 1 : 0;
+        if (part->name == texts->endPlatePart)
+            QCOMPARE(host.materialName(part->material),
+                     kind == BeamColumn ? QStringLiteral("Acier S355") : QStringLiteral("Acier S235"));
+    }
+    QVERIFY(haunches > 0);
 }
 
 QTEST_MAIN(TestEndPlateStudies)

@@ -302,7 +302,7 @@ void TestFoundationParts::partsTheHostDoesNotBuild()
         foundation = std::make_unique<Ancrage_A3>(s.factory(), columnMaterial, concreteMaterial, columnColour, 2, hp,
                                                   bp, 11.0, 100.0, QStringLiteral("IPE 80"));
     const ISyAPI3DElementIDList *list = foundation->createInHost(*plate);
-    QCOMPARE(foundation->refusedParts(), refused);
+    QCOMPARE(foundation->refusedParts().parts(), refused);
     // What the list names is all the host holds: no part stays behind outside it.
     QCOMPARE(list->count(), solids);
     QCOMPARE(s.host().elements().size(), std::size_t(solids));
@@ -312,7 +312,7 @@ void TestFoundationParts::partsTheHostDoesNotBuild()
     QCOMPARE(boxes.asked().size(), 0);
     // A second build that the host allows starts afresh.
     foundation->createInHost(*plate);
-    QCOMPARE(foundation->refusedParts(), keyUnfinished ? QStringList{QStringLiteral("Reinforcement")} : QStringList());
+    QCOMPARE(foundation->refusedParts().parts(), keyUnfinished ? QStringList{QStringLiteral("Reinforcement")} : QStringList());
 }
 
 void TestFoundationParts::gradeMaterial_data()

@@ -373,7 +373,8 @@ void TestReinforcements::solidsTheHostRefuses_data()
 {
     QTest::addColumn<Maker>("make");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("refusedPlate"); // the outline plate the host does not make, from 1; 0 none
+    QTest::addColumn<QString>("creation"); // what the host refuses
+    QTest::addColumn<int>("refusedPlate"); // the creation the host does not make, from 1; 0 none
     QTest::addColumn<int>("solids");
     const Maker rib = [](ISyAPI3DControllerFactory *f, int position) {
         return std::make_unique<Renfort_I>(f, 0, 1, position, 0.0, 200.0, 150.0, 100.0, 20.0, 12.0);
@@ -381,33 +382,60 @@ void TestReinforcements::solidsTheHostRefuses_data()
     const Maker gussets = [](ISyAPI3DControllerFactory *f, int position) {
         return std::make_unique<Renfort_P>(f, 0, 1, position, 300.0, 250.0, 120.0, 15.0);
     };
-    QTest::newRow("rib stiffener built") << rib << 0 << 0 << 1;
-    QTest::newRow("rib stiffener refused") << rib << 0 << 1 << 0;
-    QTest::newRow("lower rib stiffener refused") << rib << 5 << 1 << 0;
-    QTest::newRow("gussets built") << gussets << 1 << 0 << 2;
-    QTest::newRow("first gusset refused") << gussets << 1 << 1 << 1;
-    QTest::newRow("second gusset refused") << gussets << 1 << 2 << 1;
+    // A haunch 200 mm high under a 300 mm beam is cut from its section; 350 mm high, it is welded
+    // from a flange and a web, on a level beam two panels, on a sloping one a panel and an outline.
+    const Maker cut = [](ISyAPI3DControllerFactory *f, int position) {
+        return std::make_unique<Renfort_T>(f, 0, 1, position, 0.0, 500.0, 150.0, 200.0, 16.0, 300.0,
+                                           QStringLiteral("IPE 300"), 0);
+    };
+    const Maker welded = [](ISyAPI3DControllerFactory *f, int position) {
+        return std::make_unique<Renfort_T>(f, 0, 1, position, 0.0, 500.0, 150.0, 350.0, 16.0, 300.0,
+                                           QStringLiteral("IPE 300"), 0);
+    };
+    const Maker sloping = [](ISyAPI3DControllerFactory *f, int position) {
+        return std::make_unique<Renfort_T>(f, 0, 1, position, 0.1, 500.0, 150.0, 350.0, 16.0, 300.0,
+                                           QStringLiteral("IPE 300"), 0);
+    };
+    const QString outline = QStringLiteral("createPolygonPlate");
+    const QString panel = QStringLiteral("createRectangularPanel");
+    const QString section = QStringLiteral("createSectionElement");
+    QTest::newRow("rib stiffener built") << rib << 0 << outline << 0 << 1;
+    QTest::newRow("rib stiffener refused") << rib << 0 << outline << 1 << 0;
+    QTest::newRow("lower rib stiffener refused") << rib << 5 << outline << 1 << 0;
+    QTest::newRow("gussets built") << gussets << 1 << outline << 0 << 2;
+    QTest::newRow("first gusset refused") << gussets << 1 << outline << 1 << 1;
+    QTest::newRow("second gusset refused") << gussets << 1 << outline << 2 << 1;
+    QTest::newRow("haunch of the section built") << cut << 1 << section << 0 << 1;
+    QTest::newRow("haunch of the section refused") << cut << 1 << section << 1 << 0;
+    QTest::newRow("upper haunch of the section refused") << cut << 0 << section << 1 << 0;
+    QTest::newRow("welded haunch built") << welded << 1 << panel << 0 << 2; // as the host combines them
+    QTest::newRow("welded haunch, flange refused") << welded << 1 << panel << 1 << 1;
+    QTest::newRow("welded haunch, web refused") << welded << 1 << panel << 2 << 1;
+    QTest::newRow("sloping welded haunch, flange refused") << sloping << 5 << panel << 1 << 1;
+    QTest::newRow("sloping welded haunch, web refused") << sloping << 5 << outline << 1 << 1;
 }
 
 void TestReinforcements::solidsTheHostRefuses()
 {
     QFETCH(Maker, make);
     QFETCH(int, position);
+    QFETCH(QString, creation);
     QFETCH(int, refusedPlate);
     QFETCH(int, solids);
     SceneBuilder s = scene();
+    s.host().defineSection(QStringLiteral("IPE 300"), 150, 300);
     const std::unique_ptr<Renfort> reinforcement = make(s.factory(), position);
     if (refusedPlate > 0)
-        s.host().refuseCreation(QStringLiteral("createPolygonPlate"), refusedPlate);
+        s.host().refuseCreation(creation, refusedPlate);
     const ISyAPI3DElementIDList *list = reinforcement->createInHost(*endPlate(s.factory()));
     QCOMPARE(list->count(), solids);
     for (int i = 0; i < list->count(); ++i)
         QVERIFY(s.host().element(list->at(i)));
-    QCOMPARE(reinforcement->refusedParts(),
+    QCOMPARE(reinforcement->refusedParts().parts(),
              refusedPlate > 0 ? QStringList{QStringLiteral("Reinforcement")} : QStringList());
     // Built again while the host makes every plate: nothing refused is left over.
     reinforcement->createInHost(*endPlate(s.factory()));
-    QCOMPARE(reinforcement->refusedParts(), QStringList());
+    QCOMPARE(reinforcement->refusedParts().parts(), QStringList());
 }
 
 QTEST_MAIN(TestReinforcements)

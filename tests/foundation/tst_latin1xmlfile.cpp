@@ -268,6 +268,20 @@ void TestLatin1XmlFile::unwritableNamesAndMarkupAreReplaced_data()
     QTest::newRow("comment beyond Latin-1") << ok << ok << QString() << QStringLiteral("\u20ac\x01") << ok
                                             << QStringList{ok} << QByteArray("<!--?" "?-->")
                                             << "comment <!--\u20ac\x01--> written as <!--?" "?-->";
+    // A reader makes a line feed of every line end, and takes the blanks after a target for the
+    // separator: written so, the second save is the first.
+    QTest::newRow("comment holding carriage returns")
+        << ok << ok << QString() << QStringLiteral("a\r\nb\rc") << ok << QStringList{ok}
+        << QByteArray("<!--a\nb\nc-->") << "comment <!--a\r\nb\rc--> written as <!--a\nb\nc-->";
+    QTest::newRow("instruction starting with blanks")
+        << ok << ok << QStringLiteral("  \tx y ") << QString() << ok << QStringList{ok}
+        << QByteArray("<?style x y ?>") << "processing instruction <?style   \tx y ?> written as <?style x y ?>";
+    QTest::newRow("instruction of blanks only")
+        << ok << ok << QStringLiteral("  ") << QString() << ok << QStringList{ok} << QByteArray("<?style?>")
+        << "processing instruction <?style   ?> written as <?style?>";
+    QTest::newRow("instruction holding a carriage return")
+        << ok << ok << QStringLiteral("a\rb") << QString() << ok << QStringList{ok} << QByteArray("<?style a\nb?>")
+        << "processing instruction <?style a\rb?> written as <?style a\nb?>";
     // Letters of Latin-1 that are no name characters.
     QTest::newRow("tag with the ordinals and the micro sign")
         << QStringLiteral("N\u00ba\u00aa\u00b5m") << ok << QString() << QString() << QStringLiteral("N___m")

@@ -106,6 +106,7 @@ struct Fixture : MainWindowFixture
                 .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(2095, 0, 1500).to(5095, 0, 1500)
                 .section(150, 300).add();
+            host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the program's haunch below
             break;
         case BeamBeamPlates:
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(1000, 0, 1500).to(4000, 0, 1500)
@@ -319,6 +320,8 @@ private slots:
     void refusedPartIsReadAfterTheRun();
     void unlinkTakesTheUIdOffEveryElement_data();
     void unlinkTakesTheUIdOffEveryElement();
+    void copyOfAnOlderEntryGoesWithItsStudy_data();
+    void copyOfAnOlderEntryGoesWithItsStudy();
 };
 
 void TestConnectionRebuild::rebuiltInPlace_data()
@@ -566,6 +569,70 @@ void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement()
         QVERIFY(!f.host().project().data.contains(f.key() + QLatin1String(suffix)));
     QCOMPARE(f.program->core().project().study(f.uId) == nullptr, entry == QLatin1String("menuStudyDeleteEskol"));
     QVERIFY2(!f.boxes.askedTexts().contains(CTranslate::instance()->assemblyUnknownDelete), qPrintable(f.boxes.askedTexts()));
+}
+
+void TestConnectionRebuild::copyOfAnOlderEntryGoesWithItsStudy_data()
+{
+    QTest::addColumn<bool>("partOfAnotherStudy"); // else the part the user picks carries no study
+    QTest::newRow("the part picked is also in another study") << true;
+    QTest::newRow("the part picked carries no study") << false;
+}
+
+// A splice stored by an older version, whose entry names no study, copied with " Copy/paste"
+// from a part that carries no single study key onto a second pair of beams: the copy belongs to
+// the splice's study, whose "Delete assembly" then removes both connections.
+void TestConnectionRebuild::copyOfAnOlderEntryGoesWithItsStudy()
+{
+    QFETCH(bool, partOfAnotherStudy);
+    Fixture f{BeamSplice};
+    QVERIFY(f.design());
+    const QString fileEntry = f.key() + QStringLiteral("_File");
+    QString stored = f.host().project().data.value(fileEntry);
+    stored.remove(QRegularExpression(QStringLiteral("\\sId=\"[^\"]*\"")));
+    QVERIFY(!stored.contains(QStringLiteral(" Id=")));
+    f.host().project().data.insert(fileEntry, stored);
+    const int exportId = f.settings()->exportIdAttribute();
+    const int connect = f.settings()->connectAttribute();
+    SyElementId part = 0;
+    for (const auto &[id, element] : f.host().elements()) {
+        if (element.userAttributes.value(connect) == f.key() && !element.standardElementName.isEmpty()) {
+            part = id;
+            break;
+        }
+    }
+    QVERIFY(part != 0);
+    f.host().element(part)->userAttributes[exportId] =
+        partOfAnotherStudy ? f.uId + QStringLiteral(";Frame_1") : QString();
+    f.scene.profile(QStringLiteral("IPE 200")).id(13).name("Beam").from(1000, 3000, 0).to(4000, 3000, 0)
+        .section(100, 200).add();
+    f.scene.profile(QStringLiteral("IPE 200")).id(15).name("Other").from(4000, 3000, 0).to(7000, 3000, 0)
+        .section(100, 200).add();
+    f.listTheStudy();
+    const auto partsOf = [&](const QString &key) {
+        int count = 0;
+        for (const auto &[id, element] : f.host().elements())
+            count += element.userAttributes.value(connect) == key ? 1 : 0;
+        return count;
+    };
+    QVERIFY(partsOf(f.key()) > 0);
+
+    f.host().script().pick({part});
+    f.host().script().pick({13, 15});
+    f.host().script().cancelPick();
+    for (QAbstractButton *opener : {f.ui()->wr5_l0_button, f.ui()->wr5_Steel_l0_button})
+        opener->click();
+    f.ui()->wr5_rb3_CopyPaste->click();
+    QCOMPARE(f.host().script().pendingPicks(), 0);
+    QVERIFY(partsOf(QStringLiteral("13_15")) > 0);
+    for (SyElementId member : {SyElementId(13), SyElementId(15)})
+        QVERIFY2(f.host().element(member)->userAttributes.value(exportId).split(QLatin1Char(';')).contains(f.uId),
+                 qPrintable(f.host().element(member)->userAttributes.value(exportId)));
+
+    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
+    QCOMPARE(partsOf(QStringLiteral("13_15")), 0);
+    QCOMPARE(partsOf(f.key()), 0);
+    for (const QString &key : {f.key(), QStringLiteral("13_15")})
+        QVERIFY(!f.host().project().data.contains(key + QStringLiteral("_File")));
 }
 
 QTEST_MAIN(TestConnectionRebuild)

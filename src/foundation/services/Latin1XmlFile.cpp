@@ -2,6 +2,7 @@
 
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/FoundationLogging.h"
+#include "foundation/services/StringHelpers.h"
 #include "foundation/vocabulary/SettingsKeys.h"
 
 #include <QFile>
@@ -168,9 +169,10 @@ private:
     void writeMarkup(const XmlNode &node, const char *open, const char *close)
     {
         const bool instruction = node.isProcessingInstruction();
-        QString value = latin1MarkupText(node.nodeValue());
+        QString value = readableLineEnds(latin1MarkupText(node.nodeValue()));
         if (instruction) {
             value.replace(QLatin1String("?>"), QLatin1String("? >"));
+            value.remove(0, leadingBlanks(value));
         } else {
             while (value.contains(QLatin1String("--")))
                 value.replace(QLatin1String("--"), QLatin1String("- -"));
@@ -242,6 +244,25 @@ private:
             names.append(written);
         }
         return names;
+    }
+
+    // A reader turns every line end into a line feed (a carriage return followed by a line feed,
+    // or a carriage return alone) and markup cannot hold a reference: written as it reads back.
+    static QString readableLineEnds(QString text)
+    {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return text;
+    }
+
+    // The blanks an instruction's data starts with, which a reader takes for the separator after
+    // its target.
+    static int leadingBlanks(const QString &text)
+    {
+        int count = 0;
+        while (count < text.size() && isXmlBlank(text.at(count)))
+            ++count;
+        return count;
     }
 
     static QString latin1MarkupText(QString text)

@@ -19,7 +19,9 @@
 //   "a_b" are written "a_b_2" and "a_b"); an attribute without a name is left out;
 // - processing instructions and comments cannot hold references: a character that Latin-1 or
 //   XML cannot carry is written as "?", "?>" in an instruction as "? >", "--" in a comment as
-//   "- -" (and a final "-" gets a space after it).
+//   "- -" (and a final "-" gets a space after it); a carriage return in either as the line feed
+//   a reader makes of it, and the blanks an instruction's data starts with, which a reader takes
+//   for the separator after its target, are left out.
 // So whatever the reader accepts is written, and reads back. A processing instruction of the
 // target "xml" at the top level (a declaration) is left out, since the writer writes its own. Each of these
 // changes is logged (vantrel.foundation).

@@ -42,3 +42,19 @@ double finiteNumber(const QString &text, double fallback)
     const double value = text.toDouble(&ok);
     return ok && std::isfinite(value) ? value : fallback;
 }
+
+bool isXmlBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+QString withoutXmlBlanks(const QString &text)
+{
+    int first = 0;
+    int end = text.size();
+    while (first < end && isXmlBlank(text.at(first)))
+        ++first;
+    while (end > first && isXmlBlank(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
+}

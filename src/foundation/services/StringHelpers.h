@@ -17,3 +17,10 @@ QString sanitizeFileName(const QString &text);
 // The text as a number, or the fallback when it is no number or no finite one ("nan", "inf",
 // "1e400"): nothing read from a file or the host may carry a non-finite value further.
 double finiteNumber(const QString &text, double fallback = 0.0);
+
+// Whether the character is one XML counts as white space: space, tab, line feed, carriage return.
+bool isXmlBlank(QChar c);
+
+// The text without the XML white space before and after it (the layout of a file around a
+// value); the blanks inside it stay ("\n   S 355 " gives "S 355").
+QString withoutXmlBlanks(const QString &text);

@@ -138,6 +138,10 @@ public:
     void displayMainStudyElement(const QString &key);
     void runConnectionCopy(QWidget *container);
     void copyConnection(QWidget *container, SyElementId element, const QString &uid);
+    // The UId of the study of the kind that designed the stored connection of the part: the one
+    // key of that kind the part carries, else the one its members (entries "_Beam1", "_Beam2")
+    // share with it; empty when that names no single study.
+    QString designingStudyOf(SyElementId part, const QString &hostKey, const QString &typeName) const;
     void deleteConnectionFromHost(const QString &hostKey);
     void detachConnectionFromHost(const ISyAPI3DElementIDList *elements, const QString &hostKey);
     // The connection studies the window rebuilds (tests add their own).

@@ -22,6 +22,29 @@ const QString kRedo = QStringLiteral("REDO_ASS");
 const QString kAbort = QStringLiteral("ABORT");
 const QString kFileEntry = QStringLiteral("_File");
 
+// The study keys of the kind (its type name, then "_") among a ";"-separated list, each once.
+QStringList studyKeysOfKind(const QString &keys, const QString &typeName)
+{
+    const QString prefix = typeName + QLatin1Char('_');
+    QStringList found;
+    for (const QString &key : keys.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (key.startsWith(prefix) && !found.contains(key))
+            found.append(key);
+    }
+    return found;
+}
+
+// The keys both lists hold, in the order of the first.
+QStringList commonKeys(const QStringList &first, const QStringList &second)
+{
+    QStringList common;
+    for (const QString &key : first) {
+        if (second.contains(key))
+            common.append(key);
+    }
+    return common;
+}
+
 } // namespace
 
 void VantrelMainWindow::eskolConnectSteelCopyClick()
@@ -72,6 +95,8 @@ void VantrelMainWindow::copyConnection(QWidget *container, SyElementId element, 
         if (study) {
             if (!uid.isEmpty())
                 study->setUId(uid);
+            else if (study->uId().isEmpty())
+                study->setUId(designingStudyOf(element, study->hostKey(), study->typeName()));
             // Every pass applies the stored document to the members the user picks next.
             result = kRedo;
             while (result == kRedo)
@@ -99,6 +124,26 @@ void VantrelMainWindow::detachConnectionFromHost(const ISyAPI3DElementIDList *el
         rebuildStoredConnection(hostKey, document, CTranslate::instance()->assemblyUnknownDelete);
     if (study)
         study->detachFromHost(elements);
+}
+
+QString VantrelMainWindow::designingStudyOf(SyElementId part, const QString &hostKey, const QString &typeName) const
+{
+    // An entry stored without the UId of its study (an earlier version's): the copy must carry
+    // that study's UId all the same, so that the study's delete and unlink reach what it makes.
+    const int attribute = exportAttribute();
+    const QStringList ofPart = studyKeysOfKind(elementAttribute(part, attribute), typeName);
+    if (ofPart.size() == 1)
+        return ofPart.constFirst();
+    ISyAPI3DUtilityController *utility = hostFactory ? hostFactory->getUtilityController() : nullptr;
+    if (!utility)
+        return QString();
+    const auto keysOfMember = [&](const QString &suffix) {
+        const SyElementId member = hostText(utility->getProjectData(hostChars(hostKey + suffix))).toLongLong();
+        return member != 0 ? studyKeysOfKind(elementAttribute(member, attribute), typeName) : QStringList();
+    };
+    const QStringList ofMembers = commonKeys(keysOfMember(QStringLiteral("_Beam1")), keysOfMember(QStringLiteral("_Beam2")));
+    const QStringList candidates = ofPart.isEmpty() ? ofMembers : commonKeys(ofPart, ofMembers);
+    return candidates.size() == 1 ? candidates.constFirst() : QString();
 }
 
 std::unique_ptr<EskolBoxStudyConnect> VantrelMainWindow::rebuildStoredConnection(const QString &hostKey,
