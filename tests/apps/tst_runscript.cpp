@@ -3,7 +3,9 @@
 // whose refusal (file, line and column) the user sees. The build is stood in for: "cmake" is a
 // stub on the PATH, and the build folder holds the real host program and stubs for the rest.
 // Then the main job itself on what this build made: the host program with the plug-in module
-// and the analysis program, each in a process of its own, as the README runs them.
+// and the analysis program, each in a process of its own, as the README runs them, and its check
+// runs of other scenes: the boxes and dialogs they answer or leave unanswered, and where their
+// zoning requests go.
 #include "support/LoopbackHttpServer.h"
 #include "support/ProcessRun.h"
 
