@@ -10,7 +10,9 @@
 # and the plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any
 # (picks and box answers from the scene too), closes the window, prints a summary, the status
 # view and the analysis program's log, and exits non-zero when a step found no widget, a box found
-# no answer or an answer no box, or no study reached the analysis program.
+# no answer or an answer no box, or no study reached the analysis program. The run has the
+# customer identity of an installed host, and its zoning requests go where the scene says, or,
+# when it names no zoning service, reach no one.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -39,6 +41,14 @@ cp -R "$build/plugin-folder/." "$plugin_folder/"
 "$build/eskol-sim" --register --install "$run/Eskol" --user-folder "$run/EskolUser" \
       --registry-root "$run/registry" --log "$run/eskol-sim.log"
 export VANTREL_REGISTRY_ROOT="$run/registry"
+
+# The customer identity of the host's installation, in its start program's registry key, as an
+# installed host has it (the plug-in asks for a user name and an e-mail address only when one of
+# them is missing there). The run's registry keeps a key's values in an INI file of its own.
+identity="$run/registry/user/Sylvor/Sylvor start.conf"
+mkdir -p "$(dirname "$identity")"
+printf '[6.0]\nKunden_Company=%s\nKunden_User=%s\nKunden_Mail=%s\n' \
+      "Charpentes Martin" "Camille Martin" "camille.martin@example.com" > "$identity"
 
 # The software-manager library where the plug-in looks for it first, beside the host; the system's
 # program-data folder, where the plug-in copies it, is the run's own. Neither may be written by

@@ -15,6 +15,21 @@ QStringList texts(const QJsonValue &value)
     return result;
 }
 
+// Each answer is a text, or {"dialog": text, "answer": text}.
+QVector<ScriptedAnswer> scriptedAnswers(const QJsonValue &value)
+{
+    QVector<ScriptedAnswer> result;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (entry.isObject()) {
+            const QJsonObject named = entry.toObject();
+            result.append({named.value(QStringLiteral("answer")).toString(), named.value(QStringLiteral("dialog")).toString()});
+        } else {
+            result.append({entry.toString(), QString()});
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 CheckScript CheckScript::read(const QString &scenePath)
@@ -23,5 +38,6 @@ CheckScript CheckScript::read(const QString &scenePath)
     if (scenePath.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     const QJsonObject script = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("script")).toObject();
-    return {texts(script.value(QStringLiteral("steps"))), texts(script.value(QStringLiteral("answers")))};
+    return {texts(script.value(QStringLiteral("steps"))), scriptedAnswers(script.value(QStringLiteral("answers"))),
+            script.value(QStringLiteral("zoningService")).toString()};
 }

@@ -1,18 +1,19 @@
 #include "ModalDriver.h"
 
+#include "syapi3d/SyAPI3DHostProperties.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QHash>
+#include <QMessageBox>
 #include <QTextDocumentFragment>
 
 namespace {
 
 const int kPollMilliseconds = 50;
-// The property by which the application tells the plug-in that its host answers every modal
-// widget (the plug-in's message-box road reads it).
-const char *const kHostAnswersProperty = "hostAnswersModalWidgets";
+const QString kOkRole = QStringLiteral("ok");
+const QString kCancelRole = QStringLiteral("cancel");
 
 QString standardName(QMessageBox::StandardButton button)
 {
@@ -29,17 +30,26 @@ QString standardName(QMessageBox::StandardButton button)
     return names.value(button);
 }
 
-// The button of the box that the answer names: its text (without accelerator marks), or the
-// name of its standard button.
-QAbstractButton *buttonNamed(QMessageBox &box, const QString &answer)
+// The role an answer names: "yes", "no", "ok" or "cancel"; InvalidRole for any other.
+QMessageBox::ButtonRole namedRole(const QString &answer)
 {
-    for (QAbstractButton *button : box.buttons()) {
-        const QString text = button->text().remove(QLatin1Char('&'));
-        if (text.compare(answer, Qt::CaseInsensitive) == 0
-            || standardName(box.standardButton(button)).compare(answer, Qt::CaseInsensitive) == 0)
-            return button;
-    }
-    return nullptr;
+    static const QHash<QString, QMessageBox::ButtonRole> roles = {
+        {QStringLiteral("yes"), QMessageBox::YesRole},
+        {QStringLiteral("no"), QMessageBox::NoRole},
+        {kOkRole, QMessageBox::AcceptRole},
+        {kCancelRole, QMessageBox::RejectRole},
+    };
+    return roles.value(answer.toLower(), QMessageBox::InvalidRole);
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString buttonText(const QAbstractButton *button)
+{
+    return button->text().remove(QLatin1Char('&'));
 }
 
 QString plainText(const QString &text)
@@ -47,20 +57,105 @@ QString plainText(const QString &text)
     return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }
 
+// The buttons the user could press in the dialog.
+QList<QAbstractButton *> pressableButtons(const QDialog &dialog)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+        return box->buttons();
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (button->isEnabled() && button->isVisibleTo(&dialog) && !buttonText(button).isEmpty())
+            buttons << button;
+    }
+    return buttons;
+}
+
+// The button of the box that the answer names: its text (without accelerator marks), the name of
+// its standard button, or else its role when one button alone has it.
+QAbstractButton *boxButtonNamed(QMessageBox &box, const QString &answer)
+{
+    const QList<QAbstractButton *> buttons = box.buttons();
+    for (QAbstractButton *button : buttons) {
+        if (sameText(buttonText(button), answer) || sameText(standardName(box.standardButton(button)), answer))
+            return button;
+    }
+    const QMessageBox::ButtonRole role = namedRole(answer);
+    QAbstractButton *found = nullptr;
+    for (QAbstractButton *button : buttons) {
+        if (role == QMessageBox::InvalidRole || box.buttonRole(button) != role)
+            continue;
+        if (found)
+            return nullptr;
+        found = button;
+    }
+    return found;
+}
+
+QAbstractButton *dialogButtonNamed(const QDialog &dialog, const QString &answer)
+{
+    for (QAbstractButton *button : pressableButtons(dialog)) {
+        if (sameText(buttonText(button), answer))
+            return button;
+    }
+    return nullptr;
+}
+
+// What the run's report calls the box or dialog: a box by its text, a dialog by its object name
+// and its title.
+QString describe(const QDialog &dialog)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+        return plainText(box->text());
+    const QString title = dialog.windowTitle();
+    if (title.isEmpty() || title == dialog.objectName())
+        return dialog.objectName();
+    return dialog.objectName() + QStringLiteral(" (") + title + QLatin1Char(')');
+}
+
+QString kindOf(const QDialog &dialog)
+{
+    return qobject_cast<const QMessageBox *>(&dialog) ? QStringLiteral("Box") : QStringLiteral("Dialog");
+}
+
+bool isNamed(const QDialog &dialog, const QString &name)
+{
+    if (name == dialog.objectName() || name == dialog.windowTitle())
+        return true;
+    const auto *box = qobject_cast<const QMessageBox *>(&dialog);
+    return box && name == plainText(box->text());
+}
+
+QString buttonList(const QDialog &dialog)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : pressableButtons(dialog))
+        texts << buttonText(button);
+    if (!qobject_cast<const QMessageBox *>(&dialog))
+        texts << kOkRole << kCancelRole;
+    return texts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-ModalDriver::ModalDriver(const QStringList &answers, QObject *parent) : QObject(parent)
+ModalDriver::ModalDriver(const QVector<ScriptedAnswer> &answers, QObject *parent)
+    : QObject(parent), m_answers(answers)
 {
-    for (const QString &answer : answers)
-        m_answers.enqueue(answer);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::answerActiveModal);
     m_timer.start(kPollMilliseconds);
-    qApp->setProperty(kHostAnswersProperty, true);
+    qApp->setProperty(hostAnswersModalWidgetsProperty, true);
 }
 
 ModalDriver::~ModalDriver()
 {
-    qApp->setProperty(kHostAnswersProperty, QVariant());
+    qApp->setProperty(hostAnswersModalWidgetsProperty, QVariant());
+}
+
+QStringList ModalDriver::unusedAnswers() const
+{
+    QStringList unused;
+    for (const ScriptedAnswer &answer : m_answers)
+        unused << answer.description();
+    return unused;
 }
 
 void ModalDriver::answerActiveModal()
@@ -69,29 +164,59 @@ void ModalDriver::answerActiveModal()
         answer(dialog);
 }
 
-void ModalDriver::answer(QDialog *dialog)
+int ModalDriver::answerIndexFor(const QDialog &dialog) const
 {
-    auto *box = qobject_cast<QMessageBox *>(dialog);
-    if (!box) {
-        // A dialog of the plug-in: accepted when told "Ok", else closed. Only "Ok" and "Cancel"
-        // are answers for it; any other stays for the box it names.
-        const QString next = m_answers.isEmpty() ? QString() : m_answers.head();
-        const bool forDialog = next.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0
-            || next.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
-        const QString wanted = forDialog ? m_answers.dequeue() : QString();
-        const bool accept = wanted.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0;
-        m_answered << dialog->objectName() + QStringLiteral(" -> ") + (accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"));
-        accept ? dialog->accept() : dialog->reject();
-        return;
+    for (int i = 0; i < m_answers.size(); ++i) {
+        if (!m_answers.at(i).dialog.isEmpty() && isNamed(dialog, m_answers.at(i).dialog))
+            return i;
     }
-    if (m_answers.isEmpty())
-        m_unanswered << plainText(box->text());
-    const QString wanted = m_answers.isEmpty() ? QString() : m_answers.dequeue();
-    QAbstractButton *button = buttonNamed(*box, wanted.isEmpty() ? QStringLiteral("Cancel") : wanted);
-    m_answered << plainText(box->text()) + QStringLiteral(" -> ")
-            + (button ? button->text().remove(QLatin1Char('&')) : QStringLiteral("(closed)"));
+    for (int i = 0; i < m_answers.size(); ++i) {
+        if (m_answers.at(i).dialog.isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+void ModalDriver::noteAnswered(const QDialog &dialog, const QString &button)
+{
+    m_answered << kindOf(dialog) + QStringLiteral(" answered: ") + describe(dialog) + QStringLiteral(" -> ") + button;
+}
+
+void ModalDriver::cancel(QDialog &dialog)
+{
+    auto *box = qobject_cast<QMessageBox *>(&dialog);
+    QAbstractButton *button = box ? boxButtonNamed(*box, kCancelRole) : nullptr;
+    noteAnswered(dialog, button ? buttonText(button) : QStringLiteral("Cancel"));
     if (button)
         button->click();
     else
-        box->reject();
+        dialog.reject();
+}
+
+void ModalDriver::answer(QDialog *dialog)
+{
+    const int index = answerIndexFor(*dialog);
+    if (index < 0) {
+        m_failures << kindOf(*dialog) + QStringLiteral(" without a scripted answer: ") + describe(*dialog);
+        cancel(*dialog);
+        return;
+    }
+    const ScriptedAnswer taken = m_answers.takeAt(index);
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    QAbstractButton *button = box ? boxButtonNamed(*box, taken.answer) : dialogButtonNamed(*dialog, taken.answer);
+    if (button) {
+        noteAnswered(*dialog, buttonText(button));
+        button->click();
+        return;
+    }
+    const QMessageBox::ButtonRole role = box ? QMessageBox::InvalidRole : namedRole(taken.answer);
+    if (role == QMessageBox::AcceptRole || role == QMessageBox::RejectRole) {
+        const bool accept = role == QMessageBox::AcceptRole;
+        noteAnswered(*dialog, accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"));
+        accept ? dialog->accept() : dialog->reject();
+        return;
+    }
+    m_failures << QStringLiteral("Scripted answer \"%1\" names no button of %2 %3 (buttons: %4)")
+                      .arg(taken.answer, kindOf(*dialog).toLower(), describe(*dialog), buttonList(*dialog));
+    cancel(*dialog);
 }

@@ -1,17 +1,23 @@
-// Answers the modal boxes and dialogs of a check run, as the user would: each one that comes up
-// takes the next scripted answer (the text of a button, or its standard name: "Yes", "No",
-// "Save", "Ok", "Cancel" ...); a box without one is cancelled and noted. A dialog of the plug-in
-// that is no box takes the next answer only when it is "Ok" or "Cancel", and is closed otherwise,
-// leaving the answer to the box it names. A run never waits for a user. While the driver lives,
-// the application tells the plug-in that its host answers every modal widget, so that the
-// plug-in's boxes come up as they are, headless or not.
+// Answers the modal boxes and dialogs of a check run, as the user would. Each one that comes up
+// takes the first scripted answer that names it (by object name or title; a message box also by
+// its text), or else the first answer that names no dialog, and presses the button the answer
+// names: by its text, by its standard name ("Yes", "Save", ...) or by its role ("yes", "no", "ok",
+// "cancel"), so that "Yes" presses "Oui" in a French session. A dialog that is no message box
+// takes "ok" (accepted) and "cancel" (rejected) besides the texts of its buttons. A box or dialog
+// without an answer, and one whose answer names none of its buttons, is cancelled so that the run
+// goes on, and noted as a failure. A run never waits for a user. While the driver lives, the
+// application tells the plug-in that its host answers every modal widget, so that the plug-in's
+// boxes come up as they are, headless or not.
 #pragma once
 
+#include "ScriptedAnswer.h"
+
 #include <QObject>
-#include <QQueue>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
+class QAbstractButton;
 class QDialog;
 
 class ModalDriver : public QObject
@@ -19,22 +25,29 @@ class ModalDriver : public QObject
     Q_OBJECT
 
 public:
-    explicit ModalDriver(const QStringList &answers, QObject *parent = nullptr);
+    explicit ModalDriver(const QVector<ScriptedAnswer> &answers, QObject *parent = nullptr);
     ~ModalDriver() override;
 
-    // What was answered, one line per box: its text and the button pressed.
+    // What was answered, one line per box or dialog: "Box answered: " or "Dialog answered: ", what
+    // it is and the button pressed.
     const QStringList &answered() const { return m_answered; }
-    // The texts of the boxes that came up when no answer was left.
-    const QStringList &unanswered() const { return m_unanswered; }
+    // Why the run must fail: each box or dialog that found no answer, or an answer that named none
+    // of its buttons, one line each.
+    const QStringList &failures() const { return m_failures; }
     // The answers no box or dialog took.
-    QStringList unusedAnswers() const { return m_answers; }
+    QStringList unusedAnswers() const;
 
 private:
     void answerActiveModal();
     void answer(QDialog *dialog);
+    // The index of the answer this box or dialog takes; -1 when none is left for it.
+    int answerIndexFor(const QDialog &dialog) const;
+    // Cancels a box or dialog that cannot be answered as the scene says.
+    void cancel(QDialog &dialog);
+    void noteAnswered(const QDialog &dialog, const QString &button);
 
-    QQueue<QString> m_answers;
+    QVector<ScriptedAnswer> m_answers;
     QTimer m_timer;
     QStringList m_answered;
-    QStringList m_unanswered;
+    QStringList m_failures;
 };

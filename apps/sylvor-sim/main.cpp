@@ -1,11 +1,12 @@
 // sylvor-sim: the simulated Sylvor host program. It loads a JSON scene, shows it, and runs a
 // plug-in module against the simulated host. With --check it loads the scene (and the
 // plug-in), runs the scene's steps (or those of --step) on the plug-in's window with the
-// scene's picks and box answers, prints a summary and exits.
+// scene's picks and box answers, its zoning service or none, prints a summary and exits.
 #include "CheckRun.h"
 #include "CheckScript.h"
 #include "ModalDriver.h"
 #include "PluginModule.h"
+#include "RunZoningService.h"
 #include "SceneSummary.h"
 #include "SimHostWindow.h"
 
@@ -170,6 +171,9 @@ int main(int argc, char *argv[])
         bool passed = true;
         QString lastStatus;
         if (plugin.isLoaded()) {
+            // For the time of the plug-in's run, until it is closed.
+            const RunZoningService zoningService(script.zoningService);
+            out << zoningService.summary() << '\n';
             out << QStringLiteral("Plug-in: %1 (needs Sylvor %2.%3, host %4.%5)\n")
                        .arg(plugin.name())
                        .arg(plugin.minimumMajor())
@@ -193,13 +197,13 @@ int main(int argc, char *argv[])
             runEventsFor(50);
             out << QStringLiteral("Plug-in closed (active: %1)\n").arg(plugin.isActive() ? "yes" : "no");
             for (const QString &answered : modalDriver.answered())
-                out << QStringLiteral("Box answered: ") << answered << '\n';
-            // The scene answers every box of the run, each answer once.
-            for (const QString &text : modalDriver.unanswered())
-                out << QStringLiteral("Box without a scripted answer: ") << text << '\n';
+                out << answered << '\n';
+            // The scene answers every box and dialog of the run, each answer once.
+            for (const QString &failure : modalDriver.failures())
+                out << failure << '\n';
             for (const QString &answer : modalDriver.unusedAnswers())
                 out << QStringLiteral("Scripted answer not used: ") << answer << '\n';
-            passed = passed && modalDriver.unanswered().isEmpty() && modalDriver.unusedAnswers().isEmpty();
+            passed = passed && modalDriver.failures().isEmpty() && modalDriver.unusedAnswers().isEmpty();
             // After the close, which may still save the analysis project.
             if (parser.isSet(analysisLogOption)) {
                 const bool created = run.reportAnalysisLog(parser.value(analysisLogOption));

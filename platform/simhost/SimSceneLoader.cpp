@@ -458,16 +458,43 @@ void checkTexts(const QJsonValue &value, const QString &place)
     }
 }
 
-// "script": {"steps": [texts], "picks": [[ids] or null], "answers": [texts]}. The picks go to
-// the scripted user; the steps and the answers are the host program's.
+// An answer of the script: a text, or {"answer": text, "dialog": text} for the dialog it names.
+void checkAnswers(const QJsonValue &value, const QString &place)
+{
+    const QJsonArray array = arrayAt(value, place);
+    for (int i = 0; i < array.size(); ++i) {
+        const QString answerPlace = place + QStringLiteral("[%1]").arg(i);
+        if (array[i].isString())
+            continue;
+        if (!array[i].isObject())
+            throwSceneFault(answerPlace, QStringLiteral("must be a text or an object"));
+        const QJsonObject named = array[i].toObject();
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            if (it.key() != QLatin1String("answer") && it.key() != QLatin1String("dialog"))
+                throwSceneFault(answerPlace, QStringLiteral("unknown key ") + quoted(it.key()));
+            if (!it.value().isString())
+                throwSceneFault(answerPlace + QLatin1Char('.') + it.key(), QStringLiteral("must be a text"));
+        }
+        if (!named.contains(QStringLiteral("answer")))
+            throwSceneFault(answerPlace, QStringLiteral("missing ") + quoted(QStringLiteral("answer")));
+    }
+}
+
+// "script": {"steps": [texts], "picks": [[ids] or null], "answers": [answers],
+// "zoningService": text}. The picks go to the scripted user; the rest is the host program's.
 QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value, const QSet<SyElementId> &ids)
 {
     QVector<std::optional<QVector<SyElementId>>> picks;
     const QJsonObject script = objectAt(value, QStringLiteral("script"));
     for (auto it = script.begin(); it != script.end(); ++it) {
         const QString place = QStringLiteral("script.") + it.key();
-        if (it.key() == QLatin1String("steps") || it.key() == QLatin1String("answers")) {
+        if (it.key() == QLatin1String("steps")) {
             checkTexts(it.value(), place);
+        } else if (it.key() == QLatin1String("answers")) {
+            checkAnswers(it.value(), place);
+        } else if (it.key() == QLatin1String("zoningService")) {
+            if (!it.value().isString())
+                throwSceneFault(place, QStringLiteral("must be a text"));
         } else if (it.key() == QLatin1String("picks")) {
             const QJsonArray array = arrayAt(it.value(), place);
             for (int i = 0; i < array.size(); ++i) {

@@ -3,11 +3,16 @@
 // whose refusal (file, line and column) the user sees. The build is stood in for: "cmake" is a
 // stub on the PATH, and the build folder holds the real host program and stubs for the rest.
 // Then the main job itself on what this build made: the host program with the plug-in module
-// and the analysis program, each in a process of its own, as the README runs them.
+// and the analysis program, each in a process of its own, as the README runs them, and its check
+// runs of other scenes: the boxes and dialogs they answer or leave unanswered, and where their
+// zoning requests go.
+#include "support/LoopbackHttpServer.h"
 #include "support/ProcessRun.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QHash>
 #include <QJsonArray>
@@ -16,6 +21,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -62,6 +69,64 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
         return false;
     file.close();
     return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
+}
+
+// The rafter example in the given language, its script's steps and answers replaced: each press
+// of the rafter button studies the rafters again, so their picks come once for each.
+QJsonObject rafterScene(const QString &language, const QStringList &steps, const QJsonArray &answers)
+{
+    QFile example(rafterStudy);
+    if (!example.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject scene = QJsonDocument::fromJson(example.readAll()).object();
+    QJsonObject project = scene.value(QStringLiteral("project")).toObject();
+    project.insert(QStringLiteral("language"), language);
+    scene.insert(QStringLiteral("project"), project);
+    const QJsonArray once = scene.value(QStringLiteral("script")).toObject().value(QStringLiteral("picks")).toArray();
+    QJsonArray picks;
+    for (int i = 0; i < steps.count(QStringLiteral("wr0_rb1_Chevron")); ++i) {
+        for (const QJsonValue &pick : once)
+            picks.append(pick);
+    }
+    scene.insert(QStringLiteral("script"), QJsonObject{{QStringLiteral("steps"), QJsonArray::fromStringList(steps)},
+                                                      {QStringLiteral("picks"), picks},
+                                                      {QStringLiteral("answers"), answers}});
+    return scene;
+}
+
+// The UIds of the rafter studies the run reports created, in order.
+QStringList createdRafterStudies(const QString &out)
+{
+    static const QRegularExpression created(QStringLiteral("^Study created, exchange file (WStrRafter_[^:]+): "),
+                                            QRegularExpression::MultilineOption);
+    QStringList studies;
+    for (auto match = created.globalMatch(out); match.hasNext();)
+        studies << match.next().captured(1);
+    return studies;
+}
+
+// Runs the program to its end with the event loop turning, so that a server of the test answers
+// it meanwhile; exit code -1 when it crashed or ran past the time allowed.
+ProcessRun runServed(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                     int timeoutMs = 120000)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    ProcessRun result;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
 }
 
 } // namespace
@@ -154,6 +219,103 @@ private slots:
         for (auto value = expected.cbegin(); value != expected.cend(); ++value)
             QVERIFY2(values.value(value.key()) == value.value(), qPrintable(value.key() + QStringLiteral(" = ")
                                                                             + values.value(value.key())));
+
+        // The run has the identity of an installed host: no dialog comes up that the scene does not
+        // answer, none is cancelled. It names no zoning service, and its zoning requests reach no one.
+        QVERIFY2(!r.out.contains(QStringLiteral(" answered: ")), qPrintable(r.out));
+        QVERIFY2(!r.out.contains(QStringLiteral("without a scripted answer")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("\nZoning service: none (its requests go to http://127.0.0.1:9")),
+                 qPrintable(r.out));
+        static const QRegularExpression request(QStringLiteral("Send Nivalo request \\d+ to \"?([^\"\\s]+)"));
+        int requests = 0;
+        for (auto match = request.globalMatch(r.err); match.hasNext(); ++requests) {
+            const QUrl address(match.next().captured(1));
+            QVERIFY2(address.host() == QLatin1String("127.0.0.1"), qPrintable(address.toString()));
+        }
+        QVERIFY2(requests > 0, qPrintable(r.err));
+    }
+
+    // A scene that names a zoning service (here the test's own server) gets the run's zoning
+    // requests there, with the identity of the run's installed host.
+    void checkRunAsksTheScenesZoningService()
+    {
+        LoopbackHttpServer zoning;
+        QVERIFY(zoning.listen());
+        zoning.answer("POST", "/api_vantrel", HttpAnswer::reply(503, "busy"));
+        QJsonObject scene = rafterScene(QStringLiteral("en_GB"), {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")}, {});
+        QJsonObject checks = scene.value(QStringLiteral("script")).toObject();
+        checks.insert(QStringLiteral("zoningService"), zoning.baseAddress().toString());
+        scene.insert(QStringLiteral("script"), checks);
+        const QString scenePath = m_root->filePath(QStringLiteral("zoning.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
+        const ProcessRun r = runServed(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("\nZoning service: ") + zoning.baseAddress().toString() + QLatin1Char('\n')),
+                 qPrintable(r.out));
+        QVERIFY2(!zoning.requests().isEmpty(), qPrintable(r.out + r.err));
+        for (const RecordedHttpRequest &request : zoning.requests()) {
+            QCOMPARE(request.path, QByteArray("/api_vantrel"));
+            QVERIFY2(request.body.contains("camille.martin@example.com"), request.body.constData());
+        }
+        QCOMPARE(createdRafterStudies(r.out).size(), 1);
+    }
+
+    // Every box and dialog of a check run takes an answer that names one of its buttons, by its
+    // text or its role, and an answer that names a dialog is taken by that dialog; a box or dialog
+    // left without an answer, or met by an answer that names none of its buttons, fails the run and
+    // the run says which box or dialog and which answer.
+    void checkRunAnswersAsAUserWould_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QJsonArray>("answers");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines"); // lines of the output, each up to its end or to "…"
+        QTest::addColumn<int>("studies");
+
+        const QStringList projectData = {QStringLiteral("wr00_l0_button"), QStringLiteral("wr00_rb2_Climatic")};
+        const QStringList rafter = {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")};
+        const QStringList rafterTwice = rafter + QStringList{QStringLiteral("wr0_rb1_Chevron")};
+        QTest::newRow("a dialog left unanswered")
+            << QStringLiteral("en_GB") << projectData + rafter << QJsonArray() << 4
+            << QStringList{QStringLiteral("Dialog without a scripted answer: VantrelDataProjectClass…")} << 1;
+        QTest::newRow("Yes in a French session, two studies")
+            << QStringLiteral("fr_FR") << rafterTwice << QJsonArray{QStringLiteral("Yes")} << 0
+            << QStringList{QStringLiteral("Box answered: … -> Oui")} << 2;
+        QTest::newRow("an answer of no button of the box")
+            << QStringLiteral("fr_FR") << rafterTwice << QJsonArray{QStringLiteral("Save")} << 4
+            << QStringList{QStringLiteral("Scripted answer \"Save\" names no button of box …(buttons: Oui, Non)")} << 1;
+        QTest::newRow("each answer to the dialog it names")
+            << QStringLiteral("en_GB") << projectData + rafterTwice
+            << QJsonArray{QStringLiteral("Yes"), QJsonObject{{QStringLiteral("dialog"), QStringLiteral("VantrelDataProjectClass")},
+                                                             {QStringLiteral("answer"), QStringLiteral("Cancel")}}}
+            << 0 << QStringList{QStringLiteral("Dialog answered: VantrelDataProjectClass… -> Cancel"),
+                                QStringLiteral("Box answered: … -> Yes")} << 2;
+    }
+
+    void checkRunAnswersAsAUserWould()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, steps);
+        QFETCH(QJsonArray, answers);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QFETCH(int, studies);
+        const QString scenePath = m_root->filePath(QStringLiteral("scene.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(rafterScene(language, steps, answers)).toJson()));
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+        for (const QString &line : lines) {
+            QStringList parts;
+            for (const QString &part : line.split(QStringLiteral("…")))
+                parts << QRegularExpression::escape(part);
+            const QRegularExpression pattern(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$'),
+                                             QRegularExpression::MultilineOption);
+            QVERIFY2(pattern.match(r.out).hasMatch(), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+        }
+        const QStringList created = createdRafterStudies(r.out);
+        QCOMPARE(created.size(), studies);
+        QCOMPARE(r.out.contains(QStringLiteral("\nCheck failed (exit code 4)")), exitCode != 0);
     }
 
     // The rafter studied twice: the second study asks before it replaces the first, the scene's
@@ -181,11 +343,7 @@ private slots:
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         static const QRegularExpression replaced(QStringLiteral("^Box answered: .* -> Yes$"), QRegularExpression::MultilineOption);
         QVERIFY2(replaced.match(r.out).hasMatch(), qPrintable(r.out));
-        static const QRegularExpression created(QStringLiteral("^Study created, exchange file (WStrRafter_[^:]+): "),
-                                                QRegularExpression::MultilineOption);
-        QStringList studies;
-        for (auto match = created.globalMatch(r.out); match.hasNext();)
-            studies << match.next().captured(1);
+        const QStringList studies = createdRafterStudies(r.out);
         QCOMPARE(studies.size(), 2);
         QCOMPARE(studies.last(), studies.first());
     }

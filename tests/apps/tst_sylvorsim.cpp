@@ -53,6 +53,8 @@ private slots:
     void checkModeRunsSteps();
     void checkModeAnswersEachBoxOnce_data();
     void checkModeAnswersEachBoxOnce();
+    void checkModeAnswersWhatTheButtonsSay_data();
+    void checkModeAnswersWhatTheButtonsSay();
     void checkModeReadsAnalysisLog_data();
     void checkModeReadsAnalysisLog();
 };
@@ -229,6 +231,62 @@ void TestSylvorSim::checkModeAnswersEachBoxOnce()
         QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
     QCOMPARE(r.out.contains(QStringLiteral("Box without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
              exitCode != 0);
+}
+
+// Every box and dialog takes an answer that names one of its buttons, and an answer that names a
+// dialog waits for it; anything else fails the run, saying which box or dialog and which answer.
+void TestSylvorSim::checkModeAnswersWhatTheButtonsSay_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("box: an answer of none of its buttons")
+        << R"({"steps": ["probeAsk"], "answers": ["Save"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"Save\" names no button of box Go on? (buttons: Cancel, Yes, No)"),
+                       QStringLiteral("Box answered: Go on? -> Cancel"), QStringLiteral("  answered Cancel")};
+    QTest::newRow("dialog: no answer")
+        << R"({"steps": ["probeDialog"]})" << 4
+        << QStringList{QStringLiteral("Dialog without a scripted answer: probeSettings (Probe settings)"),
+                       QStringLiteral("  dialog rejected")};
+    QTest::newRow("dialog: its button")
+        << R"({"steps": ["probeDialog"], "answers": ["Apply"]})" << 0
+        << QStringList{QStringLiteral("Dialog answered: probeSettings (Probe settings) -> Apply"),
+                       QStringLiteral("  dialog accepted")};
+    QTest::newRow("dialog: ok") << R"({"steps": ["probeDialog"], "answers": ["ok"]})" << 0
+                                << QStringList{QStringLiteral("Dialog answered: probeSettings (Probe settings) -> Ok"),
+                                               QStringLiteral("  dialog accepted")};
+    QTest::newRow("dialog: an answer of none of its buttons")
+        << R"({"steps": ["probeDialog"], "answers": ["Yes"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"Yes\" names no button of dialog probeSettings (Probe settings) "
+                                      "(buttons: Apply, ok, cancel)"),
+                       QStringLiteral("  dialog rejected")};
+    QTest::newRow("each answer to the dialog it names")
+        << R"({"steps": ["probeAsk", "probeDialog"], "answers": [{"dialog": "Probe settings", "answer": "Apply"}, "No"]})"
+        << 0
+        << QStringList{QStringLiteral("Box answered: Go on? -> No"),
+                       QStringLiteral("Dialog answered: probeSettings (Probe settings) -> Apply")};
+    QTest::newRow("a named dialog that never comes")
+        << R"({"steps": ["probeAsk"], "answers": [{"dialog": "probeSettings", "answer": "ok"}, "Yes"]})" << 4
+        << QStringList{QStringLiteral("Box answered: Go on? -> Yes"),
+                       QStringLiteral("Scripted answer not used: ok (for probeSettings)")};
+}
+
+void TestSylvorSim::checkModeAnswersWhatTheButtonsSay()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, script);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    QCOMPARE(r.out.contains(QStringLiteral("Check failed (exit code 4)")), exitCode != 0);
 }
 
 void TestSylvorSim::checkModeReadsAnalysisLog_data()

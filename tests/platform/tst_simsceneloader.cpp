@@ -91,7 +91,7 @@ void TestSimSceneLoader::loadsRafterStudy()
     QCOMPARE(host.script().pendingPicks(), 2);
     QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>(QVector<SyElementId>{3, 4}));
     QString cancelled;
-    QVERIFY2(SimSceneLoader::loadData(R"({"elements": [], "script": {"picks": [null], "steps": ["a"], "answers": []}})",
+    QVERIFY2(SimSceneLoader::loadData(R"({"elements": [], "script": {"picks": [null], "steps": ["a"], "answers": ["Yes", {"dialog": "Login", "answer": "Ok"}], "zoningService": "http://127.0.0.1:8080"}})",
                                      QStringLiteral("cancel.json"), host, &cancelled), qPrintable(cancelled));
     QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>(QVector<SyElementId>{1, 2}));
     QCOMPARE(host.script().pendingPicks(), 1);
@@ -181,6 +181,16 @@ void TestSimSceneLoader::refusesFaultyScene_data()
         << QStringLiteral("scene.json: script.picks[1][0]: no element has the id 9");
     QTest::newRow("step not a text") << QByteArray(R"({"elements": [], "script": {"steps": ["wr0_l0_button", 3]}})")
                                      << QStringLiteral("scene.json: script.steps[1]: must be a text");
+    QTest::newRow("answer neither text nor object") << QByteArray(R"({"elements": [], "script": {"answers": ["Yes", 1]}})")
+                                                    << QStringLiteral("scene.json: script.answers[1]: must be a text or an object");
+    QTest::newRow("named answer without its answer")
+        << QByteArray(R"({"elements": [], "script": {"answers": [{"dialog": "VantrelUserIdClass"}]}})")
+        << QStringLiteral("scene.json: script.answers[0]: missing \"answer\"");
+    QTest::newRow("named answer, unknown key")
+        << QByteArray(R"({"elements": [], "script": {"answers": [{"answer": "Ok", "window": "Login"}]}})")
+        << QStringLiteral("scene.json: script.answers[0]: unknown key \"window\"");
+    QTest::newRow("zoning service not a text") << QByteArray(R"({"elements": [], "script": {"zoningService": 9}})")
+                                               << QStringLiteral("scene.json: script.zoningService: must be a text");
     QTest::newRow("unknown script key") << QByteArray(R"({"elements": [], "script": {"step": []}})")
                                         << QStringLiteral("scene.json: script: unknown key \"step\"");
 }

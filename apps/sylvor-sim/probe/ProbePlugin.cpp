@@ -3,9 +3,12 @@
 // the minimum host version it asks for. With SYLVOR_PROBE_WINDOW set it also opens a window
 // for the check mode's steps: "probeAsk" asks a question, writes the answer into the status
 // view "lbApiExplain" and appends SYLVOR_PROBE_LOG_LINE (if set) to the file SYLVOR_PROBE_LOG, as
-// a study would reach the analysis program's log; "probeDisabled" cannot be pressed.
+// a study would reach the analysis program's log; "probeDialog" opens the dialog "probeSettings"
+// (title "Probe settings", one button "Apply" that accepts it) and writes how it ended into the
+// status view; "probeDisabled" cannot be pressed.
 #include "syapi3d/SyAPI3DPluginExports.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,12 +33,15 @@ void openWindow()
     auto *layout = new QVBoxLayout(window.get());
     auto *ask = new QPushButton(QStringLiteral("Ask"), window.get());
     ask->setObjectName(QStringLiteral("probeAsk"));
+    auto *settings = new QPushButton(QStringLiteral("Settings"), window.get());
+    settings->setObjectName(QStringLiteral("probeDialog"));
     auto *disabled = new QPushButton(QStringLiteral("Disabled"), window.get());
     disabled->setObjectName(QStringLiteral("probeDisabled"));
     disabled->setEnabled(false);
     auto *status = new QTextEdit(window.get());
     status->setObjectName(QStringLiteral("lbApiExplain"));
     layout->addWidget(ask);
+    layout->addWidget(settings);
     layout->addWidget(disabled);
     layout->addWidget(status);
     QObject::connect(ask, &QPushButton::clicked, status, [status] {
@@ -50,6 +56,16 @@ void openWindow()
         status->setPlainText(answer == QMessageBox::Yes ? QStringLiteral("answered Yes")
                              : answer == QMessageBox::No ? QStringLiteral("answered No")
                                                          : QStringLiteral("answered Cancel"));
+    });
+    QObject::connect(settings, &QPushButton::clicked, status, [status] {
+        QDialog dialog(window.get());
+        dialog.setObjectName(QStringLiteral("probeSettings"));
+        dialog.setWindowTitle(QStringLiteral("Probe settings"));
+        auto *apply = new QPushButton(QStringLiteral("Apply"), &dialog);
+        QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+        (new QVBoxLayout(&dialog))->addWidget(apply);
+        status->setPlainText(dialog.exec() == QDialog::Accepted ? QStringLiteral("dialog accepted")
+                                                                : QStringLiteral("dialog rejected"));
     });
     window->show();
 }

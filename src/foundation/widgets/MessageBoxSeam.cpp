@@ -1,6 +1,7 @@
 #include "foundation/widgets/MessageBoxSeam.h"
 
 #include "foundation/services/FoundationLogging.h"
+#include "syapi3d/SyAPI3DHostProperties.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -102,7 +103,7 @@ void applyAnswer(QMessageBox &box, const MessageBoxSeam::Answer &answer)
 
 } // namespace
 
-const char *const MessageBoxSeam::hostAnswersProperty = "hostAnswersModalWidgets";
+const char *const MessageBoxSeam::hostAnswersProperty = hostAnswersModalWidgetsProperty;
 
 void MessageBoxSeam::setScripted(bool scripted)
 {

@@ -37,7 +37,7 @@ public:
     };
 
     // The boolean property of the application by which a host says that it answers every modal
-    // widget itself.
+    // widget itself (hostAnswersModalWidgetsProperty of the host interface).
     static const char *const hostAnswersProperty;
 
     static void setScripted(bool scripted);
