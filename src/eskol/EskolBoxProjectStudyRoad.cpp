@@ -194,6 +194,7 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
     if (created == 1) {
         m_createdStudyName = uId;
         m_createdStudyLabel = kept->label();
+        m_actionMessages.confirm(m_translate->studyCreatedInEskol.arg(m_createdStudyLabel.toHtmlEscaped()));
     }
     if (created == 1 && m_configuration && m_configuration->autoSaveProject())
         saveProject();

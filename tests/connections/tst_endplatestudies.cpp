@@ -10,6 +10,7 @@
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
+#include "support/ToldToUser.h"
 #include "support/MessageBoxAnswers.h"
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
@@ -548,7 +549,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt()
         return;
     }
     QCOMPARE(answer, QString());
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.parts(), built);
     QCOMPARE(host.project().data, stored);
 }
@@ -581,7 +582,7 @@ void TestEndPlateStudies::refusedPart()
     QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign), document));
     QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
     const QString shown = CTranslate::instance()->connectionPartsRefused.arg(joint.study->hostKey(), part);
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(shown), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
 }
 
@@ -672,7 +673,7 @@ void TestEndPlateStudies::expectRefusedRedesign(const QByteArray &dimensions, co
     XmlDocument redesigned;
     QVERIFY(parseXml(connectionDocument(BeamColumn, dimensions), redesigned));
     QCOMPARE(joint.study->applyConnectionDocument(redesigned, true), QString());
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.parts(), m_builtParts);
     QCOMPARE(joint.sandbox.scene().host().project().data, m_builtData);
     QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);

@@ -287,6 +287,7 @@ void VantrelMainWindow::initDataAndEskolProject()
 void VantrelMainWindow::initDataAndEskolProject(bool aForceLoading)
 {
     Q_UNUSED(aForceLoading)
+    beginAction();
     createDataProject();
     dataProject->ensureProjectFolders();
     openProjectSession();
@@ -517,18 +518,27 @@ void VantrelMainWindow::showReadyMessage(const QString &message, const QString &
     showActionOutcome(message);
 }
 
+void VantrelMainWindow::beginAction()
+{
+    // What an earlier action left unshown is not this action's to tell.
+    if (session)
+        session->actionMessages().clear();
+}
+
 void VantrelMainWindow::showActionOutcome(const QString &message)
 {
     const QString paragraph = QStringLiteral("<br><br>");
-    // A study just created is confirmed first; what failed on the way follows, each failure as it
+    // What the action did is confirmed first; what failed on the way follows, each failure as it
     // was reported, then the program's report on the study and the ready hint.
     QStringList parts;
-    const QString note = std::exchange(createdStudyNote, QString());
-    if (!note.isEmpty())
-        parts << formatStatusText(note, StatusInformation);
-    const QStringList reports = session ? session->takeUserReports() : QStringList();
-    for (const QString &report : reports)
-        parts << formatStatusText(report, StatusError);
+    if (session) {
+        ActionMessages &messages = session->actionMessages();
+        for (const QString &confirmation : messages.confirmations())
+            parts << formatStatusText(confirmation, StatusInformation);
+        for (const QString &failure : messages.failures())
+            parts << formatStatusText(failure, StatusError);
+        messages.clear();
+    }
     const QString hint = CTranslate::instance()->clickOnExport;
     parts << formatStatusText(message.isEmpty() ? hint : message + paragraph + hint, StatusInformation);
     showStatusMessage(parts.join(paragraph), ui->lbApiExplain, StatusPlain, this);
@@ -536,7 +546,7 @@ void VantrelMainWindow::showActionOutcome(const QString &message)
 
 void VantrelMainWindow::showPendingReports()
 {
-    if (session && session->hasUserReports())
+    if (session && !session->actionMessages().isEmpty())
         showActionOutcome(QString());
 }
 

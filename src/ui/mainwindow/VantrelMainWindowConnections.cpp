@@ -35,6 +35,7 @@ void VantrelMainWindow::eskolConnectSteelCopyClick()
 
 void VantrelMainWindow::runConnectionCopy(QWidget *container)
 {
+    beginAction();
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);

@@ -98,6 +98,7 @@ void VantrelMainWindow::connectProjectActions()
 
 void VantrelMainWindow::dataProjectButtonClick()
 {
+    beginAction();
     cornerButton->hide();
     Configuration *settings = Configuration::instance();
     if (settings)
@@ -120,6 +121,7 @@ void VantrelMainWindow::showProjectDataStatus()
 
 void VantrelMainWindow::dataSylvorProjectButtonClick()
 {
+    beginAction();
     showProjectDataStatus();
     if (Configuration *settings = Configuration::instance())
         settings->setLastSection(kProjectDataSection);
@@ -255,6 +257,7 @@ void VantrelMainWindow::exportFileTest()
     const std::unique_ptr<EskolBoxStudy> study = makeSampleStudy(sample, session.get());
     const QString file = sampleStudyFileName(sample);
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
+    beginAction();
     setUiEnabled(false);
     session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
     finishStudy(nullptr, QString(), QString());
@@ -299,6 +302,7 @@ void VantrelMainWindow::supportElementFile(const QString &file)
     }
     QCoreApplication::processEvents();
     placeSupportCopies(hostFactory, supports);
+    beginAction();
     showReadyMessage(QString(), QString());
 }
 

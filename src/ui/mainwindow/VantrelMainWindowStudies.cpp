@@ -135,6 +135,7 @@ void VantrelMainWindow::startStudyFromButton(const StudyButtonSection &section)
 
 void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *container)
 {
+    beginAction();
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);
@@ -147,10 +148,6 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
         do {
             const XmlDocument document;
             result = redo ? session->redoStudy(running, document) : session->runStudyRoad(study, true);
-            if (!redo && !session->createdStudyName().isEmpty()) {
-                createdStudyNote =
-                    CTranslate::instance()->studyCreatedInEskol.arg(session->createdStudyLabel().toHtmlEscaped());
-            }
             redo = result == kRedo;
         } while (redo);
         uId = running->uId();

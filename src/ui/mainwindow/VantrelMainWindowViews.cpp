@@ -149,6 +149,7 @@ void VantrelMainWindow::showSectionStudies(int section)
         setSectionOpen(ui->wr4_rb4_Appuis, ui->wr4_Appuis_l0_Title, ui->wr4_Appuis_l1_Contains, false);
     }
     const bool checked = button->isChecked();
+    beginAction();
     if (checked)
         showStatusMessage(CTranslate::instance()->clickOnStudy, ui->lbApiExplain, StatusInformation, this);
     else
@@ -236,6 +237,7 @@ void VantrelMainWindow::openEskolClick()
 
 void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDList *elements)
 {
+    beginAction();
     const int type = studyTypeOfUid(key, studies);
     const bool shown = session && session->viewStudy(key, type);
     finishStudy(nullptr, QString(), key);
@@ -397,6 +399,7 @@ void VantrelMainWindow::doActionfromEskolStudy()
         return;
     ISyAPI3DElementController *elements = hostFactory->getElementController();
     ISyAPI3DVisualizationController *view = hostFactory->getVisualizationController();
+    beginAction();
     view->deactivateElements(elements->getActiveElementIds());
     if (auto *action = qobject_cast<QAction *>(sender())) {
         const QString name = action->objectName();
