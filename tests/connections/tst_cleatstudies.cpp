@@ -9,9 +9,9 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "support/ToldToUser.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>

@@ -10,11 +10,11 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "support/ToldToUser.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
-#include "support/UnbuildableValues.h"
 #include "support/SolidExtent.h"
+#include "support/ToldToUser.h"
+#include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
 #include <QPointer>

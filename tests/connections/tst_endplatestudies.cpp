@@ -10,11 +10,11 @@
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
-#include "support/ToldToUser.h"
 #include "support/MessageBoxAnswers.h"
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QMessageBox>

@@ -9,10 +9,10 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "support/ToldToUser.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>

@@ -14,10 +14,10 @@
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "simhost/SimHost.h"
-#include "support/ToldToUser.h"
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 #include "support/WindowsSandbox.h"
 

@@ -13,12 +13,12 @@
 #include "projectdata/DataProject.h"
 #include "simhost/SimHost.h"
 #include "simhost/SimSceneLoader.h"
-#include "support/ToldToUser.h"
 #include "support/EskolSessionLog.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
 #include "support/RoadStudy.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "windows/ComRuntime.h"
 
 #include <QDir>

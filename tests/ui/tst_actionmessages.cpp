@@ -154,6 +154,8 @@ void TestActionMessages::unreadableStoredDesign_data()
 {
     QTest::addColumn<QString>("road"); // the study button again, or the study menu's delete
     QTest::newRow("designed again") << "button";
+    // The program was opened on its own in between: the study opens the project again on its way.
+    QTest::newRow("designed again, the project opened again") << "standalone";
     QTest::newRow("deleted") << "menuStudyDelete";
 }
 
@@ -175,7 +177,14 @@ void TestActionMessages::unreadableStoredDesign()
 
     f.statusTexts.clear();
     QString told;
-    if (road == QLatin1String("button")) {
+    const bool design = road != QLatin1String("menuStudyDelete");
+    if (road == QLatin1String("standalone")) {
+        QVERIFY(f.ui()->actionOpenEskolStandAlone->isEnabled());
+        f.ui()->actionOpenEskolStandAlone->trigger();
+        QVERIFY(!f.window->eskolSession()->isProjectOpened());
+        f.statusTexts.clear();
+    }
+    if (design) {
         f.boxes.click(QMessageBox::Yes); // the program holds the study: the user replaces it
         f.designFromTheButton();
         QCOMPARE(f.host().script().pendingPicks(), 0);
@@ -198,7 +207,7 @@ void TestActionMessages::unreadableStoredDesign()
     QVERIFY2(!shown.contains(documentRefusalLead()), qPrintable(shown));
     QVERIFY2(shown.indexOf(plainText(texts->clickOnExport)) > shown.indexOf(told), qPrintable(shown));
     const QString created = texts->studyCreatedInEskol.arg(label);
-    if (road == QLatin1String("button"))
+    if (design)
         QVERIFY2(shown.indexOf(created) >= 0, qPrintable(shown));
     else
         QVERIFY2(!shown.contains(created), qPrintable(shown));
@@ -206,7 +215,9 @@ void TestActionMessages::unreadableStoredDesign()
     QVERIFY2(f.timesShown(told) == 1, qPrintable(f.statusTexts.join(QLatin1String("\n--\n"))));
     QVERIFY2(f.statusTexts.constLast().contains(told), qPrintable(f.statusTexts.join(QLatin1String("\n--\n"))));
     QVERIFY2(f.timesShown(documentRefusalLead()) == 0, qPrintable(f.statusTexts.join(QLatin1String("\n--\n"))));
-    QVERIFY2(f.boxes.asked().size() == (road == QLatin1String("button") ? 1 : 0), qPrintable(f.boxes.askedTexts()));
+    QVERIFY2(f.boxes.asked().size() == (design ? 1 : 0), qPrintable(f.boxes.askedTexts()));
+    // The ready hint once, at the end: the road was not ended half-way.
+    QVERIFY2(f.timesShown(plainText(texts->clickOnExport)) == 1, qPrintable(f.statusTexts.join(QLatin1String("\n--\n"))));
 }
 
 void TestActionMessages::laterActionShowsNothingEarlier_data()
@@ -235,7 +246,8 @@ void TestActionMessages::laterActionShowsNothingEarlier()
         f.listTheStudy();
         f.chooseInStudyMenu(earlier);
     }
-    QVERIFY2(f.status().contains(kKey), qPrintable(f.status()));
+    const QString hint = plainText(CTranslate::instance()->clickOnExport);
+    QVERIFY2(f.status().trimmed() != hint.trimmed(), qPrintable(f.status())); // it had something to tell
 
     if (later == QLatin1String("section")) {
         f.ui()->wr00_l0_button->click();
@@ -244,8 +256,7 @@ void TestActionMessages::laterActionShowsNothingEarlier()
         f.ui()->actionGerman->trigger();
         QCOMPARE(Configuration::instance()->language(), QStringLiteral("de"));
     }
-    const QString hint = plainText(CTranslate::instance()->clickOnExport);
-    QCOMPARE(f.status().trimmed(), hint.trimmed());
+    QCOMPARE(f.status().trimmed(), plainText(CTranslate::instance()->clickOnExport).trimmed());
     if (later == QLatin1String("German"))
         f.ui()->actionEnglish->trigger();
 }

@@ -437,7 +437,9 @@ void VantrelMainWindow::changeProjectEskolHasChanged(long aTypeOfChange)
     showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
     // The project may be another one now (changed, reset or saved under a new name).
     followWorkingCopy();
-    finishStudy(nullptr, QString(), QString());
+    // A study that opens the project again is not ended by it: it ends, and tells, by itself.
+    if (!actionUnderWay)
+        finishStudy(nullptr, QString(), QString());
 }
 
 // ---- Busy state and the end step -----------------------------------------------------------------
@@ -546,7 +548,7 @@ void VantrelMainWindow::showActionOutcome(const QString &message)
 
 void VantrelMainWindow::showPendingReports()
 {
-    if (session && !session->actionMessages().isEmpty())
+    if (!actionUnderWay && session && !session->actionMessages().isEmpty())
         showActionOutcome(QString());
 }
 

@@ -359,6 +359,8 @@ private:
     QTranslator *translator = nullptr;
     bool webRequestsEnabled = false;
     bool generalHypothesisPending = false;
+    // Set while an action runs its road: what the session meets then is shown when it ends.
+    bool actionUnderWay = false;
     QList<StudyEntry> studies;
     QString workingCopyPath;
     // The confirmation of the study the last run created, shown with the next ready message.

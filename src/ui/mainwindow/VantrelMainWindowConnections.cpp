@@ -16,6 +16,8 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString kRedo = QStringLiteral("REDO_ASS");
@@ -74,6 +76,7 @@ void VantrelMainWindow::copyConnection(QWidget *container, SyElementId element, 
             if (!uid.isEmpty())
                 study->setUId(uid);
             // Every pass applies the stored document to the members the user picks next.
+            const QScopedValueRollback<bool> underWay(actionUnderWay, true);
             result = kRedo;
             while (result == kRedo)
                 result = session->redoDetachedStudy(study.get(), document);

@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
@@ -259,7 +260,10 @@ void VantrelMainWindow::exportFileTest()
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
     beginAction();
     setUiEnabled(false);
-    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
+    {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
+        session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
+    }
     finishStudy(nullptr, QString(), QString());
 }
 

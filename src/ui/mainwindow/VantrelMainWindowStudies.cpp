@@ -18,6 +18,7 @@
 #include "ui/mainwindow/StudyButtonTables.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -142,6 +143,7 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
     QString result;
     QString uId;
     if (study && session) {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
         // Valid to the end of the run: the session owns it once it keeps it, `study` until then.
         EskolBoxStudy *const running = study.get();
         bool redo = false;

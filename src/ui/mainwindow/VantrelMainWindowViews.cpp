@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpacerItem>
 
@@ -239,7 +240,11 @@ void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDLis
 {
     beginAction();
     const int type = studyTypeOfUid(key, studies);
-    const bool shown = session && session->viewStudy(key, type);
+    bool shown = false;
+    {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
+        shown = session && session->viewStudy(key, type);
+    }
     finishStudy(nullptr, QString(), key);
     if (shown) {
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
