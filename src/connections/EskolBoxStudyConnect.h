@@ -75,10 +75,8 @@ public:
     bool storeConnectionInHost(const XmlDocument &document);
     bool removeStoredEntries();
     // Parses the document, reads the member ids back and re-trims; whether the members touch.
-    // Why the document was refused is kept for the caller (storedDesignRefusal).
+    // Why the document was refused is kept for the caller (m_storedDesignRefusal).
     bool restoreMembersFromHost(XmlDocument &document);
-    // Why the design last read from the project was refused; empty when it was read.
-    const QString &storedDesignRefusal() const { return m_storedDesignRefusal; }
     // Deletes the parts whose connection attribute is the host key (as connection parts when
     // removal is set); false when there is none.
     bool deleteHostParts(bool removal);

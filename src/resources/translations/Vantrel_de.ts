@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>The design stored in the project for the connection %1 could not be read: it was not sent to Eskol.</source>
-        <translation>Die im Projekt gespeicherte Definition der Verbindung %1 konnte nicht gelesen werden: Sie wurde nicht an Eskol gesendet.</translation>
+        <translation>Die im Projekt gespeicherte Definition der Verbindung %1 konnte nicht gelesen werden und wurde nicht an Eskol gesendet.</translation>
     </message>
     <message>
         <source>The design stored in the project for the connection %1 could not be read; the connection was deleted all the same.</source>
