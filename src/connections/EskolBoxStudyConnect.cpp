@@ -346,12 +346,17 @@ bool EskolBoxStudyConnect::reloadStoredDocument()
     XmlDocument document;
     if (!parseXmlText(readStoredDocument(), document))
         return false;
-    return parseConnectionDocument(document, false);
+    if (parseStoredDesign(document))
+        return true;
+    // The study goes on without it: the user learns that the earlier design was left out.
+    if (!m_storedDesignRefusal.isEmpty())
+        reportToUser(m_translate->storedDesignNotSent.arg(m_hostKey));
+    return false;
 }
 
 bool EskolBoxStudyConnect::restoreMembersFromHost(XmlDocument &document)
 {
-    parseConnectionDocument(document, false);
+    parseStoredDesign(document);
     m_member1.elementId = idFromText(entry(kBeam1Entry));
     m_member2.elementId = idFromText(entry(kBeam2Entry));
     return retrimJointMembers();
@@ -404,6 +409,8 @@ bool EskolBoxStudyConnect::deleteFromHost(XmlDocument &document)
     restoreMembersFromHost(document);
     deleteHostParts(true);
     removeStoredEntries();
+    if (!m_storedDesignRefusal.isEmpty())
+        reportToUser(m_translate->storedDesignNotReadOnDelete.arg(m_hostKey));
     return true;
 }
 

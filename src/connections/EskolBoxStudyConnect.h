@@ -77,6 +77,7 @@ public:
     bool storeConnectionInHost(const XmlDocument &document);
     bool removeStoredEntries();
     // Parses the document, reads the member ids back and re-trims; whether the members touch.
+    // Why the document was refused is kept for the caller (m_storedDesignRefusal).
     bool restoreMembersFromHost(XmlDocument &document);
     // Deletes the parts whose connection attribute is the host key (as connection parts when
     // removal is set); false when there is none.
@@ -153,8 +154,12 @@ protected:
     // they can. A refusal is shown as a status line and the document refused, as is the first
     // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
-    // Shows why a document is refused (status line and log); false.
+    // Tells why a document is refused (the user once the action has ended, and the log); while
+    // the stored design is read, the reason is held for the reader instead. False.
     bool refuseDocument(const QString &reason) const;
+    // Parses the design stored in the project without the check, the refusal held back in
+    // m_storedDesignRefusal; whether it was read.
+    bool parseStoredDesign(XmlDocument &document);
     virtual void acceptDocument() {}
     // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
     // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
@@ -169,6 +174,9 @@ protected:
     bool m_member2AtStart = true;
     bool m_membersRetrimmed = false;
     bool m_storedDocumentLoaded = false;
+    // Set while the design stored in the project is read: a refusal is then the reader's to tell.
+    bool m_readingStoredDesign = false;
+    mutable QString m_storedDesignRefusal;
     HostXYZ m_jointAxisX{1.0, 0.0, 0.0};
     HostXYZ m_jointAxisY{0.0, 1.0, 0.0};
     HostXYZ m_jointOrigin{0.0, 0.0, 0.0};

@@ -95,8 +95,20 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
 bool EskolBoxStudyConnect::refuseDocument(const QString &reason) const
 {
     qCWarning(lcConnections).noquote() << m_uId << reason;
-    reportToUser(reason);
+    if (!m_readingStoredDesign)
+        reportToUser(reason);
+    else if (m_storedDesignRefusal.isEmpty())
+        m_storedDesignRefusal = reason;
     return false;
+}
+
+bool EskolBoxStudyConnect::parseStoredDesign(XmlDocument &document)
+{
+    m_storedDesignRefusal.clear();
+    m_readingStoredDesign = true;
+    const bool read = parseConnectionDocument(document, false);
+    m_readingStoredDesign = false;
+    return read;
 }
 
 void EskolBoxStudyConnect::applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch)

@@ -354,28 +354,13 @@ EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
 
 // ---- What the user is to read once the action ends -----------------------------------------------
 
-void EskolBoxProject::keepUserReport(const QString &text)
-{
-    if (!text.isEmpty() && !m_userReports.contains(text))
-        m_userReports.append(text);
-}
-
 void EskolBoxProject::reportBrokenCalls()
 {
     if (m_session && !m_session->takeBrokenCalls().isEmpty())
         reportToUser(m_translate->programStopped);
 }
 
-QStringList EskolBoxProject::takeUserReports()
-{
-    reportBrokenCalls();
-    return std::exchange(m_userReports, {});
-}
-
 void EskolBoxProject::reportToUser(const QString &text)
 {
-    // Without a view the window still shows it once the action ends.
-    if (m_logView)
-        showStatusMessage(text, m_logView, StatusError);
-    keepUserReport(text);
+    m_actionMessages.report(text);
 }

@@ -6,6 +6,7 @@
 // project data name. No session is started for an analysis program older than 6.0.7.0.
 
 #include "catalogue/SteelSectionCatalogue.h"
+#include "eskol/ActionMessages.h"
 #include "foundation/services/VersionNumber.h"
 #include "model/Material.h"
 #include "syapi3d/SyAPI3D.h"
@@ -178,15 +179,12 @@ public:
     void pullGeneralHypothesis();
 
     // ---- What the user is to read once the action ends ---------------------------------
-    // Keeps a failure the user must still read when the window's action has ended: the window
-    // shows it before its ready hint, where it is not written over. A text is kept once.
-    void keepUserReport(const QString &text);
-    // The failures kept since the last call, in the order they were reported; none stay kept. A
-    // call the program stopped answering is one of them.
-    QStringList takeUserReports();
-    // Whether a failure is kept; calls the program stopped answering are told only when the
-    // action ends, as the program may be started again before.
-    bool hasUserReports() const { return !m_userReports.isEmpty(); }
+    // What the session and its studies met during the window's current action; the window
+    // shows it once the action has ended, before its ready hint.
+    ActionMessages &actionMessages() { return m_actionMessages; }
+    // Tells the calls the program stopped answering that no restart has told yet; the window
+    // calls it as the action ends, as the program may be started again before.
+    void reportBrokenCalls();
 
     // ---- Accessors ---------------------------------------------------------------------
     const VersionNumber *installedVersion() const { return &m_installedVersion; }
@@ -230,7 +228,7 @@ private:
     // Tells the user what the refusal left: the study not created, or what became of the one a
     // refused replacement was to replace.
     void reportRefusal(Refusal refusal);
-    // Shows the failure in the status view and keeps it for the window.
+    // Keeps the failure for the window, which shows it once the action has ended.
     void reportToUser(const QString &text);
     // The label of the kept study of that UId; the UId itself when none is kept.
     QString studyLabel(const QString &uId) const;
@@ -253,8 +251,6 @@ private:
     // Whether the program holds the session's project, so that saving it cannot write another
     // project over the user's file.
     bool holdsProject(const QString &file) const;
-    // Tells the user of the calls the program stopped answering.
-    void reportBrokenCalls();
     bool askNewProjectName(const QString &file);
     void refreshFrom(const ISyAPI3DElementIDList *elements);
     bool hasTypeTest(SyElementId element, std::initializer_list<int> tests) const;
@@ -286,7 +282,7 @@ private:
     bool m_creationCancelled = false;
     QString m_createdStudyName;
     QString m_createdStudyLabel;
-    QStringList m_userReports;
+    ActionMessages m_actionMessages;
     QTextEdit *m_logView;
     QLabel *m_abortLabel;
     QProgressBar *m_progressBar;

@@ -210,6 +210,7 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
         reportToUser(m_translate->studyNotShown.arg(kept->label().toHtmlEscaped()));
         return QString();
     }
+    m_actionMessages.confirm(m_translate->studyCreatedInEskol.arg(m_createdStudyLabel.toHtmlEscaped()));
     if (m_configuration && m_configuration->autoSaveProject())
         saveProject();
     return readBack(kept);

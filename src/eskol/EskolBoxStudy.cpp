@@ -278,9 +278,12 @@ void EskolBoxStudy::showStudyStatus(const QString &text, int kind) const
 
 void EskolBoxStudy::reportToUser(const QString &text) const
 {
-    showStudyStatus(text, StatusError);
+    // The window shows the session's messages once the action has ended; a study without a
+    // session has only the view.
     if (m_project)
-        m_project->keepUserReport(text);
+        m_project->actionMessages().report(text);
+    else
+        showStudyStatus(text, StatusError);
 }
 
 bool EskolBoxStudy::setMaterials(const MaterialList &library, int mode)

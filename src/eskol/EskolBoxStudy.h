@@ -296,8 +296,8 @@ protected:
     void writeEveryAttributeTable(XmlDocument &document, XmlElement &parent);
     void showStudyStatus(const QString &text) const;
     void showStudyStatus(const QString &text, int kind) const;
-    // A failure the user must read: shown as an error and kept with the project, which hands it
-    // to the window once its action has ended (also for a study without a status view).
+    // A failure the user must read: kept with the project, whose window shows it once its action
+    // has ended; a study without a project shows it in its view.
     void reportToUser(const QString &text) const;
     // Appends a node to the study's nodes and to the node index.
     void appendVertex(Vertex *vertex);

@@ -11,6 +11,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>
@@ -459,7 +460,7 @@ void TestCleatStudies::refusedCleat()
     const QString shown =
         CTranslate::instance()->connectionPartsRefused.arg(study->hostKey(), CTranslate::instance()->cleatPart);
     QCOMPARE(answer, refused ? QString() : QStringLiteral("REDO_ASS"));
-    QCOMPARE(joint.sandbox.view().toPlainText().contains(shown), refused);
+    QCOMPARE(failuresToldToUser(joint.session.get()).contains(shown), refused);
     QCOMPARE(joint.host().openModelChanges(), 0);
 }
 
@@ -677,7 +678,7 @@ void TestCleatStudies::badDocuments()
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     if (!refusal.isEmpty()) {
         QCOMPARE(answer, QString());
-        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
         QCOMPARE(joint.host().elements().size(), std::size_t(2));
         QCOMPARE(joint.host().project().data, stored);
         return;
@@ -725,7 +726,7 @@ void TestCleatStudies::unbuildableValues()
     redesign.replace("</InternalDimensions>", prop("dProp", qPrintable(name), text) + "</InternalDimensions>");
     XmlDocument redesigned = parsed(redesign);
     QCOMPARE(m_builtCleats->applyConnectionDocument(redesigned, true), QString());
-    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(m_built->session.get()).contains(refusal), qPrintable(failuresToldToUser(m_built->session.get())));
     QCOMPARE(elementIds(m_built->host()), m_builtElements);
     QCOMPARE(m_built->host().project().data, m_builtData);
     QCOMPARE(m_built->host().openModelChanges(), 0);

@@ -12,8 +12,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
-#include "support/UnbuildableValues.h"
 #include "support/SolidExtent.h"
+#include "support/ToldToUser.h"
+#include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -475,7 +476,7 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt()
     XmlDocument document;
     QVERIFY(parseXml(designDocument(33, dimensions), document));
     QCOMPARE(study->applyConnectionDocument(document, true), QString());
-    QVERIFY2(base.sandbox.view().toPlainText().contains(refusal), qPrintable(base.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(base.session.get()).contains(refusal), qPrintable(failuresToldToUser(base.session.get())));
     QVERIFY(!base.host().project().data.contains(kKey + QStringLiteral("_File")));
     QCOMPARE(base.host().elements().size(), before);
 }
@@ -508,7 +509,7 @@ void TestColumnBaseStudy::refusedBasePlate()
     QCOMPARE(study->applyConnectionDocument(document, true), QString());
     QCOMPARE(study->basePlate()->plateElementId(), SyElementId(0));
     const QString shown = CTranslate::instance()->connectionPartsRefused.arg(kKey, support);
-    QVERIFY2(base.sandbox.view().toPlainText().contains(shown), qPrintable(base.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(base.session.get()).contains(shown), qPrintable(failuresToldToUser(base.session.get())));
     QCOMPARE(base.host().openModelChanges(), 0);
 }
 
@@ -608,7 +609,7 @@ void TestColumnBaseStudy::unbuildableValues()
                                                                               .arg(name, QString::fromLatin1(text))),
                      redesigned));
     QCOMPARE(m_builtBase->applyConnectionDocument(redesigned, true), QString());
-    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(m_built->session.get()).contains(refusal), qPrintable(failuresToldToUser(m_built->session.get())));
     QCOMPARE(m_built->parts(), m_builtParts);
     QCOMPARE(m_built->host().project().data, m_builtData);
     QCOMPARE(m_built->host().openModelChanges(), 0);

@@ -651,7 +651,7 @@ void TestConnectionStudy::haunchRule()
     XmlDocument document;
     QVERIFY(parseXml(resultDocument("<InternalDimensions>" + dimensions + "</InternalDimensions>"), document));
     QCOMPARE(study.parseConnectionDocument(document, false), refusal.isEmpty());
-    const QStringList reports = session->takeUserReports();
+    const QStringList reports = session->actionMessages().failures();
     if (refusal.isEmpty()) {
         QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
         QTEST(study.upper, "upper");

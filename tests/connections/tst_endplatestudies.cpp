@@ -14,6 +14,7 @@
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
@@ -552,7 +553,7 @@ void TestEndPlateStudies::redesignsThatCannotBeBuilt()
         return;
     }
     QCOMPARE(answer, QString());
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.parts(), built);
     QCOMPARE(host.project().data, stored);
 }
@@ -604,7 +605,7 @@ void TestEndPlateStudies::refusedPart()
     QVERIFY(parseXml(connectionDocument(Kind(kind), kPlainDesign + design), document));
     QCOMPARE(joint.study->applyConnectionDocument(document, true), QString());
     const QString shown = CTranslate::instance()->connectionPartsRefused.arg(joint.study->hostKey(), part);
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(shown), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);
 }
 
@@ -695,7 +696,7 @@ void TestEndPlateStudies::expectRefusedRedesign(const QByteArray &dimensions, co
     XmlDocument redesigned;
     QVERIFY(parseXml(connectionDocument(BeamColumn, dimensions), redesigned));
     QCOMPARE(joint.study->applyConnectionDocument(redesigned, true), QString());
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.parts(), m_builtParts);
     QCOMPARE(joint.sandbox.scene().host().project().data, m_builtData);
     QCOMPARE(joint.sandbox.scene().host().openModelChanges(), 0);

@@ -12,6 +12,7 @@
 #include "support/DomText.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QElapsedTimer>
@@ -593,7 +594,7 @@ void TestSplice::countsOfADocument()
     QCOMPARE(joint.host().openModelChanges(), 0);
     if (!refusal.isEmpty()) {
         QCOMPARE(answer, QString());
-        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
         QCOMPARE(elementsOf(joint.host(), connect), built);
         QCOMPARE(joint.host().project().data, stored);
         return;
@@ -687,7 +688,7 @@ void TestSplice::refusalsInTheLanguage()
                                          : t->documentValueRefused.arg(QStringLiteral("W_Bolt_Nc"), QStringLiteral("9"),
                                                                        QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(shown), qPrintable(failuresToldToUser(joint.session.get())));
     QCOMPARE(joint.host().elements().size(), std::size_t(2));
 }
 
@@ -722,7 +723,7 @@ void TestSplice::refusedPlate()
     const CTranslate *t = CTranslate::instance();
     const QString shown = t->connectionPartsRefused.arg(study->hostKey(), t->splicePart);
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(shown), qPrintable(failuresToldToUser(joint.session.get())));
 }
 
 // Every count and size the splice reads, through the texts no plate can be built from, as a
@@ -757,7 +758,7 @@ void TestSplice::unbuildableValues()
     XmlDocument redesigned =
         parsed(spliceDocument(design + "<dProp Name=\"" + name.toLatin1() + "\">" + text + "</dProp>"));
     QCOMPARE(m_builtSplice->applyConnectionDocument(redesigned, true), QString());
-    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(m_built->session.get()).contains(refusal), qPrintable(failuresToldToUser(m_built->session.get())));
     QCOMPARE(elementsOf(m_built->host(), m_built->sandbox.configuration()->connectAttribute()), m_builtElements);
     QCOMPARE(m_built->host().project().data, m_builtData);
     QCOMPARE(m_built->host().openModelChanges(), 0);

@@ -17,6 +17,7 @@
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 #include "support/WindowsSandbox.h"
 
@@ -415,7 +416,7 @@ void TestWoodConnections::gridThatCannotStand()
     QCOMPARE(organs->applyConnectionDocument(document, true), QString());
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     if (!refusal.isEmpty()) {
-        QVERIFY2(joint.sandbox.view().toPlainText().contains(refusal), qPrintable(joint.sandbox.view().toPlainText()));
+        QVERIFY2(failuresToldToUser(joint.session.get()).contains(refusal), qPrintable(failuresToldToUser(joint.session.get())));
         QCOMPARE(elementsOf(joint.host()), elements);
         QCOMPARE(joint.host().project().data, stored);
         return;
@@ -532,7 +533,7 @@ void TestWoodConnections::workingCopy()
     QCOMPARE(stored.contains(QLatin1String("<Joint")), accepted);
     QCOMPARE(near(joint.host().element(joint.a)->start, start), !accepted); // a refusal reverts the re-trim
     QCOMPARE(organs->membersRetrimmed(), accepted);
-    QCOMPARE(joint.sandbox.view().toPlainText().contains(QLatin1String("was not found")), !accepted);
+    QCOMPARE(failuresToldToUser(joint.session.get()).contains(QLatin1String("was not found")), !accepted);
 }
 
 void TestWoodConnections::gashAndPlates_data()
@@ -726,7 +727,7 @@ void TestWoodConnections::refusedDefinitionLeavesTheStudy()
     XmlDocument document;
     QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
     QCOMPARE(organs->applyConnectionDocument(document, true), QString());
-    QVERIFY(joint.sandbox.view().toPlainText().contains(QLatin1String("p1_Distrib_Nr = 64")));
+    QVERIFY(failuresToldToUser(joint.session.get()).contains(QLatin1String("p1_Distrib_Nr = 64")));
 
     const WoodOrganRecord defaults;
     QCOMPARE(organs->organs().member1.grade, defaults.member1.grade);
@@ -766,7 +767,7 @@ void TestWoodConnections::missingFastenerDataInTheLanguage()
     QCOMPARE(organs->applyConnectionDocument(document, true), QString());
     const QString shown = CTranslate::instance()->fastenerDataNotFound.arg(organs->uId());
     QVERIFY2(shown.startsWith(opening), qPrintable(shown));
-    QVERIFY2(joint.sandbox.view().toPlainText().contains(shown), qPrintable(joint.sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(joint.session.get()).contains(shown), qPrintable(failuresToldToUser(joint.session.get())));
     QVERIFY(joint.fasteners().isEmpty());
 }
 
@@ -818,7 +819,7 @@ void TestWoodConnections::unbuildableValues()
     m_built->sandbox.view().clear();
     m_built->workingCopy(study(m_builtOrgans->uId(), distributionWith(name, text)));
     QCOMPARE(m_builtOrgans->applyConnectionDocument(document, true), QString());
-    QVERIFY2(m_built->sandbox.view().toPlainText().contains(refusal), qPrintable(m_built->sandbox.view().toPlainText()));
+    QVERIFY2(failuresToldToUser(m_built->session.get()).contains(refusal), qPrintable(failuresToldToUser(m_built->session.get())));
     QCOMPARE(elementsOf(m_built->host()), m_builtElements);
     QCOMPARE(m_built->host().project().data, m_builtData);
 }

@@ -18,6 +18,7 @@
 #include "support/FileContent.h"
 #include "support/RoadStudy.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 #include "windows/ComRuntime.h"
 
 #include <QDir>
@@ -381,7 +382,7 @@ void TestEskolStudyRoad::waysOut()
     if (!lost)
         QCOMPARE(road.program().study(kUId)->exchange.isEmpty(), !taken);
     QCOMPARE(QFileInfo(road.exchangeFile()).isFile(), lost);
-    const QString shown = road.sandbox.view().toPlainText();
+    const QString shown = failuresToldToUser(road.session.get());
     if (status.isEmpty())
         QVERIFY2(!shown.contains(QStringLiteral("Eskol refused")), qPrintable(shown));
     else
@@ -397,7 +398,7 @@ void TestEskolStudyRoad::waysOut()
         option << "ISyAPI3DUtilityController::switchHostOptionOff" << "ISyAPI3DUtilityController::switchHostOptionOn";
     QCOMPARE(road.hostOptionCalls(), option);
     if (unwritable) {
-        QVERIFY(road.sandbox.view().toPlainText().contains(QStringLiteral("could not be written")));
+        QVERIFY(failuresToldToUser(road.session.get()).contains(QStringLiteral("could not be written")));
         QVERIFY(QFileInfo(road.exchangeFile()).isDir());
     }
 }
@@ -716,7 +717,7 @@ void TestEskolStudyRoad::exportStudyTest()
     QCOMPARE(calls.filter(sendingCalls), sending);
     if (!refused)
         QCOMPARE(road.program().study(QStringLiteral("WStrRafter_12_0"))->exchange.isEmpty(), !sent);
-    QCOMPARE(road.sandbox.view().toPlainText().contains(QStringLiteral("the old study was removed")), refused);
+    QCOMPARE(failuresToldToUser(road.session.get()).contains(QStringLiteral("the old study was removed")), refused);
     // The file sent is the user's own: it stays whatever happened.
     QVERIFY(QFileInfo(file).isFile());
     QVERIFY(!road.session->hasStudies());

@@ -14,6 +14,7 @@
 #include "projectdata/DataProject.h"
 #include "support/FileContent.h"
 #include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -308,9 +309,9 @@ void TestGeneralHypothesisStudy::pushThatCannotWrite()
     sandbox.view().setHtml(QStringLiteral("<p>kept line</p>"));
 
     session->pushGeneralHypothesis();
-    // Nothing reached the program; the view says why.
+    // Nothing reached the program; the user is told why once the action has ended.
     QVERIFY(!sandbox.program().core().project().study(kStudy));
-    QVERIFY(sandbox.view().toPlainText().contains(QStringLiteral("could not be written")));
+    QVERIFY(failuresToldToUser(session.get()).contains(QStringLiteral("could not be written")));
 }
 
 void TestGeneralHypothesisStudy::pushWithoutSession()

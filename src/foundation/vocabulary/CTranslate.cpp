@@ -447,6 +447,8 @@ CTranslate::CTranslate()
     , documentSizeRefused(tr("The connection document is refused: %1 = %2 does not fit: a size must be above %3 "
                              "and at most %4."))
     , connectionPartsRefused(tr("Sylvor did not create the part %2 of the connection %1: the connection is incomplete and is not copied."))
+    , storedDesignNotSent(tr("The design stored in the project for the connection %1 could not be read: it was not sent to Eskol."))
+    , storedDesignNotReadOnDelete(tr("The design stored in the project for the connection %1 could not be read; the connection was deleted all the same."))
     , menuCopyAssembly(tr("Copy assembly"))
     , menuOpenStudy(tr("Open/View this study"))
     , menuImportStudy(tr("Import/Create this study in 3D"))

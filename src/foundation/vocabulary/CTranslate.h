@@ -540,6 +540,11 @@ public:
     // A part of an accepted connection design the host did not create (%1: the connection's host
     // key, %2: the names of the parts).
     const QString connectionPartsRefused;
+    // The design kept in the project for a connection that a new design of it could not read,
+    // so the program designed it without (%1: the connection's host key).
+    const QString storedDesignNotSent;
+    // The same met by a delete of the connection, which went on (%1: the connection's host key).
+    const QString storedDesignNotReadOnDelete;
     const QString menuCopyAssembly;
     const QString menuOpenStudy;
     const QString menuImportStudy;

@@ -1480,6 +1480,14 @@
         <translation>Sylvor hat das Teil %2 der Verbindung %1 nicht erzeugt: Die Verbindung ist unvollständig und wird nicht kopiert.</translation>
     </message>
     <message>
+        <source>The design stored in the project for the connection %1 could not be read: it was not sent to Eskol.</source>
+        <translation>Die im Projekt gespeicherte Definition der Verbindung %1 konnte nicht gelesen werden und wurde nicht an Eskol gesendet.</translation>
+    </message>
+    <message>
+        <source>The design stored in the project for the connection %1 could not be read; the connection was deleted all the same.</source>
+        <translation>Die im Projekt gespeicherte Definition der Verbindung %1 konnte nicht gelesen werden; die Verbindung wurde trotzdem gelöscht.</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Verbindung kopieren</translation>
     </message>

@@ -1480,6 +1480,14 @@
         <translation>Sylvor n&apos;a pas créé la pièce %2 de l&apos;assemblage %1 : l&apos;assemblage est incomplet et n&apos;est pas copié.</translation>
     </message>
     <message>
+        <source>The design stored in the project for the connection %1 could not be read: it was not sent to Eskol.</source>
+        <translation>La définition enregistrée dans le projet pour l&apos;assemblage %1 n&apos;a pas pu être lue : elle n&apos;a pas été envoyée à Eskol.</translation>
+    </message>
+    <message>
+        <source>The design stored in the project for the connection %1 could not be read; the connection was deleted all the same.</source>
+        <translation>La définition enregistrée dans le projet pour l&apos;assemblage %1 n&apos;a pas pu être lue ; l&apos;assemblage a tout de même été supprimé.</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Copier l&apos;assemblage</translation>
     </message>

@@ -1404,6 +1404,14 @@
         <translation>Sylvor non ha creato il pezzo %2 del collegamento %1: il collegamento è incompleto e non viene copiato.</translation>
     </message>
     <message>
+        <source>The design stored in the project for the connection %1 could not be read: it was not sent to Eskol.</source>
+        <translation>La definizione salvata nel progetto per il collegamento %1 non ha potuto essere letta: non è stata inviata a Eskol.</translation>
+    </message>
+    <message>
+        <source>The design stored in the project for the connection %1 could not be read; the connection was deleted all the same.</source>
+        <translation>La definizione salvata nel progetto per il collegamento %1 non ha potuto essere letta; il collegamento è stato comunque eliminato.</translation>
+    </message>
+    <message>
         <source>Copy assembly</source>
         <translation>Copia collegamento</translation>
     </message>

@@ -287,6 +287,7 @@ void VantrelMainWindow::initDataAndEskolProject()
 void VantrelMainWindow::initDataAndEskolProject(bool aForceLoading)
 {
     Q_UNUSED(aForceLoading)
+    beginAction();
     createDataProject();
     dataProject->ensureProjectFolders();
     openProjectSession();
@@ -436,7 +437,9 @@ void VantrelMainWindow::changeProjectEskolHasChanged(long aTypeOfChange)
     showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
     // The project may be another one now (changed, reset or saved under a new name).
     followWorkingCopy();
-    finishStudy(nullptr, QString(), QString());
+    // A study that opens the project again is not ended by it: it ends, and tells, by itself.
+    if (!actionUnderWay)
+        finishStudy(nullptr, QString(), QString());
 }
 
 // ---- Busy state and the end step -----------------------------------------------------------------
@@ -517,18 +520,28 @@ void VantrelMainWindow::showReadyMessage(const QString &message, const QString &
     showActionOutcome(message);
 }
 
+void VantrelMainWindow::beginAction()
+{
+    // What an earlier action left unshown is not this action's to tell.
+    if (session)
+        session->actionMessages().clear();
+}
+
 void VantrelMainWindow::showActionOutcome(const QString &message)
 {
     const QString paragraph = QStringLiteral("<br><br>");
-    // A study just created is confirmed first; what failed on the way follows, each failure as it
+    // What the action did is confirmed first; what failed on the way follows, each failure as it
     // was reported, then the program's report on the study and the ready hint.
     QStringList parts;
-    const QString note = std::exchange(createdStudyNote, QString());
-    if (!note.isEmpty())
-        parts << formatStatusText(note, StatusInformation);
-    const QStringList reports = session ? session->takeUserReports() : QStringList();
-    for (const QString &report : reports)
-        parts << formatStatusText(report, StatusError);
+    if (session) {
+        session->reportBrokenCalls();
+        ActionMessages &messages = session->actionMessages();
+        for (const QString &confirmation : messages.confirmations())
+            parts << formatStatusText(confirmation, StatusInformation);
+        for (const QString &failure : messages.failures())
+            parts << formatStatusText(failure, StatusError);
+        messages.clear();
+    }
     const QString hint = CTranslate::instance()->clickOnExport;
     parts << formatStatusText(message.isEmpty() ? hint : message + paragraph + hint, StatusInformation);
     showStatusMessage(parts.join(paragraph), ui->lbApiExplain, StatusPlain, this);
@@ -536,7 +549,7 @@ void VantrelMainWindow::showActionOutcome(const QString &message)
 
 void VantrelMainWindow::showPendingReports()
 {
-    if (session && session->hasUserReports())
+    if (!actionUnderWay && session && !session->actionMessages().isEmpty())
         showActionOutcome(QString());
 }
 

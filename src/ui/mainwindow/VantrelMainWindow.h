@@ -339,11 +339,13 @@ private:
     std::unique_ptr<EskolBoxStudyConnect> rebuildStoredConnection(const QString &hostKey, XmlDocument &document,
                                                                   const QString &unknownMessage);
     void endConnectionAction(QWidget *container, const QString &result);
-    // The confirmation of a study just created, the failures the session kept, the message and
-    // the ready hint, in the status view.
+    // Starts an action of the user: the session's messages are this action's from here on.
+    void beginAction();
+    // What the action confirmed and the failures it met, then the message and the ready hint,
+    // in the status view; the action's messages are shown once, so none is left.
     void showActionOutcome(const QString &message);
-    // The same when the session kept failures after the end step (a rebuild it started, a push
-    // of the general hypotheses); nothing otherwise.
+    // The same when the action met more after its end step (a rebuild it started, a push of
+    // the general hypotheses); nothing otherwise.
     void showPendingReports();
     QString connectionDocumentPath() const;
     // The heights of the panels below the menu bar, added.
@@ -361,10 +363,11 @@ private:
     QTranslator *translator = nullptr;
     bool webRequestsEnabled = false;
     bool generalHypothesisPending = false;
+    // Set while an action runs its road: what the session meets then is shown when it ends.
+    bool actionUnderWay = false;
     QList<StudyEntry> studies;
     QString workingCopyPath;
     // The confirmation of the study the last run created, shown with the next ready message.
-    QString createdStudyNote;
     bool closeAccepted = true;
     QString logFilePath;
     std::unique_ptr<DataProject> dataProject;

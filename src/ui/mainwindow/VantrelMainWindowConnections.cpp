@@ -16,6 +16,8 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString kRedo = QStringLiteral("REDO_ASS");
@@ -58,6 +60,7 @@ void VantrelMainWindow::eskolConnectSteelCopyClick()
 
 void VantrelMainWindow::runConnectionCopy(QWidget *container)
 {
+    beginAction();
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);
@@ -98,6 +101,7 @@ void VantrelMainWindow::copyConnection(QWidget *container, SyElementId element, 
             else if (study->uId().isEmpty())
                 study->setUId(designingStudyOf(element, study->hostKey(), study->typeName()));
             // Every pass applies the stored document to the members the user picks next.
+            const QScopedValueRollback<bool> underWay(actionUnderWay, true);
             result = kRedo;
             while (result == kRedo)
                 result = session->redoDetachedStudy(study.get(), document);

@@ -142,6 +142,7 @@ bool VantrelMainWindow::isSearchReturn(QObject *object, QEvent *event) const
 
 void VantrelMainWindow::searchFromStatusView()
 {
+    beginAction();
     if (postTutorialSearch(ui->lbApiExplain->toPlainText()))
         showReadyMessage(QString(), QString());
 }

@@ -262,6 +262,7 @@ void VantrelMainWindow::logicielButtonClick()
     auto *clicked = qobject_cast<QRadioButton *>(sender());
     if (!clicked || !session)
         return;
+    beginAction();
     finishStudy(nullptr, QString(), QString());
     for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                     ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button})

@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
@@ -98,6 +99,7 @@ void VantrelMainWindow::connectProjectActions()
 
 void VantrelMainWindow::dataProjectButtonClick()
 {
+    beginAction();
     cornerButton->hide();
     Configuration *settings = Configuration::instance();
     if (settings)
@@ -120,6 +122,7 @@ void VantrelMainWindow::showProjectDataStatus()
 
 void VantrelMainWindow::dataSylvorProjectButtonClick()
 {
+    beginAction();
     showProjectDataStatus();
     if (Configuration *settings = Configuration::instance())
         settings->setLastSection(kProjectDataSection);
@@ -255,8 +258,12 @@ void VantrelMainWindow::exportFileTest()
     const std::unique_ptr<EskolBoxStudy> study = makeSampleStudy(sample, session.get());
     const QString file = sampleStudyFileName(sample);
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
+    beginAction();
     setUiEnabled(false);
-    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
+    {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
+        session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
+    }
     finishStudy(nullptr, QString(), QString());
 }
 
@@ -299,6 +306,7 @@ void VantrelMainWindow::supportElementFile(const QString &file)
     }
     QCoreApplication::processEvents();
     placeSupportCopies(hostFactory, supports);
+    beginAction();
     showReadyMessage(QString(), QString());
 }
 

@@ -389,6 +389,7 @@ void VantrelMainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         fitSectionsToTexts();
         updateDynamicTexts();
+        beginAction();
         showReadyMessage(QString(), QString());
         showProjectFile(projectData() ? projectData()->getAnalysisProjectFile() : QString(), true);
         ownLanguageChange = false;

@@ -18,6 +18,7 @@
 #include "ui/mainwindow/StudyButtonTables.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -135,22 +136,20 @@ void VantrelMainWindow::startStudyFromButton(const StudyButtonSection &section)
 
 void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *container)
 {
+    beginAction();
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);
     QString result;
     QString uId;
     if (study && session) {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
         // Valid to the end of the run: the session owns it once it keeps it, `study` until then.
         EskolBoxStudy *const running = study.get();
         bool redo = false;
         do {
             const XmlDocument document;
             result = redo ? session->redoStudy(running, document) : session->runStudyRoad(study, true);
-            if (!redo && !session->createdStudyName().isEmpty()) {
-                createdStudyNote =
-                    CTranslate::instance()->studyCreatedInEskol.arg(session->createdStudyLabel().toHtmlEscaped());
-            }
             redo = result == kRedo;
         } while (redo);
         uId = running->uId();

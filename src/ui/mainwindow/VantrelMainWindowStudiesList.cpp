@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSet>
 
 namespace {
@@ -149,6 +150,7 @@ void VantrelMainWindow::importConnectionStudy(QWidget *parent, const QString &ui
         } else {
             study->setUId(uid);
             EskolBoxStudy *kept = session->keepStudy(std::move(study));
+            const QScopedValueRollback<bool> underWay(actionUnderWay, true);
             result = kRedo;
             while (result == kRedo)
                 result = session->redoStudy(kept, &document);

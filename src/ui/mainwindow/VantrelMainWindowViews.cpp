@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpacerItem>
 
@@ -149,6 +150,7 @@ void VantrelMainWindow::showSectionStudies(int section)
         setSectionOpen(ui->wr4_rb4_Appuis, ui->wr4_Appuis_l0_Title, ui->wr4_Appuis_l1_Contains, false);
     }
     const bool checked = button->isChecked();
+    beginAction();
     if (checked)
         showStatusMessage(CTranslate::instance()->clickOnStudy, ui->lbApiExplain, StatusInformation, this);
     else
@@ -236,8 +238,13 @@ void VantrelMainWindow::openEskolClick()
 
 void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDList *elements)
 {
+    beginAction();
     const int type = studyTypeOfUid(key, studies);
-    const bool shown = session && session->viewStudy(key, type);
+    bool shown = false;
+    {
+        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
+        shown = session && session->viewStudy(key, type);
+    }
     finishStudy(nullptr, QString(), key);
     if (shown) {
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
@@ -397,6 +404,7 @@ void VantrelMainWindow::doActionfromEskolStudy()
         return;
     ISyAPI3DElementController *elements = hostFactory->getElementController();
     ISyAPI3DVisualizationController *view = hostFactory->getVisualizationController();
+    beginAction();
     view->deactivateElements(elements->getActiveElementIds());
     if (auto *action = qobject_cast<QAction *>(sender())) {
         const QString name = action->objectName();
