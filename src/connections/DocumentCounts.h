@@ -16,6 +16,10 @@ constexpr qint64 maximumConnectionParts = 10000;
 // way: 100 m, far beyond any joint, far below where a coordinate loses its meaning.
 constexpr double maximumConnectionLength = 1e5;
 
+// Every size (mm) of a real part lies above this, and so does every distance between two
+// fasteners of one line: a tenth of a millimetre, below any plate, bolt or spacing of a joint.
+constexpr double smallestPartSize = 0.1;
+
 // Lengths (mm) that agree within this fit.
 constexpr double connectionLengthTolerance = 1e-6;
 
@@ -24,8 +28,8 @@ constexpr double connectionLengthTolerance = 1e-6;
 // maximumConnectionCount. A length that is not known (not positive) holds the bound.
 qint64 countFittingOn(double length, double pitch);
 
-// What a length of a connection document may be: the size of a part (above 0), a distance (0
-// or more) or an offset (either way); none beyond the sane bound.
+// What a length of a connection document may be: the size of a part (above the smallest
+// size), a distance (0 or more) or an offset (either way); none beyond the sane bound.
 enum class LengthKind { Size, Distance, Offset };
 
 // The one text of every refused value of a connection document: the value's name, its text as
@@ -46,6 +50,11 @@ QString countRefusal(const QString &name, qint64 count, qint64 maximum);
 QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind);
 // The same for a length (mm) that must lie from 0 to `highest` (mm), shown in metres.
 QString spanRefusal(const QString &name, double length, double highest);
+// The same for the pitch (mm) between two fasteners of a line: a size, so that no two of them
+// stand on one point; shown in metres.
+QString pitchRefusal(const QString &name, double pitch);
+// The same for the spacing (mm, either way) of fasteners that stand at least `least` (mm) apart.
+QString spacingRefusal(const QString &name, double spacing, double least);
 
 // A value of a document as a refusal shows it: a blank one as "".
 QString shownValue(const QString &text);

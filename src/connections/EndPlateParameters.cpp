@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -82,6 +83,17 @@ const EndPlateLength *findEndPlateLength(const QString &name)
             return &length;
     }
     return nullptr;
+}
+
+// What a side adds to the plate's height beyond the beam: a rib stiffener its height, a haunch
+// its height and its extension, any other side its extension.
+double sideHeight(const EndPlateSide &side)
+{
+    if (side.type == ReinforcementStiffener)
+        return side.hr;
+    if (side.type == ReinforcementHaunch)
+        return side.hj + side.hp;
+    return side.hp;
 }
 
 } // namespace
@@ -169,29 +181,52 @@ bool EndPlateParameters::readDimension(const QString &name, const QString &text,
     return true;
 }
 
-// The grid of bolts the plate places: a column for each pitch across it that fits the plate's
-// width and one more, a row for each pitch down it and one more, never more than the counts.
-QString EndPlateParameters::gridRefusal() const
+QVector<double> EndPlateParameters::rowPitches() const
+{
+    return p1.mid(0, std::max(0, boltNr - 1));
+}
+
+QVector<double> EndPlateParameters::columnPitches() const
+{
+    QVector<double> pitches;
+    for (int c = 0; c + 1 < fb && !p2.isEmpty(); ++c)
+        pitches.append(p2.value(c, p2.last()));
+    return pitches;
+}
+
+// The grid of bolts the plate places: every row below the first one pitch down and every column
+// beside the first one pitch across, the rows within the plate's height and the columns within
+// its width, no two bolts on one point.
+QString EndPlateParameters::gridRefusal(double plateHeight) const
 {
     QString refusal = countRefusal(QStringLiteral("Bolt_p1"), p1.size(), maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("Bolt_p2"), p2.size(), maximumConnectionCount);
-    // Each row below the first lies one pitch down, each column beside the first one pitch
-    // across: a row or column without its pitch would be dropped from the grid.
+    // A row without its pitch would be dropped; a column takes the last pitch across.
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Bolt_p1 (Bolt_Nr = %1)").arg(boltNr), p1.size(), boltNr - 1, boltNr - 1);
+        refusal = countRefusal(QStringLiteral("Bolt_p1 (Bolt_Nr = %1)").arg(boltNr), p1.size(), boltNr - 1,
+                               maximumConnectionCount);
+    if (refusal.isEmpty() && fb > 1)
+        refusal = countRefusal(QStringLiteral("Bolt_p2 (Fb = %1)").arg(fb), p2.size(), 1, maximumConnectionCount);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Bolt_p2 (Fb = %1)").arg(fb), p2.size(), fb - 1, maximumConnectionCount);
-    const int columns = std::min(fb, int(p2.size()) + 1);
-    const int rows = std::min(boltNr, int(p1.size()) + 1);
+        refusal = countRefusal(QStringLiteral("Fb x Bolt_Nr"), qint64(fb) * boltNr, 1, maximumConnectionParts);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QVector<double> rows = rowPitches();
+    for (int r = 0; r < rows.size() && refusal.isEmpty(); ++r)
+        refusal = pitchRefusal(QStringLiteral("Bolt_p1") + QString::number(r + 1), rows.at(r));
+    const QVector<double> columns = columnPitches();
+    if (refusal.isEmpty() && !columns.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("Bolt_p2"), *std::min_element(columns.begin(), columns.end()));
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("Bolt_e1 + Bolt_p1 (Bolt_Nr = %1)").arg(boltNr),
+                              boltE1 + std::accumulate(rows.begin(), rows.end(), 0.0), plateHeight);
     double across = 0.0;
     int fitting = 1;
-    while (fitting < columns && across + p2.at(fitting - 1) <= bp + connectionLengthTolerance)
-        across += p2.at(fitting++ - 1);
-    if (refusal.isEmpty() && fitting < columns)
+    while (fitting < fb && across + columns.at(fitting - 1) <= bp + connectionLengthTolerance)
+        across += columns.at(fitting++ - 1);
+    if (refusal.isEmpty() && fitting < fb)
         refusal = countRefusal(QStringLiteral("Fb"), fb, 1, fitting);
-    if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Fb x Bolt_Nr"), qint64(columns) * rows, 1, maximumConnectionParts);
     return refusal;
 }
 
@@ -270,11 +305,9 @@ std::unique_ptr<Renfort> EndPlateParameters::buildReinforcement(ISyAPI3DControll
     return std::make_unique<Renfort>(factory, endPlateGrade, colour, side.type, position, angle, side.hp);
 }
 
-double EndPlateParameters::plateHeight(const Renfort &upperPart, const Renfort &lowerPart, double beamHeight,
-                                       double angle)
+double EndPlateParameters::plateHeight(double beamHeight, double angle) const
 {
-    return upperPart.extraLength() + upperPart.plateHeight() + beamHeight / std::cos(angle) + lowerPart.plateHeight()
-        + lowerPart.extraLength();
+    return sideHeight(upper) + beamHeight / std::cos(angle) + sideHeight(lower);
 }
 
 std::unique_ptr<Platine> EndPlateParameters::buildPlate(ISyAPI3DControllerFactory *factory, int colour, double hp,
@@ -285,7 +318,7 @@ std::unique_ptr<Platine> EndPlateParameters::buildPlate(ISyAPI3DControllerFactor
         plate->setFasteners(0, boltDiameter, boltClass, isLubUser ? lubUser : 0.0, extraBoltLength);
         plate->setE1(boltE1);
         plate->setBoltGrid(fb, boltNr);
-        plate->setPitches(p1, p2);
+        plate->setPitches(rowPitches(), columnPitches());
     }
     return plate;
 }

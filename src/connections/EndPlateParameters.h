@@ -84,8 +84,12 @@ struct EndPlateParameters
     double *lengthField(const QString &name);
     // Whether a length of that name is a size, a distance or an offset.
     static LengthKind lengthKind(const QString &name);
-    // Why the bolt grid cannot be placed on the plate; empty when it can.
-    QString gridRefusal() const;
+    // Why the bolt grid cannot be placed on a plate of that height; empty when it can.
+    QString gridRefusal(double plateHeight) const;
+    // The pitches the grid uses: one down to each row below the first (the list's first ones),
+    // one across to each column beside the first (a list shorter than the grid repeats its last).
+    QVector<double> rowPitches() const;
+    QVector<double> columnPitches() const;
     // After the document: a stiffener flag read as not "True" drops that stiffener.
     void applyStiffenerFlags();
 
@@ -105,7 +109,7 @@ struct EndPlateParameters
                                                 int colour, double angle, const JointMember &beam,
                                                 int beamGrade) const;
     // The plate height over the beam of that height at that slope between the two reinforcements.
-    static double plateHeight(const Renfort &upperPart, const Renfort &lowerPart, double beamHeight, double angle);
+    double plateHeight(double beamHeight, double angle) const;
     // An end plate of that kind and height; with bolts, the bolt grid of this set and the extra
     // bolt length.
     std::unique_ptr<Platine> buildPlate(ISyAPI3DControllerFactory *factory, int colour, double hp, int plateKind,

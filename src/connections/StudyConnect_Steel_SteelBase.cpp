@@ -6,6 +6,7 @@
 #include "connections/Ancrage_A3.h"
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentCounts.h"
 #include "connections/Platine.h"
 #include "connections/Renfort_P.h"
 #include "connections/SteelElementPlacement.h"
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -322,6 +324,36 @@ void StudyConnect_Steel_SteelBase::finishDocument()
 bool StudyConnect_Steel_SteelBase::documentFitsMembers() const
 {
     return m_sectionRead == m_member1.catalogueProfile;
+}
+
+// The rods stand on the plate (centred on it), no two on one point: the two lines Bolt_p apart
+// across its width; the rows of "C1" and "C2" Bolt_e1 from either end of its height, the inner
+// rows of "C2" Bolt_p1 further in.
+QString StudyConnect_Steel_SteelBase::documentRefusal() const
+{
+    const double across = firstP();
+    QString refusal = pitchRefusal(QStringLiteral("Bolt_p"), across);
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("Bolt_p"), across, m_bp);
+    if (m_anchorLayout == TwoAnchors || !refusal.isEmpty())
+        return refusal;
+    // A row at that distance from either end, and the distance between the two rows it makes.
+    const auto rowPair = [this](const QString &name, const QString &between, double fromEnd) {
+        const QString offPlate = spanRefusal(name, fromEnd, m_hp);
+        return offPlate.isEmpty() ? pitchRefusal(between, std::abs(m_hp - 2.0 * fromEnd)) : offPlate;
+    };
+    refusal = rowPair(QStringLiteral("Bolt_e1"), QStringLiteral("hp - 2 x Bolt_e1"), m_e1);
+    if (m_anchorLayout != EightAnchors || !refusal.isEmpty())
+        return refusal;
+    const double inner = firstP1();
+    refusal = pitchRefusal(QStringLiteral("Bolt_p1"), inner);
+    if (refusal.isEmpty())
+        refusal = rowPair(QStringLiteral("Bolt_e1 + Bolt_p1"), QStringLiteral("hp - 2 x (Bolt_e1 + Bolt_p1)"),
+                          m_e1 + inner);
+    // An inner row against the outer row of the other end.
+    if (refusal.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("hp - 2 x Bolt_e1 - Bolt_p1"), std::abs(m_hp - 2.0 * m_e1 - inner));
+    return refusal;
 }
 
 void StudyConnect_Steel_SteelBase::acceptDocument() { m_member1.catalogueProfile = m_sectionRead; }

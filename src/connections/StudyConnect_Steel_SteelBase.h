@@ -75,6 +75,8 @@ protected:
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
     void finishDocument() override;
     bool documentFitsMembers() const override;
+    // Why the anchors cannot stand on the plate, each on a point of its own; empty when they can.
+    QString documentRefusal() const override;
     void acceptDocument() override;
 
 private:

@@ -289,6 +289,11 @@ QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs)
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
                                qint64(organs.countAlongX) * organs.countAlongZ, maximumConnectionParts);
+    // Fasteners of a line stand apart by its spacing.
+    if (refusal.isEmpty() && organs.countAlongX > 1)
+        refusal = spacingRefusal(QStringLiteral("p1_Distrib_d1"), organs.spacingX, pitch);
+    if (refusal.isEmpty() && organs.countAlongZ > 1)
+        refusal = spacingRefusal(QStringLiteral("p1_Distrib_d2"), organs.spacingZ, pitch);
     if (refusal.isEmpty())
         refusal = fastenerLineRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
                                       organs.spacingX, m_faceSpanX);
