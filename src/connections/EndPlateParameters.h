@@ -4,7 +4,7 @@
 // plate, the reinforcements above and below the beam, the bolts and the stiffeners. Lengths in
 // millimetres; the connection documents hold them in metres.
 
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentField.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/services/XmlElement.h"
 #include "syapi3d/SyAPI3D.h"
@@ -80,10 +80,8 @@ struct EndPlateParameters
     // One named value, its number read through `values`; false for a name this set does not
     // keep. B_Angle goes to `angle`.
     bool readDimension(const QString &name, const QString &text, double *angle, DocumentValues &values);
-    // The field a length of that name is read into; null for a name this set does not keep.
-    double *lengthField(const QString &name);
-    // Whether a length of that name is a size, a distance or an offset.
-    static LengthKind lengthKind(const QString &name);
+    // The length of that name this set reads; null for a name it does not keep.
+    const DocumentField<EndPlateParameters> *lengthField(const QString &name) const;
     // Why the bolt grid cannot be placed on a plate of that height; empty when it can.
     QString gridRefusal(double plateHeight) const;
     // The pitches the grid uses: one down to each row below the first (the list's first ones),

@@ -2,7 +2,7 @@
 
 #include "connections/ConnectionTables.h"
 #include "connections/ConnectionsLogging.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/ElementPicking.h"
@@ -230,9 +230,7 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
     const VLPoint3D origin = facet.centroid();
     const VLVector3D normal = facet.normal();
     m_jointOrigin = origin.toXYZ();
-    m_spare4 = normal.x;
-    m_spare5 = normal.y;
-    m_spare6 = normal.z;
+    m_contactNormal = normal.toXYZ();
     const VLVector3D x1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getXAxis);
     const VLVector3D x2 = axis(host.geometry, m_member2.elementId, &ISyAPI3DGeometryController::getXAxis);
     m_jointAngle = std::acos(std::clamp(x1.dotProduct(x2), -1.0, 1.0));
@@ -251,8 +249,8 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
             upper = std::max(upper, along);
         }
     }
-    m_spare7 = lower;
-    m_spare8 = upper;
+    m_lowerExtent = lower;
+    m_upperExtent = upper;
     measureFace(facet, x1, axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getZAxis));
     qCDebug(lcConnections) << "wood joint: angle" << m_jointAngle << "extents" << lower << upper;
 }

@@ -1,4 +1,4 @@
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentRefusals.h"
 
 #include "foundation/vocabulary/CTranslate.h"
 
@@ -79,10 +79,4 @@ QString spacingRefusal(const QString &name, double spacing, double least)
 QString shownValue(const QString &text)
 {
     return text.trimmed().isEmpty() ? QStringLiteral("\"\"") : text;
-}
-
-double boundedMillimetres(double metres)
-{
-    const double millimetres = metres * 1000.0;
-    return std::isfinite(millimetres) && std::abs(millimetres) <= maximumConnectionLength ? millimetres : 0.0;
 }
