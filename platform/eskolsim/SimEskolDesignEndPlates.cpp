@@ -1,5 +1,7 @@
 // What the simulated program designs for the beam-to-column and beam-to-beam end plates: the
 // program's initial values, lengths in metres. The joint angle passes through from the study.
+// Between two beams without extensions the plate is only as high as the beam: the program keeps
+// three of its five bolt rows there (the row pitches it writes stay the initial four).
 
 #include "eskolsim/SimEskolConnectionKinds.h"
 
@@ -44,7 +46,7 @@ SimEskolConnectionDesign endPlateDesign(const QString &type)
     design.setDimension(QStringLiteral("Bolt_Diameter"), column ? QStringLiteral("M16") : QStringLiteral("M14"), kText)
         .setDimension(QStringLiteral("Bolt_Class"), QStringLiteral("6.6"), kText)
         .setDimension(QStringLiteral("Fb"), QStringLiteral("2"), kInt)
-        .setDimension(QStringLiteral("Bolt_Nr"), QStringLiteral("5"), kInt)
+        .setDimension(QStringLiteral("Bolt_Nr"), column ? QStringLiteral("5") : QStringLiteral("3"), kInt)
         .setDimension(QStringLiteral("Bolt_e1"), QStringLiteral("0.068"))
         .setDimension(QStringLiteral("LubUser"), QStringLiteral("0.05"))
         .setDimension(QStringLiteral("IsLubUser"), QStringLiteral("False"), kBool)

@@ -1,5 +1,7 @@
 #include "connections/DocumentValues.h"
 
+#include "foundation/services/StringHelpers.h"
+
 #include <cmath>
 #include <limits>
 
@@ -46,8 +48,23 @@ double DocumentValues::angle(const QString &name, const QString &text, double cu
     return current;
 }
 
+double DocumentValues::unusedLength(const QString &name, const QString &text, double current)
+{
+    return length(name, text, LengthKind::Offset, current);
+}
+
+double DocumentValues::plainNumber(const QString &text) { return finiteNumber(text); }
+
+bool DocumentValues::flag(const QString &text) { return text == QLatin1String("True"); }
+
 void DocumentValues::refuse(const QString &refusal)
 {
     if (m_refusal.isEmpty())
         m_refusal = refusal;
+}
+
+double boundedMillimetres(double metres)
+{
+    const double millimetres = metres * 1000.0;
+    return std::isfinite(millimetres) && std::abs(millimetres) <= maximumConnectionLength ? millimetres : 0.0;
 }

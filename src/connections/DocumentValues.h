@@ -8,7 +8,8 @@
 // "-0") is kept as the refusal of the document (documentValueRefusal); the field it was read for
 // keeps its earlier value.
 
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentField.h"
+#include "connections/DocumentRefusals.h"
 
 #include <QString>
 
@@ -24,6 +25,14 @@ public:
     double length(const QString &name, const QString &text, LengthKind kind, double current);
     // The angle in radians the text gives, from -pi to pi; else `current`.
     double angle(const QString &name, const QString &text, double current);
+    // A length of a part the design lacks: kept, unused, as any length within the sane bound.
+    double unusedLength(const QString &name, const QString &text, double current);
+
+    // The value of the field read from its text into the owner, as its kind says: a length of a
+    // part the owner's design lacks as an unused one, a count from 1, a code through its codec,
+    // a flag "True" or not, a plain number as it stands (0 for none).
+    template <class Owner>
+    void read(const DocumentField<Owner> &field, Owner &owner, const QString &text);
 
     // Keeps a refusal found after the values were read, unless one is kept already.
     void refuse(const QString &refusal);
@@ -31,5 +40,29 @@ public:
     const QString &refusal() const { return m_refusal; }
 
 private:
+    static double plainNumber(const QString &text);
+    static bool flag(const QString &text);
+
     QString m_refusal;
 };
+
+template <class Owner>
+void DocumentValues::read(const DocumentField<Owner> &field, Owner &owner, const QString &text)
+{
+    using Value = typename DocumentField<Owner>::Value;
+    const QString name = QLatin1String(field.name);
+    switch (field.value) {
+    case Value::Length: {
+        double &length = *field.number(owner);
+        length = field.isUsedBy(owner) ? this->length(name, text, field.kind, length) : unusedLength(name, text, length);
+        break;
+    }
+    case Value::Number: *field.number(owner) = plainNumber(text); break;
+    case Value::Count: *field.whole(owner) = count(name, text, 1, *field.whole(owner)); break;
+    case Value::Code: *field.whole(owner) = field.codeOfText(text); break;
+    case Value::Flag: *field.flag(owner) = flag(text); break;
+    }
+}
+
+// The millimetres of a length in metres; a length beyond the sane bound, or none, is 0.
+double boundedMillimetres(double metres);

@@ -2,7 +2,8 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentField.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/DocumentValues.h"
 #include "connections/JointMember.h"
 #include "connections/Platine.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -23,81 +25,65 @@ QString sideName(const QString &base, bool upperSide)
     return base + (upperSide ? QLatin1Char('u') : QLatin1Char('d'));
 }
 
+using EndPlateField = DocumentField<EndPlateParameters>;
+
+bool hasColumnStiffeners(const EndPlateParameters &set) { return set.columnStiffeners; }
+
 // The lengths of an end-plate document, each of its kind: the end plate's width and thickness
 // are sizes; the extensions, the reinforcements, the welds, the edge distance, the bolt length
 // and the stiffener thicknesses may be 0 (no such part). A length of one side names the side's
 // field; the column stiffeners only the beam-to-column set reads.
-struct EndPlateLength
-{
-    const char *name;
-    LengthKind kind;
-    double *(*field)(EndPlateParameters &);
-    bool columnOnly;
+const EndPlateField kEndPlateLengths[] = {
+    EndPlateField::length("EndPlate_bp", LengthKind::Size, [](EndPlateParameters &set) { return &set.bp; }),
+    EndPlateField::length("EndPlate_tp", LengthKind::Size, [](EndPlateParameters &set) { return &set.tp; }),
+    EndPlateField::length("afb", LengthKind::Distance, [](EndPlateParameters &set) { return &set.afb; }),
+    EndPlateField::length("awb", LengthKind::Distance, [](EndPlateParameters &set) { return &set.awb; }),
+    EndPlateField::length("Bolt_e1", LengthKind::Distance, [](EndPlateParameters &set) { return &set.boltE1; }),
+    EndPlateField::length("LubUser", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lubUser; }),
+    EndPlateField::length("tsb", LengthKind::Distance, [](EndPlateParameters &set) { return &set.tsb; }),
+    EndPlateField::length("tcru", LengthKind::Distance, [](EndPlateParameters &set) { return &set.tcru; },
+                          hasColumnStiffeners),
+    EndPlateField::length("tcrd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.tcrd; },
+                          hasColumnStiffeners),
+    EndPlateField::length("afc", LengthKind::Distance, [](EndPlateParameters &set) { return &set.afc; },
+                          hasColumnStiffeners),
+    EndPlateField::length("hpu", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.hp; }),
+    EndPlateField::length("hpd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.hp; }),
+    EndPlateField::length("Lju", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.Lj; }),
+    EndPlateField::length("Ljd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.Lj; }),
+    EndPlateField::length("hju", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.hj; }),
+    EndPlateField::length("hjd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.hj; }),
+    EndPlateField::length("lru", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.lr; }),
+    EndPlateField::length("lrd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.lr; }),
+    EndPlateField::length("lr1u", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.lr1; }),
+    EndPlateField::length("lr1d", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.lr1; }),
+    EndPlateField::length("hru", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.hr; }),
+    EndPlateField::length("hrd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.hr; }),
+    EndPlateField::length("hr1u", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.hr1; }),
+    EndPlateField::length("hr1d", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.hr1; }),
+    EndPlateField::length("tru", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.tr; }),
+    EndPlateField::length("trd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.tr; }),
+    EndPlateField::length("awru", LengthKind::Distance, [](EndPlateParameters &set) { return &set.upper.awr; }),
+    EndPlateField::length("awrd", LengthKind::Distance, [](EndPlateParameters &set) { return &set.lower.awr; }),
 };
 
-// A length of the set itself, or of its upper or lower side.
-#define END_PLATE_OWN_LENGTH(name, kind, member, columnOnly) \
-    EndPlateLength{name, kind, [](EndPlateParameters &set) { return &set.member; }, columnOnly}
-#define END_PLATE_SIDE_LENGTH(name, side, member) \
-    EndPlateLength{name, LengthKind::Distance, [](EndPlateParameters &set) { return &set.side.member; }, false}
-
-const EndPlateLength kEndPlateLengths[] = {
-    END_PLATE_OWN_LENGTH("EndPlate_bp", LengthKind::Size, bp, false),
-    END_PLATE_OWN_LENGTH("EndPlate_tp", LengthKind::Size, tp, false),
-    END_PLATE_OWN_LENGTH("afb", LengthKind::Distance, afb, false),
-    END_PLATE_OWN_LENGTH("awb", LengthKind::Distance, awb, false),
-    END_PLATE_OWN_LENGTH("Bolt_e1", LengthKind::Distance, boltE1, false),
-    END_PLATE_OWN_LENGTH("LubUser", LengthKind::Distance, lubUser, false),
-    END_PLATE_OWN_LENGTH("tsb", LengthKind::Distance, tsb, false),
-    END_PLATE_OWN_LENGTH("tcru", LengthKind::Distance, tcru, true),
-    END_PLATE_OWN_LENGTH("tcrd", LengthKind::Distance, tcrd, true),
-    END_PLATE_OWN_LENGTH("afc", LengthKind::Distance, afc, true),
-    END_PLATE_SIDE_LENGTH("hpu", upper, hp),
-    END_PLATE_SIDE_LENGTH("hpd", lower, hp),
-    END_PLATE_SIDE_LENGTH("Lju", upper, Lj),
-    END_PLATE_SIDE_LENGTH("Ljd", lower, Lj),
-    END_PLATE_SIDE_LENGTH("hju", upper, hj),
-    END_PLATE_SIDE_LENGTH("hjd", lower, hj),
-    END_PLATE_SIDE_LENGTH("lru", upper, lr),
-    END_PLATE_SIDE_LENGTH("lrd", lower, lr),
-    END_PLATE_SIDE_LENGTH("lr1u", upper, lr1),
-    END_PLATE_SIDE_LENGTH("lr1d", lower, lr1),
-    END_PLATE_SIDE_LENGTH("hru", upper, hr),
-    END_PLATE_SIDE_LENGTH("hrd", lower, hr),
-    END_PLATE_SIDE_LENGTH("hr1u", upper, hr1),
-    END_PLATE_SIDE_LENGTH("hr1d", lower, hr1),
-    END_PLATE_SIDE_LENGTH("tru", upper, tr),
-    END_PLATE_SIDE_LENGTH("trd", lower, tr),
-    END_PLATE_SIDE_LENGTH("awru", upper, awr),
-    END_PLATE_SIDE_LENGTH("awrd", lower, awr),
-};
-
-#undef END_PLATE_OWN_LENGTH
-#undef END_PLATE_SIDE_LENGTH
-
-const EndPlateLength *findEndPlateLength(const QString &name)
+// What a side adds to the plate's height beyond the beam: a rib stiffener its height, a haunch
+// its height and its extension, any other side its extension.
+double sideHeight(const EndPlateSide &side)
 {
-    for (const EndPlateLength &length : kEndPlateLengths) {
-        if (name == QLatin1String(length.name))
-            return &length;
-    }
-    return nullptr;
+    if (side.type == ReinforcementStiffener)
+        return side.hr;
+    if (side.type == ReinforcementHaunch)
+        return side.hj + side.hp;
+    return side.hp;
 }
 
 } // namespace
 
-double *EndPlateParameters::lengthField(const QString &name)
+const DocumentField<EndPlateParameters> *EndPlateParameters::lengthField(const QString &name) const
 {
-    const EndPlateLength *length = findEndPlateLength(name);
-    if (!length || (length->columnOnly && !columnStiffeners))
-        return nullptr;
-    return length->field(*this);
-}
-
-LengthKind EndPlateParameters::lengthKind(const QString &name)
-{
-    const EndPlateLength *length = findEndPlateLength(name);
-    return length ? length->kind : LengthKind::Offset;
+    const EndPlateField *field = findDocumentField(kEndPlateLengths, name);
+    return field && field->isUsedBy(*this) ? field : nullptr;
 }
 
 EndPlateParameters::EndPlateParameters(bool withColumnStiffeners)
@@ -122,8 +108,8 @@ void EndPlateParameters::startDimensions()
 bool EndPlateParameters::readDimension(const QString &name, const QString &text, double *angle,
                                        DocumentValues &values)
 {
-    if (double *length = lengthField(name)) {
-        *length = values.length(name, text, lengthKind(name), *length);
+    if (const EndPlateField *length = lengthField(name)) {
+        values.read(*length, *this, text);
         return true;
     }
     if (name == QLatin1String("B_Angle"))
@@ -169,29 +155,52 @@ bool EndPlateParameters::readDimension(const QString &name, const QString &text,
     return true;
 }
 
-// The grid of bolts the plate places: a column for each pitch across it that fits the plate's
-// width and one more, a row for each pitch down it and one more, never more than the counts.
-QString EndPlateParameters::gridRefusal() const
+QVector<double> EndPlateParameters::rowPitches() const
+{
+    return p1.mid(0, std::max(0, boltNr - 1));
+}
+
+QVector<double> EndPlateParameters::columnPitches() const
+{
+    QVector<double> pitches;
+    for (int c = 0; c + 1 < fb && !p2.isEmpty(); ++c)
+        pitches.append(p2.value(c, p2.last()));
+    return pitches;
+}
+
+// The grid of bolts the plate places: every row below the first one pitch down and every column
+// beside the first one pitch across, the rows within the plate's height and the columns within
+// its width, no two bolts on one point.
+QString EndPlateParameters::gridRefusal(double plateHeight) const
 {
     QString refusal = countRefusal(QStringLiteral("Bolt_p1"), p1.size(), maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("Bolt_p2"), p2.size(), maximumConnectionCount);
-    // Each row below the first lies one pitch down, each column beside the first one pitch
-    // across: a row or column without its pitch would be dropped from the grid.
+    // A row without its pitch would be dropped; a column takes the last pitch across.
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Bolt_p1 (Bolt_Nr = %1)").arg(boltNr), p1.size(), boltNr - 1, boltNr - 1);
+        refusal = countRefusal(QStringLiteral("Bolt_p1 (Bolt_Nr = %1)").arg(boltNr), p1.size(), boltNr - 1,
+                               maximumConnectionCount);
+    if (refusal.isEmpty() && fb > 1)
+        refusal = countRefusal(QStringLiteral("Bolt_p2 (Fb = %1)").arg(fb), p2.size(), 1, maximumConnectionCount);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Bolt_p2 (Fb = %1)").arg(fb), p2.size(), fb - 1, maximumConnectionCount);
-    const int columns = std::min(fb, int(p2.size()) + 1);
-    const int rows = std::min(boltNr, int(p1.size()) + 1);
+        refusal = countRefusal(QStringLiteral("Fb x Bolt_Nr"), qint64(fb) * boltNr, 1, maximumConnectionParts);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QVector<double> rows = rowPitches();
+    for (int r = 0; r < rows.size() && refusal.isEmpty(); ++r)
+        refusal = pitchRefusal(QStringLiteral("Bolt_p1") + QString::number(r + 1), rows.at(r));
+    const QVector<double> columns = columnPitches();
+    if (refusal.isEmpty() && !columns.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("Bolt_p2"), *std::min_element(columns.begin(), columns.end()));
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("Bolt_e1 + Bolt_p1 (Bolt_Nr = %1)").arg(boltNr),
+                              boltE1 + std::accumulate(rows.begin(), rows.end(), 0.0), plateHeight);
     double across = 0.0;
     int fitting = 1;
-    while (fitting < columns && across + p2.at(fitting - 1) <= bp + connectionLengthTolerance)
-        across += p2.at(fitting++ - 1);
-    if (refusal.isEmpty() && fitting < columns)
+    while (fitting < fb && across + columns.at(fitting - 1) <= bp + connectionLengthTolerance)
+        across += columns.at(fitting++ - 1);
+    if (refusal.isEmpty() && fitting < fb)
         refusal = countRefusal(QStringLiteral("Fb"), fb, 1, fitting);
-    if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("Fb x Bolt_Nr"), qint64(columns) * rows, 1, maximumConnectionParts);
     return refusal;
 }
 
@@ -270,11 +279,9 @@ std::unique_ptr<Renfort> EndPlateParameters::buildReinforcement(ISyAPI3DControll
     return std::make_unique<Renfort>(factory, endPlateGrade, colour, side.type, position, angle, side.hp);
 }
 
-double EndPlateParameters::plateHeight(const Renfort &upperPart, const Renfort &lowerPart, double beamHeight,
-                                       double angle)
+double EndPlateParameters::plateHeight(double beamHeight, double angle) const
 {
-    return upperPart.extraLength() + upperPart.plateHeight() + beamHeight / std::cos(angle) + lowerPart.plateHeight()
-        + lowerPart.extraLength();
+    return sideHeight(upper) + beamHeight / std::cos(angle) + sideHeight(lower);
 }
 
 std::unique_ptr<Platine> EndPlateParameters::buildPlate(ISyAPI3DControllerFactory *factory, int colour, double hp,
@@ -285,7 +292,7 @@ std::unique_ptr<Platine> EndPlateParameters::buildPlate(ISyAPI3DControllerFactor
         plate->setFasteners(0, boltDiameter, boltClass, isLubUser ? lubUser : 0.0, extraBoltLength);
         plate->setE1(boltE1);
         plate->setBoltGrid(fb, boltNr);
-        plate->setPitches(p1, p2);
+        plate->setPitches(rowPitches(), columnPitches());
     }
     return plate;
 }

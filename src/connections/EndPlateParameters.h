@@ -4,7 +4,7 @@
 // plate, the reinforcements above and below the beam, the bolts and the stiffeners. Lengths in
 // millimetres; the connection documents hold them in metres.
 
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentField.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/services/XmlElement.h"
 #include "syapi3d/SyAPI3D.h"
@@ -80,12 +80,14 @@ struct EndPlateParameters
     // One named value, its number read through `values`; false for a name this set does not
     // keep. B_Angle goes to `angle`.
     bool readDimension(const QString &name, const QString &text, double *angle, DocumentValues &values);
-    // The field a length of that name is read into; null for a name this set does not keep.
-    double *lengthField(const QString &name);
-    // Whether a length of that name is a size, a distance or an offset.
-    static LengthKind lengthKind(const QString &name);
-    // Why the bolt grid cannot be placed on the plate; empty when it can.
-    QString gridRefusal() const;
+    // The length of that name this set reads; null for a name it does not keep.
+    const DocumentField<EndPlateParameters> *lengthField(const QString &name) const;
+    // Why the bolt grid cannot be placed on a plate of that height; empty when it can.
+    QString gridRefusal(double plateHeight) const;
+    // The pitches the grid uses: one down to each row below the first (the list's first ones),
+    // one across to each column beside the first (a list shorter than the grid repeats its last).
+    QVector<double> rowPitches() const;
+    QVector<double> columnPitches() const;
     // After the document: a stiffener flag read as not "True" drops that stiffener.
     void applyStiffenerFlags();
 
@@ -105,7 +107,7 @@ struct EndPlateParameters
                                                 int colour, double angle, const JointMember &beam,
                                                 int beamGrade) const;
     // The plate height over the beam of that height at that slope between the two reinforcements.
-    static double plateHeight(const Renfort &upperPart, const Renfort &lowerPart, double beamHeight, double angle);
+    double plateHeight(double beamHeight, double angle) const;
     // An end plate of that kind and height; with bolts, the bolt grid of this set and the extra
     // bolt length.
     std::unique_ptr<Platine> buildPlate(ISyAPI3DControllerFactory *factory, int colour, double hp, int plateKind,

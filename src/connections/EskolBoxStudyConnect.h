@@ -150,7 +150,7 @@ protected:
     // After the walk: the study's own fallbacks (the haunch rule).
     virtual void finishDocument() {}
     virtual bool documentFitsMembers() const { return true; }
-    // After the walk: why the document's counts cannot be built (DocumentCounts.h); empty when
+    // After the walk: why the document's counts cannot be built (DocumentRefusals.h); empty when
     // they can. A refusal is shown as a status line and the document refused, as is the first
     // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
@@ -167,9 +167,6 @@ protected:
     void applyHaunchRule(double &upper, double &lower, bool upperHaunch, bool lowerHaunch);
 
     double m_jointAngle = 0.0;
-    double m_spare1 = 0.0;
-    double m_spare2 = 0.0;
-    double m_spare3 = 0.0;
     bool m_member1AtStart = true;
     bool m_member2AtStart = true;
     bool m_membersRetrimmed = false;
@@ -180,11 +177,6 @@ protected:
     HostXYZ m_jointAxisX{1.0, 0.0, 0.0};
     HostXYZ m_jointAxisY{0.0, 1.0, 0.0};
     HostXYZ m_jointOrigin{0.0, 0.0, 0.0};
-    double m_spare4 = 0.0;
-    double m_spare5 = 0.0;
-    double m_spare6 = 0.0;
-    double m_spare7 = 0.0;
-    double m_spare8 = 0.0;
     JointMember m_member1;
     JointMember m_member2;
     // The counts and lengths of the document being read, through which readDimension takes them.

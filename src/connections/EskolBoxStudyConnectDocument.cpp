@@ -4,7 +4,7 @@
 #include "connections/EskolBoxStudyConnect.h"
 
 #include "connections/ConnectionsLogging.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentValues.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/StringHelpers.h"

@@ -65,7 +65,7 @@ void Platine::setPitches(const QVector<double> &p1, const QVector<double> &p2)
 {
     m_p1 = p1;
     m_p2 = p2;
-    m_firstColumnOffset = m_bp / 2.0 - (m_bp - sumOfFirst(m_p2, m_p2.size())) / 2.0;
+    m_firstColumnOffset = sumOfFirst(m_p2, m_p2.size()) / 2.0;
 }
 
 void Platine::setAnchorDimensions(double L2, double ra, double dr, double tr, double br)
@@ -154,8 +154,10 @@ void Platine::createEndPlate(ISyAPI3DElementIDList *result, QStringList &loadedN
                                            << m_rows - rows << " bolt rows and " << m_columns - columns
                                            << " columns have no pitch and are left out";
     const double t = m_tp / 2.0 + d;
+    // The host centres the panel's width on its axis: the grid is centred on it as well, so that
+    // every column whose pitches fit the width stands on the plate.
     for (int c = 0; c < columns; ++c) {
-        const double y = (m_firstColumnOffset - m_bp / 2.0) + sumOfFirst(m_p2, c);
+        const double y = -m_firstColumnOffset + sumOfFirst(m_p2, c);
         for (int r = 0; r < rows; ++r) {
             const double z = m_hp - m_e1 - sumOfFirst(m_p1, r);
             placeFastener(result, loadedNames, {t, y, z}, {t - m_fastenerLength, y, z}, m_userBoltLength > 0.0);

@@ -73,7 +73,8 @@ private:
     QVector<double> m_p2 = {138.0};
     QVector<double> m_p1 = {285.0, 201.0, 152.0, 152.0};
     double m_userBoltLength = 50.0;
-    double m_firstColumnOffset = 0.0;
+    // Half the sum of the pitches across: how far the first column stands from the plate's axis.
+    double m_firstColumnOffset = 69.0;
     double m_anchorL2 = 0.0;
     double m_anchorRa = 0.0;
     double m_anchorDr = 0.0;

@@ -251,7 +251,7 @@ bool StudyConnect_Steel_BeamBeam::readDimension(const QString &name, const QStri
 
 QString StudyConnect_Steel_BeamBeam::documentRefusal() const
 {
-    return m_parameters.gridRefusal();
+    return m_parameters.gridRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }
 
 void StudyConnect_Steel_BeamBeam::readMaterialTable(const QString &, const QString &family, const QString &name)
@@ -297,7 +297,7 @@ void StudyConnect_Steel_BeamBeam::buildParts()
     m_upper2 = p.buildReinforcement(host.factory, true, 3, colour, m_jointAngle, m_member2, grade);
     m_lower1 = p.buildReinforcement(host.factory, false, 4, colour, m_jointAngle, m_member1, grade);
     m_lower2 = p.buildReinforcement(host.factory, false, 5, colour, m_jointAngle, m_member2, grade);
-    const double hp = EndPlateParameters::plateHeight(*m_upper1, *m_lower1, m_member1.height, m_jointAngle);
+    const double hp = p.plateHeight(m_member1.height, m_jointAngle);
     m_firstPlate = p.buildPlate(host.factory, colour, hp, 6, false, 0.0);
     // The bolts of the second plate cross both plates.
     m_secondPlate = p.buildPlate(host.factory, colour, hp, 7, true, p.tp);

@@ -2,7 +2,8 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentField.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/DocumentValues.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
@@ -23,110 +24,59 @@
 namespace {
 
 const int studyType = 31;
-const QString kTrue = QStringLiteral("True");
 const QString kInnerWidth = QStringLiteral("bp1u");
 
 using Design = StudyConnect_Steel_BeamBeam_Splices::Design;
 
-// How a parameter is held in memory and written into the exchange files.
-// A Size is the width or thickness of a plate, a Length a distance between bolts or to an edge.
-enum class Kind { Category, Standard, Grade, Flag, Size, Length, Plain, Count, Diameter, BoltClass };
+using SpliceField = DocumentField<Design>;
 
-struct Parameter
-{
-    const char *name;
-    Kind kind;
-    int Design::*code;
-    double Design::*value;
-    bool Design::*flag;
+bool hasInnerPlates(const Design &design) { return design.inside; }
+
+// The parameters in the order of the Construction element: a size is the width or thickness of
+// a plate, a distance one between bolts or to an edge; the inner flange plates' width counts
+// only with inner plates.
+const SpliceField kParameters[] = {
+    SpliceField::code("Category", [](Design &d) { return &d.category; }, spliceCategoryCode, spliceCategoryText),
+    SpliceField::code("Splice_M_LibraryTable", [](Design &d) { return &d.steelStandard; }, steelStandardCode,
+                steelStandardText),
+    SpliceField::code("Splice_M_UniqueId", [](Design &d) { return &d.steelGrade; }, steelGradeCode, steelGradeText),
+    SpliceField::flagField("IsInside", [](Design &d) { return &d.inside; }),
+    SpliceField::length("bpu", LengthKind::Size, [](Design &d) { return &d.bpu; }),
+    SpliceField::length("tpu", LengthKind::Size, [](Design &d) { return &d.tpu; }),
+    SpliceField::length("bp1u", LengthKind::Size, [](Design &d) { return &d.bp1u; }, hasInnerPlates),
+    SpliceField::code("F_Bolt_Diameter", [](Design &d) { return &d.flangeDiameter; }, boltDiameter, boltDiameterText),
+    SpliceField::code("F_Bolt_Class", [](Design &d) { return &d.flangeClass; }, boltClassCode, boltClassText),
+    SpliceField::count("F_Bolt_Nr", [](Design &d) { return &d.flangeBolts; }),
+    SpliceField::length("F_Bolt_p2", LengthKind::Distance, [](Design &d) { return &d.flangeP2; }),
+    SpliceField::length("F_Bolt_e1", LengthKind::Distance, [](Design &d) { return &d.flangeE1; }),
+    SpliceField::length("F_Bolt_p1", LengthKind::Distance, [](Design &d) { return &d.flangeP1; }),
+    SpliceField::length("F_Bolt_sm", LengthKind::Distance, [](Design &d) { return &d.flangeSm; }),
+    SpliceField::plainNumber("F_Bolt_Friction", [](Design &d) { return &d.flangeFriction; }),
+    SpliceField::length("bp", LengthKind::Size, [](Design &d) { return &d.bp; }),
+    SpliceField::length("tp", LengthKind::Size, [](Design &d) { return &d.tp; }),
+    SpliceField::code("W_Bolt_Diameter", [](Design &d) { return &d.webDiameter; }, boltDiameter, boltDiameterText),
+    SpliceField::code("W_Bolt_Class", [](Design &d) { return &d.webClass; }, boltClassCode, boltClassText),
+    SpliceField::count("W_Bolt_Nr", [](Design &d) { return &d.webBolts; }),
+    SpliceField::count("W_Bolt_Nc", [](Design &d) { return &d.webRows; }),
+    SpliceField::length("W_Bolt_p2", LengthKind::Distance, [](Design &d) { return &d.webP2; }),
+    SpliceField::length("W_Bolt_e1", LengthKind::Distance, [](Design &d) { return &d.webE1; }),
+    SpliceField::length("W_Bolt_p1", LengthKind::Distance, [](Design &d) { return &d.webP1; }),
+    SpliceField::length("W_Bolt_sm", LengthKind::Distance, [](Design &d) { return &d.webSm; }),
+    SpliceField::plainNumber("W_Bolt_Friction", [](Design &d) { return &d.webFriction; }),
 };
 
-constexpr Parameter code(const char *name, Kind kind, int Design::*field) { return {name, kind, field, nullptr, nullptr}; }
-constexpr Parameter value(const char *name, Kind kind, double Design::*field) { return {name, kind, nullptr, field, nullptr}; }
-
-// The parameters in the order of the Construction element.
-const Parameter kParameters[] = {
-    code("Category", Kind::Category, &Design::category),
-    code("Splice_M_LibraryTable", Kind::Standard, &Design::steelStandard),
-    code("Splice_M_UniqueId", Kind::Grade, &Design::steelGrade),
-    {"IsInside", Kind::Flag, nullptr, nullptr, &Design::inside},
-    value("bpu", Kind::Size, &Design::bpu),
-    value("tpu", Kind::Size, &Design::tpu),
-    value("bp1u", Kind::Size, &Design::bp1u),
-    code("F_Bolt_Diameter", Kind::Diameter, &Design::flangeDiameter),
-    code("F_Bolt_Class", Kind::BoltClass, &Design::flangeClass),
-    code("F_Bolt_Nr", Kind::Count, &Design::flangeBolts),
-    value("F_Bolt_p2", Kind::Length, &Design::flangeP2),
-    value("F_Bolt_e1", Kind::Length, &Design::flangeE1),
-    value("F_Bolt_p1", Kind::Length, &Design::flangeP1),
-    value("F_Bolt_sm", Kind::Length, &Design::flangeSm),
-    value("F_Bolt_Friction", Kind::Plain, &Design::flangeFriction),
-    value("bp", Kind::Size, &Design::bp),
-    value("tp", Kind::Size, &Design::tp),
-    code("W_Bolt_Diameter", Kind::Diameter, &Design::webDiameter),
-    code("W_Bolt_Class", Kind::BoltClass, &Design::webClass),
-    code("W_Bolt_Nr", Kind::Count, &Design::webBolts),
-    code("W_Bolt_Nc", Kind::Count, &Design::webRows),
-    value("W_Bolt_p2", Kind::Length, &Design::webP2),
-    value("W_Bolt_e1", Kind::Length, &Design::webE1),
-    value("W_Bolt_p1", Kind::Length, &Design::webP1),
-    value("W_Bolt_sm", Kind::Length, &Design::webSm),
-    value("W_Bolt_Friction", Kind::Plain, &Design::webFriction),
-};
-
-int codeOfText(Kind kind, const QString &text)
+// The field's value as the Construction element holds it (the accessor reaches the field for
+// reading and writing alike; writing only reads it).
+void write(XmlDocument &document, XmlElement &parent, Design &values, const SpliceField &field)
 {
-    switch (kind) {
-    case Kind::Category: return spliceCategoryCode(text);
-    case Kind::Standard: return steelStandardCode(text);
-    case Kind::Grade: return steelGradeCode(text);
-    case Kind::Diameter: return boltDiameter(text);
-    default: return boltClassCode(text);
+    const QString name = QString::fromLatin1(field.name);
+    switch (field.value) {
+    case SpliceField::Value::Flag: writeBoolProp(document, parent, name, *field.flag(values)); break;
+    case SpliceField::Value::Length: writeDoubleProp(document, parent, name, *field.number(values) / 1000.0); break;
+    case SpliceField::Value::Number: writeDoubleProp(document, parent, name, *field.number(values)); break;
+    case SpliceField::Value::Count: writeIntProp(document, parent, name, *field.whole(values)); break;
+    case SpliceField::Value::Code: writeStringProp(document, parent, name, field.textOfCode(*field.whole(values))); break;
     }
-}
-
-QString textOfCode(Kind kind, int code)
-{
-    switch (kind) {
-    case Kind::Category: return spliceCategoryText(code);
-    case Kind::Standard: return steelStandardText(code);
-    case Kind::Grade: return steelGradeText(code);
-    case Kind::Diameter: return boltDiameterText(code);
-    default: return boltClassText(code);
-    }
-}
-
-bool isLength(Kind kind) { return kind == Kind::Size || kind == Kind::Length; }
-
-// A bolt line of a plate needs at least one bolt a side of the joint, a web plate one row.
-void read(Design &design, const Parameter &parameter, const QString &text, DocumentValues &values)
-{
-    const QString name = QString::fromLatin1(parameter.name);
-    if (parameter.flag)
-        design.*parameter.flag = text == kTrue;
-    else if (isLength(parameter.kind))
-        design.*parameter.value = values.length(name, text, parameter.kind == Kind::Size ? LengthKind::Size
-                                                                                          : LengthKind::Distance,
-                                                design.*parameter.value);
-    else if (parameter.value)
-        design.*parameter.value = finiteNumber(text);
-    else if (parameter.kind == Kind::Count)
-        design.*parameter.code = values.count(name, text, 1, design.*parameter.code);
-    else
-        design.*parameter.code = codeOfText(parameter.kind, text);
-}
-
-void write(XmlDocument &document, XmlElement &parent, const Design &design, const Parameter &parameter)
-{
-    const QString name = QString::fromLatin1(parameter.name);
-    if (parameter.flag)
-        writeBoolProp(document, parent, name, design.*parameter.flag);
-    else if (parameter.value)
-        writeDoubleProp(document, parent, name, design.*parameter.value / (isLength(parameter.kind) ? 1000.0 : 1.0));
-    else if (parameter.kind == Kind::Count)
-        writeIntProp(document, parent, name, design.*parameter.code);
-    else
-        writeStringProp(document, parent, name, textOfCode(parameter.kind, design.*parameter.code));
 }
 
 HostXYZ point(HostPointGetter getter, SyElementId element)
@@ -246,21 +196,17 @@ bool StudyConnect_Steel_BeamBeam_Splices::readDimension(const QString &name, con
         m_innerWidthRead = true;
         return true;
     }
-    for (const Parameter &parameter : kParameters) {
-        if (name == QLatin1String(parameter.name)) {
-            read(m_design, parameter, text, m_documentValues);
-            return true;
-        }
-    }
-    return false;
+    const SpliceField *field = findDocumentField(kParameters, name);
+    if (field)
+        m_documentValues.read(*field, m_design, text);
+    return field != nullptr;
 }
 
 void StudyConnect_Steel_BeamBeam_Splices::finishDocument()
 {
-    // Without inner plates the width is kept, unused, as any number within the bound.
+    // Read once IsInside is known: without inner plates the width is kept, unused.
     if (m_innerWidthRead)
-        m_design.bp1u = m_documentValues.length(kInnerWidth, m_innerWidthText,
-                                                m_design.inside ? LengthKind::Size : LengthKind::Offset, m_design.bp1u);
+        m_documentValues.read(*findDocumentField(kParameters, kInnerWidth), m_design, m_innerWidthText);
 }
 
 void StudyConnect_Steel_BeamBeam_Splices::readMaterialTable(const QString &, const QString &family,
@@ -318,13 +264,12 @@ bool StudyConnect_Steel_BeamBeam_Splices::writeBodyConstructionStudy(XmlDocument
 {
     XmlElement construction = document.createElement(xmlConstruction);
     parent.appendChild(construction);
-    for (const Parameter &parameter : kParameters) {
-        const bool first = parameter.code == &Design::category;
-        if (!first && !m_storedDocumentLoaded)
+    // Without a stored design only the category, the first parameter, is written.
+    for (const SpliceField &field : kParameters) {
+        if (&field != kParameters && !m_storedDocumentLoaded)
             break;
-        if (parameter.value == &Design::bp1u && !m_design.inside)
-            continue;
-        write(document, construction, m_design, parameter);
+        if (field.isUsedBy(m_design))
+            write(document, construction, m_design, field);
     }
     return m_storedDocumentLoaded;
 }

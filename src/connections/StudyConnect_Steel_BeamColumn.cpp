@@ -207,7 +207,7 @@ bool StudyConnect_Steel_BeamColumn::readDimension(const QString &name, const QSt
 
 QString StudyConnect_Steel_BeamColumn::documentRefusal() const
 {
-    return m_parameters.gridRefusal();
+    return m_parameters.gridRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }
 
 JointMember &StudyConnect_Steel_BeamColumn::memberOfTable(const QString &id)
@@ -260,8 +260,7 @@ void StudyConnect_Steel_BeamColumn::buildParts()
                                  hostChars(endPlatePartKey(m_member1AtStart, m_member2AtStart, p.tp)));
     m_upperReinforcement = p.buildReinforcement(host.factory, true, 0, colour, m_jointAngle, m_member1, m_member1.steelGrade);
     m_lowerReinforcement = p.buildReinforcement(host.factory, false, 1, colour, m_jointAngle, m_member1, m_member1.steelGrade);
-    const double hp = EndPlateParameters::plateHeight(*m_upperReinforcement, *m_lowerReinforcement, m_member1.height,
-                                                      m_jointAngle);
+    const double hp = p.plateHeight(m_member1.height, m_jointAngle);
     m_endPlate = p.buildPlate(host.factory, colour, hp, 11, true, m_member2.flangeThickness);
     const auto stiffener = [&](double t, const JointMember &member, int kind) {
         return t > 0.0 ? std::make_unique<Raidisseur>(host.factory, p.stiffGrade, colour, member.width, member.height, t, kind)

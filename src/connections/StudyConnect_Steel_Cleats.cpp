@@ -2,7 +2,7 @@
 
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/DocumentValues.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/HostPoints.h"

@@ -6,6 +6,7 @@
 #include "connections/Ancrage_A3.h"
 #include "connections/ConnectionCodecs.h"
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/Platine.h"
 #include "connections/Renfort_P.h"
 #include "connections/SteelElementPlacement.h"
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -223,41 +225,47 @@ bool StudyConnect_Steel_SteelBase::readCode(const QString &name, const QString &
     return true;
 }
 
-const StudyConnect_Steel_SteelBase::BaseLength *StudyConnect_Steel_SteelBase::findBaseLength(const QString &name)
+const DocumentField<StudyConnect_Steel_SteelBase> *StudyConnect_Steel_SteelBase::findBaseLength(const QString &name)
 {
     using Study = StudyConnect_Steel_SteelBase;
-    static const BaseLength lengths[] = {
-        {"afc", LengthKind::Distance, &Study::m_afc, nullptr},
-        {"awc", LengthKind::Distance, &Study::m_awc, nullptr},
-        {"bp", LengthKind::Size, &Study::m_bp, nullptr},
-        {"hp", LengthKind::Size, &Study::m_hp, nullptr},
-        {"tp", LengthKind::Size, &Study::m_tp, nullptr},
-        {"br", LengthKind::Size, &Study::m_br, &Study::hasGussets},
-        {"hr", LengthKind::Size, &Study::m_hr, &Study::hasGussets},
-        {"er", LengthKind::Size, &Study::m_er, &Study::hasGussets},
-        {"hs", LengthKind::Size, &Study::m_hs, &Study::hasGroutPad},
-        {"Ln", LengthKind::Size, &Study::m_Ln, &Study::hasShearKeyLength},
-        {"afn", LengthKind::Distance, &Study::m_afn, nullptr},
-        {"awn", LengthKind::Distance, &Study::m_awn, nullptr},
-        {"bpr", LengthKind::Size, &Study::m_bpr, &Study::hasShearPlate},
-        {"hpr", LengthKind::Size, &Study::m_hpr, &Study::hasShearPlate},
-        {"tpr", LengthKind::Size, &Study::m_tpr, &Study::hasShearPlate},
-        {"Bolt_e1", LengthKind::Distance, &Study::m_e1, nullptr},
-        {"Bolt_L1", LengthKind::Size, &Study::m_L1, nullptr},
-        {"Bolt_L2", LengthKind::Size, &Study::m_L2, &Study::hasHookedRods},
-        {"Bolt_ra", LengthKind::Size, &Study::m_ra, &Study::hasHookedRods},
-        {"Bolt_dr", LengthKind::Size, &Study::m_dr, &Study::hasRoundWashers},
-        {"Bolt_tr", LengthKind::Size, &Study::m_tr, &Study::hasWasherPlates},
-        {"Bolt_br", LengthKind::Size, &Study::m_brr, &Study::hasSquareWashers},
-        {"eb", LengthKind::Distance, &Study::m_eb, nullptr},
-        {"eh", LengthKind::Distance, &Study::m_eh, nullptr},
-        {"df", LengthKind::Size, &Study::m_df, nullptr},
+    using Field = DocumentField<Study>;
+    // Whether the design has the part a size belongs to.
+    const Field::UsedBy groutPad = [](const Study &base) { return base.hasGroutPad(); };
+    const Field::UsedBy gussets = [](const Study &base) { return base.hasGussets(); };
+    const Field::UsedBy hookedRods = [](const Study &base) { return base.hasHookedRods(); };
+    const Field::UsedBy roundWashers = [](const Study &base) { return base.hasRoundWashers(); };
+    const Field::UsedBy shearKeyLength = [](const Study &base) { return base.hasShearKeyLength(); };
+    const Field::UsedBy shearPlate = [](const Study &base) { return base.hasShearPlate(); };
+    const Field::UsedBy squareWashers = [](const Study &base) { return base.hasSquareWashers(); };
+    const Field::UsedBy washerPlates = [](const Study &base) { return base.hasWasherPlates(); };
+    static const Field lengths[] = {
+        Field::length("afc", LengthKind::Distance, [](Study &base) { return &base.m_afc; }),
+        Field::length("awc", LengthKind::Distance, [](Study &base) { return &base.m_awc; }),
+        Field::length("bp", LengthKind::Size, [](Study &base) { return &base.m_bp; }),
+        Field::length("hp", LengthKind::Size, [](Study &base) { return &base.m_hp; }),
+        Field::length("tp", LengthKind::Size, [](Study &base) { return &base.m_tp; }),
+        Field::length("br", LengthKind::Size, [](Study &base) { return &base.m_br; }, gussets),
+        Field::length("hr", LengthKind::Size, [](Study &base) { return &base.m_hr; }, gussets),
+        Field::length("er", LengthKind::Size, [](Study &base) { return &base.m_er; }, gussets),
+        Field::length("hs", LengthKind::Size, [](Study &base) { return &base.m_hs; }, groutPad),
+        Field::length("Ln", LengthKind::Size, [](Study &base) { return &base.m_Ln; }, shearKeyLength),
+        Field::length("afn", LengthKind::Distance, [](Study &base) { return &base.m_afn; }),
+        Field::length("awn", LengthKind::Distance, [](Study &base) { return &base.m_awn; }),
+        Field::length("bpr", LengthKind::Size, [](Study &base) { return &base.m_bpr; }, shearPlate),
+        Field::length("hpr", LengthKind::Size, [](Study &base) { return &base.m_hpr; }, shearPlate),
+        Field::length("tpr", LengthKind::Size, [](Study &base) { return &base.m_tpr; }, shearPlate),
+        Field::length("Bolt_e1", LengthKind::Distance, [](Study &base) { return &base.m_e1; }),
+        Field::length("Bolt_L1", LengthKind::Size, [](Study &base) { return &base.m_L1; }),
+        Field::length("Bolt_L2", LengthKind::Size, [](Study &base) { return &base.m_L2; }, hookedRods),
+        Field::length("Bolt_ra", LengthKind::Size, [](Study &base) { return &base.m_ra; }, hookedRods),
+        Field::length("Bolt_dr", LengthKind::Size, [](Study &base) { return &base.m_dr; }, roundWashers),
+        Field::length("Bolt_tr", LengthKind::Size, [](Study &base) { return &base.m_tr; }, washerPlates),
+        Field::length("Bolt_br", LengthKind::Size, [](Study &base) { return &base.m_brr; }, squareWashers),
+        Field::length("eb", LengthKind::Distance, [](Study &base) { return &base.m_eb; }),
+        Field::length("eh", LengthKind::Distance, [](Study &base) { return &base.m_eh; }),
+        Field::length("df", LengthKind::Size, [](Study &base) { return &base.m_df; }),
     };
-    for (const BaseLength &length : lengths) {
-        if (name == QLatin1String(length.name))
-            return &length;
-    }
-    return nullptr;
+    return findDocumentField(lengths, name);
 }
 
 bool StudyConnect_Steel_SteelBase::hasGussets() const { return m_reinforcement == 1; }
@@ -284,13 +292,8 @@ bool StudyConnect_Steel_SteelBase::hasSquareWashers() const { return m_fastenerT
 // any number within the bound.
 void StudyConnect_Steel_SteelBase::readLengths()
 {
-    for (const auto &[name, text] : qAsConst(m_lengthTexts)) {
-        const BaseLength *length = findBaseLength(name);
-        const bool needed = !length->needed || (this->*length->needed)();
-        const LengthKind kind = length->kind == LengthKind::Size && !needed ? LengthKind::Offset : length->kind;
-        double &field = this->*length->field;
-        field = m_documentValues.length(name, text, kind, field);
-    }
+    for (const auto &[name, text] : qAsConst(m_lengthTexts))
+        m_documentValues.read(*findBaseLength(name), *this, text);
 }
 
 void StudyConnect_Steel_SteelBase::readMaterialTable(const QString &, const QString &family, const QString &name)
@@ -322,6 +325,36 @@ void StudyConnect_Steel_SteelBase::finishDocument()
 bool StudyConnect_Steel_SteelBase::documentFitsMembers() const
 {
     return m_sectionRead == m_member1.catalogueProfile;
+}
+
+// The rods stand on the plate (centred on it), no two on one point: the two lines Bolt_p apart
+// across its width; the rows of "C1" and "C2" Bolt_e1 from either end of its height, the inner
+// rows of "C2" Bolt_p1 further in.
+QString StudyConnect_Steel_SteelBase::documentRefusal() const
+{
+    const double across = firstP();
+    QString refusal = pitchRefusal(QStringLiteral("Bolt_p"), across);
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("Bolt_p"), across, m_bp);
+    if (m_anchorLayout == TwoAnchors || !refusal.isEmpty())
+        return refusal;
+    // A row at that distance from either end, and the distance between the two rows it makes.
+    const auto rowPair = [this](const QString &name, const QString &between, double fromEnd) {
+        const QString offPlate = spanRefusal(name, fromEnd, m_hp);
+        return offPlate.isEmpty() ? pitchRefusal(between, std::abs(m_hp - 2.0 * fromEnd)) : offPlate;
+    };
+    refusal = rowPair(QStringLiteral("Bolt_e1"), QStringLiteral("hp - 2 x Bolt_e1"), m_e1);
+    if (m_anchorLayout != EightAnchors || !refusal.isEmpty())
+        return refusal;
+    const double inner = firstP1();
+    refusal = pitchRefusal(QStringLiteral("Bolt_p1"), inner);
+    if (refusal.isEmpty())
+        refusal = rowPair(QStringLiteral("Bolt_e1 + Bolt_p1"), QStringLiteral("hp - 2 x (Bolt_e1 + Bolt_p1)"),
+                          m_e1 + inner);
+    // An inner row against the outer row of the other end.
+    if (refusal.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("hp - 2 x Bolt_e1 - Bolt_p1"), std::abs(m_hp - 2.0 * m_e1 - inner));
+    return refusal;
 }
 
 void StudyConnect_Steel_SteelBase::acceptDocument() { m_member1.catalogueProfile = m_sectionRead; }

@@ -6,6 +6,7 @@
 // suffix, the initial anchor layout and the support name of the base plate. The column is both
 // joint members. Lengths in mm; the codes are those of the connection codecs.
 
+#include "connections/DocumentField.h"
 #include "connections/EskolBoxStudyConnect.h"
 
 #include <QPair>
@@ -75,20 +76,14 @@ protected:
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
     void finishDocument() override;
     bool documentFitsMembers() const override;
+    // Why the anchors cannot stand on the plate, each on a point of its own; empty when they can.
+    QString documentRefusal() const override;
     void acceptDocument() override;
 
 private:
-    // A length of the document: its name, its field and its kind; a size of a part the design
-    // may lack tells whether the design has it (null: every design has it).
-    struct BaseLength
-    {
-        const char *name;
-        LengthKind kind;
-        double StudyConnect_Steel_SteelBase::*field;
-        bool (StudyConnect_Steel_SteelBase::*needed)() const;
-    };
-    // The length of that name; null for a name that is no length of the base.
-    static const BaseLength *findBaseLength(const QString &name);
+    // The length of that name; null for a name that is no length of the base. A size of a part
+    // the design may lack tells whether the design has it.
+    static const DocumentField<StudyConnect_Steel_SteelBase> *findBaseLength(const QString &name);
     bool hasGussets() const;
     bool hasGroutPad() const;
     bool hasShearKeyLength() const;

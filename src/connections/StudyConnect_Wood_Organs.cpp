@@ -2,7 +2,7 @@
 
 #include "connections/ConnectionTables.h"
 #include "connections/ConnectionsLogging.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/LargestFaces.h"
 #include "connections/SteelElementPlacement.h"
 #include "foundation/host/ElementPicking.h"
@@ -230,9 +230,7 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
     const VLPoint3D origin = facet.centroid();
     const VLVector3D normal = facet.normal();
     m_jointOrigin = origin.toXYZ();
-    m_spare4 = normal.x;
-    m_spare5 = normal.y;
-    m_spare6 = normal.z;
+    m_contactNormal = normal.toXYZ();
     const VLVector3D x1 = axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getXAxis);
     const VLVector3D x2 = axis(host.geometry, m_member2.elementId, &ISyAPI3DGeometryController::getXAxis);
     m_jointAngle = std::acos(std::clamp(x1.dotProduct(x2), -1.0, 1.0));
@@ -251,8 +249,8 @@ void StudyConnect_Wood_Organs::measureJoint(const VLFacet3D &facet, const ISyAPI
             upper = std::max(upper, along);
         }
     }
-    m_spare7 = lower;
-    m_spare8 = upper;
+    m_lowerExtent = lower;
+    m_upperExtent = upper;
     measureFace(facet, x1, axis(host.geometry, m_member1.elementId, &ISyAPI3DGeometryController::getZAxis));
     qCDebug(lcConnections) << "wood joint: angle" << m_jointAngle << "extents" << lower << upper;
 }
@@ -289,6 +287,11 @@ QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs)
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("p1_Distrib_Nr x p1_Distrib_Nc"),
                                qint64(organs.countAlongX) * organs.countAlongZ, maximumConnectionParts);
+    // Fasteners of a line stand apart by its spacing.
+    if (refusal.isEmpty() && organs.countAlongX > 1)
+        refusal = spacingRefusal(QStringLiteral("p1_Distrib_d1"), organs.spacingX, pitch);
+    if (refusal.isEmpty() && organs.countAlongZ > 1)
+        refusal = spacingRefusal(QStringLiteral("p1_Distrib_d2"), organs.spacingZ, pitch);
     if (refusal.isEmpty())
         refusal = fastenerLineRefusal(QStringLiteral("(p1_Distrib_Nr - 1) x p1_Distrib_d1"), organs.countAlongX,
                                       organs.spacingX, m_faceSpanX);

@@ -52,11 +52,11 @@ public:
 
     const WoodOrganRecord &organs() const { return m_organs; }
     HostXYZ jointOrigin() const { return m_jointOrigin; }
-    HostXYZ contactNormal() const { return HostXYZ{m_spare4, m_spare5, m_spare6}; }
-    double lowerExtent() const { return m_spare7; }
-    double upperExtent() const { return m_spare8; }
-    double member1Angle() const { return m_spare1; }
-    double member2Angle() const { return m_spare2; }
+    HostXYZ contactNormal() const { return m_contactNormal; }
+    double lowerExtent() const { return m_lowerExtent; }
+    double upperExtent() const { return m_upperExtent; }
+    double member1Angle() const { return m_member1Angle; }
+    double member2Angle() const { return m_member2Angle; }
     bool storedDocumentLoaded() const { return m_storedDocumentLoaded; }
 
 private:
@@ -96,6 +96,14 @@ private:
     void readDistribution(const VLXMLNode &group, OrganReading &reading) const;
 
     WoodOrganRecord m_organs;
+    // The angles of the two members as the working copy gives them (p1_Angle, p2_Angle).
+    double m_member1Angle = 0.0;
+    double m_member2Angle = 0.0;
+    // The normal of the contact face, and how far the picked parts reach along it from the
+    // joint origin (mm), below and above.
+    HostXYZ m_contactNormal{0.0, 0.0, 0.0};
+    double m_lowerExtent = 0.0;
+    double m_upperExtent = 0.0;
     double m_faceSpanX = 0.0; // mm; 0 until a contact face was measured
     double m_faceSpanZ = 0.0;
 };

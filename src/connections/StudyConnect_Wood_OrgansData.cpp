@@ -5,7 +5,7 @@
 
 #include "connections/ConnectionTables.h"
 #include "connections/ConnectionsLogging.h"
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentValues.h"
 #include "eskol/EskolBoxProject.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/StringHelpers.h"
@@ -57,7 +57,7 @@ bool StudyConnect_Wood_Organs::readOrganData()
         root = reader.read();
     }
     // Read apart from the study: a refused definition leaves the study's values as they were.
-    OrganReading reading{m_organs, m_member1, m_member2, m_spare1, m_spare2, DocumentValues()};
+    OrganReading reading{m_organs, m_member1, m_member2, m_member1Angle, m_member2Angle, DocumentValues()};
     bool found = false;
     for (const VLXMLNode &study : root.child(QStringLiteral("Project")).children) {
         if (study.tag != QLatin1String("Study") || !isWorkingCopyName(study.attribute(xmlUId)))
@@ -84,8 +84,8 @@ bool StudyConnect_Wood_Organs::readOrganData()
     m_organs = reading.organs;
     m_member1 = reading.member1;
     m_member2 = reading.member2;
-    m_spare1 = reading.angle1;
-    m_spare2 = reading.angle2;
+    m_member1Angle = reading.angle1;
+    m_member2Angle = reading.angle2;
     return true;
 }
 

@@ -641,7 +641,7 @@ void TestCleatStudies::badDocuments_data()
     QTest::newRow("blank rows") << rows << withRows("") << 0 << "Bolt_Nr = \"\" does not fit";
     QTest::newRow("rows in hexadecimal") << rows << withRows("0x10") << 0 << "Bolt_Nr = 0x10";
     QTest::newRow("a cleat 2e305 m long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">2e305<")
-                                          << 0 << "L_Lc = 2e305 does not fit: a size must be above 0 and at most 100.";
+                                          << 0 << "L_Lc = 2e305 does not fit: a size must be above 0.0001 and at most 100.";
     QTest::newRow("a cleat -0 long") << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">-0<") << 0
                                      << "L_Lc = -0";
     QTest::newRow("a gap with a decimal comma") << QByteArray("Name=\"L_gs\">0.02<")

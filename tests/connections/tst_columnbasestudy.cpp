@@ -178,10 +178,16 @@ private slots:
     void wholeRoadAndACopy();
     void unbuildableValues_data();
     void unbuildableValues();
+    void anchorsThePlateCannotCarry_data();
+    void anchorsThePlateCannotCarry();
     void sizesOfPartsTheBaseLacks_data();
     void sizesOfPartsTheBaseLacks();
 
 private:
+    // Applies the redesign over the fixed design to the base built once from it: refused with the
+    // status line, the parts and the stored design kept.
+    void expectRefusedRedesign(const QString &redesign, const QString &refusal);
+
     // The fixed base built once from the program's design, which the table redesigns.
     std::unique_ptr<Base> m_built;
     std::unique_ptr<StudyConnect_Steel_SteelBase> m_builtBase;
@@ -458,7 +464,7 @@ void TestColumnBaseStudy::lengthsThatCannotBeBuilt_data()
 {
     QTest::addColumn<QString>("dimensions");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit: a size must be above 0 and at most 100.";
+    QTest::newRow("a plate 2e305 m wide") << "<dProp Name=\"bp\">2e305</dProp>" << "bp = 2e305 does not fit: a size must be above 0.0001 and at most 100.";
     QTest::newRow("a plate 1e305 m thick") << "<dProp Name=\"tp\">1e305</dProp>" << "tp = 1e305";
     QTest::newRow("a rod pitch of 1e306 m") << "<dProp Name=\"Bolt_p\">1e306</dProp>" << "Bolt_p = 1e306";
     QTest::newRow("a rod pitch with a decimal comma") << "<dProp Name=\"Bolt_p1\">0,2</dProp>" << "Bolt_p1 = 0,2";
@@ -591,6 +597,52 @@ void TestColumnBaseStudy::unbuildableValues()
     QFETCH(QString, name);
     QFETCH(QByteArray, text);
     QFETCH(QString, refusal);
+    expectRefusedRedesign(partOfSize(name) + QStringLiteral("<dProp Name=\"%1\">%2</dProp>").arg(name, QString::fromLatin1(text)),
+                          refusal);
+}
+
+// The fixed design's four hooked M24 rods stand on its 400 by 420 mm plate, 280 mm apart across
+// it and 50 mm from either end: a redesign that puts a rod off the plate, or two on one point,
+// is refused naming the value before anything is deleted. With "C2" four inner rods stand
+// Bolt_p1 further in.
+void TestColumnBaseStudy::anchorsThePlateCannotCarry_data()
+{
+    QTest::addColumn<QString>("redesign");
+    QTest::addColumn<QString>("refusal");
+    const auto length = [](const char *name, const char *metres) {
+        return QStringLiteral("<dProp Name=\"%1\">%2</dProp>").arg(QLatin1String(name), QLatin1String(metres));
+    };
+    const QString eight = QStringLiteral("<sProp Name=\"Bolt_Disp\">C2</sProp>");
+    const QString two = QStringLiteral("<sProp Name=\"Bolt_Disp\">A1</sProp>");
+    QTest::newRow("rods 5 m apart across the plate") << length("Bolt_p", "5") << "Bolt_p = 5 does not fit (0 to 0.4).";
+    QTest::newRow("rods 1 mm wider apart than the plate")
+        << length("Bolt_p", "0.401") << "Bolt_p = 0.401 does not fit (0 to 0.4).";
+    QTest::newRow("rods 5 m from the plate's end") << length("Bolt_e1", "5") << "Bolt_e1 = 5 does not fit (0 to 0.42).";
+    QTest::newRow("two rod lines on one point") << length("Bolt_p", "0")
+                                                << "Bolt_p = 0 does not fit: a size must be above 0.0001";
+    QTest::newRow("two rods on one point") << two + length("Bolt_p", "1e-300")
+                                           << "Bolt_p = 1e-300 does not fit: a size must be above 0.0001";
+    QTest::newRow("the rows of both ends on one line")
+        << length("Bolt_e1", "0.21") << "hp - 2 x Bolt_e1 = 0 does not fit: a size must be above 0.0001";
+    QTest::newRow("inner rods on the outer ones") << eight + length("Bolt_p1", "0")
+                                                  << "Bolt_p1 = 0 does not fit: a size must be above 0.0001";
+    QTest::newRow("inner rods off the plate") << eight + length("Bolt_p1", "0.4")
+                                              << "Bolt_e1 + Bolt_p1 = 0.45 does not fit (0 to 0.42).";
+    QTest::newRow("the inner rows on one line")
+        << eight + length("Bolt_p1", "0.16") << "hp - 2 x (Bolt_e1 + Bolt_p1) = 0 does not fit: a size must be above";
+    QTest::newRow("inner rods on the outer ones of the other end")
+        << eight + length("Bolt_p1", "0.32") << "hp - 2 x Bolt_e1 - Bolt_p1 = 0 does not fit: a size must be above";
+}
+
+void TestColumnBaseStudy::anchorsThePlateCannotCarry()
+{
+    QFETCH(QString, redesign);
+    QFETCH(QString, refusal);
+    expectRefusedRedesign(redesign, refusal);
+}
+
+void TestColumnBaseStudy::expectRefusedRedesign(const QString &redesign, const QString &refusal)
+{
     if (!m_built) {
         m_built = std::make_unique<Base>();
         m_builtBase = m_built->study(33);
@@ -605,9 +657,11 @@ void TestColumnBaseStudy::unbuildableValues()
     QVERIFY(m_builtParts.size() > 4);
     m_built->sandbox.view().clear();
     XmlDocument redesigned;
-    QVERIFY(parseXml(designDocument(33, kFixedDesign + partOfSize(name) + QStringLiteral("<dProp Name=\"%1\">%2</dProp>")
-                                                                              .arg(name, QString::fromLatin1(text))),
-                     redesigned));
+    // The first Bolt_p read is the one the rods take: a redesign of it stands in its place.
+    QString design = kFixedDesign;
+    if (redesign.contains(QLatin1String("\"Bolt_p\"")))
+        design.remove(QStringLiteral("<dProp Name=\"Bolt_p\">0.28</dProp>"));
+    QVERIFY(parseXml(designDocument(33, design + redesign), redesigned));
     QCOMPARE(m_builtBase->applyConnectionDocument(redesigned, true), QString());
     QVERIFY2(failuresToldToUser(m_built->session.get()).contains(refusal), qPrintable(failuresToldToUser(m_built->session.get())));
     QCOMPARE(m_built->parts(), m_builtParts);

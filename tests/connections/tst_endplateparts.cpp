@@ -98,7 +98,7 @@ void TestEndPlateParts::endPlateGridWithInitialValues()
     const QVector<double> rows = {926, 641, 440, 288, 136};
     const QVector<Fastener> bolts = fastenersOf(s.host(), created);
     for (int c = 0; c < 2; ++c) {
-        const double y = -100.0 + c * 138.0; // first column at half the pitch sum minus half the width
+        const double y = -69.0 + c * 138.0; // the grid centred on the plate's axis
         for (int r = 0; r < 5; ++r) {
             const Fastener &b = bolts.at(c * 5 + r);
             QVERIFY2(near(b.first, {10, y, rows[r]}) && near(b.second, {-25, y, rows[r]}),

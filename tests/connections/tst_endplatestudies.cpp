@@ -14,12 +14,14 @@
 #include "support/SceneBuilder.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/SolidExtent.h"
 #include "support/ToldToUser.h"
 #include "support/UnbuildableValues.h"
 
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -120,10 +122,12 @@ QByteArray connectionDocument(Kind kind, const QByteArray &dimensions, const QBy
         + "</InternalDimensions>" + tables + "</VizarudAveRevir>";
 }
 
+// Five rows of two bolts on the 332 mm plate of the IPE 300 without extensions: 68 mm below its
+// top edge, then 40 mm apart.
 const QByteArray kPlainDesign = "<dProp Name=\"B_Angle\">0</dProp><sProp Name=\"Up_Type\">None</sProp>"
                                 "<sProp Name=\"Dn_Type\">None</sProp><iProp Name=\"Fb\">2</iProp>"
-                                "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
-                                "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>"
+                                "<dProp Name=\"Bolt_p11\">0.04</dProp><dProp Name=\"Bolt_p12\">0.04</dProp>"
+                                "<dProp Name=\"Bolt_p13\">0.04</dProp><dProp Name=\"Bolt_p14\">0.04</dProp>"
                                 "<dProp Name=\"Bolt_p2\">0.14</dProp>";
 
 bool near(const HostXYZ &a, const HostXYZ &b)
@@ -164,8 +168,10 @@ private slots:
     void refusedPart();
     void unbuildableValues_data();
     void unbuildableValues();
-    void pitchesThatDoNotMatchTheirCounts_data();
-    void pitchesThatDoNotMatchTheirCounts();
+    void gridsThePlateCannotCarry_data();
+    void gridsThePlateCannotCarry();
+    void gridsBuiltOnThePlate_data();
+    void gridsBuiltOnThePlate();
     void edgeDesignsStillBuild_data();
     void edgeDesignsStillBuild();
     void halfTurnsRead_data();
@@ -344,7 +350,7 @@ void TestEndPlateStudies::documentReadBack_data()
     QTest::addColumn<double>("tcrd");
     QTest::addColumn<int>("fb");
     QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>"
-                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp><dProp Name=\"Bolt_p2\">0.1</dProp>")
+                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp>")
                                          << 0.0 << 14.0 << 3;
     QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>"
                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp>")
@@ -408,8 +414,7 @@ void TestEndPlateStudies::refusedDocumentLeavesTheDesign()
     const EndPlateParameters before = parameters;
     const JointMember member = joint.study->member1();
     const QByteArray design = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">3</iProp><iProp Name=\"Bolt_Nr\">2</iProp>"
-                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>"
-                              "<dProp Name=\"Bolt_p2\">0.12</dProp>";
+                              "<dProp Name=\"Bolt_p11\">0.07</dProp><dProp Name=\"Bolt_p2\">0.12</dProp>";
     QByteArray document = connectionDocument(Kind(kind), design, "IPE 330");
     document.replace("</VizarudAveRevir>", "<PropTable Id=\"2\" Type=\"Material\"><sProp Name=\"Family\">"
                                            "STEEL_EN10113</sProp><sProp Name=\"Name\">S 460</sProp></PropTable>"
@@ -719,28 +724,115 @@ void TestEndPlateStudies::unbuildableValues()
 }
 
 // A row below the first lies one vertical pitch down, a column beside the first one horizontal
-// pitch across: counts that the pitch lists do not match are refused, naming both.
-void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts_data()
+// pitch across. A grid without a pitch for each row, without a pitch across for its columns,
+// with rows below the plate or two bolts on one point is refused, naming the value. The plate
+// of these designs is 607 mm high: 16 mm above the IPE 300 and its haunch of 16 + 275 mm below.
+void TestEndPlateStudies::gridsThePlateCannotCarry_data()
 {
     QTest::addColumn<QByteArray>("dimensions");
     QTest::addColumn<QString>("refusal");
     const QByteArray angle = "<dProp Name=\"B_Angle\">0</dProp><iProp Name=\"Fb\">2</iProp>";
     const QByteArray column = "<dProp Name=\"Bolt_p2\">0.14</dProp>";
-    const QByteArray rows = "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
-                            "<dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>";
-    QTest::newRow("five rows, no row pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + column
-                                             << "Bolt_p1 (Bolt_Nr = 5) = 0 does not fit (4 to 4)";
-    QTest::newRow("three rows, four row pitches") << angle + "<iProp Name=\"Bolt_Nr\">3</iProp>" + rows + column
-                                                  << "Bolt_p1 (Bolt_Nr = 3) = 4 does not fit (2 to 2)";
-    QTest::newRow("two columns, no column pitch") << angle + "<iProp Name=\"Bolt_Nr\">5</iProp>" + rows
+    const auto rows = [](const QByteArray &first, const QByteArray &second) -> QByteArray {
+        return "<dProp Name=\"Bolt_p11\">" + first + "</dProp><dProp Name=\"Bolt_p12\">" + second
+            + "</dProp><dProp Name=\"Bolt_p13\">0.131</dProp><dProp Name=\"Bolt_p14\">0.134</dProp>";
+    };
+    const QByteArray fiveRows = angle + "<iProp Name=\"Bolt_Nr\">5</iProp><sProp Name=\"Dn_Type\">Haunch</sProp>";
+    QTest::newRow("five rows, no row pitch") << fiveRows + column << "Bolt_p1 (Bolt_Nr = 5) = 0 does not fit (4 to 200)";
+    QTest::newRow("five rows, three row pitches")
+        << fiveRows + "<dProp Name=\"Bolt_p11\">0.09</dProp><dProp Name=\"Bolt_p12\">0.094</dProp>"
+                      "<dProp Name=\"Bolt_p13\">0.131</dProp>" + column
+        << "Bolt_p1 (Bolt_Nr = 5) = 3 does not fit (4 to 200)";
+    QTest::newRow("two columns, no column pitch") << fiveRows + rows("0.09", "0.094")
                                                   << "Bolt_p2 (Fb = 2) = 0 does not fit (1 to 200)";
+    QTest::newRow("a row pitch of 50 m") << fiveRows + rows("50", "0.094") + column
+                                         << "Bolt_e1 + Bolt_p1 (Bolt_Nr = 5) = 50.427 does not fit (0 to 0.607).";
+    QTest::newRow("the last row 1 mm below the plate")
+        << fiveRows + rows("0.09", "0.094") + column + "<dProp Name=\"Bolt_e1\">0.159</dProp>"
+        << "Bolt_e1 + Bolt_p1 (Bolt_Nr = 5) = 0.608 does not fit (0 to 0.607).";
+    QTest::newRow("rows below a plate without a haunch")
+        << fiveRows + rows("0.09", "0.094") + column + "<sProp Name=\"Dn_Type\">None</sProp>"
+        << "Bolt_e1 + Bolt_p1 (Bolt_Nr = 5) = 0.517 does not fit (0 to 0.332).";
+    QTest::newRow("two rows on one point") << fiveRows + rows("0.09", "0") + column
+                                           << "Bolt_p12 = 0 does not fit: a size must be above 0.0001";
+    QTest::newRow("two rows 1e-300 m apart") << fiveRows + rows("1e-300", "0.094") + column
+                                             << "Bolt_p11 = 1e-300 does not fit: a size must be above 0.0001";
+    QTest::newRow("two columns on one point") << fiveRows + rows("0.09", "0.094") + "<dProp Name=\"Bolt_p2\">0</dProp>"
+                                              << "Bolt_p2 = 0 does not fit: a size must be above 0.0001";
+    QTest::newRow("the third column on the second")
+        << fiveRows + rows("0.09", "0.094") + column + "<dProp Name=\"Bolt_p2\">0</dProp><iProp Name=\"Fb\">3</iProp>"
+        << "Bolt_p2 = 0 does not fit: a size must be above 0.0001";
 }
 
-void TestEndPlateStudies::pitchesThatDoNotMatchTheirCounts()
+void TestEndPlateStudies::gridsThePlateCannotCarry()
 {
     QFETCH(QByteArray, dimensions);
     QFETCH(QString, refusal);
     expectRefusedRedesign(dimensions, refusal);
+}
+
+// Grids the plate carries are built whatever pitches beyond them the document holds: a row list
+// longer than the rows, a column list longer than the columns, and the single pitch across that
+// the study itself writes for three columns, which stands for every column. Each bolt stands on
+// the plate, on a point of its own, the columns their pitch apart.
+void TestEndPlateStudies::gridsBuiltOnThePlate_data()
+{
+    QTest::addColumn<QByteArray>("redesign"); // over the plain design: five rows of two, 140 mm across
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QVector<double>>("columns"); // the columns' offsets from the first, mm
+    QTest::newRow("three columns on the one pitch written") << QByteArray("<iProp Name=\"Fb\">3</iProp>") << 5
+                                                            << QVector<double>{0, 140, 280};
+    QTest::newRow("three rows, four row pitches") << QByteArray("<iProp Name=\"Bolt_Nr\">3</iProp>") << 3
+                                                  << QVector<double>{0, 140};
+    QTest::newRow("two columns, three column pitches")
+        << QByteArray("<dProp Name=\"Bolt_p2\">0.5</dProp><dProp Name=\"Bolt_p2\">0</dProp>") << 5
+        << QVector<double>{0, 140};
+    QTest::newRow("three columns, two pitches of their own")
+        << QByteArray("<iProp Name=\"Fb\">3</iProp><dProp Name=\"Bolt_p2\">0.1</dProp>") << 5
+        << QVector<double>{0, 140, 240};
+    QTest::newRow("the last row on the plate's lower edge") << QByteArray("<dProp Name=\"Bolt_e1\">0.172</dProp>") << 5
+                                                            << QVector<double>{0, 140};
+    QTest::newRow("one row, no row pitch") << QByteArray("<iProp Name=\"Bolt_Nr\">1</iProp>") << 1
+                                           << QVector<double>{0, 140};
+}
+
+void TestEndPlateStudies::gridsBuiltOnThePlate()
+{
+    QFETCH(QByteArray, redesign);
+    QFETCH(int, rows);
+    QFETCH(QVector<double>, columns);
+    Joint joint(BeamColumn);
+    joint.study->setLogView(&joint.sandbox.view());
+    QVERIFY(joint.pickAndCheck(BeamColumn));
+    XmlDocument design;
+    QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + redesign), design));
+    QVERIFY2(joint.study->applyConnectionDocument(design, true) == QLatin1String("REDO_ASS"),
+             qPrintable(failuresToldToUser(joint.session.get())));
+    const SimHost &host = joint.sandbox.scene().host();
+    const SyElementId plate = static_cast<StudyConnect_Steel_BeamColumn &>(*joint.study).endPlate()->plateElementId();
+    const SolidExtent across = solidExtent(host, plate, &HostXYZ::y);
+    const SolidExtent up = solidExtent(host, plate, &HostXYZ::z);
+    QVector<HostXYZ> bolts;
+    QVector<double> ys;
+    for (SyElementId id : joint.parts()) {
+        const SimElement *part = host.element(id);
+        if (part->standardElementName.isEmpty())
+            continue;
+        const HostXYZ at = part->start;
+        QVERIFY2(at.y >= across.low - 1e-6 && at.y <= across.high + 1e-6 && at.z >= up.low - 1e-6
+                     && at.z <= up.high + 1e-6,
+                 qPrintable(QStringLiteral("bolt at %1 %2 off the plate").arg(at.y).arg(at.z)));
+        for (const HostXYZ &other : qAsConst(bolts))
+            QVERIFY2(!near(other, at), qPrintable(QStringLiteral("two bolts at %1 %2").arg(at.y).arg(at.z)));
+        bolts.append(at);
+        if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - at.y) < 1e-6; }))
+            ys.append(at.y);
+    }
+    QCOMPARE(bolts.size(), rows * int(columns.size()));
+    std::sort(ys.begin(), ys.end());
+    QCOMPARE(ys.size(), columns.size());
+    for (int c = 0; c < ys.size(); ++c)
+        QVERIFY2(std::abs(std::abs(ys.at(c) - ys.first()) - columns.at(c)) < 1e-6, qPrintable(QString::number(ys.at(c))));
 }
 
 // Designs at the edge of what the program writes still build: the texts as it may print them,
@@ -774,14 +866,15 @@ void TestEndPlateStudies::edgeDesignsStillBuild()
     XmlDocument design;
     QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + redesign), design));
     QVERIFY2(joint.study->applyConnectionDocument(design, true) == QLatin1String("REDO_ASS"),
-             qPrintable(joint.sandbox.view().toPlainText()));
+             qPrintable(failuresToldToUser(joint.session.get())));
     int placed = 0;
     for (SyElementId id : joint.parts())
         placed += joint.sandbox.scene().host().element(id)->standardElementName.isEmpty() ? 0 : 1;
     QCOMPARE(placed, bolts);
 }
 
-// A joint angle of a half turn either way is read (the check against the members aside); beyond
+// A joint angle of a half turn either way is read (the check against the members aside; the
+// plate of a beam turned upside down has no height left, so its bolts are refused then); beyond
 // it, no angle.
 void TestEndPlateStudies::halfTurnsRead_data()
 {
@@ -797,10 +890,13 @@ void TestEndPlateStudies::halfTurnsRead()
     QFETCH(QByteArray, angle);
     QFETCH(bool, read);
     Joint joint(BeamColumn);
+    joint.study->setLogView(&joint.sandbox.view());
     XmlDocument design;
     QVERIFY(parseXml(connectionDocument(BeamColumn, kPlainDesign + "<dProp Name=\"B_Angle\">" + angle + "</dProp>"),
                      design));
-    QCOMPARE(joint.study->parseConnectionDocument(design, false), read);
+    joint.study->parseConnectionDocument(design, false);
+    const QString shown = failuresToldToUser(joint.session.get());
+    QVERIFY2(shown.contains(QStringLiteral("B_Angle = ")) != read, qPrintable(shown));
 }
 
 void TestEndPlateStudies::earlierStoredEntriesRebuildAsDesigned_data()

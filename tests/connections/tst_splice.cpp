@@ -558,7 +558,7 @@ void TestSplice::countsOfADocument_data()
     QTest::newRow("a blank row pitch") << counts("2", "2", "2", "") << "W_Bolt_p2 = \"\" does not fit" << 0;
     QTest::newRow("a row pitch of 1e400") << counts("2", "2", "2", "1e400") << "W_Bolt_p2 = 1e400" << 0;
     QTest::newRow("a flange plate 2e305 m wide")
-        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit: a size must be above 0 and at most 100." << 0;
+        << counts("2", "2", "2") + prop("dProp", "bpu", "2e305") << "bpu = 2e305 does not fit: a size must be above 0.0001 and at most 100." << 0;
     QTest::newRow("a web plate -0 thick") << counts("2", "2", "2") + prop("dProp", "tp", "-0") << "tp = -0" << 0;
     QTest::newRow("a flange pitch of 1e305 m") << counts("2", "2", "2") + prop("dProp", "F_Bolt_p1", "1e305")
                                                << "F_Bolt_p1 = 1e305" << 0;

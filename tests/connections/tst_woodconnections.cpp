@@ -385,6 +385,18 @@ void TestWoodConnections::gridThatCannotStand_data()
     QTest::newRow("no face, three 60 m apart") << distribution("3", "1", "60", "0.1") << false
                                                << "(p1_Distrib_Nr - 1) x p1_Distrib_d1 = 120 does not fit (0 to 100)."
                                                << Points{};
+    QTest::newRow("three on one point along") << distribution("3", "1", "0", "0.1") << true
+                                              << "p1_Distrib_d1 = 0 does not fit: a size must be above 0.016" << Points{};
+    QTest::newRow("two on one point across") << distribution("1", "2", "0.1", "0") << true
+                                             << "p1_Distrib_d2 = 0 does not fit: a size must be above 0.016" << Points{};
+    QTest::newRow("two 10 mm apart along") << distribution("2", "2", "-0.01", "0.1") << true
+                                           << "p1_Distrib_d1 = -0.01 does not fit: a size must be above 0.016"
+                                           << Points{};
+    QTest::newRow("no face, four on one point") << distribution("2", "2", "0", "0") << false
+                                                << "p1_Distrib_d1 = 0 does not fit: a size must be above 0.016"
+                                                << Points{};
+    QTest::newRow("two a diameter apart, one fastener across at 0")
+        << distribution("2", "1", "0.016", "0") << true << QString() << Points{{-8, 0, 0}, {8, 0, 0}};
     QTest::newRow("one fastener at 1e306 m") << distribution("1", "1", "1e306", "1e306") << true
                                              << "p1_Distrib_d1 = 1e306" << Points{};
 }

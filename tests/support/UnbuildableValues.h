@@ -1,7 +1,7 @@
 // The texts of a connection document that no part can be built from, as rows of a table test:
 // each count and each size a study reads, through 0, "-0", a blank, "0x10", "99999999999",
-// 1e306 and a value beyond the sane bound (201 for a count, 100.001 m for a length), and each
-// count through "2.5". A test applies each row as a redesign of one good build and looks for the status
+// 1e306 and a value beyond the sane bound (201 for a count, 100.001 m for a length), each
+// count through "2.5" and each size through 1e-300 and 4.9e-324 m, far below any part. A test applies each row as a redesign of one good build and looks for the status
 // line that names the value with its text.
 #pragma once
 

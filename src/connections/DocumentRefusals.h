@@ -1,8 +1,10 @@
-// The range checks of the values the analysis program writes for a connection (bolts, rows,
-// fasteners, the lengths of its parts): a value that cannot fit on the part it sits on, or
-// beyond a sane bound, refuses the document, so that a corrupt file never places thousands of
-// parts nor a part of no size.
+// The bounds of the values the analysis program writes for a connection (bolts, rows,
+// fasteners, the lengths of its parts) and the refusals of the values beyond them: a value that
+// cannot fit on the part it sits on, or beyond a sane bound, refuses the document, so that a
+// corrupt file never places thousands of parts nor a part of no size.
 #pragma once
+
+#include "connections/DocumentField.h"
 
 #include <QString>
 
@@ -16,6 +18,10 @@ constexpr qint64 maximumConnectionParts = 10000;
 // way: 100 m, far beyond any joint, far below where a coordinate loses its meaning.
 constexpr double maximumConnectionLength = 1e5;
 
+// Every size (mm) of a real part lies above this, and so does every distance between two
+// fasteners of one line: a tenth of a millimetre, below any plate, bolt or spacing of a joint.
+constexpr double smallestPartSize = 0.1;
+
 // Lengths (mm) that agree within this fit.
 constexpr double connectionLengthTolerance = 1e-6;
 
@@ -23,10 +29,6 @@ constexpr double connectionLengthTolerance = 1e-6;
 // whole pitches in it; one when the pitch is not positive; never more than
 // maximumConnectionCount. A length that is not known (not positive) holds the bound.
 qint64 countFittingOn(double length, double pitch);
-
-// What a length of a connection document may be: the size of a part (above 0), a distance (0
-// or more) or an offset (either way); none beyond the sane bound.
-enum class LengthKind { Size, Distance, Offset };
 
 // The one text of every refused value of a connection document: the value's name, its text as
 // the document holds it (or the count or length worked out from the values read) and the range
@@ -46,9 +48,11 @@ QString countRefusal(const QString &name, qint64 count, qint64 maximum);
 QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind);
 // The same for a length (mm) that must lie from 0 to `highest` (mm), shown in metres.
 QString spanRefusal(const QString &name, double length, double highest);
+// The same for the pitch (mm) between two fasteners of a line: a size, so that no two of them
+// stand on one point; shown in metres.
+QString pitchRefusal(const QString &name, double pitch);
+// The same for the spacing (mm, either way) of fasteners that stand at least `least` (mm) apart.
+QString spacingRefusal(const QString &name, double spacing, double least);
 
 // A value of a document as a refusal shows it: a blank one as "".
 QString shownValue(const QString &text);
-
-// The millimetres of a length in metres; a length beyond the sane bound, or none, is 0.
-double boundedMillimetres(double metres);

@@ -1,4 +1,4 @@
-#include "connections/DocumentCounts.h"
+#include "connections/DocumentRefusals.h"
 
 #include "foundation/vocabulary/CTranslate.h"
 
@@ -45,12 +45,14 @@ QString countRefusal(const QString &name, qint64 count, qint64 maximum)
 
 QString lengthRefusal(const QString &name, const QString &text, double length, LengthKind kind)
 {
-    const bool fits = kind == LengthKind::Size       ? length > 0.0
+    const bool fits = kind == LengthKind::Size       ? length > smallestPartSize
                       : kind == LengthKind::Distance ? length >= 0.0
                                                      : length >= -maximumConnectionLength;
     if (fits && length <= maximumConnectionLength)
         return QString();
-    const double lowest = kind == LengthKind::Offset ? -maximumConnectionLength : 0.0;
+    const double lowest = kind == LengthKind::Offset ? -maximumConnectionLength
+                        : kind == LengthKind::Size   ? smallestPartSize
+                                                     : 0.0;
     return documentValueRefusal(name, shownValue(text), lowest / 1000.0, maximumConnectionLength / 1000.0,
                                 kind == LengthKind::Size);
 }
@@ -62,13 +64,19 @@ QString spanRefusal(const QString &name, double length, double highest)
     return documentValueRefusal(name, metresText(length), 0.0, highest / 1000.0);
 }
 
+QString pitchRefusal(const QString &name, double pitch)
+{
+    return lengthRefusal(name, metresText(pitch), pitch, LengthKind::Size);
+}
+
+QString spacingRefusal(const QString &name, double spacing, double least)
+{
+    if (std::abs(spacing) >= least && std::abs(spacing) <= maximumConnectionLength)
+        return QString();
+    return documentValueRefusal(name, metresText(spacing), least / 1000.0, maximumConnectionLength / 1000.0, true);
+}
+
 QString shownValue(const QString &text)
 {
     return text.trimmed().isEmpty() ? QStringLiteral("\"\"") : text;
-}
-
-double boundedMillimetres(double metres)
-{
-    const double millimetres = metres * 1000.0;
-    return std::isfinite(millimetres) && std::abs(millimetres) <= maximumConnectionLength ? millimetres : 0.0;
 }
