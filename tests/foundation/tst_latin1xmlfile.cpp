@@ -683,6 +683,8 @@ void TestLatin1XmlFile::longTextsReadBackWhole_data()
     QTest::newRow("Latin-1, alone") << QString(300000, QLatin1Char('a')) << 0;
     QTest::newRow("Latin-1, among short texts")
         << QString(70000, QChar(0xE9)) + QStringLiteral("end") << 20000;
+    QTest::newRow("Latin-1 of an odd length, then short texts")
+        << QString(70001, QLatin1Char('a')) << 200;
     QTest::newRow("beyond Latin-1, among short texts")
         << QString(90000, QChar(0x20AC)) + QStringLiteral("end") << 20000;
 }

@@ -83,10 +83,10 @@ quint32 XmlStore::nameKey(QStringView name)
 
 char *XmlStore::reserveCharacters(quint32 bytes, quint32 &at)
 {
-    // UTF-16 texts start on an even position; every block starts on one.
+    // UTF-16 texts start on an even position; every block starts on one, as its size is even.
     m_characterEnd += m_characterEnd & 1u;
     if (m_characterBlocks.empty() || m_characterEnd + bytes > m_blockEnd) {
-        const quint32 size = std::max(bytes, characterBlockSize);
+        const quint32 size = std::max(bytes + (bytes & 1u), characterBlockSize);
         m_characterBlocks.push_back(std::make_unique<char[]>(size));
         m_characterBlockStarts.push_back(m_blockEnd);
         m_characterEnd = m_blockEnd;
