@@ -12,9 +12,9 @@
 // median of those writes). Counters, each ratio of tree / stream measured in the same run:
 //   cold_tree_us, cold_stream_us, cold_ratio    per member, the first write;
 //   warm_tree_us, warm_stream_us, warm_ratio    per member, the median of the later writes;
-//   write_peak_B_per_member   the most memory the process held during the tree's cold write
-//                             beyond what it held before it, per member (Linux: the peak is
-//                             reset before the write);
+//   write_peak_B_per_member   the most memory the process held during the cold writes beyond
+//                             what it held before them, per member (the stream's holds little;
+//                             Linux: the peak is reset before the writes);
 //   peak_MiB                  of the process (the sizes run in increasing order).
 //
 //   TMPDIR=/dev/shm build/rel/bench/bench_exchange_file --benchmark_counters_tabular=true
