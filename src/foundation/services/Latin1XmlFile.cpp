@@ -50,6 +50,8 @@ public:
     OutputBlocks &operator+=(const char *text) { return append(text, std::strlen(text)); }
     OutputBlocks &operator+=(const QByteArray &bytes) { return append(bytes.constData(), std::size_t(bytes.size())); }
 
+    OutputBlocks &append(const QByteArray &bytes) { return *this += bytes; }
+    OutputBlocks &append(char c) { return *this += c; }
     OutputBlocks &append(const char *data, std::size_t size)
     {
         while (size > 0) {
