@@ -70,16 +70,6 @@ QVector<XmlElement::Attribute> XmlElement::attributes() const
     return all;
 }
 
-int XmlElement::attributeCount() const
-{
-    int count = 0;
-    if (m_store) {
-        for (XmlStore::Id a = m_store->node(m_id).firstAttribute; a != XmlStore::none; a = m_store->attribute(a).next)
-            ++count;
-    }
-    return count;
-}
-
 void XmlElement::readAttributes(std::vector<AttributeView> &views) const
 {
     views.clear();

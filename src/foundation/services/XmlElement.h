@@ -31,7 +31,6 @@ public:
     QString attribute(const QString &name, const QString &defaultValue = QString()) const;
     // Every attribute as (name, value), in order.
     QVector<Attribute> attributes() const;
-    int attributeCount() const;
 
     // An attribute read in place: its name, the name's key (see nameKey) and its value.
     struct AttributeView

@@ -56,13 +56,6 @@ XmlNode XmlNode::firstChild() const
     return at(m_store->node(m_id).first);
 }
 
-XmlNode XmlNode::lastChild() const
-{
-    if (!m_store || m_store->node(m_id).isLeaf())
-        return XmlNode();
-    return at(m_store->node(m_id).last);
-}
-
 XmlNode XmlNode::nextSibling() const
 {
     return m_store ? at(m_store->node(m_id).next) : XmlNode();

@@ -73,7 +73,6 @@ public:
     // the children up to the index.
     XmlNode parentNode() const;
     XmlNode firstChild() const;
-    XmlNode lastChild() const;
     XmlNode nextSibling() const;
     int childCount() const;
     bool hasChildNodes() const { return childCount() > 0; }
