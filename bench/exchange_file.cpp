@@ -7,8 +7,15 @@
 //  stream  the same elements of the model written straight to a file with a bare
 //          QXmlStreamWriter (nodes, edges, members, tables and maps; the few load elements
 //          are left out, which only favours it).
-// Counters: ns_per_member for both roads, ratio (tree / stream, measured in the same run),
-// peak_MiB (of the process; the sizes run in increasing order).
+// Each road writes the file once right after the model is built (cold: the first write of the
+// process at that size, on memory not touched yet) and then again several times (warm: the
+// median of those writes). Counters, each ratio of tree / stream measured in the same run:
+//   cold_tree_us, cold_stream_us, cold_ratio    per member, the first write;
+//   warm_tree_us, warm_stream_us, warm_ratio    per member, the median of the later writes;
+//   write_peak_B_per_member   the most memory the process held during the cold writes beyond
+//                             what it held before them, per member (the stream's holds little;
+//                             Linux: the peak is reset before the writes);
+//   peak_MiB                  of the process (the sizes run in increasing order).
 //
 //   TMPDIR=/dev/shm build/rel/bench/bench_exchange_file --benchmark_counters_tabular=true
 //
@@ -36,10 +43,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <QFile>
+
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,6 +101,40 @@ double seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
+double statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() * 1024.0;
+    }
+    return -1.0;
+}
+
+// Sets the process's peak memory back to what it holds now; false where the system cannot.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+// The warm writes of each size: enough for a steady median at the small sizes.
+int warmRuns(int members)
+{
+    return std::clamp(200000 / members, 3, 50);
+}
+
 void BM_ExchangeFile(benchmark::State &state)
 {
     const int members = int(state.range(0));
@@ -106,33 +151,54 @@ void BM_ExchangeFile(benchmark::State &state)
     const PlainStudy &study = *static_cast<PlainStudy *>(session.keepStudy(std::move(owned)));
     const QString streamPath = folder.filePath(QStringLiteral("stream.xml"));
 
+    // One write of each road: its time, and whether both files were written.
     double treeTime = 0.0;
     double streamTime = 0.0;
-    for (auto _ : state) {
+    const auto writeBoth = [&]() {
         const auto start = std::chrono::steady_clock::now();
         const QString path = session.writeStudyFile(folder.path(), study.uId());
         const auto middle = std::chrono::steady_clock::now();
         const bool streamed = writeBareExchangeFile(study, streamPath);
         const auto end = std::chrono::steady_clock::now();
-        if (path.isEmpty() || !streamed) {
+        treeTime = seconds(middle - start);
+        streamTime = seconds(end - middle);
+        return !path.isEmpty() && streamed;
+    };
+    const double perMember = 1e6 / members;
+    for (auto _ : state) {
+        const double before = statusBytes("VmRSS");
+        const bool peakReset = resetPeakMemory();
+        if (!writeBoth()) {
             state.SkipWithError("a file was not written");
             break;
         }
-        treeTime += seconds(middle - start);
-        streamTime += seconds(end - middle);
-        state.SetIterationTime(seconds(end - start));
+        const double peak = peakReset ? statusBytes("VmHWM") : peakMemoryMiB() * 1024.0 * 1024.0;
+        state.counters["cold_tree_us"] = treeTime * perMember;
+        state.counters["cold_stream_us"] = streamTime * perMember;
+        state.counters["cold_ratio"] = treeTime / streamTime;
+        state.counters["write_peak_B_per_member"] = (peak - before) / members;
+        std::vector<double> trees;
+        std::vector<double> streams;
+        for (int run = 0; run < warmRuns(members); ++run) {
+            if (!writeBoth()) {
+                state.SkipWithError("a file was not written");
+                break;
+            }
+            trees.push_back(treeTime);
+            streams.push_back(streamTime);
+        }
+        state.counters["warm_tree_us"] = median(trees) * perMember;
+        state.counters["warm_stream_us"] = median(streams) * perMember;
+        state.counters["warm_ratio"] = median(trees) / median(streams);
+        state.SetIterationTime(median(trees) + median(streams));
     }
-    const double runs = double(state.iterations());
-    state.counters["tree_ns_per_member"] = treeTime / runs / members * 1e9;
-    state.counters["stream_ns_per_member"] = streamTime / runs / members * 1e9;
-    state.counters["ratio"] = streamTime > 0 ? treeTime / streamTime : 0.0;
     state.counters["peak_MiB"] = peakMemoryMiB();
     Configuration::release();
 }
 
 } // namespace
 
-BENCHMARK(BM_ExchangeFile)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExchangeFile)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 
 #include "eskol/EskolBoxProject.h"
 #include "eskol/EskolLogging.h"
+#include "eskol/MemberGroupIndex.h"
 #include "eskol/MemberNearIndex.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/ElementPicking.h"

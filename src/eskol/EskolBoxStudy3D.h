@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class MemberGroupIndex;
 class MemberNearIndex;
 
 class EskolBoxStudy3D : public EskolBoxStudy
@@ -101,6 +102,8 @@ private:
 
     // The members near each other, for the current wave; rebuilt when the model moved too far.
     std::unique_ptr<MemberNearIndex> m_nearIndex;
+    // The members and faces a moved group may take along, while the contacts are analysed.
+    std::unique_ptr<MemberGroupIndex> m_groupIndex;
     // How far nodes moved since the index was built (summed over the moves).
     double m_drift = 0.0;
 };

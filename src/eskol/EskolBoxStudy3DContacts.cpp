@@ -7,6 +7,7 @@
 #include "eskol/EskolBoxStudy3D.h"
 
 #include "eskol/EskolLogging.h"
+#include "eskol/MemberGroupIndex.h"
 #include "eskol/MemberNearIndex.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
@@ -82,10 +83,12 @@ void EskolBoxStudy3D::findMemberContacts()
     sortMembersForProcessing(m_members);
     const QMap<QString, QStringList> nameMap = partLinkMap();
     assignTopLevel();
+    m_groupIndex = std::make_unique<MemberGroupIndex>(m_members, m_faces, firstRoofAttribute, secondRoofAttribute);
     quint64 handled = 0;
     for (int level = 0; connectLevel(level, handled, nameMap); ++level) {
     }
     m_nearIndex.reset();
+    m_groupIndex.reset();
 }
 
 void EskolBoxStudy3D::noteDisplacement(double distance)
@@ -300,20 +303,34 @@ bool EskolBoxStudy3D::moveGroupOntoContact(Member *second, const HostXYZ &offset
             || sharesAttribute(second, member, secondRoofAttribute);
     };
     const SyElementId owner = second->getElementId();
+    // Outside the contact analysis (no index, or one over other lists) an index of the moment.
+    std::unique_ptr<MemberGroupIndex> local;
+    MemberGroupIndex *index = m_groupIndex.get();
+    if (!index || !index->covers(m_members, m_faces)) {
+        local = std::make_unique<MemberGroupIndex>(m_members, m_faces, firstRoofAttribute, secondRoofAttribute);
+        index = local.get();
+    }
     QSet<qint64> faceNumbers;
     bool any = false;
-    for (Member *member : qAsConst(m_members)) {
+    // The nodes marked with the owner: those of the group's members and of their faces.
+    VertexList marked;
+    for (Member *member : index->candidates(second)) {
         if (!inGroup(member))
             continue;
         member->collectFaceNumbers(faceNumbers, owner);
         member->setLevel(level + 1);
+        marked += member->nodes();
         any = true;
     }
-    for (Face *face : qAsConst(m_faces)) {
-        if (faceNumbers.contains(face->id()))
-            face->setOwnerElement(owner);
+    for (Face *face : index->facesNumbered(faceNumbers)) {
+        face->setOwnerElement(owner);
+        marked += face->getContour();
+        for (const VertexList &hole : face->getHoles())
+            marked += hole;
     }
-    for (Vertex *node : qAsConst(m_vertices)) {
+    // An owner of 0 is what every unmarked node reads: then each such node of the study moves.
+    const VertexList &moved = owner == 0 ? m_vertices : marked;
+    for (Vertex *node : moved) {
         if (node->ownerElement() != owner)
             continue;
         node->translate(offset);

@@ -1,6 +1,6 @@
 // The sample exchange files the build writes into the plug-in folder "Exemple": one study each,
-// of its type, label and version, with a model; the same bytes on every run; a scene the samples
-// cannot be built from fails the run.
+// of its type, label and version, with a model; the same bytes on every run, and as the samples
+// kept beside the tests were written; a scene the samples cannot be built from fails the run.
 
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/XmlDocument.h"
@@ -14,6 +14,8 @@ namespace {
 
 const QString kShippedFolder = QStringLiteral(VANTREL_PLUGIN_FOLDER_DIR "/Exemple/");
 const QString kScene = QStringLiteral(VANTREL_SOURCE_DIR "/plugin-folder/sample-studies.json");
+// The samples as the build wrote them before, byte for byte.
+const QString kKeptFolder = QStringLiteral(VANTREL_SOURCE_DIR "/tests/eskol/data/samples/");
 const QStringList kFiles{"Chevron (1).eebox6", "Panne (2).eebox6", "CVT (3).eebox6", "2D (4).eebox6",
                          "3D (5).eebox6"};
 
@@ -39,6 +41,8 @@ class TestPluginFolderSamples : public QObject
 private slots:
     void shippedFile_data();
     void shippedFile();
+    void shippedFileKeepsItsBytes_data();
+    void shippedFileKeepsItsBytes();
     void generatorRun_data();
     void generatorRun();
 };
@@ -85,6 +89,22 @@ void TestPluginFolderSamples::shippedFile()
     } else {
         QVERIFY(childCount(study.firstChildElement(QStringLiteral("Construction")), QString()) > 0);
     }
+}
+
+void TestPluginFolderSamples::shippedFileKeepsItsBytes_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : kFiles)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// The exchange file the analysis program reads has not changed by a byte.
+void TestPluginFolderSamples::shippedFileKeepsItsBytes()
+{
+    QFETCH(QString, file);
+    const QByteArray kept = readFileContent(kKeptFolder + file);
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(readFileContent(kShippedFolder + file), kept);
 }
 
 void TestPluginFolderSamples::generatorRun_data()

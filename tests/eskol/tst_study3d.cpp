@@ -121,6 +121,8 @@ private slots:
     void lookUpsFollowMovedNodes_data();
     void lookUpsFollowMovedNodes();
     void groupMovesOntoTheContact();
+    void groupTakesAlongItsMembers_data();
+    void groupTakesAlongItsMembers();
     void crossingMembers_data();
     void crossingMembers();
     void namedPartsConnectOnTheWholeRoad();
@@ -321,6 +323,61 @@ void TestStudy3D::groupMovesOntoTheContact()
     QCOMPARE(second->getEndVertex(0)->ownerElement(), SyElementId(0));
     QCOMPARE(elsewhere->getLevel(), -1);
     QCOMPARE(elsewhere->getEndVertex(0)->z(), 2500.0);
+}
+
+void TestStudy3D::groupTakesAlongItsMembers_data()
+{
+    // The other member, from (x0, y0, z0) to (x1, y1, z1), and its two roof-plane values; the
+    // moved member runs along x at z 3000 with the roof values "R1" and "R2".
+    QTest::addColumn<QVector<double>>("ends");
+    QTest::addColumn<QString>("firstRoof");
+    QTest::addColumn<QString>("secondRoof");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("parallel in its plane") << QVector<double>{0, 1000, 3000, 4000, 1000, 3000} << "" << "" << true;
+    QTest::newRow("reversed in its plane") << QVector<double>{4000, 1000, 3000, 0, 1000, 3000} << "" << "" << true;
+    QTest::newRow("turned within the tolerance")
+        << QVector<double>{0, 1000, 3000, 4000, 1030, 3000} << "" << "" << true;
+    QTest::newRow("turned the other way within the tolerance")
+        << QVector<double>{0, 1000, 3000, 4000, 970, 3000} << "" << "" << true;
+    QTest::newRow("turned past the tolerance")
+        << QVector<double>{0, 1000, 3000, 4000, 1060, 3000} << "" << "" << false;
+    QTest::newRow("parallel above its plane")
+        << QVector<double>{0, 1000, 3500, 4000, 1000, 3500} << "" << "" << false;
+    QTest::newRow("across, of the first roof plane")
+        << QVector<double>{0, 500, 2000, 0, 4500, 2000} << "R1" << "" << true;
+    QTest::newRow("across, of the second roof plane")
+        << QVector<double>{0, 500, 2000, 0, 4500, 2000} << "" << "R2" << true;
+    QTest::newRow("across, of other roof planes")
+        << QVector<double>{0, 500, 2000, 0, 4500, 2000} << "R2" << "R1" << false;
+}
+
+// The group of a moved member: itself, the members lying along it in its plane and those of its
+// roof planes, each moved with its nodes; any other member stays.
+void TestStudy3D::groupTakesAlongItsMembers()
+{
+    QFETCH(QVector<double>, ends);
+    QFETCH(QString, firstRoof);
+    QFETCH(QString, secondRoof);
+    QFETCH(bool, taken);
+    Fixture f;
+    Configuration *c = f.configuration();
+    Member *second = f.member(f.scene().beam().from(0, 0, 3000).to(4000, 0, 3000).section(100, 200)
+                                  .attribute(c->ptAttribute(0), QStringLiteral("R1"))
+                                  .attribute(c->ptAttribute(1), QStringLiteral("R2")).addId());
+    Member *other = f.member(f.scene().beam().from(ends[0], ends[1], ends[2]).to(ends[3], ends[4], ends[5])
+                                 .section(100, 200).attribute(c->ptAttribute(0), firstRoof)
+                                 .attribute(c->ptAttribute(1), secondRoof).addId());
+    Member *placed = f.member(f.scene().beam().from(0, 2000, 3000).to(4000, 2000, 3000).section(100, 200).addId());
+    placed->setLevel(0);
+    QVERIFY(f.study->moveGroupOntoContact(second, HostXYZ{0, 0, -20}, 0, true));
+    QCOMPARE(second->getEndVertex(0)->z(), 2980.0);
+    QCOMPARE(other->getLevel(), taken ? 1 : -1);
+    QCOMPARE(other->getEndVertex(0)->z(), ends[2] - (taken ? 20.0 : 0.0));
+    QCOMPARE(other->getEndVertex(1)->z(), ends[5] - (taken ? 20.0 : 0.0));
+    QCOMPARE(other->getEndVertex(0)->ownerElement(), SyElementId(0));
+    // A member placed before stays, though it lies along the moved one.
+    QCOMPARE(placed->getLevel(), 0);
+    QCOMPARE(placed->getEndVertex(0)->z(), 3000.0);
 }
 
 void TestStudy3D::crossingMembers_data()

@@ -147,6 +147,9 @@ private slots:
     void collidingAttributeNamesAreBothKept_data();
     void collidingAttributeNamesAreBothKept();
     void manyAttributesKeepTheirOrder();
+    void nodesMoveWithinAndBetweenDocuments();
+    void longTextsReadBackWhole_data();
+    void longTextsReadBackWhole();
     void settingAttributesTakesLinearTime();
 };
 
@@ -633,6 +636,106 @@ void TestLatin1XmlFile::manyAttributesKeepTheirOrder()
     XmlDocument read;
     QVERIFY2(parseXml(latin1XmlBytes(document, 1), read, &error), qPrintable(error));
     QCOMPARE(attributePairs(read.documentElement()), expected);
+}
+
+// A node appended elsewhere in its document moves there; one of another document comes over
+// with its subtree, leaves its former tree, and stays when that document is gone.
+void TestLatin1XmlFile::nodesMoveWithinAndBetweenDocuments()
+{
+    const auto buildPart = [](const XmlDocument &document) {
+        XmlElement part = document.createElement(QStringLiteral("Part"));
+        part.setAttribute(QStringLiteral("a"), QStringLiteral("1"));
+        part.setAttribute(QStringLiteral("b"), QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
+        part.appendChild(document.createTextNode(QStringLiteral("text")));
+        XmlElement inner = document.createElement(QStringLiteral("Inner"));
+        inner.appendChild(document.createComment(QStringLiteral("note")));
+        part.appendChild(inner);
+        return part;
+    };
+    XmlDocument reference;
+    XmlElement referenceRoot = reference.createElement(QStringLiteral("Root"));
+    reference.appendChild(referenceRoot);
+    referenceRoot.appendChild(reference.createElement(QStringLiteral("Second")));
+    referenceRoot.appendChild(buildPart(reference));
+
+    XmlDocument target;
+    XmlElement root = target.createElement(QStringLiteral("Root"));
+    target.appendChild(root);
+    XmlElement first = target.createElement(QStringLiteral("First"));
+    root.appendChild(first);
+    root.appendChild(target.createElement(QStringLiteral("Second")));
+    root.appendChild(first);
+    QCOMPARE(root.firstChildElement().tagName(), QStringLiteral("Second"));
+    QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("First"));
+    QCOMPARE(root.removeChild(first), XmlNode(first));
+    QVERIFY(first.parentNode().isNull());
+    QCOMPARE(root.childCount(), 1);
+    QVERIFY(root.removeChild(first).isNull());
+
+    XmlNode moved;
+    {
+        XmlDocument source;
+        XmlElement from = source.createElement(QStringLiteral("From"));
+        source.appendChild(from);
+        const XmlElement part = buildPart(source);
+        from.appendChild(part);
+        moved = root.appendChild(part);
+        QVERIFY(!moved.isNull());
+        QCOMPARE(from.childCount(), 0);
+        QVERIFY(part.parentNode().isNull());
+    }
+    QCOMPARE(moved.parentNode(), XmlNode(root));
+    QCOMPARE(root.childAt(1), moved);
+    QCOMPARE(moved.toElement().attribute(QStringLiteral("b")), QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
+    QCOMPARE(latin1XmlBytes(target, 1), latin1XmlBytes(reference, 1));
+}
+
+void TestLatin1XmlFile::longTextsReadBackWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("neighbours"); // short texts around it
+    QTest::newRow("Latin-1, alone") << QString(300000, QLatin1Char('a')) << 0;
+    QTest::newRow("Latin-1, among short texts")
+        << QString(70000, QChar(0xE9)) + QStringLiteral("end") << 20000;
+    QTest::newRow("Latin-1 of an odd length, then short texts")
+        << QString(70001, QLatin1Char('a')) << 200;
+    QTest::newRow("beyond Latin-1, among short texts")
+        << QString(90000, QChar(0x20AC)) + QStringLiteral("end") << 20000;
+}
+
+// Texts longer or shorter, of Latin-1 or not, read back as they were set, in a document and
+// through its file.
+void TestLatin1XmlFile::longTextsReadBackWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, neighbours);
+    XmlDocument document;
+    XmlElement root = document.createElement(QStringLiteral("Root"));
+    document.appendChild(root);
+    const auto appendText = [&](const QString &value) {
+        XmlElement element = document.createElement(QStringLiteral("T"));
+        element.appendChild(document.createTextNode(value));
+        root.appendChild(element);
+    };
+    QStringList expected;
+    for (int i = 0; i < neighbours; ++i)
+        expected << QString::number(i * 37) + (i % 2 ? QString(QChar(0x3A9)) : QString());
+    for (int i = 0; i < neighbours / 2; ++i)
+        appendText(expected.at(i));
+    appendText(text);
+    for (int i = neighbours / 2; i < neighbours; ++i)
+        appendText(expected.at(i));
+    expected.insert(neighbours / 2, text);
+    XmlDocument read;
+    QString error;
+    QVERIFY2(parseXml(latin1XmlBytes(document, 1), read, &error), qPrintable(error));
+    for (const XmlDocument &kept : {document, read}) {
+        QStringList texts;
+        for (XmlElement e = kept.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            texts << e.text();
+        QCOMPARE(texts.size(), expected.size());
+        QVERIFY(texts == expected);
+    }
 }
 
 // Every attribute a read (or a build) sets takes constant time: four times the attributes take

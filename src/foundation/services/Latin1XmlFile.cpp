@@ -12,6 +12,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -25,14 +28,88 @@ bool isXmlChar(uint c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The bytes of a document on their way out, handed on in large blocks: the whole file is never
+// held at once. Once a block is refused, nothing more is handed on.
+class OutputBlocks
+{
+public:
+    using Take = std::function<bool(const char *, qint64)>;
+
+    explicit OutputBlocks(Take take)
+        : m_take(std::move(take))
+        , m_block(std::make_unique<char[]>(blockSize))
+    {
+    }
+
+    OutputBlocks &operator+=(char c)
+    {
+        if (m_used == blockSize)
+            handOn();
+        m_block[m_used++] = c;
+        return *this;
+    }
+    OutputBlocks &operator+=(const char *text) { return append(text, std::strlen(text)); }
+    OutputBlocks &operator+=(const QByteArray &bytes) { return append(bytes.constData(), std::size_t(bytes.size())); }
+
+    OutputBlocks &append(const QByteArray &bytes) { return *this += bytes; }
+    OutputBlocks &append(char c) { return *this += c; }
+    OutputBlocks &append(const char *data, std::size_t size)
+    {
+        while (size > 0) {
+            if (m_used == blockSize)
+                handOn();
+            const std::size_t part = std::min(size, blockSize - m_used);
+            std::memcpy(m_block.get() + m_used, data, part);
+            m_used += part;
+            data += part;
+            size -= part;
+        }
+        return *this;
+    }
+
+    void appendBlanks(std::size_t count)
+    {
+        while (count > 0) {
+            if (m_used == blockSize)
+                handOn();
+            const std::size_t part = std::min(count, blockSize - m_used);
+            std::memset(m_block.get() + m_used, ' ', part);
+            m_used += part;
+            count -= part;
+        }
+    }
+
+    // Hands on what is left; whether every block was taken.
+    bool finish()
+    {
+        handOn();
+        return m_taken;
+    }
+
+private:
+    static constexpr std::size_t blockSize = 256 * 1024;
+
+    void handOn()
+    {
+        if (m_taken && m_used > 0)
+            m_taken = m_take(m_block.get(), qint64(m_used));
+        m_used = 0;
+    }
+
+    Take m_take;
+    std::unique_ptr<char[]> m_block;
+    std::size_t m_used = 0;
+    bool m_taken = true;
+};
+
 class Serialiser
 {
 public:
-    explicit Serialiser(int indent) : m_indent(qMax(0, indent)) {}
+    Serialiser(int indent, OutputBlocks &out) : m_indent(qMax(0, indent)), m_out(out) {}
 
     void write(const XmlDocument &document)
     {
-        m_out = QByteArray("<?") + kDeclarationTarget.latin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
+        m_out += QByteArray("<?") + kDeclarationTarget.latin1() + ' ' + xmlDeclarationData.toLatin1() + "?>\n";
         for (XmlNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
             if (node.isProcessingInstruction() && node.nodeName().compare(kDeclarationTarget, Qt::CaseInsensitive) == 0) {
                 qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: declaration <?%1 %2?> replaced by the "
@@ -44,35 +121,74 @@ public:
         }
     }
 
-    QByteArray bytes() const { return m_out; }
-
 private:
+    // A tag or an attribute name as written, worked out once for each name of the document.
+    struct WrittenName
+    {
+        bool known = false;
+        bool same = false; // written as it stands
+        QString text;
+        QByteArray bytes;
+    };
+
+    const WrittenName &writtenName(quint32 key, const QString &name)
+    {
+        if (key >= m_names.size())
+            m_names.resize(key + 1);
+        WrittenName &written = m_names[key];
+        if (!written.known) {
+            written.known = true;
+            written.text = writableName(name);
+            written.same = !name.isEmpty() && written.text == name;
+            written.bytes = written.text.toLatin1();
+        }
+        return written;
+    }
+
+    // The names the attributes are written under, into m_attributeNames when one of them is
+    // not written as it stands; false when all are.
+    bool renameAttributes(const QString &tagName)
+    {
+        bool renamed = false;
+        for (const XmlElement::AttributeView &attribute : m_attributes)
+            renamed = renamed || !writtenName(attribute.nameKey, attribute.name).same;
+        if (!renamed)
+            return false;
+        QVector<XmlElement::Attribute> attributes;
+        attributes.reserve(int(m_attributes.size()));
+        for (const XmlElement::AttributeView &attribute : m_attributes)
+            attributes.append({attribute.name, QString()});
+        m_attributeNames = attributeNames(attributes, tagName);
+        return true;
+    }
+
     void writeElement(const XmlElement &element, int depth, bool afterText)
     {
-        const QString tagName = writableName(element.tagName());
-        if (tagName != element.tagName())
+        const WrittenName &written = writtenName(element.nameKey(), element.tagName());
+        const QString tagName = written.text;
+        if (!written.same)
             qCDebug(lcFoundation).noquote() << QStringLiteral("latin1XmlBytes: element <%1> written as <%2>")
                                                    .arg(element.tagName(), tagName);
-        const QByteArray tag = tagName.toLatin1();
+        const QByteArray tag = written.bytes;
         if (!afterText)
             writeIndent(depth);
         m_out += '<';
         m_out += tag;
-        const QVector<XmlElement::Attribute> attributes = element.attributes();
-        const QStringList names = attributeNames(attributes, tagName);
-        for (int i = 0; i < attributes.size(); ++i) {
-            if (names.at(i).isEmpty())
+        element.readAttributes(m_attributes);
+        const bool renamed = renameAttributes(tagName);
+        for (std::size_t i = 0; i < m_attributes.size(); ++i) {
+            const XmlElement::AttributeView &attribute = m_attributes[i];
+            if (renamed && m_attributeNames.at(int(i)).isEmpty())
                 continue;
             m_out += ' ';
-            m_out += names.at(i).toLatin1();
+            m_out += renamed ? m_attributeNames.at(int(i)).toLatin1() : m_names[attribute.nameKey].bytes;
             m_out += "=\"";
-            writeEscaped(attributes.at(i).second, true, [&] {
-                return QStringLiteral("attribute \"%1\" of <%2>").arg(attributes.at(i).first, tagName);
+            writeEscaped(attribute.value, true, [&] {
+                return QStringLiteral("attribute \"%1\" of <%2>").arg(attribute.name, tagName);
             });
             m_out += '"';
         }
-        const int count = element.childCount();
-        if (count == 0) {
+        if (!element.hasChildNodes()) {
             m_out += "/>";
         } else {
             m_out += '>';
@@ -81,8 +197,8 @@ private:
             } else {
                 // Texts, comments and instructions only: no layout, since the reader keeps every
                 // blank of such an element as text.
-                for (int i = 0; i < count; ++i)
-                    writeInline(element.childAt(i));
+                for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+                    writeInline(child);
             }
             m_out += "</";
             m_out += tag;
@@ -99,9 +215,9 @@ private:
         if (!element.firstChild().isText())
             m_out += '\n';
         XmlNode last;
-        for (int i = 0; i < element.childCount(); ++i) {
-            last = element.childAt(i);
-            writeChild(last, depth + 1, i > 0 && element.childAt(i - 1).isText());
+        for (XmlNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            writeChild(child, depth + 1, last.isText());
+            last = child;
         }
         if (!last.isText())
             writeIndent(depth);
@@ -136,7 +252,7 @@ private:
 
     void writeText(const XmlNode &text)
     {
-        writeEscaped(text.nodeValue(), false, [&text] {
+        writeEscaped(text.valueView(), false, [&text] {
             return QStringLiteral("text of <%1>").arg(writableName(text.parentNode().nodeName()));
         });
     }
@@ -323,7 +439,7 @@ private:
 
     void writeIndent(int depth)
     {
-        m_out += QByteArray(depth * m_indent, ' ');
+        m_out.appendBlanks(std::size_t(depth) * std::size_t(m_indent));
     }
 
     void writeReference(uint codePoint)
@@ -333,50 +449,48 @@ private:
         m_out += ';';
     }
 
+    // Whether a Latin-1 character goes out as it stands, in a text or an attribute value.
+    static bool isPlainLatin1(uchar c, bool attribute)
+    {
+        return c >= 0x20 && c != '<' && c != '&' && c != '>' && (c != '"' || !attribute);
+    }
+
     // Text or an attribute value: markup escaped, every character outside Latin-1 as a
     // reference, every character XML cannot carry as U+FFFD (logged, with what `where` names).
     template<typename Where>
-    void writeEscaped(const QString &text, bool attribute, const Where &where)
+    void writeEscaped(const XmlNode::TextView &text, bool attribute, const Where &where)
     {
         int replaced = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            uint code = c.unicode();
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                code = QChar::surrogateToUcs4(c, text.at(++i));
-            } else if (!isXmlChar(code)) {
-                code = QChar::ReplacementCharacter;
-                ++replaced;
+        if (text.isLatin1()) {
+            // Runs of characters that need nothing go out whole.
+            const char *data = text.latin1();
+            const int size = text.size();
+            int i = 0;
+            while (i < size) {
+                const int start = i;
+                while (i < size && isPlainLatin1(uchar(data[i]), attribute))
+                    ++i;
+                m_out.append(data + start, std::size_t(i - start));
+                if (i == size)
+                    break;
+                uint code = uchar(data[i++]);
+                if (!isXmlChar(code)) {
+                    code = QChar::ReplacementCharacter;
+                    ++replaced;
+                }
+                writeEscapedCode(code, attribute);
             }
-            switch (code) {
-            case '<':
-                m_out += "&lt;";
-                break;
-            case '&':
-                m_out += "&amp;";
-                break;
-            case '>':
-                m_out += "&gt;";
-                break;
-            case '"':
-                m_out += attribute ? "&quot;" : "\"";
-                break;
-            case '\t':
-            case '\n':
-                if (attribute)
-                    writeReference(code);
-                else
-                    m_out += char(code);
-                break;
-            case '\r':
-                writeReference(code);
-                break;
-            default:
-                if (code <= 0xFF)
-                    m_out += char(code);
-                else
-                    writeReference(code);
-                break;
+        } else {
+            for (int i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                uint code = c.unicode();
+                if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                    code = QChar::surrogateToUcs4(c, text.at(++i));
+                } else if (!isXmlChar(code)) {
+                    code = QChar::ReplacementCharacter;
+                    ++replaced;
+                }
+                writeEscapedCode(code, attribute);
             }
         }
         if (replaced > 0)
@@ -384,8 +498,45 @@ private:
                                                               "written as U+FFFD").arg(replaced).arg(where());
     }
 
+    void writeEscapedCode(uint code, bool attribute)
+    {
+        switch (code) {
+        case '<':
+            m_out += "&lt;";
+            break;
+        case '&':
+            m_out += "&amp;";
+            break;
+        case '>':
+            m_out += "&gt;";
+            break;
+        case '"':
+            m_out += attribute ? "&quot;" : "\"";
+            break;
+        case '\t':
+        case '\n':
+            if (attribute)
+                writeReference(code);
+            else
+                m_out += char(code);
+            break;
+        case '\r':
+            writeReference(code);
+            break;
+        default:
+            if (code <= 0xFF)
+                m_out += char(code);
+            else
+                writeReference(code);
+            break;
+        }
+    }
+
     const int m_indent;
-    QByteArray m_out;
+    OutputBlocks &m_out;
+    std::vector<WrittenName> m_names; // by name key
+    std::vector<XmlElement::AttributeView> m_attributes; // of the element being written
+    QStringList m_attributeNames;
 };
 
 // Builds the tree from the reader's tokens, refusing what the reader refuses and nesting
@@ -565,9 +716,14 @@ bool buildTree(QXmlStreamReader &reader, XmlDocument &document, QString *error)
 
 QByteArray latin1XmlBytes(const XmlDocument &document, int indent)
 {
-    Serialiser serialiser(indent);
-    serialiser.write(document);
-    return serialiser.bytes();
+    QByteArray bytes;
+    OutputBlocks out([&bytes](const char *data, qint64 size) {
+        bytes.append(data, int(size));
+        return true;
+    });
+    Serialiser(indent, out).write(document);
+    out.finish();
+    return bytes;
 }
 
 bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int indent, QString *error)
@@ -580,18 +736,18 @@ bool saveLatin1XmlFile(const QString &path, const XmlDocument &document, int ind
     const QString problem = unusableFileReason(path);
     if (!problem.isEmpty())
         return fail(problem);
-    const QByteArray content = latin1XmlBytes(document, indent);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot be written"));
-    // Written in blocks, each checked: a write the file system cuts short must fail the save.
-    constexpr qint64 blockSize = 512;
-    for (qint64 offset = 0; offset < content.size(); offset += blockSize) {
-        const qint64 size = std::min(blockSize, qint64(content.size()) - offset);
-        if (file.write(content.constData() + offset, size) != size || !file.flush()) {
-            file.cancelWriting();
-            return fail(QStringLiteral("cannot be written"));
-        }
+    // Streamed in large blocks, each checked: a write the file system cuts short must fail the
+    // save.
+    OutputBlocks out([&file](const char *data, qint64 size) {
+        return file.write(data, size) == size && file.flush();
+    });
+    Serialiser(indent, out).write(document);
+    if (!out.finish()) {
+        file.cancelWriting();
+        return fail(QStringLiteral("cannot be written"));
     }
     return file.commit() || fail(QStringLiteral("cannot be written"));
 }

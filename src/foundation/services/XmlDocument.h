@@ -7,6 +7,7 @@
 #include "foundation/services/XmlNode.h"
 
 #include <QString>
+#include <QStringView>
 
 class XmlDocument : public XmlNode
 {
@@ -16,10 +17,14 @@ public:
 
     // New nodes belong to no parent until they are appended somewhere.
     XmlElement createElement(const QString &tag) const;
+    XmlElement createElement(QStringView tag) const;
     XmlNode createTextNode(const QString &text) const;
     XmlNode createProcessingInstruction(const QString &target, const QString &data) const;
     XmlNode createComment(const QString &text) const;
 
     // The first element among the document's children; null when there is none.
     XmlElement documentElement() const;
+
+private:
+    XmlNode create(Kind kind, QStringView name, QStringView value) const;
 };

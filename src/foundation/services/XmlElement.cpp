@@ -1,37 +1,8 @@
 #include "foundation/services/XmlElement.h"
 
-#include "foundation/services/XmlNodeData.h"
+#include "foundation/services/XmlStore.h"
 
 namespace {
-
-// Up to this many attributes an element looks a name up in its list; from this many on, in its
-// index.
-constexpr int indexedAttributeCount = 16;
-
-// The position of the attribute of that name; -1 when there is none.
-int attributePosition(const XmlNodeData &data, const QString &name)
-{
-    if (!data.attributeIndex.isEmpty())
-        return data.attributeIndex.value(name, -1);
-    for (int i = 0; i < data.attributes.size(); ++i) {
-        if (data.attributes.at(i).first == name)
-            return i;
-    }
-    return -1;
-}
-
-// Enters the attribute at that position, just appended, in the index, and builds the index when
-// the element reaches the count that needs one.
-void indexAttribute(XmlNodeData &data, int position)
-{
-    if (!data.attributeIndex.isEmpty()) {
-        data.attributeIndex.insert(data.attributes.at(position).first, position);
-    } else if (data.attributes.size() >= indexedAttributeCount) {
-        data.attributeIndex.reserve(data.attributes.size() * 2);
-        for (int i = 0; i < data.attributes.size(); ++i)
-            data.attributeIndex.insert(data.attributes.at(i).first, i);
-    }
-}
 
 XmlElement elementFrom(const XmlNode &start, const QString &tag)
 {
@@ -42,34 +13,28 @@ XmlElement elementFrom(const XmlNode &start, const QString &tag)
     return XmlElement();
 }
 
-void appendDescendantText(const XmlNodeData &node, QString &text)
+void appendDescendantText(const XmlStore &store, XmlStore::Id element, QString &text)
 {
-    for (const std::shared_ptr<XmlNodeData> &child : node.children) {
-        if (child->kind == XmlNode::Kind::Text)
-            text += child->value;
-        else if (child->kind == XmlNode::Kind::Element)
-            appendDescendantText(*child, text);
+    for (XmlStore::Id child = store.node(element).first; child != XmlStore::none; child = store.node(child).next) {
+        const XmlStore::Node &node = store.node(child);
+        if (node.kind == XmlNode::Kind::Text)
+            text += store.text(node.value());
+        else if (node.kind == XmlNode::Kind::Element)
+            appendDescendantText(store, child, text);
     }
 }
 
 } // namespace
 
-XmlElement::XmlElement(std::shared_ptr<XmlNodeData> data)
-    : XmlNode(std::move(data))
+XmlElement::XmlElement(std::shared_ptr<XmlStore> store, quint32 id)
+    : XmlNode(std::move(store), id)
 {
 }
 
 void XmlElement::setAttribute(const QString &name, const QString &value)
 {
-    if (!d)
-        return;
-    const int position = attributePosition(*d, name);
-    if (position >= 0) {
-        d->attributes[position].second = value;
-        return;
-    }
-    d->attributes.append({name, value});
-    indexAttribute(*d, d->attributes.size() - 1);
+    if (m_store)
+        m_store->setAttribute(m_id, m_store->nameKey(name), value);
 }
 
 void XmlElement::setAttribute(const QString &name, qlonglong value)
@@ -84,18 +49,36 @@ void XmlElement::setAttribute(const QString &name, qulonglong value)
 
 bool XmlElement::hasAttribute(const QString &name) const
 {
-    return d && attributePosition(*d, name) >= 0;
+    return m_store && m_store->findAttribute(m_id, m_store->findNameKey(name)) != XmlStore::none;
 }
 
 QString XmlElement::attribute(const QString &name, const QString &defaultValue) const
 {
-    const int position = d ? attributePosition(*d, name) : -1;
-    return position >= 0 ? d->attributes.at(position).second : defaultValue;
+    const XmlStore::Id found = m_store ? m_store->findAttribute(m_id, m_store->findNameKey(name)) : XmlStore::none;
+    return found != XmlStore::none ? m_store->text(m_store->attribute(found).value) : defaultValue;
 }
 
 QVector<XmlElement::Attribute> XmlElement::attributes() const
 {
-    return d ? d->attributes : QVector<Attribute>();
+    QVector<Attribute> all;
+    if (!m_store)
+        return all;
+    for (XmlStore::Id a = m_store->node(m_id).firstAttribute; a != XmlStore::none; a = m_store->attribute(a).next) {
+        const XmlStore::Attribute &attribute = m_store->attribute(a);
+        all.append({m_store->name(attribute.name), m_store->text(attribute.value)});
+    }
+    return all;
+}
+
+void XmlElement::readAttributes(std::vector<AttributeView> &views) const
+{
+    views.clear();
+    if (!m_store)
+        return;
+    for (XmlStore::Id a = m_store->node(m_id).firstAttribute; a != XmlStore::none; a = m_store->attribute(a).next) {
+        const XmlStore::Attribute &attribute = m_store->attribute(a);
+        views.push_back({m_store->name(attribute.name), attribute.name, m_store->view(attribute.value)});
+    }
 }
 
 XmlElement XmlElement::firstChildElement(const QString &tag) const
@@ -110,18 +93,19 @@ XmlElement XmlElement::nextSiblingElement(const QString &tag) const
 
 XmlElement XmlElement::lastChildElement(const QString &tag) const
 {
-    for (int i = childCount() - 1; i >= 0; --i) {
-        const XmlNode node = childAt(i);
+    // The children link forward only: the last match met on the way.
+    XmlElement found;
+    for (XmlNode node = firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement() && (tag.isEmpty() || node.nodeName() == tag))
-            return node.toElement();
+            found = node.toElement();
     }
-    return XmlElement();
+    return found;
 }
 
 QString XmlElement::text() const
 {
     QString text;
-    if (d)
-        appendDescendantText(*d, text);
+    if (m_store)
+        appendDescendantText(*m_store, m_id, text);
     return text;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class XmlElement : public XmlNode
 {
 public:
@@ -30,6 +32,16 @@ public:
     // Every attribute as (name, value), in order.
     QVector<Attribute> attributes() const;
 
+    // An attribute read in place: its name, the name's key (see nameKey) and its value.
+    struct AttributeView
+    {
+        QString name;
+        quint32 nameKey = 0;
+        TextView value;
+    };
+    // Every attribute, in order, into `views` (emptied first).
+    void readAttributes(std::vector<AttributeView> &views) const;
+
     // The first child element (of the tag, when one is given) and the next sibling element
     // (likewise); null when there is none.
     XmlElement firstChildElement(const QString &tag = QString()) const;
@@ -42,5 +54,5 @@ public:
 private:
     friend class XmlNode;
     friend class XmlDocument;
-    explicit XmlElement(std::shared_ptr<XmlNodeData> data);
+    XmlElement(std::shared_ptr<XmlStore> store, quint32 id);
 };

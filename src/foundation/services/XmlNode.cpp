@@ -1,97 +1,105 @@
 #include "foundation/services/XmlNode.h"
 
 #include "foundation/services/XmlElement.h"
-#include "foundation/services/XmlNodeData.h"
+#include "foundation/services/XmlStore.h"
 
-XmlNode::XmlNode(std::shared_ptr<XmlNodeData> data)
-    : d(std::move(data))
+XmlNode::XmlNode(std::shared_ptr<XmlStore> store, quint32 id)
+    : m_store(std::move(store))
+    , m_id(id)
 {
 }
 
-XmlNode XmlNode::create(Kind kind, const QString &name, const QString &value)
+XmlNode XmlNode::at(quint32 id) const
 {
-    auto data = std::make_shared<XmlNodeData>();
-    data->kind = kind;
-    data->name = name;
-    data->value = value;
-    return XmlNode(std::move(data));
+    return id == XmlStore::none ? XmlNode() : XmlNode(m_store, id);
 }
 
 XmlNode::Kind XmlNode::kind() const
 {
-    return d ? d->kind : Kind::Null;
+    return m_store ? m_store->node(m_id).kind : Kind::Null;
 }
 
 XmlElement XmlNode::toElement() const
 {
-    return isElement() ? XmlElement(d) : XmlElement();
+    return isElement() ? XmlElement(m_store, m_id) : XmlElement();
 }
 
 QString XmlNode::nodeName() const
 {
-    return d ? d->name : QString();
+    return m_store ? m_store->name(m_store->node(m_id).name) : QString();
+}
+
+quint32 XmlNode::nameKey() const
+{
+    return m_store ? m_store->node(m_id).name : 0;
 }
 
 QString XmlNode::nodeValue() const
 {
-    return d ? d->value : QString();
+    return m_store ? m_store->text(m_store->node(m_id).value()) : QString();
+}
+
+XmlNode::TextView XmlNode::valueView() const
+{
+    return m_store ? m_store->view(m_store->node(m_id).value()) : TextView();
 }
 
 XmlNode XmlNode::parentNode() const
 {
-    return d ? XmlNode(d->parent.lock()) : XmlNode();
+    return m_store ? at(m_store->node(m_id).parent) : XmlNode();
 }
 
 XmlNode XmlNode::firstChild() const
 {
-    return childAt(0);
+    if (!m_store || m_store->node(m_id).isLeaf())
+        return XmlNode();
+    return at(m_store->node(m_id).first);
 }
 
 XmlNode XmlNode::nextSibling() const
 {
-    if (!d)
-        return XmlNode();
-    const std::shared_ptr<XmlNodeData> parent = d->parent.lock();
-    return parent ? XmlNode(parent).childAt(d->index + 1) : XmlNode();
+    return m_store ? at(m_store->node(m_id).next) : XmlNode();
 }
 
 int XmlNode::childCount() const
 {
-    return d ? d->children.size() : 0;
+    return m_store ? int(m_store->node(m_id).childCount) : 0;
 }
 
 XmlNode XmlNode::childAt(int index) const
 {
-    if (!d || index < 0 || index >= d->children.size())
+    if (index < 0 || index >= childCount())
         return XmlNode();
-    return XmlNode(d->children.at(index));
+    XmlNode child = firstChild();
+    for (int i = 0; i < index; ++i)
+        child = child.nextSibling();
+    return child;
 }
 
 XmlNode XmlNode::appendChild(const XmlNode &child)
 {
-    if (!d || !child.d || (d->kind != Kind::Element && d->kind != Kind::Document)
-        || child.d->kind == Kind::Document)
+    if (!m_store || !child.m_store || (kind() != Kind::Element && kind() != Kind::Document)
+        || child.kind() == Kind::Document)
         return XmlNode();
-    for (std::shared_ptr<XmlNodeData> up = d; up; up = up->parent.lock()) {
-        if (up == child.d)
+    if (child.m_store != m_store) {
+        XmlNode(child).parentNode().removeChild(child);
+        const quint32 copy = m_store->copyFrom(*child.m_store, child.m_id);
+        m_store->link(m_id, copy);
+        return XmlNode(m_store, copy);
+    }
+    for (quint32 up = m_id; up != XmlStore::none; up = m_store->node(up).parent) {
+        if (up == child.m_id)
             return XmlNode();
     }
-    if (const std::shared_ptr<XmlNodeData> old = child.d->parent.lock())
-        XmlNode(old).removeChild(child);
-    child.d->parent = d;
-    child.d->index = d->children.size();
-    d->children.append(child.d);
+    m_store->unlink(child.m_id);
+    m_store->link(m_id, child.m_id);
     return child;
 }
 
 XmlNode XmlNode::removeChild(const XmlNode &child)
 {
-    if (!d || !child.d || child.d->parent.lock() != d)
+    if (!m_store || child.m_store != m_store || m_store->node(child.m_id).parent != m_id)
         return XmlNode();
-    d->children.removeAt(child.d->index);
-    for (int i = child.d->index; i < d->children.size(); ++i)
-        d->children[i]->index = i;
-    child.d->parent.reset();
-    child.d->index = -1;
+    m_store->unlink(child.m_id);
     return child;
 }
