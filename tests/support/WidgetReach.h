@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QAbstractSpinBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -19,7 +20,8 @@ class QWidget;
 QString cutOff(const QWidget *widget);
 // As cutOff, after the scroll area (when there is one) has scrolled the widget into view.
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
-// The label's whole text fits its contents rectangle: wrapped at its width where it wraps.
+// The label's whole text fits its contents rectangle: wrapped at its width where it wraps, and as
+// high as the label itself needs for its width, as a layout measures it.
 QString textCut(const QLabel *label);
 // The button's text (a push button's after its icon) fits the contents rectangle its style
 // leaves, in its font.
@@ -27,13 +29,19 @@ QString textCut(const QAbstractButton *button);
 // The spin box's longest text (its minimum or maximum with prefix and suffix) shows whole in its
 // field: typed in, the field does not scroll to show its end.
 QString textCut(QAbstractSpinBox *box);
+// The combo box's current text fits the field its style leaves for it, in its font.
+QString textCut(const QComboBox *box);
 // Every tab's text fits the text area of its tab, and every tab lies within the bar.
 QString textCut(const QTabBar *bar);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);
 
-// Every text of the window's shown labels, buttons, spin boxes and tab bars that is not whole.
+// Every text of the window's shown labels, buttons, spin boxes, combo boxes and tab bars that is
+// not whole.
 QStringList textsCut(QWidget *window);
 // Every shown button and spin box of the window that the user cannot see whole, scrolled into
 // view where a scroll area holds it.
 QStringList buttonsOutOfReach(QWidget *window);
+// Every shown scroll area of the window whose content is larger than its view in a direction
+// where no scroll bar shows to reach the rest.
+QStringList bodiesBeyondView(const QWidget *window);

@@ -479,8 +479,13 @@ private slots:
             auto *widget = f.child<QPushButton>(QLatin1String(name));
             QVERIFY2(textCut(widget).isEmpty(), qPrintable(textCut(widget)));
         }
-        if (code == QLatin1String("en") && dpi == 96)
-            QCOMPARE(f.dialog->size(), QSize(600, 380));
+        // The form's size, higher where the lists' wrapped texts need it: the body shows whole.
+        if (code == QLatin1String("en") && dpi == 96) {
+            QCOMPARE(f.dialog->width(), 600);
+            QVERIFY(f.dialog->height() >= 380);
+        }
+        const QStringList beyond = bodiesBeyondView(f.dialog.get());
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1Char('\n'))));
     }
 
 private:

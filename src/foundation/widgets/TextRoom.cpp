@@ -1,6 +1,7 @@
 #include "foundation/widgets/TextRoom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,12 +10,13 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
 namespace {
 
-// A line edit keeps two pixels beside its text on either side.
-constexpr int kFieldMargins = 4;
+// A line edit keeps two pixels beside its text on either side, and the cursor's pixel after it.
+constexpr int kFieldMargins = 5;
 
 void widenTo(QWidget *widget, int needed)
 {
@@ -88,9 +90,45 @@ void growToText(QRadioButton *button)
     widenToLabel(button, QStyle::SE_RadioButtonContents);
 }
 
+void growToText(QComboBox *box)
+{
+    if (box->isEditable() || box->count() == 0)
+        return;
+    box->ensurePolished();
+    int longest = 0;
+    for (int item = 0; item < box->count(); ++item)
+        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // What the style takes around the text (frame, arrow, margins) is the same at any width.
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int needed = option.rect.width() - field.width() + longest;
+    // As a label: a layout gives the box the minimum of its form, not its texts', where the form
+    // sets one.
+    if (box->minimumWidth() > 0)
+        widenTo(box, needed);
+    else
+        widenCappedTo(box, needed);
+}
+
 void growToText(QLabel *label)
 {
-    if (!label->wordWrap() && !label->text().isEmpty())
+    if (label->wordWrap() || label->text().isEmpty())
+        return;
+    // A line of text higher than the form's height for it (a larger font at a higher scale).
+    const int high = label->sizeHint().height();
+    if (label->maximumHeight() < high) {
+        label->setMaximumHeight(high);
+        label->setMinimumHeight(qMax(label->minimumHeight(), high));
+    }
+    // A layout gives a label the minimum width of its form instead of its text's where the form
+    // sets one, so that a form minimum below the text cuts it as a capped width does.
+    if (label->minimumWidth() > 0)
+        widenTo(label, label->sizeHint().width());
+    else
         widenCappedTo(label, label->sizeHint().width());
 }
 
