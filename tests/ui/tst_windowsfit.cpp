@@ -308,15 +308,17 @@ bool invisibleStop(const QWidget *widget)
     return type == "QWidget" || type == "QFrame";
 }
 
-// The Tab key pressed round the window's focus chain from the widget that has the focus: each
-// stop the user cannot see, and each text box that the key does not leave or types into.
+// The Tab key pressed round the window's focus chain from the widget that has the window's focus:
+// each stop the user cannot see, and each text box that the key does not leave or types into. The
+// keys go to the widgets themselves, so that no window manager's hand-over of the focus to the
+// window weighs in.
 QStringList tabFaults(QWidget *window)
 {
     QStringList faults;
-    QWidget *first = QApplication::focusWidget();
+    QWidget *first = window->focusWidget();
     if (!first) {
         QTest::keyClick(window, Qt::Key_Tab);
-        first = QApplication::focusWidget();
+        first = window->focusWidget();
     }
     if (!first) {
         // Nothing to stop at is no fault; a stop the key never reaches is.
@@ -335,7 +337,7 @@ QStringList tabFaults(QWidget *window)
         auto *textBox = qobject_cast<QTextEdit *>(current);
         const QString kept = textBox ? textBox->toPlainText() : QString();
         QTest::keyClick(current, Qt::Key_Tab);
-        QWidget *next = QApplication::focusWidget();
+        QWidget *next = window->focusWidget();
         if (textBox && textBox->toPlainText() != kept)
             faults << widgetName(current) + QStringLiteral(" took the Tab key as a character");
         if (next == first && next != current)
@@ -592,8 +594,6 @@ void TestWindowsFit::keyboard()
     QWidget *dialog = scene.window.get();
     dialog->show();
     QVERIFY(XDesktop::waitFramed(dialog));
-    dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
     QStringList faults = tabFaults(dialog);
     for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
         if (!tabs->isVisible())
