@@ -146,7 +146,8 @@ const QVector<WindowKind> &windowKinds()
     static const QVector<WindowKind> kinds = {
         {"about", QSize(420, 325),
          [](WindowScene &s, const QString &) { return new VantrelAbout(s.parentWindow(), s.moduleWithVersion(), nullptr); }},
-        {"settings", QSize(520, 404),
+        // At 1.0 as high as its body and bottom band, and at least as wide as its minimum.
+        {"settings", QSize(520, 436),
          [](WindowScene &s, const QString &) {
              return new VantrelParametre(s.parentWindow(), s.sandbox.path(QStringLiteral("Projects/House_Log.txt")), s.library,
                                          s.record.get());
