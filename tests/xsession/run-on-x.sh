@@ -41,32 +41,52 @@ done
 cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null || fail "cannot write the server's cookie"
 
-# The server picks a free display number itself and writes it to the pipe: side-by-side runs
-# never meet.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 "${screen}x24" -dpi 96 \
-  3>"$work/display" >"$work/server.log" 2>&1 &
-server_pid=$!
-number=""
-if ! read -r -t 20 number <"$work/display" || [ -z "$number" ]; then
-  fail "the X server did not start"
-fi
-export DISPLAY=":$number"
-export XAUTHORITY="$work/client.auth"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null || fail "cannot write the clients' cookie"
+# The server picks a free display number itself and writes it to the pipe, so that side-by-side
+# runs do not meet; where another server takes the same number at the same moment, the start is
+# tried again.
+start_desktop() {
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 "${screen}x24" -dpi 96 \
+    3>"$work/display" >"$work/server.log" 2>&1 &
+  server_pid=$!
+  local number=""
+  if ! read -r -t 20 number <"$work/display" || [ -z "$number" ]; then
+    return 1
+  fi
+  # A server that lost its number to another one at the last moment has gone.
+  sleep 0.1
+  kill -0 "$server_pid" 2>/dev/null || return 1
+  export DISPLAY=":$number"
+  export XAUTHORITY="$work/client.auth"
+  rm -f "$XAUTHORITY"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null || return 1
+  openbox --sm-disable --config-file "$here/rc.xml" >"$work/manager.log" 2>&1 &
+  manager_pid=$!
+  # The window manager is running once it has set its check window and the work area on the root.
+  for _ in $(seq 1 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q '_NET_WORKAREA(CARDINAL) = '; then
+      return 0
+    fi
+    kill -0 "$manager_pid" 2>/dev/null || return 1
+    kill -0 "$server_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
 
-openbox --sm-disable --config-file "$here/rc.xml" >"$work/manager.log" 2>&1 &
-manager_pid=$!
-# The window manager is running once it has set its check window and the work area on the root.
-ready=""
-for _ in $(seq 1 200); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q '_NET_WORKAREA(CARDINAL) = '; then
-    ready=yes
+started=""
+for attempt in 1 2 3 4 5; do
+  if start_desktop; then
+    started=yes
     break
   fi
-  kill -0 "$manager_pid" 2>/dev/null || break
-  sleep 0.05
+  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  manager_pid=""
+  server_pid=""
+  sleep "0.$attempt"
 done
-[ -n "$ready" ] || fail "the window manager did not start"
+[ -n "$started" ] || fail "the X server or the window manager did not start"
 
 "$@"

@@ -5,7 +5,6 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -31,8 +30,6 @@ void growWidgetsToTexts(QWidget *window)
         growToText(button);
     for (QLabel *label : window->findChildren<QLabel *>())
         growToText(label);
-    for (QComboBox *box : window->findChildren<QComboBox *>())
-        growToText(box);
 }
 
 // A part of the window whose height the form fixes grows by `pixels` with a text it holds.

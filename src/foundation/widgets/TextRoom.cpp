@@ -1,7 +1,6 @@
 #include "foundation/widgets/TextRoom.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
@@ -10,7 +9,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
 namespace {
@@ -88,30 +86,6 @@ void growToText(QCheckBox *box)
 void growToText(QRadioButton *button)
 {
     widenToLabel(button, QStyle::SE_RadioButtonContents);
-}
-
-void growToText(QComboBox *box)
-{
-    if (box->isEditable() || box->count() == 0)
-        return;
-    box->ensurePolished();
-    int longest = 0;
-    for (int item = 0; item < box->count(); ++item)
-        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = false;
-    option.frame = box->hasFrame();
-    option.subControls = QStyle::SC_All;
-    // What the style takes around the text (frame, arrow, margins) is the same at any width.
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    const int needed = option.rect.width() - field.width() + longest;
-    // As a label: a layout gives the box the minimum of its form, not its texts', where the form
-    // sets one.
-    if (box->minimumWidth() > 0)
-        widenTo(box, needed);
-    else
-        widenCappedTo(box, needed);
 }
 
 void growToText(QLabel *label)

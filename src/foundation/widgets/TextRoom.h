@@ -4,7 +4,6 @@
 
 class QAbstractSpinBox;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -20,8 +19,6 @@ void growToText(QAbstractSpinBox *box);
 void growToText(QCheckBox *box);
 void growToText(QRadioButton *button);
 void growToText(QLabel *label);
-// A combo box whose form sets its width below its longest item.
-void growToText(QComboBox *box);
 // A wrapped label lower than its text needs at its present width gets that height as its least
 // (and as its most where the form caps it lower); true when it grew.
 bool growToWrappedText(QLabel *label);
