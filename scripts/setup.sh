@@ -9,7 +9,7 @@ packages=(
   qttools5-dev qttools5-dev-tools qtwebengine5-dev libqt5webengine5
   libqt5xml5 libqt5network5 libqt5printsupport5 libqt5sql5 libqt5sql5-sqlite
   qt5-image-formats-plugins
-  xvfb xauth fonts-lato
+  xvfb xauth x11-utils openbox fonts-lato
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl poppler-utils libqt5sql5-sqlite
 )

@@ -1,12 +1,14 @@
 #include "support/WidgetReach.h"
 
 #include "support/TestScreen.h"
+#include "support/XDesktop.h"
 
 #include "foundation/widgets/ScreenSeam.h"
 
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -168,6 +171,10 @@ QString textCut(const QLabel *label)
         return QStringLiteral("%1 shows its text \"%2\" in %3x%4, which needs %5x%6")
             .arg(nameOf(label), text.left(60)).arg(room.width()).arg(room.height())
             .arg(needed.width()).arg(needed.height());
+    if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+        return QStringLiteral("%1 is %2 px high for its text \"%3\", which needs %4 at its width %5")
+            .arg(nameOf(label)).arg(label->height()).arg(text.left(60))
+            .arg(label->heightForWidth(label->width())).arg(label->width());
     return QString();
 }
 
@@ -258,7 +265,10 @@ QString textCut(const QTabBar *bar)
 QString offScreen(const QWidget *window)
 {
     const QRect area = TestScreen::availableArea(window);
-    const QRect frame = ScreenSeam::frameGeometry(window);
+    // On an X server with a window manager, the frame it has put; elsewhere the platform's or a
+    // test's stand-in.
+    const QRect framed = XDesktop::frameGeometry(window);
+    const QRect frame = framed != window->geometry() ? framed : ScreenSeam::frameGeometry(window);
     if (!area.contains(frame))
         return nameOf(window) + QStringLiteral(" at ") + rectText(frame) + QStringLiteral(" leaves the screen's area ")
             + rectText(area);
@@ -301,6 +311,8 @@ QStringList buttonsOutOfReach(QWidget *window)
         controls << button;
     for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>())
         controls << box;
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        controls << box;
     for (QWidget *control : controls) {
         // The buttons of a tab bar or a scroll bar are the bar's own business.
         if (!control->isVisible() || qobject_cast<QTabBar *>(control->parentWidget()))
@@ -308,6 +320,28 @@ QStringList buttonsOutOfReach(QWidget *window)
         const QString fault = unreachable(control, scrollAreaHolding(control));
         if (!fault.isEmpty())
             faults << fault;
+    }
+    return faults;
+}
+
+QStringList bodiesBeyondView(const QWidget *window)
+{
+    QStringList faults;
+    for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        const QWidget *body = area->widget();
+        if (!area->isVisible() || !body)
+            continue;
+        const QSize view = area->viewport()->size();
+        const auto beyond = [&](int bodyLength, int viewLength, const QScrollBar *bar, const char *direction) {
+            const int extra = bodyLength - viewLength;
+            if (extra > 0 && (!bar->isVisible() || bar->maximum() < extra))
+                faults << QStringLiteral("%1 holds a body of %2x%3 in a view of %4x%5, and no %6 scroll bar reaches "
+                                         "its last %7 px")
+                              .arg(nameOf(area)).arg(body->width()).arg(body->height()).arg(view.width())
+                              .arg(view.height()).arg(QLatin1String(direction)).arg(extra);
+        };
+        beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
+        beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
     }
     return faults;
 }

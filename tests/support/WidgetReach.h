@@ -19,7 +19,8 @@ class QWidget;
 QString cutOff(const QWidget *widget);
 // As cutOff, after the scroll area (when there is one) has scrolled the widget into view.
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
-// The label's whole text fits its contents rectangle: wrapped at its width where it wraps.
+// The label's whole text fits its contents rectangle: wrapped at its width where it wraps, and as
+// high as the label itself needs for its width, as a layout measures it.
 QString textCut(const QLabel *label);
 // The button's text (a push button's after its icon) fits the contents rectangle its style
 // leaves, in its font.
@@ -34,6 +35,9 @@ QString offScreen(const QWidget *window);
 
 // Every text of the window's shown labels, buttons, spin boxes and tab bars that is not whole.
 QStringList textsCut(QWidget *window);
-// Every shown button and spin box of the window that the user cannot see whole, scrolled into
-// view where a scroll area holds it.
+// Every shown button, spin box and combo box of the window that the user cannot see whole,
+// scrolled into view where a scroll area holds it.
 QStringList buttonsOutOfReach(QWidget *window);
+// Every shown scroll area of the window whose content is larger than its view in a direction
+// where no scroll bar shows to reach the rest.
+QStringList bodiesBeyondView(const QWidget *window);

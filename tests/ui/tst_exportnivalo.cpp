@@ -10,6 +10,7 @@
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
 #include "support/WidgetReach.h"
+#include "support/XDesktop.h"
 #include "ui/projectdata/VantrelExportNivalo.h"
 #include "windows/RegistryStore.h"
 
@@ -81,9 +82,9 @@ private:
         std::unique_ptr<DataProject> record = sandbox.record();
         std::unique_ptr<VantrelExportNivalo> dialog;
 
-        VantrelExportNivalo &open()
+        VantrelExportNivalo &open(QWidget *owner = nullptr)
         {
-            dialog = std::make_unique<VantrelExportNivalo>(nullptr, record.get(), QStringLiteral("en"));
+            dialog = std::make_unique<VantrelExportNivalo>(owner, record.get(), QStringLiteral("en"));
             dialog->show();
             return *dialog;
         }
@@ -316,10 +317,15 @@ private slots:
         QFETCH(QString, code);
         QVERIFY(m_language.install(code));
         const DisplayScaleSetting scale(dpi, code);
+        // Opened over the project-data dialog, framed on the screen as its owner.
+        QWidget owner;
+        owner.resize(320, 200);
+        owner.show();
+        QVERIFY(XDesktop::waitFramed(&owner));
         Fixture f;
         WindowsSandbox::setRegistryValue(registryKeyEcExport, ecExportSwitch, "true");
-        f.open();
-        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        f.open(&owner);
+        QVERIFY(XDesktop::waitFramed(f.dialog.get()));
         const QString outside = offScreen(f.dialog.get());
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         auto *area = f.dialog->findChild<QScrollArea *>();

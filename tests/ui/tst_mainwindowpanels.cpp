@@ -13,6 +13,10 @@
 #include "windows/DisplayDpi.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -29,6 +33,14 @@ MainWindowFixture::Options withEskol(const QString &version)
 bool isOpen(QWidget *panel, QWidget *title, QWidget *contents)
 {
     return !contents->isHidden() && panel->maximumHeight() == title->height() + contents->height();
+}
+
+// The indicator of a section header as its style draws it.
+QSize indicatorSize(const QAbstractButton *header)
+{
+    QStyleOptionButton option;
+    option.initFrom(header);
+    return header->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, header).size();
 }
 
 // The fixed sizes the form itself gives, before any scaling.
@@ -62,6 +74,8 @@ private slots:
     void scaleFollowsTheLanguage();
     void scaleAt144Dpi();
     void followsTheHostLanguage();
+    void headerIndicatorsFollowTheHostLanguage();
+    void messageBoxesKeepFramedButtons();
     void languageMenu_data();
     void languageMenu();
     void viewButtonsByOwnVersion_data();
@@ -246,6 +260,64 @@ void TestMainWindowPanels::scaleAt144Dpi()
     QCOMPARE(f.ui()->wr00_rb1_Project->maximumSize(), formSize(QStringLiteral("wr00_rb1_Project")) * 1.5);
     QCOMPARE(f.ui()->w3_communication->maximumSize(), formSize(QStringLiteral("w3_communication")) * 1.5);
     QVERIFY(f.window->menuBar()->maximumHeight() >= 21);
+}
+
+// A switch of the host to German gives the section headers' indicators the size a German start
+// gives them, as it does their heights.
+void TestMainWindowPanels::headerIndicatorsFollowTheHostLanguage()
+{
+    DisplayDpi::setOverride(96);
+    QSize german;
+    {
+        MainWindowFixture::Options options = withEskol(QString());
+        options.createWindow = false;
+        MainWindowFixture f(options);
+        Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")))
+            ->setLanguage(QStringLiteral("de"));
+        f.createWindow();
+        f.show();
+        german = indicatorSize(f.ui()->wr0_l0_button);
+    }
+    MainWindowFixture::Options options = withEskol(QString());
+    options.hostLanguage = QStringLiteral("en_US");
+    MainWindowFixture f(options);
+    f.show();
+    f.window->setLanguage(QStringLiteral("sy"));
+    QCoreApplication::processEvents();
+    const QSize english = indicatorSize(f.ui()->wr0_l0_button);
+    QVERIFY2(english != german, "the scale differs between English and German");
+    f.scene.host().project().language = QStringLiteral("de_DE");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.window.get(), &change);
+    QCoreApplication::processEvents();
+    QCOMPARE(Configuration::instance()->language(), QStringLiteral("de"));
+    for (QAbstractButton *header : {f.ui()->wr00_l0_button, f.ui()->wr0_l0_button, f.ui()->wr5_l0_button})
+        QCOMPARE(indicatorSize(header), german);
+}
+
+// A message box over the window draws its buttons as the system does: framed, in the box's font,
+// not as the window's own flat text buttons.
+void TestMainWindowPanels::messageBoxesKeepFramedButtons()
+{
+    MainWindowFixture f(withEskol(QString()));
+    f.show();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tutorials"), QStringLiteral("No tutorial found."),
+                    QMessageBox::Ok | QMessageBox::Cancel, f.window.get());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const QMessageBox::StandardButton which : {QMessageBox::Ok, QMessageBox::Cancel}) {
+        auto *button = qobject_cast<QPushButton *>(box.button(which));
+        QVERIFY(button);
+        QCOMPARE(button->font().pointSize(), box.font().pointSize());
+        QVERIFY(!button->isFlat());
+        // A frame: the button's edge is drawn in another colour than its face.
+        const QImage drawn = button->grab().toImage();
+        const int middle = drawn.height() / 2;
+        QVERIFY2(drawn.pixelColor(0, middle) != drawn.pixelColor(drawn.width() / 2, 3),
+                 qPrintable(button->text() + QStringLiteral(" is drawn without a frame")));
+    }
+    // The window's own text buttons stay flat, in the window's larger font.
+    QCOMPARE(f.ui()->wr00_rb1_Project->font().pointSize(), 12);
 }
 
 void TestMainWindowPanels::followsTheHostLanguage()

@@ -475,12 +475,24 @@ private slots:
         }
         auto *save = f.child<QPushButton>(QStringLiteral("pbSave"));
         QVERIFY2(cutOff(save).isEmpty(), qPrintable(cutOff(save)));
+        // "Save as default" shows on the connectors' tab only, within the window fitted before.
+        f.child<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        auto *saveAsDefault = f.child<QPushButton>(QStringLiteral("pbSaveAsDefault"));
+        QVERIFY2(cutOff(saveAsDefault).isEmpty(), qPrintable(cutOff(saveAsDefault)));
+        f.child<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+        QCoreApplication::processEvents();
         for (const char *name : {"pbAll", "pbNone", "pbAll_Part", "pbNone_Part"}) {
             auto *widget = f.child<QPushButton>(QLatin1String(name));
             QVERIFY2(textCut(widget).isEmpty(), qPrintable(textCut(widget)));
         }
-        if (code == QLatin1String("en") && dpi == 96)
-            QCOMPARE(f.dialog->size(), QSize(600, 380));
+        // The form's size, higher where the lists' wrapped texts need it: the body shows whole.
+        if (code == QLatin1String("en") && dpi == 96) {
+            QCOMPARE(f.dialog->width(), 600);
+            QVERIFY(f.dialog->height() >= 380);
+        }
+        const QStringList beyond = bodiesBeyondView(f.dialog.get());
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1Char('\n'))));
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "support/FormTestSetup.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/TestWindowManager.h"
 #include "support/WidgetReach.h"
 #include "ui/dialogs/VantrelParametre.h"
 
@@ -795,6 +796,24 @@ private slots:
             }
         }
         QVERIFY(boxes > 0);
+    }
+
+    // The dialog opens with its frame's left edge on its owner's, the owner's frame as the screen
+    // seam reports it (here a stand-in window manager's, unlike the server's own).
+    void opensAtItsOwnersFrame()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 400, 600);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        const QMargins standIn(9, 33, 9, 9);
+        const TestWindowManager windowManager(standIn);
+        Fixture f;
+        f.project();
+        VantrelParametre dialog(&owner, f.logPath(), f.library, f.record.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(owner.geometry().left() - dialog.geometry().left(), standIn.left());
     }
 
 private:

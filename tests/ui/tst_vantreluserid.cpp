@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,15 +50,17 @@ struct IdentityFixture
     std::unique_ptr<VLClient> client;
     std::unique_ptr<VantrelUserId> dialog;
 
-    IdentityFixture(const QString &storedUser, const QString &storedMail)
+    IdentityFixture(const QString &storedUser, const QString &storedMail,
+                    const QString &company = QStringLiteral("Atelier Bois"),
+                    const QString &clientNumber = QStringLiteral("40512"))
     {
         set(registryValueDefaultExeDir, sandbox.path(QStringLiteral("Sylvor/Exe")));
-        set(registryValueCustomerCompany, QStringLiteral("Atelier Bois"));
+        set(registryValueCustomerCompany, company);
         if (!storedUser.isNull())
             set(user(), storedUser);
         if (!storedMail.isNull())
             set(mail(), storedMail);
-        scene.host().project().clientNumber = QStringLiteral("40512");
+        scene.host().project().clientNumber = clientNumber;
         client = std::make_unique<VLClient>(scene.factory());
         dialog = std::make_unique<VantrelUserId>(nullptr, client.get());
         dialog->show();
@@ -220,6 +223,47 @@ private slots:
         const QWidget *focused = f.dialog->focusWidget();
         QCOMPARE(focused ? focused->objectName() : QString(), focus);
         QCOMPARE(f.ok()->isEnabled(), !userEditable && !mailEditable);
+    }
+
+    // The installation's company and client number, each shown only where the installation has it.
+    void companyRow_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("clientNumber");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both") << "Atelier Bois" << "40512" << "ATELIER BOIS [40512]";
+        QTest::newRow("no client number") << "Atelier Bois" << "" << "ATELIER BOIS";
+        QTest::newRow("no company") << "" << "40512" << "[40512]";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+    void companyRow()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, clientNumber);
+        QFETCH(QString, shown);
+        IdentityFixture f{QString(), QString(), company, clientNumber};
+        QCOMPARE(f.child<QLabel>("lbsociety")->text(), shown);
+    }
+
+    // A disabled save button draws no picture, so that it cannot be taken for an active one; an
+    // enabled one draws its picture.
+    void disabledSaveShowsNoPicture()
+    {
+        IdentityFixture f{QString(), QString()};
+        const auto coloursOf = [](QWidget *widget) {
+            const QImage picture = widget->grab().toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    colours.insert(picture.pixel(x, y));
+            return colours.size();
+        };
+        QVERIFY(!f.ok()->isEnabled());
+        QCOMPARE(coloursOf(f.ok()), 1);
+        QTest::keyClicks(f.userField(), QStringLiteral("Anne"));
+        QTest::keyClicks(f.mailField(), QStringLiteral("anne@atelier.fr"));
+        QVERIFY(f.ok()->isEnabled());
+        QVERIFY(coloursOf(f.ok()) > 1);
     }
 
     // A stored value that fails the check can be corrected and is written like a typed one.

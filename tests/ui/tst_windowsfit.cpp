@@ -2,22 +2,26 @@
 // 1.0, 1.25 and 1.5, on a 1920 x 1080 and a 1366 x 768 screen framed by a window manager. Each
 // window lies within the screen, shows every text whole and every button within reach, and
 // scrolls only where the screen is too small for its form, in the direction that lacks room.
+//
+// The table runs on an X server with a window manager (tests/xsession/run-on-x.sh), one screen and
+// one font dpi a run: each run takes the rows of its screen and of the display scale its fonts
+// are drawn at.
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "model/Material.h"
 #include "projectdata/DataProject.h"
 #include "projectdata/VLClient.h"
+#include "support/ArtifactPath.h"
 #include "support/DisplayScaleSetting.h"
 #include "support/FormTestSetup.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
-#include "support/TestScreen.h"
-#include "support/TestWindowManager.h"
 #include "support/WidgetReach.h"
 #include "support/WindowsSandbox.h"
+#include "support/XDesktop.h"
 #include "ui/dialogs/VantrelAbout.h"
 #include "ui/dialogs/VantrelConnectParts.h"
 #include "ui/dialogs/VantrelParametre.h"
@@ -31,10 +35,13 @@
 #include "ui_VantrelMainWindow.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -44,9 +51,6 @@
 namespace {
 
 const QString eskolSettingsKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Praxon\\ESKOL\\6.0\\Settings");
-
-// The frame an ordinary window manager puts around a window: borders and a title bar.
-const QMargins windowFrame(4, 24, 4, 4);
 
 // The scroll areas that hold a window's body: they scroll only where the screen lacks room.
 const QStringList bodyAreas = {QStringLiteral("w1_CorpScrollArea"), QStringLiteral("w1_MainScrollArea"),
@@ -58,7 +62,8 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// Everything a dialog needs around it, made once for all rows; each row opens its own dialog.
+// Everything a dialog needs around it, made once for all rows; each row opens its own dialog over
+// the scene's window.
 struct WindowScene {
     WindowScene()
     {
@@ -83,11 +88,26 @@ struct WindowScene {
     ~WindowScene()
     {
         window.reset();
+        owner.reset();
         client.reset();
         record.reset();
         Configuration::release();
         Configuration::clearUserAttributeNameCache();
         configureLog(false, false, QString());
+    }
+
+    // The window the dialogs are opened over, as the main window is: shown and framed, so that a
+    // dialog knows the frame the window manager will give it before its own first show.
+    QWidget *parentWindow()
+    {
+        if (!owner) {
+            owner = std::make_unique<QWidget>();
+            owner->setWindowTitle(QStringLiteral("Vantrel"));
+            owner->resize(320, 200);
+            owner->show();
+            XDesktop::waitFramed(owner.get());
+        }
+        return owner.get();
     }
 
     QString moduleWithVersion()
@@ -106,6 +126,7 @@ struct WindowScene {
     std::unique_ptr<DataProject> record;
     std::unique_ptr<VLClient> client;
     MaterialList library;
+    std::unique_ptr<QWidget> owner;
     std::unique_ptr<QWidget> window;
 };
 
@@ -124,25 +145,26 @@ const QVector<WindowKind> &windowKinds()
 {
     static const QVector<WindowKind> kinds = {
         {"about", QSize(420, 325),
-         [](WindowScene &s, const QString &) { return new VantrelAbout(nullptr, s.moduleWithVersion(), nullptr); }},
-        {"settings", QSize(680, 436),
+         [](WindowScene &s, const QString &) { return new VantrelAbout(s.parentWindow(), s.moduleWithVersion(), nullptr); }},
+        // At 1.0 as high as its body and bottom band, and at least as wide as its minimum.
+        {"settings", QSize(520, 436),
          [](WindowScene &s, const QString &) {
-             return new VantrelParametre(nullptr, s.sandbox.path(QStringLiteral("Projects/House_Log.txt")), s.library,
+             return new VantrelParametre(s.parentWindow(), s.sandbox.path(QStringLiteral("Projects/House_Log.txt")), s.library,
                                          s.record.get());
          },
          QSize(520, 404)},
         {"parts connection", QSize(600, 380),
          [](WindowScene &s, const QString &) {
-             return new VantrelConnectParts(nullptr, {"Beam", "Column", "Purlin"}, {"Beam", "Column", "Shoe"},
+             return new VantrelConnectParts(s.parentWindow(), {"Beam", "Column", "Purlin"}, {"Beam", "Column", "Shoe"},
                                             s.record.get());
          }},
         {"project data", QSize(690, 650),
-         [](WindowScene &s, const QString &language) { return new VantrelDataProject(nullptr, s.record.get(), language); }},
+         [](WindowScene &s, const QString &language) { return new VantrelDataProject(s.parentWindow(), s.record.get(), language); }},
         {"zoning export", QSize(800, 785),
-         [](WindowScene &s, const QString &language) { return new VantrelExportNivalo(nullptr, s.record.get(), language); }},
+         [](WindowScene &s, const QString &language) { return new VantrelExportNivalo(s.parentWindow(), s.record.get(), language); }},
         {"report", QSize(),
          [](WindowScene &s, const QString &language) {
-             auto *report = new VantrelReport(nullptr, s.record.get(), language, QRect(0, 0, 640, 700));
+             auto *report = new VantrelReport(s.parentWindow(), s.record.get(), language, QRect(0, 0, 640, 700));
              // The page stays blank: the offscreen platform has no graphics context for the engine.
              report->findChild<QWebEngineView *>()->hide();
              return report;
@@ -150,7 +172,7 @@ const QVector<WindowKind> &windowKinds()
         {"user identification", QSize(500, 368),
          [](WindowScene &s, const QString &) {
              s.client = std::make_unique<VLClient>(s.sandbox.factory());
-             return new VantrelUserId(nullptr, s.client.get());
+             return new VantrelUserId(s.parentWindow(), s.client.get());
          }},
     };
     return kinds;
@@ -165,7 +187,7 @@ const WindowKind *windowKind(const QString &name)
     return nullptr;
 }
 
-// The window's texts on every page of its tab widgets, each page shown in turn.
+// The window's texts and buttons with every page of its tab widgets shown in turn.
 QStringList textsCutOnEveryPage(QWidget *window)
 {
     QStringList faults = textsCut(window);
@@ -177,7 +199,9 @@ QStringList textsCutOnEveryPage(QWidget *window)
             if (page == current || !tabs->isTabEnabled(page))
                 continue;
             tabs->setCurrentIndex(page);
-            faults << textsCut(tabs->widget(page));
+            QCoreApplication::processEvents();
+            // The whole window: a page may show buttons of its own outside the tab widget.
+            faults << textsCut(window) << buttonsOutOfReach(window);
         }
         tabs->setCurrentIndex(current);
     }
@@ -191,7 +215,15 @@ QStringList textsCutOnEveryPage(QWidget *window)
 QStringList misplacedScrollBars(const QWidget *window, const QRect &screen, bool formFits)
 {
     QStringList faults;
-    const QRect frame = window->geometry().marginsAdded(windowFrame);
+    // The window took the room of the screen before its first show, when only its owner's frame
+    // was known: a window framed with less (no resize handle) may fall short by the difference.
+    QRect frame = window->geometry().marginsAdded(XDesktop::frameOf(window));
+    if (const QWidget *owner = window->parentWidget()) {
+        const QMargins guessed = XDesktop::frameOf(owner->window());
+        const QMargins own = XDesktop::frameOf(window);
+        frame.adjust(0, 0, qMax(0, guessed.left() + guessed.right() - own.left() - own.right()),
+                     qMax(0, guessed.top() + guessed.bottom() - own.top() - own.bottom()));
+    }
     for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
         if (!area->isVisible())
             continue;
@@ -216,13 +248,14 @@ QStringList misplacedScrollBars(const QWidget *window, const QRect &screen, bool
     return faults;
 }
 
-// A window that its program did not place goes where the window manager puts it: its frame at
-// the screen's top left corner.
-void placeAsWindowManager(QWidget *window, const QRect &screen)
+// Everything the window does not let the user see: a text cut, a button out of reach, a body
+// larger than its view where no scroll bar reaches the rest.
+QStringList unseen(QWidget *window)
 {
-    if (!window->testAttribute(Qt::WA_Moved))
-        window->setGeometry(QRect(screen.topLeft() + QPoint(windowFrame.left(), windowFrame.top()), window->size()));
-    QCoreApplication::processEvents();
+    QStringList faults = buttonsOutOfReach(window);
+    faults << bodiesBeyondView(window) << textsCutOnEveryPage(window);
+    faults.removeDuplicates();
+    return faults;
 }
 
 // Something the user would miss in the window: a text cut, a button out of reach, or a body
@@ -234,7 +267,7 @@ bool missesSomething(QWidget *window)
             && (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0))
             return true;
     }
-    return !textsCutOnEveryPage(window).isEmpty() || !buttonsOutOfReach(window).isEmpty();
+    return !unseen(window).isEmpty();
 }
 
 // Empty when the window is no larger than its form where all would show at the form's size:
@@ -258,6 +291,74 @@ QString roomNotNeeded(QWidget *window, const QSize &form)
     return fault;
 }
 
+QString widgetName(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// A stop of the Tab key that shows the user nothing: a widget not drawn, a scroll area around a
+// body, or a bare container.
+bool invisibleStop(const QWidget *widget)
+{
+    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+        return true;
+    if (const auto *area = qobject_cast<const QScrollArea *>(widget))
+        return area->widget() != nullptr;
+    const QByteArray type = widget->metaObject()->className();
+    return type == "QWidget" || type == "QFrame";
+}
+
+// The Tab key pressed round the window's focus chain from the widget that has the window's focus:
+// each stop the user cannot see, and each text box that the key does not leave or types into. The
+// keys go to the widgets themselves, so that no window manager's hand-over of the focus to the
+// window weighs in.
+QStringList tabFaults(QWidget *window)
+{
+    QStringList faults;
+    QWidget *first = window->focusWidget();
+    if (!first) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        first = window->focusWidget();
+    }
+    if (!first) {
+        // Nothing to stop at is no fault; a stop the key never reaches is.
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+                return {QStringLiteral("the Tab key never reaches %1").arg(widgetName(widget))};
+        }
+        return {};
+    }
+    QWidget *current = first;
+    // A date or spin field takes the key from section to section before it lets it go.
+    constexpr int kMostStops = 200;
+    constexpr int kMostPressesInOneWidget = 6;
+    int pressesHere = 0;
+    for (int stop = 0; stop < kMostStops; ++stop) {
+        auto *textBox = qobject_cast<QTextEdit *>(current);
+        const QString kept = textBox ? textBox->toPlainText() : QString();
+        QTest::keyClick(current, Qt::Key_Tab);
+        QWidget *next = window->focusWidget();
+        if (textBox && textBox->toPlainText() != kept)
+            faults << widgetName(current) + QStringLiteral(" took the Tab key as a character");
+        if (next == first && next != current)
+            break;
+        if (!next || (next == current && ++pressesHere >= kMostPressesInOneWidget)) {
+            if (next != first || current != first)
+                faults << QStringLiteral("the Tab key does not leave ") + widgetName(current);
+            break;
+        }
+        if (next == current)
+            continue;
+        pressesHere = 0;
+        if (invisibleStop(next))
+            faults << QStringLiteral("the Tab key stops at %1, which the user does not see").arg(widgetName(next));
+        current = next;
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 QString joined(const QStringList &faults)
 {
     return faults.join(QStringLiteral("\n    "));
@@ -270,9 +371,17 @@ class TestWindowsFit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(setUpFormTests()); }
+    void initTestCase()
+    {
+        const QString desktop = XDesktop::missing();
+        QVERIFY2(desktop.isEmpty(), qPrintable(desktop));
+        QVERIFY(setUpFormTests());
+    }
     void cleanup()
     {
+        // Every row's picture on request (VANTREL_KEEP_WINDOW_PICTURES), a failed row's always.
+        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VANTREL_KEEP_WINDOW_PICTURES"))
+            keepScreenPicture();
         if (m_scene)
             m_scene->window.reset();
         if (m_main)
@@ -288,14 +397,32 @@ private slots:
     void dialogs();
     void mainWindow_data();
     void mainWindow();
+    void keyboard_data();
+    void keyboard();
 
 private:
     static void addRows(const QStringList &windows);
+    static void keepScreenPicture();
 
     std::unique_ptr<WindowScene> m_scene;
     std::unique_ptr<MainWindowFixture> m_main;
     std::unique_ptr<LoopbackHttpServer> m_mainZoning;
 };
+
+// The screen as the user saw it when a row failed, frames included, for the reviewer.
+void TestWindowsFit::keepScreenPicture()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window drawn at its last size.
+    constexpr int kRepaintMs = 300;
+    QTest::qWait(kRepaintMs);
+    QString name = QStringLiteral("windowsfit %1 %2.png")
+                       .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    screen->grabWindow(0).save(artifactPath(name));
+}
 
 void TestWindowsFit::addRows(const QStringList &windows)
 {
@@ -303,15 +430,17 @@ void TestWindowsFit::addRows(const QStringList &windows)
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QRect>("screen");
-    // The screens' available areas: each less a task bar 40 px high.
-    const QVector<QPair<QString, QRect>> screens = {{"1920x1080", QRect(0, 0, 1920, 1040)},
-                                                    {"1366x768", QRect(0, 0, 1366, 728)}};
+    // The run's screen (1920 x 1080 or 1366 x 768) with the room the window manager leaves on it
+    // (less a task bar), at the display scale of the run's font dpi (1.0, 1.25 or 1.5).
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QString screenName = sizeText(screen->size());
+    const int dpi = XDesktop::fontDpi();
     for (const QString &window : windows)
-        for (const auto &screen : screens)
-            for (const int dpi : {96, 120, 144})
-                for (const char *code : {"fr", "en", "de", "it"})
-                    QTest::addRow("%s %s %.2f %s", qPrintable(window), code, dpi / 96.0, qPrintable(screen.first))
-                        << window << QString::fromLatin1(code) << dpi << screen.second;
+        for (const char *code : {"fr", "en", "de", "it"})
+            QTest::addRow("%s %s %.2f %s", qPrintable(window), code, dpi / 96.0, qPrintable(screenName))
+                << window << QString::fromLatin1(code) << dpi << screen->availableGeometry();
 }
 
 void TestWindowsFit::dialogs_data()
@@ -322,8 +451,7 @@ void TestWindowsFit::dialogs_data()
     addRows(windows);
 }
 
-// Each dialog opened once, as its caller opens it. The table opens 194 windows; under the
-// sanitizers it takes about a minute.
+// Each dialog opened once, as its caller opens it.
 void TestWindowsFit::dialogs()
 {
     QFETCH(QString, window);
@@ -334,8 +462,6 @@ void TestWindowsFit::dialogs()
     QVERIFY(kind);
     TestLanguage language;
     QVERIFY(code == QLatin1String("en") || language.install(code));
-    const TestScreen testScreen(screen);
-    const TestWindowManager windowManager(windowFrame);
     const DisplayScaleSetting scale(dpi, code);
     if (!m_scene)
         m_scene = std::make_unique<WindowScene>();
@@ -344,30 +470,31 @@ void TestWindowsFit::dialogs()
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
     dialog->show();
-    QCoreApplication::processEvents();
+    QVERIFY(XDesktop::waitFramed(dialog));
     if (dialog->isMaximized()) {
         // The report at its normal geometry, as the user gets it back from the maximised one: its
         // frame on the left half of the screen.
         dialog->setWindowState(Qt::WindowNoState);
         QCoreApplication::processEvents();
         const QRect half(screen.topLeft(), QSize(screen.width() / 2, screen.height()));
-        dialog->setGeometry(half.marginsRemoved(windowFrame));
-        QCoreApplication::processEvents();
+        const QRect client = half.marginsRemoved(XDesktop::frameOf(dialog));
+        dialog->setGeometry(client);
+        // As large as the window may be: no smaller than its least size.
+        const QSize granted = client.size().expandedTo(dialog->minimumSize());
+        QTRY_COMPARE(dialog->size(), granted);
     }
-    placeAsWindowManager(dialog, screen);
 
     const QString outside = offScreen(dialog);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    const QStringList unreached = buttonsOutOfReach(dialog);
-    QVERIFY2(unreached.isEmpty(), qPrintable(joined(unreached)));
-    const QStringList cut = textsCutOnEveryPage(dialog);
-    QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+    const QStringList missed = unseen(dialog);
+    QVERIFY2(missed.isEmpty(), qPrintable(joined(missed)));
 
     if (kind->form.isEmpty())
         return;
     const QSize scaled = dpi == 96 && code != QLatin1String("de") ? kind->form
         : (kind->scaledFrom.isEmpty() ? kind->form : kind->scaledFrom) * scale.factor();
-    const QSize room = screen.size().shrunkBy(windowFrame);
+    // The room the dialog could know of before its first show: the screen less its owner's frame.
+    const QSize room = screen.size().shrunkBy(XDesktop::frameOf(dialog->parentWidget()->window()));
     const bool formFits = scaled.width() <= room.width() && scaled.height() <= room.height();
     const QStringList bars = misplacedScrollBars(dialog, screen, formFits);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));
@@ -394,8 +521,6 @@ void TestWindowsFit::mainWindow()
     QFETCH(QRect, screen);
     TestLanguage language;
     QVERIFY(code == QLatin1String("en") || language.install(code));
-    const TestScreen testScreen(screen);
-    const TestWindowManager windowManager(windowFrame);
     const DisplayScaleSetting scale(dpi, code);
     if (!m_main) {
         MainWindowFixture::Options options;
@@ -415,7 +540,7 @@ void TestWindowsFit::mainWindow()
     f.window->restoreWindowPosition(true);
     f.show();
     QWidget *window = f.window.get();
-    placeAsWindowManager(window, screen);
+    QVERIFY(XDesktop::waitFramed(window));
 
     const QString outside = offScreen(window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
@@ -427,7 +552,7 @@ void TestWindowsFit::mainWindow()
         header->click();
         QCoreApplication::processEvents();
         cut << textsCut(window);
-        unreached << buttonsOutOfReach(window);
+        unreached << buttonsOutOfReach(window) << bodiesBeyondView(window);
     }
     cut.removeDuplicates();
     unreached.removeDuplicates();
@@ -435,6 +560,55 @@ void TestWindowsFit::mainWindow()
     QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
     const QStringList bars = misplacedScrollBars(window, screen, false);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));
+}
+
+void TestWindowsFit::keyboard_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const WindowKind &kind : windowKinds()) {
+        if (!kind.form.isEmpty())
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
+    }
+}
+
+// The Tab key takes the user round each dialog on every page of its tabs: it leaves every text
+// box and stops only where the user sees the focus.
+void TestWindowsFit::keyboard()
+{
+    QFETCH(QString, window);
+    const WindowKind *kind = windowKind(window);
+    QVERIFY(kind);
+    const QString code = QStringLiteral("fr");
+    TestLanguage language;
+    QVERIFY(language.install(code));
+    const DisplayScaleSetting scale(XDesktop::fontDpi(), code);
+    // The main window's rows released the settings the dialogs' scene made.
+    if (m_main || !Configuration::instance()) {
+        m_main.reset();
+        m_scene.reset();
+    }
+    if (!m_scene)
+        m_scene = std::make_unique<WindowScene>();
+    WindowScene &scene = *m_scene;
+    Configuration::instance()->setLanguage(code);
+    scene.window.reset(kind->open(scene, code));
+    QWidget *dialog = scene.window.get();
+    dialog->show();
+    QVERIFY(XDesktop::waitFramed(dialog));
+    QStringList faults = tabFaults(dialog);
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (!tabs->isTabEnabled(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            faults << tabFaults(dialog);
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
 
 // The report's web view needs its engine set up before the application, without the sandbox

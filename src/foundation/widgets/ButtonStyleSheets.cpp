@@ -118,6 +118,13 @@ QString imageButtonStyleSheet(const QString &normal, const QString &hover, const
         + imageStateRules(QStringLiteral("border-image"), images);
 }
 
+QString imageButtonWithoutDisabledImageStyleSheet(const QString &normal, const QString &hover, double scale)
+{
+    // The later rule of the same state wins over the hover image the defaults give it.
+    return imageButtonStyleSheet(normal, hover, QString(), scale)
+        + QStringLiteral("QPushButton::disabled{ border-image: none;}");
+}
+
 QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, const QString &disabled,
                                  double scale)
 {

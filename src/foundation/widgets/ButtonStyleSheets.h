@@ -13,6 +13,8 @@ QString pushButtonStyleSheet(int size, const QString &weight = QString(), const 
 // path means the normal path, then an empty disabled path the hover path; each
 // path then goes through scaledIconPath().
 QString imageButtonStyleSheet(const QString &normal, const QString &hover, const QString &disabled, double scale);
+// As imageButtonStyleSheet() with no disabled image: a disabled button shows no image at all.
+QString imageButtonWithoutDisabledImageStyleSheet(const QString &normal, const QString &hover, double scale);
 // A push button with its image at the left and its text after it; the same
 // defaults and high-resolution images as imageButtonStyleSheet().
 QString iconTextButtonStyleSheet(const QString &normal, const QString &hover, const QString &disabled,

@@ -41,6 +41,54 @@ void heightenFixedParents(QWidget *widget, const QWidget *window, int pixels)
     }
 }
 
+// A part of the window whose width the form fixes grows by `pixels` with a text it holds.
+void widenFixedParents(QWidget *widget, const QWidget *window, int pixels)
+{
+    for (QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (parent->minimumWidth() == parent->maximumWidth())
+            parent->setFixedWidth(parent->width() + pixels);
+    }
+}
+
+// One-line labels narrower or lower than their texts at the sizes the layout gave them, where parts
+// of the form of fixed size hold them: the parts grow with them; true when one grew.
+bool fitFixedPartsToTexts(QWidget *window)
+{
+    bool grown = false;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        // A label of a page not shown has not been laid out yet.
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QSize lacking = label->sizeHint() - label->size();
+        if (lacking.width() > 0)
+            widenFixedParents(label, window, lacking.width());
+        if (lacking.height() > 0)
+            heightenFixedParents(label, window, lacking.height());
+        grown = grown || lacking.width() > 0 || lacking.height() > 0;
+    }
+    return grown;
+}
+
+// A row of the form whose height the form fixes grows to the height of the line of text a label
+// in it needs (a larger font at a higher scale), with the parts of fixed height that hold it; on
+// every page, shown or not.
+void heightenFixedRowsToTexts(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        QWidget *row = label->parentWidget();
+        if (label->wordWrap() || label->text().isEmpty() || !row || row == window || !row->layout()
+            || row->minimumHeight() != row->maximumHeight())
+            continue;
+        row->layout()->invalidate();
+        const int needed = row->layout()->totalMinimumSize().height();
+        const int shown = row->height();
+        if (needed <= shown)
+            continue;
+        row->setFixedHeight(needed);
+        heightenFixedParents(row, window, needed - shown);
+    }
+}
+
 // Wrapped labels as high as their texts need at the widths the layout gave them, with the parts
 // of the form that hold them; true when one grew.
 bool heightenWrappedLabels(QWidget *window)
@@ -74,7 +122,11 @@ QSize bodyExtra(QScrollArea *area)
     QWidget *body = area->widget();
     const int frame = 2 * area->frameWidth();
     const QSize given = area->size() - QSize(frame, frame);
-    const QSize needed = body->minimumSizeHint().expandedTo(body->minimumSize());
+    QSize needed = body->minimumSizeHint().expandedTo(body->minimumSize());
+    // The area lays out a body with wrapped texts as high as they need at its width, above its
+    // minimum.
+    if (body->hasHeightForWidth())
+        needed.setHeight(qMax(needed.height(), body->heightForWidth(qMax(needed.width(), given.width()))));
     body->setMinimumSize(needed);
     body->setMaximumSize(body->maximumSize().expandedTo(needed));
     return (needed - given).expandedTo(QSize(0, 0));
@@ -111,6 +163,13 @@ void keepWithinScreen(QWidget *window)
 
 } // namespace
 
+void keepOutOfTabChain(QScrollArea *area)
+{
+    // The body's own widgets take the focus, and the area scrolls to each; the area itself draws
+    // nothing that would show it has the focus.
+    area->setFocusPolicy(Qt::NoFocus);
+}
+
 QScrollArea *scrollInPlace(QWidget *body)
 {
     QWidget *parent = body ? body->parentWidget() : nullptr;
@@ -120,6 +179,7 @@ QScrollArea *scrollInPlace(QWidget *body)
     area->setObjectName(body->objectName() + QStringLiteral("ScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    keepOutOfTabChain(area);
     const std::unique_ptr<QLayoutItem> replaced(parent->layout()->replaceWidget(body, area));
     area->setWidget(body);
     return area;
@@ -130,7 +190,10 @@ void fitToTextsAndScreen(QWidget *window, QScrollArea *bodyArea)
     if (!window->layout())
         return;
     growWidgetsToTexts(window);
+    heightenFixedRowsToTexts(window);
     window->layout()->activate();
+    if (fitFixedPartsToTexts(window))
+        window->layout()->activate();
     const bool wrappedTextsGrew = heightenWrappedLabels(window);
     if (wrappedTextsGrew)
         window->layout()->activate();

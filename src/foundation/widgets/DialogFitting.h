@@ -12,7 +12,11 @@ class QWidget;
 
 // Sets `body`, a part of its parent's layout, in a frameless scroll area in its place, named after
 // the body ("<body>ScrollArea"). Null when the body has no parent with a layout.
+// The area takes no keyboard focus.
 QScrollArea *scrollInPlace(QWidget *body);
+
+// A scroll area that draws no sign of the focus is no stop of the Tab key: the widgets it holds are.
+void keepOutOfTabChain(QScrollArea *area);
 
 // Widens buttons, spin boxes, check boxes and one-line labels to their texts, heightens wrapped
 // labels to theirs, then sizes the window: the least of what its form and its texts need and of

@@ -50,4 +50,6 @@ void QDialogApi::setScrollingBody(QWidget *body)
 void QDialogApi::setScrollingBody(QScrollArea *area)
 {
     m_bodyArea = area;
+    if (area)
+        keepOutOfTabChain(area);
 }

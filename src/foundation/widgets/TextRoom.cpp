@@ -13,8 +13,8 @@
 
 namespace {
 
-// A line edit keeps two pixels beside its text on either side.
-constexpr int kFieldMargins = 4;
+// A line edit keeps two pixels beside its text on either side, and the cursor's pixel after it.
+constexpr int kFieldMargins = 5;
 
 void widenTo(QWidget *widget, int needed)
 {
@@ -90,7 +90,19 @@ void growToText(QRadioButton *button)
 
 void growToText(QLabel *label)
 {
-    if (!label->wordWrap() && !label->text().isEmpty())
+    if (label->wordWrap() || label->text().isEmpty())
+        return;
+    // A line of text higher than the form's height for it (a larger font at a higher scale).
+    const int high = label->sizeHint().height();
+    if (label->maximumHeight() < high) {
+        label->setMaximumHeight(high);
+        label->setMinimumHeight(qMax(label->minimumHeight(), high));
+    }
+    // A layout gives a label the minimum width of its form instead of its text's where the form
+    // sets one, so that a form minimum below the text cuts it as a capped width does.
+    if (label->minimumWidth() > 0)
+        widenTo(label, label->sizeHint().width());
+    else
         widenCappedTo(label, label->sizeHint().width());
 }
 

@@ -101,6 +101,11 @@ VantrelConnectParts::VantrelConnectParts(QWidget *parent, const QStringList &par
     m_ui->tabWidget->setCurrentIndex(0);
     clearCurrentItems();
     updateSelectionParts();
+    // Shown only on the connectors' tab, in a window whose size is fitted once: its room is kept
+    // while it is hidden.
+    QSizePolicy keptRoom = m_ui->pbSaveAsDefault->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    m_ui->pbSaveAsDefault->setSizePolicy(keptRoom);
     m_ui->pbSaveAsDefault->hide();
     clickSpecificConnectionChoicetype(true);
     clickConnectionChoicetype(true);

@@ -8,7 +8,9 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/DialogFitting.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
 #include "geometry/Tolerance.h"
@@ -68,6 +70,7 @@ VantrelParametre::VantrelParametre(QWidget *parent, QString logPath, const Mater
     scaleToDisplay();
     // On a screen too small for the form its tabs scroll above the bottom band.
     setScrollingBody(m_ui->w1_Corp);
+    keepOutOfTabChain(m_ui->tab4_EurocodeC2L2);
     writeLog(QStringLiteral("NEW (Vantrel Parametrage - IHM)"), this);
     m_configuration = Configuration::instance();
     m_factory = m_configuration ? m_configuration->hostFactory() : nullptr;
@@ -239,7 +242,7 @@ void VantrelParametre::placeBesideParent()
     const QWidget *owner = parentWidget();
     if (!owner)
         return;
-    const QRect frame = owner->frameGeometry();
+    const QRect frame = ScreenSeam::frameGeometry(owner);
     const int clientHeight = owner->height();
     move(frame.left(), frame.top() + frame.height() - std::abs(frame.height() - clientHeight) - height());
 }

@@ -97,6 +97,7 @@ public:
     // ---- Sections and panels --------------------------------------------------------------
     // Style sheets of the panels, then the dynamic texts.
     void applyPanelStyleSheets();
+    void applyScaledStyleSheets();
     // Tooltips and texts that follow the language, the project's country and the files present.
     void updateDynamicTexts();
     // Sizes every section and sub-panel from the checked state of its opener.

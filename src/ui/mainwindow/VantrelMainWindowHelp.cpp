@@ -18,6 +18,7 @@
 #include "foundation/vocabulary/FileNames.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/vocabulary/UpdateVocabulary.h"
+#include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "syapi3d/SyAPI3D.h"
 #include "ui/UiLogging.h"
@@ -208,7 +209,7 @@ void VantrelMainWindow::parametrageButtonClick()
 {
     if (!session)
         return;
-    const QPoint corner = frameGeometry().topLeft();
+    const QPoint corner = ScreenSeam::frameGeometry(this).topLeft();
     session->reloadLibraries();
     VantrelParametre dialog(this, logFilePath, session->materialLibrary(), dataProject.get());
     dialog.move(corner);

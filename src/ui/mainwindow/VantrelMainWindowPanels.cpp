@@ -88,25 +88,34 @@ void VantrelMainWindow::connectSignals()
 
 // ---- Style sheets and dynamic texts --------------------------------------------------------------
 
-void VantrelMainWindow::applyPanelStyleSheets()
+// The sheets whose sizes follow the display scale: the menus, and the section headers and openers
+// with their indicators.
+void VantrelMainWindow::applyScaledStyleSheets()
 {
     const double scale = displayScaleFactor(1);
-    setStyleSheet(mainWindowStyleSheet(10) + flatButtonStyleSheet(12));
-    menuBar()->setStyleSheet(menuStyleSheet(scale));
-    ui->w1_Main->setStyleSheet(plainTabWidgetStyleSheet());
+    menuBar()->setStyleSheet(menuStyleSheet(scale) + flatButtonStyleSheet(12));
     for (QWidget *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                             ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button})
         header->setStyleSheet(radioButtonStyleSheet(13, 18, scale));
-    for (QWidget *bar : {ui->wr00_l1_Contains0, ui->wr0_l1_Contains0, ui->wr1_l1_Contains0, ui->wr2_l1_Contains0,
-                         ui->wr3_l1_Contains0, ui->wr3_Appuis_l1_Contains0, ui->wr4_l1_Contains0,
-                         ui->wr4_Appuis_l1_Contains0, ui->wr5_l1_Contains0})
-        bar->setStyleSheet(accentLabelStyleSheet());
     for (QWidget *opener : {ui->wr5_Wood_l0_button, ui->wr5_Steel_l0_button, ui->wr3_Appuis_l0_button,
                             ui->wr4_Appuis_l0_button})
         opener->setStyleSheet(radioButtonStyleSheet(11, 14, scale));
     for (QWidget *opener : {ui->wr5_rb1_Entailles, ui->wr5_rb4_PoutrePoteau, ui->wr5_rb5_PoutrePoutre,
                             ui->wr5_rb6_PiedsPoteau})
         opener->setStyleSheet(radioButtonStyleSheet(10, 12, scale));
+}
+
+void VantrelMainWindow::applyPanelStyleSheets()
+{
+    setStyleSheet(mainWindowStyleSheet(10));
+    // The window's own buttons are flat; the message boxes it parents keep their framed buttons.
+    ui->centralWidget->setStyleSheet(flatButtonStyleSheet(12));
+    ui->w1_Main->setStyleSheet(plainTabWidgetStyleSheet());
+    applyScaledStyleSheets();
+    for (QWidget *bar : {ui->wr00_l1_Contains0, ui->wr0_l1_Contains0, ui->wr1_l1_Contains0, ui->wr2_l1_Contains0,
+                         ui->wr3_l1_Contains0, ui->wr3_Appuis_l1_Contains0, ui->wr4_l1_Contains0,
+                         ui->wr4_Appuis_l1_Contains0, ui->wr5_l1_Contains0})
+        bar->setStyleSheet(accentLabelStyleSheet());
     for (QWidget *button :
          {static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaEntrait), static_cast<QWidget *>(ui->wr5_rb1_Gash_CFArbaEntrait),
           static_cast<QWidget *>(ui->wr5_rb1_Gash_ArbaPoincon), static_cast<QWidget *>(ui->wr5_rb1_Gash_CFPoincon),

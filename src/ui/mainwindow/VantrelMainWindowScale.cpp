@@ -351,9 +351,11 @@ void VantrelMainWindow::setLanguage(const QString &code)
     if (softwareManager)
         softwareManager->setForm(productTitle, configuration->language(), QString(), QString(), QString());
     applyDisplayScale();
-    // The panels' new heights, fitted to the screen again.
-    if (isVisible())
+    // The panels' new heights, fitted to the screen again, and their indicators at the new scale.
+    if (isVisible()) {
+        applyScaledStyleSheets();
         setUiEnabled(ui->w1_softwares->isEnabled());
+    }
     updateLanguageMenu();
 }
 

@@ -28,6 +28,16 @@ const QRegularExpression emailPattern(
     QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
     QRegularExpression::CaseInsensitiveOption);
 
+// The installation's company in capitals and its client number in brackets after it, each only
+// where the installation has it.
+QString companyWithClientNumber(const QString &company, const QString &number)
+{
+    QString text = company.toUpper();
+    if (!number.isEmpty())
+        text += (text.isEmpty() ? QStringLiteral("[") : QStringLiteral(" [")) + number + QLatin1Char(']');
+    return text;
+}
+
 // Shows a stored value: one that passes the check is read-only, one that is missing or fails
 // it stays editable.
 void showStoredValue(QLineEdit *field, const QString &value, bool valid)
@@ -94,8 +104,7 @@ void VantrelUserId::scaleToDisplay()
 void VantrelUserId::showEvent(QShowEvent *event)
 {
     QDialogApi::showEvent(event);
-    m_ui->lbsociety->setText(m_client->getCompany().toUpper() + QStringLiteral(" [")
-                             + m_client->getClientNumber() + QLatin1Char(']'));
+    m_ui->lbsociety->setText(companyWithClientNumber(m_client->getCompany(), m_client->getClientNumber()));
     m_ui->lbsociety->setToolTip(catalogue()->dataFromSylvorConfiguration);
 
     const QString userName = m_client->getUserName();
@@ -142,7 +151,7 @@ void VantrelUserId::applyStyleSheets()
     setStyleSheet(accentDialogStyleSheet(10) + labelStyleSheet(10, QStringLiteral("bold")));
     m_ui->w1_Corp->setStyleSheet(widgetBackgroundStyleSheet());
     m_ui->w2_Bottom->setStyleSheet(widgetBackgroundStyleSheet());
-    m_ui->pbOK->setStyleSheet(imageButtonStyleSheet(saveImage, saveHoverImage, QString(), scale));
+    m_ui->pbOK->setStyleSheet(imageButtonWithoutDisabledImageStyleSheet(saveImage, saveHoverImage, scale));
     m_ui->lbfileDescription->setStyleSheet(labelStyleSheet(13, QStringLiteral("bold")));
     m_ui->leUsername->setStyleSheet(lineEditStyleSheet(10));
     m_ui->leEmail->setStyleSheet(lineEditStyleSheet(10));
