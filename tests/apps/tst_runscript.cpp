@@ -10,7 +10,6 @@
 #include "support/ProcessRun.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -103,30 +101,6 @@ QStringList createdRafterStudies(const QString &out)
     for (auto match = created.globalMatch(out); match.hasNext();)
         studies << match.next().captured(1);
     return studies;
-}
-
-// Runs the program to its end with the event loop turning, so that a server of the test answers
-// it meanwhile; exit code -1 when it crashed or ran past the time allowed.
-ProcessRun runServed(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-                     int timeoutMs = 120000)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QEventLoop loop;
-    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    process.start(program, arguments);
-    loop.exec();
-    ProcessRun result;
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
 }
 
 } // namespace
@@ -248,7 +222,7 @@ private slots:
         scene.insert(QStringLiteral("script"), checks);
         const QString scenePath = m_root->filePath(QStringLiteral("zoning.json"));
         QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
-        const ProcessRun r = runServed(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        const ProcessRun r = runProcessServed(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
         QVERIFY2(r.out.contains(QStringLiteral("\nZoning service: ") + zoning.baseAddress().toString() + QLatin1Char('\n')),
                  qPrintable(r.out));

@@ -1,15 +1,19 @@
 #include "support/ProcessRun.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
-ProcessRun runProcess(const QString &program, const QStringList &arguments,
-                      const QProcessEnvironment &environment, int timeoutMs)
+namespace {
+
+// What a run left: nothing when it did not start or is still running (it is killed), else its
+// code and output.
+ProcessRun endOfRun(QProcess &process)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
     ProcessRun result;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (process.error() == QProcess::FailedToStart)
+        return result;
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
         return result;
@@ -18,4 +22,29 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments,
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+} // namespace
+
+ProcessRun runProcess(const QString &program, const QStringList &arguments,
+                      const QProcessEnvironment &environment, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(timeoutMs);
+    return endOfRun(process);
+}
+
+ProcessRun runProcessServed(const QString &program, const QStringList &arguments,
+                            const QProcessEnvironment &environment, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QEventLoop loop;
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    return endOfRun(process);
 }

@@ -17,3 +17,8 @@ struct ProcessRun
 ProcessRun runProcess(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
                       int timeoutMs = 120000);
+
+// The same with the event loop turning while it runs, so that a server of the test answers it
+// meanwhile.
+ProcessRun runProcessServed(const QString &program, const QStringList &arguments,
+                            const QProcessEnvironment &environment, int timeoutMs = 120000);
