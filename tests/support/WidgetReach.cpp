@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextDocument>
@@ -234,6 +235,27 @@ QString textCut(QAbstractSpinBox *box)
     return fault;
 }
 
+QString textCut(const QComboBox *box)
+{
+    const QString text = box->currentText();
+    if (text.isEmpty() || box->isEditable())
+        return QString();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = text;
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    if (!box->itemIcon(box->currentIndex()).isNull())
+        room -= box->iconSize().width() + 4;
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(text);
+    if (needed > room)
+        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
+            .arg(nameOf(box)).arg(room).arg(text).arg(needed);
+    return QString();
+}
+
 QString textCut(const QTabBar *bar)
 {
     for (int tab = 0; tab < bar->count(); ++tab) {
@@ -293,6 +315,10 @@ QStringList textsCut(QWidget *window)
             note(textCut(button));
     }
     for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (isShownText(box))
+            note(textCut(box));
+    }
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
         if (isShownText(box))
             note(textCut(box));
     }

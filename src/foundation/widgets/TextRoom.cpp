@@ -1,6 +1,7 @@
 #include "foundation/widgets/TextRoom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
 namespace {
@@ -86,6 +88,24 @@ void growToText(QCheckBox *box)
 void growToText(QRadioButton *button)
 {
     widenToLabel(button, QStyle::SE_RadioButtonContents);
+}
+
+void growToText(QComboBox *box)
+{
+    if (box->isEditable() || box->count() == 0)
+        return;
+    box->ensurePolished();
+    int longest = 0;
+    for (int item = 0; item < box->count(); ++item)
+        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // What the style takes around the text (frame, arrow, margins) is the same at any width.
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    widenTo(box, option.rect.width() - field.width() + longest);
 }
 
 void growToText(QLabel *label)
