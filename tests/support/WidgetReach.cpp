@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -246,7 +247,11 @@ QString textCut(const QComboBox *box)
     option.editable = false;
     option.frame = box->hasFrame();
     option.subControls = QStyle::SC_All;
-    int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    // The text is drawn a pixel in from either side of the field; under a style sheet without
+    // padding, in the application's style's field, which may be the narrower.
+    int room = QWIDGETSIZE_MAX;
+    for (const QStyle *style : {box->style(), QApplication::style()})
+        room = qMin(room, style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2);
     if (!box->itemIcon(box->currentIndex()).isNull())
         room -= box->iconSize().width() + 4;
     const int needed = QFontMetrics(box->font()).horizontalAdvance(text);

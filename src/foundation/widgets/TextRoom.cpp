@@ -1,5 +1,6 @@
 #include "foundation/widgets/TextRoom.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,6 +18,8 @@ namespace {
 
 // A line edit keeps two pixels beside its text on either side, and the cursor's pixel after it.
 constexpr int kFieldMargins = 5;
+// A list box draws its text a pixel in from either side of its field.
+constexpr int kComboTextInsets = 2;
 
 void widenTo(QWidget *widget, int needed)
 {
@@ -103,9 +106,15 @@ void growToText(QComboBox *box)
     option.editable = false;
     option.frame = box->hasFrame();
     option.subControls = QStyle::SC_All;
-    // What the style takes around the text (frame, arrow, margins) is the same at any width.
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-    widenTo(box, option.rect.width() - field.width() + longest);
+    // What the style takes around the text (frame, arrow, margins) is the same at any width. Under
+    // a style sheet without padding the application's style draws the text, in its own field,
+    // a pixel in from either side.
+    int around = 0;
+    for (const QStyle *style : {box->style(), QApplication::style()}) {
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        around = qMax(around, option.rect.width() - field.width() + kComboTextInsets);
+    }
+    widenTo(box, around + longest);
 }
 
 void growToText(QLabel *label)
