@@ -21,8 +21,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextDocument>
@@ -234,6 +236,31 @@ QString textCut(QAbstractSpinBox *box)
     return fault;
 }
 
+QString textCut(const QComboBox *box)
+{
+    const QString text = box->currentText();
+    if (text.isEmpty() || box->isEditable())
+        return QString();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = text;
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // The text is drawn a pixel in from either side of the field; under a style sheet without
+    // padding, in the application's style's field, which may be the narrower.
+    int room = QWIDGETSIZE_MAX;
+    for (const QStyle *style : {box->style(), QApplication::style()})
+        room = qMin(room, style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2);
+    if (!box->itemIcon(box->currentIndex()).isNull())
+        room -= box->iconSize().width() + 4;
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(text);
+    if (needed > room)
+        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
+            .arg(nameOf(box)).arg(room).arg(text).arg(needed);
+    return QString();
+}
+
 QString textCut(const QTabBar *bar)
 {
     for (int tab = 0; tab < bar->count(); ++tab) {
@@ -293,6 +320,10 @@ QStringList textsCut(QWidget *window)
             note(textCut(button));
     }
     for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (isShownText(box))
+            note(textCut(box));
+    }
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
         if (isShownText(box))
             note(textCut(box));
     }

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QAbstractSpinBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -28,12 +29,15 @@ QString textCut(const QAbstractButton *button);
 // The spin box's longest text (its minimum or maximum with prefix and suffix) shows whole in its
 // field: typed in, the field does not scroll to show its end.
 QString textCut(QAbstractSpinBox *box);
+// The combo box's current text fits the field its style leaves for it, in its font.
+QString textCut(const QComboBox *box);
 // Every tab's text fits the text area of its tab, and every tab lies within the bar.
 QString textCut(const QTabBar *bar);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);
 
-// Every text of the window's shown labels, buttons, spin boxes and tab bars that is not whole.
+// Every text of the window's shown labels, buttons, spin boxes, combo boxes and tab bars that is
+// not whole.
 QStringList textsCut(QWidget *window);
 // Every shown button, spin box and combo box of the window that the user cannot see whole,
 // scrolled into view where a scroll area holds it.

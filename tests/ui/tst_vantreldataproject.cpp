@@ -514,8 +514,23 @@ void TestVantrelDataProject::fitsTheScreen()
     QDialog bare;
     Ui_VantrelDataProjectClass form;
     setUpForm(form, &bare);
-    if (screen.height() > qRound(bare.minimumHeight() * scale.factor()) + 100)
-        QCOMPARE(f.dialog->size(), bare.minimumSize() * scale.factor());
+    // As high as the form; as wide, or wider where the climatic page's lists need it to show
+    // every item whole.
+    if (screen.height() > qRound(bare.minimumHeight() * scale.factor()) + 100) {
+        const QSize least = bare.minimumSize() * scale.factor();
+        QCOMPARE(f.dialog->height(), least.height());
+        QVERIFY2(f.dialog->width() >= least.width(), qPrintable(QString::number(f.dialog->width())));
+        f.child<QTabWidget>("tabData")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        for (const char *name : {"cbWGround", "cbWObstacle"}) {
+            auto *box = f.child<QComboBox>(name);
+            for (int item = 0; item < box->count(); ++item) {
+                box->setCurrentIndex(item);
+                QVERIFY2(textCut(box).isEmpty(), qPrintable(textCut(box)));
+            }
+        }
+        f.child<QTabWidget>("tabData")->setCurrentIndex(0);
+    }
     for (QPushButton *button : {f.child<QPushButton>("pbSave"), f.child<QPushButton>("pbDataProjectPrint")}) {
         QVERIFY2(cutOff(button).isEmpty(), qPrintable(cutOff(button)));
         QVERIFY2(textCut(button).isEmpty(), qPrintable(textCut(button)));

@@ -35,6 +35,7 @@
 #include "ui_VantrelMainWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -187,10 +188,31 @@ const WindowKind *windowKind(const QString &name)
     return nullptr;
 }
 
+// The shown lists' items whose text is not whole when the user picks them, each in turn; the
+// window does not answer the picks, and each list shows its own item again afterwards.
+QStringList itemsCut(QWidget *window)
+{
+    QStringList faults;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisible())
+            continue;
+        const QSignalBlocker quiet(box);
+        const int shown = box->currentIndex();
+        for (int item = 0; item < box->count(); ++item) {
+            box->setCurrentIndex(item);
+            faults << textCut(box);
+        }
+        box->setCurrentIndex(shown);
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
 // The window's texts and buttons with every page of its tab widgets shown in turn.
 QStringList textsCutOnEveryPage(QWidget *window)
 {
     QStringList faults = textsCut(window);
+    faults << itemsCut(window);
     for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
         if (!tabs->isVisible())
             continue;
@@ -201,7 +223,7 @@ QStringList textsCutOnEveryPage(QWidget *window)
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
             // The whole window: a page may show buttons of its own outside the tab widget.
-            faults << textsCut(window) << buttonsOutOfReach(window);
+            faults << textsCut(window) << itemsCut(window) << buttonsOutOfReach(window);
         }
         tabs->setCurrentIndex(current);
     }

@@ -5,6 +5,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -30,6 +31,51 @@ void growWidgetsToTexts(QWidget *window)
         growToText(button);
     for (QLabel *label : window->findChildren<QLabel *>())
         growToText(label);
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        growToText(box);
+}
+
+// A layout and the ones nested in it measure their items afresh.
+void invalidateWithin(QLayout *layout)
+{
+    layout->invalidate();
+    for (int index = 0; index < layout->count(); ++index) {
+        if (QLayout *inner = layout->itemAt(index)->layout())
+            invalidateWithin(inner);
+    }
+}
+
+// The least width a part of the form needs to hold what it lays out.
+int laidOutWidth(QWidget *part)
+{
+    if (!part->layout())
+        return part->minimumSizeHint().width();
+    invalidateWithin(part->layout());
+    return part->layout()->totalMinimumSize().width();
+}
+
+// The parts of the form that hold `widget` and whose form sets their least width (or fixes it)
+// take what their contents need at least, from the innermost out; on every page, shown or not,
+// as the layouts measure it.
+void widenPartsHolding(QWidget *widget, const QWidget *window)
+{
+    for (QWidget *part = widget->parentWidget(); part && part != window; part = part->parentWidget()) {
+        const int needed = laidOutWidth(part);
+        if (part->minimumWidth() > 0 && needed > part->minimumWidth()) {
+            part->setMinimumWidth(needed);
+            if (part->maximumWidth() < needed)
+                part->setMaximumWidth(needed);
+        }
+        // The layout that holds the part measures it afresh, shown or not.
+        part->updateGeometry();
+    }
+}
+
+// List boxes widened to their items, with the parts that hold them.
+void widenPartsToComboBoxes(QWidget *window)
+{
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        widenPartsHolding(box, window);
 }
 
 // A part of the window whose height the form fixes grows by `pixels` with a text it holds.
@@ -190,6 +236,7 @@ void fitToTextsAndScreen(QWidget *window, QScrollArea *bodyArea)
     if (!window->layout())
         return;
     growWidgetsToTexts(window);
+    widenPartsToComboBoxes(window);
     heightenFixedRowsToTexts(window);
     window->layout()->activate();
     if (fitFixedPartsToTexts(window))

@@ -1,6 +1,8 @@
 #include "foundation/widgets/TextRoom.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,12 +11,15 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
 namespace {
 
 // A line edit keeps two pixels beside its text on either side, and the cursor's pixel after it.
 constexpr int kFieldMargins = 5;
+// A list box draws its text a pixel in from either side of its field.
+constexpr int kComboTextInsets = 2;
 
 void widenTo(QWidget *widget, int needed)
 {
@@ -86,6 +91,30 @@ void growToText(QCheckBox *box)
 void growToText(QRadioButton *button)
 {
     widenToLabel(button, QStyle::SE_RadioButtonContents);
+}
+
+void growToText(QComboBox *box)
+{
+    if (box->isEditable() || box->count() == 0)
+        return;
+    box->ensurePolished();
+    int longest = 0;
+    for (int item = 0; item < box->count(); ++item)
+        longest = qMax(longest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    // What the style takes around the text (frame, arrow, margins) is the same at any width. Under
+    // a style sheet without padding the application's style draws the text, in its own field,
+    // a pixel in from either side.
+    int around = 0;
+    for (const QStyle *style : {box->style(), QApplication::style()}) {
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        around = qMax(around, option.rect.width() - field.width() + kComboTextInsets);
+    }
+    widenTo(box, around + longest);
 }
 
 void growToText(QLabel *label)

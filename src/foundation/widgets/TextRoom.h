@@ -4,6 +4,7 @@
 
 class QAbstractSpinBox;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -19,6 +20,8 @@ void growToText(QAbstractSpinBox *box);
 void growToText(QCheckBox *box);
 void growToText(QRadioButton *button);
 void growToText(QLabel *label);
+// A list box that shows any of its items whole, whichever the user picks.
+void growToText(QComboBox *box);
 // A wrapped label lower than its text needs at its present width gets that height as its least
 // (and as its most where the form caps it lower); true when it grew.
 bool growToWrappedText(QLabel *label);

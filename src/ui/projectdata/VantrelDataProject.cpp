@@ -88,9 +88,9 @@ void VantrelDataProject::scaleToDisplay()
         return;
     const Ui_VantrelDataProjectClass &f = *m_ui;
     setFixedSize(roundedSize(minimumSize(), s));
+    // The climatic page lays out its country pages, one over the other.
     const QList<QWidget *> pages = {f.w1_Corp,       f.tabData,       f.tab0_General, f.deDate,
-                                    f.tab1_Location, f.tab2_Climatic, f.tab2_French,  f.tab2_World,
-                                    f.pbSave,        f.pbDataProjectPrint};
+                                    f.tab1_Location, f.tab2_Climatic, f.pbSave,       f.pbDataProjectPrint};
     for (QWidget *widget : pages)
         widget->setFixedSize(roundedSize(widget->minimumSize(), s));
 
@@ -131,9 +131,6 @@ void VantrelDataProject::showEvent(QShowEvent *event)
     f.tab2_French->show();
     f.tab2_World->hide();
     f.lbImgFunction_sw->hide();
-    const QRect page(0, 0, f.tab2_Climatic->width(), f.tab2_Climatic->height());
-    f.tab2_French->setGeometry(page);
-    f.tab2_World->setGeometry(page);
     if (m_project->readHostProjectData()) {
         // The widgets show the record until the answer redraws them, so that a Save made before
         // the answer writes back what the record holds rather than the form's defaults.
