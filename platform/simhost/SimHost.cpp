@@ -128,7 +128,9 @@ SyElementId SimHost::addElement(SimElement element, const QString &materialName)
     if (!material.isEmpty())
         element.material = addMaterial(material);
     const SyElementId id = element.id;
-    m_elements[id] = std::move(element);
+    SimElement &stored = m_elements[id];
+    stored = std::move(element);
+    m_elementById[id] = &stored;
     notifyModelChanged();
     return id;
 }
@@ -137,23 +139,24 @@ void SimHost::removeElement(SyElementId id)
 {
     if (m_elements.erase(id) == 0)
         return;
+    m_elementById.erase(id);
     for (QVector<SyElementId> &members : m_containers)
         members.removeAll(id);
     notifyModelChanged();
 }
 
-bool SimHost::contains(SyElementId id) const { return m_elements.count(id) != 0; }
+bool SimHost::contains(SyElementId id) const { return m_elementById.count(id) != 0; }
 
 SimElement *SimHost::element(SyElementId id)
 {
-    const auto it = m_elements.find(id);
-    return it == m_elements.end() ? nullptr : &it->second;
+    const auto it = m_elementById.find(id);
+    return it == m_elementById.end() ? nullptr : it->second;
 }
 
 const SimElement *SimHost::element(SyElementId id) const
 {
-    const auto it = m_elements.find(id);
-    return it == m_elements.end() ? nullptr : &it->second;
+    const auto it = m_elementById.find(id);
+    return it == m_elementById.end() ? nullptr : it->second;
 }
 
 QVector<SyElementId> SimHost::elementIds() const

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class SimFactory;
@@ -177,6 +178,8 @@ private:
     QVector<SyElementId> elementIdsWhere(bool SimElement::*flag) const;
 
     std::map<SyElementId, SimElement> m_elements;
+    // Each element of m_elements by id, for the look-ups of the contact tests.
+    std::unordered_map<SyElementId, SimElement *> m_elementById;
     SyElementId m_nextId = 1;
     std::map<SyMaterialId, SimMaterial> m_materials;
     SyMaterialId m_nextMaterialId = 1;

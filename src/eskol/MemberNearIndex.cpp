@@ -26,17 +26,25 @@ MemberNearIndex::MemberNearIndex(const MemberList &members, double slack, double
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.isEmpty() ? 0.0 : sorted.at(sorted.size() / 2);
     m_longHalfLength = std::max(longMemberFactor * median, minimumCellSize);
-    m_cellSize = 2.0 * m_longHalfLength + m_reach;
+    for (const double halfLength : qAsConst(m_halfLengths)) {
+        if (halfLength <= m_longHalfLength)
+            m_gridHalfLength = std::max(m_gridHalfLength, halfLength);
+    }
+    // A search then reaches one cell around its own while no member on the grid grew.
+    m_cellSize = std::max(2.0 * m_gridHalfLength + m_reach, minimumCellSize);
     for (int i = 0; i < m_midpoints.size(); ++i)
         place(i);
 }
 
 void MemberNearIndex::place(int position)
 {
-    if (m_halfLengths.at(position) > m_longHalfLength)
+    const double halfLength = m_halfLengths.at(position);
+    if (halfLength > m_longHalfLength) {
         m_long.append(position);
-    else
-        m_cells[cellOf(m_midpoints.at(position))].append(position);
+        return;
+    }
+    m_gridHalfLength = std::max(m_gridHalfLength, halfLength);
+    m_cells[cellOf(m_midpoints.at(position))].append(position);
 }
 
 void MemberNearIndex::update(const Member *member)
@@ -81,9 +89,9 @@ QVector<int> MemberNearIndex::candidates(int position) const
         return found;
     }
     // A member on the grid reaches the midpoints within its own half-length, the largest
-    // half-length on the grid and the reach: one cell around its own.
+    // half-length the grid held and the reach.
     const HostXYZ &centre = m_midpoints.at(position);
-    const double radius = m_halfLengths.at(position) + m_longHalfLength + m_reach;
+    const double radius = m_halfLengths.at(position) + m_gridHalfLength + m_reach;
     const Cell from = cellOf({centre.x - radius, centre.y - radius, centre.z - radius});
     const Cell to = cellOf({centre.x + radius, centre.y + radius, centre.z + radius});
     forEachEntryInCells(m_cells, from, to, consider);

@@ -32,6 +32,8 @@ private:
     double m_cellSize = 1000.0;
     // Members longer than this are not on the grid: they are a candidate of every search.
     double m_longHalfLength = 0.0;
+    // The largest half-length a member on the grid had (it never shrinks with an update).
+    double m_gridHalfLength = 0.0;
     QVector<HostXYZ> m_midpoints;
     QVector<double> m_halfLengths;
     QHash<Cell, QVector<int>> m_cells;

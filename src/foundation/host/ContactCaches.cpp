@@ -1,13 +1,13 @@
 #include "foundation/host/ContactCaches.h"
 
-#include <QMap>
+#include <QHash>
 
 namespace {
 
-QMap<ElementPair, bool> &cacheOf(ContactQuestion question)
+QHash<ElementPair, bool> &cacheOf(ContactQuestion question)
 {
-    static QMap<ElementPair, bool> collisions;
-    static QMap<ElementPair, bool> contacts;
+    static QHash<ElementPair, bool> collisions;
+    static QHash<ElementPair, bool> contacts;
     return question == ContactQuestion::Collision ? collisions : contacts;
 }
 
@@ -20,7 +20,7 @@ ElementPair elementPair(SyElementId a, SyElementId b)
 
 std::optional<bool> cachedContactAnswer(ContactQuestion question, SyElementId a, SyElementId b)
 {
-    const QMap<ElementPair, bool> &cache = cacheOf(question);
+    const QHash<ElementPair, bool> &cache = cacheOf(question);
     const auto found = cache.constFind(elementPair(a, b));
     if (found == cache.constEnd())
         return std::nullopt;
