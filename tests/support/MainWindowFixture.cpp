@@ -73,9 +73,16 @@ void MainWindowFixture::show()
     QCoreApplication::processEvents();
 }
 
-void MainWindowFixture::writeAnalysisProject() const
+void MainWindowFixture::writeAnalysisProject(const QStringList &studies) const
 {
-    SimEskolProject().save(analysisProjectFile());
+    SimEskolProject project;
+    for (const QString &name : studies) {
+        SimEskolStudy study;
+        study.name = name;
+        study.type = name.section(QLatin1Char('_'), 0, 0);
+        project.studies().append(study);
+    }
+    project.save(analysisProjectFile());
 }
 
 QString MainWindowFixture::analysisProjectFile() const

@@ -9,6 +9,7 @@
 #include "support/WindowsSandbox.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <functional>
@@ -50,8 +51,9 @@ public:
     Ui::VantrelMainWindowClass *ui() const;
     // Shows the window and lets the queued start run.
     void show();
-    // An empty analysis project where the window looks for the model's one.
-    void writeAnalysisProject() const;
+    // An analysis project where the window looks for the model's one, holding studies of these
+    // names (their type is the name up to its first "_"); empty by default.
+    void writeAnalysisProject(const QStringList &studies = {}) const;
     QString analysisProjectFile() const;
     QString settingsFile() const;
     QString pluginFolder() const;

@@ -55,14 +55,7 @@ struct ProcessFixture : MainWindowFixture
         scene.beam().id(21).from(2950, -200, -150).to(2950, 1200, -150).section(100, 100).add();
         createWindow();
         // The user's project holds the general hypotheses and a study made before this session.
-        SimEskolProject project;
-        for (const QString &name : {QStringLiteral("GHSnowWindSeism_1"), QStringLiteral("WStrPurlin_3_0")}) {
-            SimEskolStudy study;
-            study.name = name;
-            study.type = name.section(QLatin1Char('_'), 0, 0);
-            project.studies().append(study);
-        }
-        project.save(analysisProjectFile());
+        writeAnalysisProject(QStringList{QStringLiteral("GHSnowWindSeism_1"), QStringLiteral("WStrPurlin_3_0")});
         show();
     }
     static Options options()

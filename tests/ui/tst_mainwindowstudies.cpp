@@ -128,14 +128,7 @@ struct StudyFixture : MainWindowFixture
         auto created = std::make_unique<StudyWindow>(nullptr, scene.factory(), &translator);
         studyWindow = created.get();
         window = std::move(created);
-        SimEskolProject project;
-        for (const QString &name : programStudies) {
-            SimEskolStudy study;
-            study.name = name;
-            study.type = name.section(QLatin1Char('_'), 0, 0);
-            project.studies().append(study);
-        }
-        project.save(analysisProjectFile());
+        writeAnalysisProject(programStudies);
         show();
     }
     static Options options()
