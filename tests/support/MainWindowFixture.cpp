@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -131,6 +132,19 @@ void MainWindowFixture::openStudyMenu(const QString &key, const std::function<vo
         }
     });
     emit button.customContextMenuRequested(QPoint());
+}
+
+void MainWindowFixture::chooseInButtonMenu(QPushButton *button, const QString &entry)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    QTimer::singleShot(0, window.get(), [this, entry] {
+        if (QMenu *menu = window->currentStudyMenu()) {
+            trigger(menu, entry);
+            menu->close();
+        }
+    });
+    emit button->customContextMenuRequested(QPoint());
 }
 
 void MainWindowFixture::trigger(QMenu *menu, const QString &name)

@@ -18,6 +18,7 @@
 
 class LoopbackHttpServer;
 class QMenu;
+class QPushButton;
 class QWidget;
 class VantrelMainWindow;
 
@@ -67,6 +68,8 @@ public:
     void openStudyMenu(const QString &key, const std::function<void(QMenu *)> &inMenu);
     // Triggers the menu's actions of that object name.
     static void trigger(QMenu *menu, const QString &name);
+    // The user points at a study's button, right-clicks it and chooses the entry of its menu.
+    void chooseInButtonMenu(QPushButton *button, const QString &entry);
 
     WindowsSandbox sandbox;
     std::optional<SimEskolInProcess> program{std::in_place};

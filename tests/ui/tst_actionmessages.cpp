@@ -114,15 +114,7 @@ struct JointWindow : MainWindowFixture
         window->updateStudiesScrollArea(contents, window->eskolSession()->studies().last()->typeName());
         auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
         QVERIFY(button);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(button, &enter);
-        QTimer::singleShot(0, window.get(), [this, entry] {
-            if (QMenu *menu = window->currentStudyMenu()) {
-                MainWindowFixture::trigger(menu, entry);
-                menu->close();
-            }
-        });
-        emit button->customContextMenuRequested(QPoint());
+        chooseInButtonMenu(button, entry);
     }
     // How many of the texts the status view showed hold the text.
     int timesShown(const QString &text) const

@@ -245,15 +245,7 @@ struct Fixture : MainWindowFixture
         auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
         QVERIFY(button);
         QCOMPARE(button->property("Uid").toString(), uId);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(button, &enter);
-        QTimer::singleShot(0, window.get(), [this, entry] {
-            if (QMenu *menu = window->currentStudyMenu()) {
-                MainWindowFixture::trigger(menu, entry);
-                menu->close();
-            }
-        });
-        emit button->customContextMenuRequested(QPoint());
+        chooseInButtonMenu(button, entry);
     }
     void moveMember(SyElementId member, const HostXYZ &by)
     {
