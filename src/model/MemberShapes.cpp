@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -336,27 +337,73 @@ Vertex *findNearestNodeInFacet(const MemberList &members, const Vertex *vertex,
     return nearest;
 }
 
-bool compareMembersForProcessing(const Member *a, const Member *b)
+namespace {
+
+// What the processing order reads of a member, worked out once a member rather than at every
+// comparison of a sort.
+struct ProcessingKey
 {
-    const bool aShort = a->nodeCount() < 2;
-    const bool bShort = b->nodeCount() < 2;
-    if (aShort || bShort)
-        return aShort && !bShort;
+    const Member *member = nullptr;
+    int position = 0; // in the list being sorted
+    bool isShort = true;
+    bool active = false;
+    bool horizontalWithVerticalZ = false;
+    bool horizontal = false;
+    bool vertical = false;
+    double midHeight = 0.0;
+    double topHeight = 0.0;
+};
+
+ProcessingKey processingKeyOf(const Member *member, int position = 0)
+{
+    ProcessingKey key;
+    key.member = member;
+    key.position = position;
+    key.isShort = member->nodeCount() < 2;
+    if (key.isShort)
+        return key;
+    key.active = member->isActive();
+    key.horizontalWithVerticalZ = member->isHorizontalWithVerticalZ();
+    key.horizontal = member->isHorizontal();
+    key.vertical = member->isVertical();
+    key.midHeight = midHeight(member);
+    key.topHeight = topHeight(member);
+    return key;
+}
+
+bool goesBefore(const ProcessingKey &a, const ProcessingKey &b)
+{
+    if (a.isShort || b.isShort)
+        return a.isShort && !b.isShort;
     for (const int decided :
-         {preferTrue(a->isActive(), b->isActive()),
-          preferTrue(a->isHorizontalWithVerticalZ(), b->isHorizontalWithVerticalZ()),
-          preferTrue(a->isHorizontal(), b->isHorizontal()),
-          preferTrue(a->isVertical(), b->isVertical()), preferHigher(midHeight(a), midHeight(b)),
-          preferHigher(topHeight(a), topHeight(b))}) {
+         {preferTrue(a.active, b.active), preferTrue(a.horizontalWithVerticalZ, b.horizontalWithVerticalZ),
+          preferTrue(a.horizontal, b.horizontal), preferTrue(a.vertical, b.vertical),
+          preferHigher(a.midHeight, b.midHeight), preferHigher(a.topHeight, b.topHeight)}) {
         if (decided != 0)
             return decided < 0;
     }
-    return a->getElementId() < b->getElementId();
+    return a.member->getElementId() < b.member->getElementId();
+}
+
+} // namespace
+
+bool compareMembersForProcessing(const Member *a, const Member *b)
+{
+    return goesBefore(processingKeyOf(a), processingKeyOf(b));
 }
 
 void sortMembersForProcessing(MemberList &members)
 {
-    std::stable_sort(members.begin(), members.end(), compareMembersForProcessing);
+    std::vector<ProcessingKey> keys;
+    keys.reserve(static_cast<std::size_t>(members.size()));
+    for (int i = 0; i < members.size(); ++i)
+        keys.push_back(processingKeyOf(members.at(i), i));
+    std::stable_sort(keys.begin(), keys.end(), goesBefore);
+    MemberList sorted;
+    sorted.reserve(members.size());
+    for (const ProcessingKey &key : keys)
+        sorted.append(members.at(key.position));
+    members = sorted;
 }
 
 bool hasRoundSection(const Member *member)
