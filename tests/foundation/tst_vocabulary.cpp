@@ -36,6 +36,7 @@ private slots:
     void natures();
     void analysisOptionKeysInFileOrder();
     void contactCachesShareOneEntryPerPair();
+    void contactCachesKeepEveryAnswerAsTheyGrow();
 };
 
 void TestVocabulary::exactTexts_data()
@@ -223,8 +224,8 @@ void TestVocabulary::analysisOptionKeysInFileOrder()
 void TestVocabulary::contactCachesShareOneEntryPerPair()
 {
     const SyElementId big = 0xffffffffffffff00ULL;
-    QCOMPARE(elementPair(big, 3), elementPair(3, big));
-    QCOMPARE(elementPair(big, 3).first, SyElementId(3));
+    keepContactAnswer(ContactQuestion::Contact, big, 3, true);
+    QCOMPARE(cachedContactAnswer(ContactQuestion::Contact, 3, big), std::optional<bool>(true));
     keepContactAnswer(ContactQuestion::Collision, 9, 4, true);
     keepContactAnswer(ContactQuestion::Contact, 4, 9, false);
     QCOMPARE(cachedContactAnswer(ContactQuestion::Collision, 4, 9), std::optional<bool>(true));
@@ -235,6 +236,36 @@ void TestVocabulary::contactCachesShareOneEntryPerPair()
     clearContactCaches();
     QVERIFY(!cachedContactAnswer(ContactQuestion::Collision, 4, 9));
     QVERIFY(!cachedContactAnswer(ContactQuestion::Contact, 4, 9));
+    QVERIFY(!cachedContactAnswer(ContactQuestion::Contact, big, 3));
+}
+
+void TestVocabulary::contactCachesKeepEveryAnswerAsTheyGrow()
+{
+    // Pairs of a large model: far more than the table first holds, ids 0 and near the top
+    // included, and each pair in one order only.
+    const auto idOf = [](int i) { return i % 3 == 0 ? SyElementId(i) : ~SyElementId(0) - SyElementId(i); };
+    const auto answerOf = [](int i, int j) { return (i * 7 + j) % 3 == 0; };
+    constexpr int elements = 300;
+    for (int i = 0; i < elements; ++i) {
+        for (int j = i + 1; j < elements; j += 3)
+            keepContactAnswer(ContactQuestion::Contact, idOf(i), idOf(j), answerOf(i, j));
+    }
+    keepContactAnswer(ContactQuestion::Contact, idOf(1), idOf(0), true); // a later answer replaces
+    int kept = 0;
+    for (int i = 0; i < elements; ++i) {
+        for (int j = i + 1; j < elements; ++j) {
+            const std::optional<bool> answer = cachedContactAnswer(ContactQuestion::Contact, idOf(j), idOf(i));
+            const bool asked = (j - i - 1) % 3 == 0;
+            QCOMPARE(answer.has_value(), asked);
+            if (asked) {
+                QCOMPARE(*answer, i == 0 && j == 1 ? true : answerOf(i, j));
+                ++kept;
+            }
+        }
+    }
+    QCOMPARE(kept, 15050);
+    clearContactCaches();
+    QVERIFY(!cachedContactAnswer(ContactQuestion::Contact, idOf(0), idOf(1)));
 }
 
 QTEST_GUILESS_MAIN(TestVocabulary)

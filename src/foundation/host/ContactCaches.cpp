@@ -1,35 +1,26 @@
 #include "foundation/host/ContactCaches.h"
 
-#include <QHash>
+#include "foundation/host/ElementPairAnswers.h"
 
 namespace {
 
-QHash<ElementPair, bool> &cacheOf(ContactQuestion question)
+ElementPairAnswers &cacheOf(ContactQuestion question)
 {
-    static QHash<ElementPair, bool> collisions;
-    static QHash<ElementPair, bool> contacts;
+    static ElementPairAnswers collisions;
+    static ElementPairAnswers contacts;
     return question == ContactQuestion::Collision ? collisions : contacts;
 }
 
 } // namespace
 
-ElementPair elementPair(SyElementId a, SyElementId b)
-{
-    return a < b ? ElementPair(a, b) : ElementPair(b, a);
-}
-
 std::optional<bool> cachedContactAnswer(ContactQuestion question, SyElementId a, SyElementId b)
 {
-    const QHash<ElementPair, bool> &cache = cacheOf(question);
-    const auto found = cache.constFind(elementPair(a, b));
-    if (found == cache.constEnd())
-        return std::nullopt;
-    return found.value();
+    return cacheOf(question).find(a, b);
 }
 
 void keepContactAnswer(ContactQuestion question, SyElementId a, SyElementId b, bool answer)
 {
-    cacheOf(question).insert(elementPair(a, b), answer);
+    cacheOf(question).keep(a, b, answer);
 }
 
 void clearContactCaches()

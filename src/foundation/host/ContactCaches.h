@@ -4,18 +4,12 @@
 
 #include "syapi3d/SyAPI3D.h"
 
-#include <QPair>
-
 #include <optional>
-
-// A pair of element ids, the smaller first, so that both orders share one entry.
-using ElementPair = QPair<SyElementId, SyElementId>;
-ElementPair elementPair(SyElementId a, SyElementId b);
 
 // The two questions whose answers are kept.
 enum class ContactQuestion { Collision, Contact };
 
-// The answer kept for the pair (in either order), or none.
+// The answer kept for the pair (both orders share one entry), or none.
 std::optional<bool> cachedContactAnswer(ContactQuestion question, SyElementId a, SyElementId b);
 // Keeps the host's answer for the pair.
 void keepContactAnswer(ContactQuestion question, SyElementId a, SyElementId b, bool answer);
