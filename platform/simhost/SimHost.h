@@ -11,6 +11,7 @@
 #include "simhost/SimProject.h"
 #include "simhost/SimScript.h"
 #include "simhost/SimSection.h"
+#include "simhost/SimSolidCache.h"
 #include "simhost/SimStandardElementLibrary.h"
 
 #include <QMap>
@@ -175,11 +176,16 @@ signals:
 
 private:
     void completeAxes(SimElement &element) const;
+    // The contact form of an element's solid (none for lines, surfaces and unknown ids), kept
+    // from one contact test to the next while the element keeps its geometry.
+    const SimConvexSolid &convexSolid(SyElementId id) const;
     QVector<SyElementId> elementIdsWhere(bool SimElement::*flag) const;
 
     std::map<SyElementId, SimElement> m_elements;
     // Each element of m_elements by id, for the look-ups of the contact tests.
     std::unordered_map<SyElementId, SimElement *> m_elementById;
+    // The contact forms of the solids asked about (the host is used from one thread).
+    mutable SimSolidCache m_convexSolids;
     SyElementId m_nextId = 1;
     std::map<SyMaterialId, SimMaterial> m_materials;
     SyMaterialId m_nextMaterialId = 1;
