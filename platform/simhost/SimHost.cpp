@@ -377,7 +377,10 @@ QString SimHost::materialName(SyMaterialId id) const
 
 void SimHost::record(const char *controller, const char *operation, const QString &arguments)
 {
-    m_recorder.record(QLatin1String(controller) + QLatin1String("::") + QLatin1String(operation), arguments);
+    if (m_recorder.keepsCalls())
+        m_recorder.record(QLatin1String(controller) + QLatin1String("::") + QLatin1String(operation), arguments);
+    else
+        m_recorder.countCall(controller, operation);
 }
 
 void SimHost::setLastStatus(const QString &text, int code)

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -114,7 +115,18 @@ public:
     SimScript &script() { return m_script; }
     SimCallRecorder &recorder() { return m_recorder; }
     const SimCallRecorder &recorder() const { return m_recorder; }
+    // Records a call of controller::operation, both string literals (the recorder keeps them by
+    // their address when it only counts calls).
     void record(const char *controller, const char *operation, const QString &arguments = QString());
+    // The same, the text of the arguments made by `arguments()` only when calls are kept.
+    template <class Arguments, std::enable_if_t<std::is_invocable_r_v<QString, Arguments &>, int> = 0>
+    void record(const char *controller, const char *operation, Arguments &&arguments)
+    {
+        if (m_recorder.keepsCalls())
+            record(controller, operation, QString(arguments()));
+        else
+            m_recorder.countCall(controller, operation);
+    }
 
     // The status of the last interactive or creating operation (-1 success, 1 cancelled).
     void setLastStatus(const QString &text, int code);
