@@ -191,7 +191,10 @@ inline double norm3(const HostXYZ &a) { return std::sqrt(dot3(a, a)); }
 // without a heap allocation.
 using PointBuffer = QVarLengthArray<HostXYZ, 16>;
 
-double bufferArea(const PointBuffer &polygon) { return 0.5 * norm3(newellVector(polygon.constData(), polygon.size())); }
+double bufferArea(const PointBuffer &polygon)
+{
+    return 0.5 * norm3(newellVector(polygon.constData(), polygon.size()));
+}
 
 Polygon polygonOf(const PointBuffer &points)
 {
@@ -264,17 +267,17 @@ double overlapDepthUntil(const SimConvexSolid &a, const SimConvexSolid &b, Settl
     return anyAxis ? depth : -std::numeric_limits<double>::infinity();
 }
 
-bool settledNever(double) { return false; }
-bool settledNoCollision(double depth) { return depth <= contactTolerance; }
-bool settledApart(double depth) { return depth < -contactTolerance; }
+constexpr auto settledNever = [](double) { return false; };
+constexpr auto settledNoCollision = [](double depth) { return depth <= contactTolerance; };
+constexpr auto settledApart = [](double depth) { return depth < -contactTolerance; };
 
 // Solids whose depth (overlapDepthUntil settled on settledApart) neither makes them collide nor
 // sets them apart: those whose facets are looked at for contact.
 bool touchingDepth(double depth) { return depth <= contactTolerance && depth >= -contactTolerance; }
 
 // Clips the polygon in `*result` by the convex polygon `clip` (both in one plane with normal n),
-// Sutherland-Hodgman style: keeps the part inside every edge of clip. `*spare` is worked in; the
-// answer is left in whichever of the two is returned.
+// Sutherland-Hodgman style: keeps what of it lies inside every edge of clip. `*spare` is worked
+// in; the answer is left in whichever of the two is returned.
 PointBuffer *clipByPolygon(PointBuffer *result, PointBuffer *spare, const PointBuffer &clip, const HostXYZ &n)
 {
     for (int i = 0; i < clip.size() && !result->isEmpty(); ++i) {
@@ -336,7 +339,7 @@ void forEachContactPolygon(const SimConvexSolid &a, const SimConvexSolid &b, Fou
     }
 }
 
-// The part of a convex polygon on the inner side of the plane through `point` with the outward
+// What of a convex polygon lies on the inner side of the plane through `point` with the outward
 // normal `normal`, from `polygon` into `result`.
 void clipToHalfSpace(const PointBuffer &polygon, const HostXYZ &point, const HostXYZ &normal, PointBuffer *result)
 {
