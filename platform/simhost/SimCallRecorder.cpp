@@ -10,11 +10,18 @@ void SimCallRecorder::record(const QString &operation, const QString &arguments)
         ++m_counts[operation];
 }
 
+void SimCallRecorder::countCall(const char *controller, const char *operation)
+{
+    ++m_literalCounts[qMakePair(controller, operation)];
+}
+
 void SimCallRecorder::clear()
 {
     m_calls.clear();
     m_counts.clear();
-    m_pairs.clear();
+    m_literalCounts.clear();
+    m_pairTallies.clear();
+    m_pairLiterals.clear();
 }
 
 QStringList SimCallRecorder::operations() const
@@ -41,25 +48,53 @@ int SimCallRecorder::count(const QString &operation) const
         if (matches(it.key()))
             n += it.value();
     }
+    for (auto it = m_literalCounts.cbegin(); it != m_literalCounts.cend(); ++it) {
+        if (matches(QLatin1String(it.key().first) + QLatin1String("::") + QLatin1String(it.key().second)))
+            n += it.value();
+    }
     return n;
 }
 
-void SimCallRecorder::tallyPair(const QString &operation, std::uint64_t a, std::uint64_t b)
+// The same text under another address (the same literal in another source) shares its tally.
+SimCallRecorder::PairTally &SimCallRecorder::pairTally(const char *operation)
+{
+    for (const auto &literal : m_pairLiterals) {
+        if (literal.first == operation)
+            return m_pairTallies[literal.second];
+    }
+    const QString name = QLatin1String(operation);
+    std::size_t index = 0;
+    while (index < m_pairTallies.size() && m_pairTallies[index].operation != name)
+        ++index;
+    if (index == m_pairTallies.size())
+        m_pairTallies.push_back(PairTally{name, {}});
+    m_pairLiterals.emplace_back(operation, index);
+    return m_pairTallies[index];
+}
+
+const SimCallRecorder::PairTally *SimCallRecorder::pairTally(const QString &operation) const
+{
+    for (const PairTally &tally : m_pairTallies) {
+        if (tally.operation == operation)
+            return &tally;
+    }
+    return nullptr;
+}
+
+void SimCallRecorder::tallyPair(const char *operation, std::uint64_t a, std::uint64_t b)
 {
     if (m_tallyPairs)
-        ++m_pairs[operation][Pair(std::min(a, b), std::max(a, b))];
+        pairTally(operation).pairs.add(a, b);
 }
 
 int SimCallRecorder::pairCount(const QString &operation) const
 {
-    return m_pairs.value(operation).size();
+    const PairTally *tally = pairTally(operation);
+    return tally ? tally->pairs.pairCount() : 0;
 }
 
 int SimCallRecorder::mostCallsPerPair(const QString &operation) const
 {
-    const QHash<Pair, int> pairs = m_pairs.value(operation);
-    int most = 0;
-    for (const int calls : pairs)
-        most = std::max(most, calls);
-    return most;
+    const PairTally *tally = pairTally(operation);
+    return tally ? tally->pairs.mostCalls() : 0;
 }

@@ -296,22 +296,22 @@ void SimElementController::transformElements(const ISyAPI3DElementIDList *elemen
 
 bool SimElementController::checkCollision(SyElementId a, SyElementId b)
 {
-    m_host.record(controller, "checkCollision", join(a, b));
-    m_host.recorder().tallyPair(QStringLiteral("checkCollision"), a, b);
+    m_host.record(controller, "checkCollision", [&] { return join(a, b); });
+    m_host.recorder().tallyPair("checkCollision", a, b);
     return m_host.collide(a, b);
 }
 
 bool SimElementController::checkContact(SyElementId a, SyElementId b)
 {
-    m_host.record(controller, "checkContact", join(a, b));
-    m_host.recorder().tallyPair(QStringLiteral("checkContact"), a, b);
+    m_host.record(controller, "checkContact", [&] { return join(a, b); });
+    m_host.recorder().tallyPair("checkContact", a, b);
     return m_host.inContact(a, b);
 }
 
 ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyElementId b)
 {
-    m_host.record(controller, "getContactPolygons", join(a, b));
-    m_host.recorder().tallyPair(QStringLiteral("getContactPolygons"), a, b);
+    m_host.record(controller, "getContactPolygons", [&] { return join(a, b); });
+    m_host.recorder().tallyPair("getContactPolygons", a, b);
     QVector<SimVertexList *> lists;
     for (const SimGeometry::Polygon &polygon : m_host.contactPolygons(a, b))
         lists.append(m_host.newVertexList(polygon));
@@ -320,13 +320,13 @@ ISyAPI3DPolygonList *SimElementController::getContactPolygons(SyElementId a, SyE
 
 ISyAPI3DVertexList *SimElementController::getContactFace(SyElementId a, SyElementId b)
 {
-    m_host.record(controller, "getContactFace", join(a, b));
+    m_host.record(controller, "getContactFace", [&] { return join(a, b); });
     return m_host.newVertexList(largestContactPolygon(m_host, a, b));
 }
 
 ISyAPI3DVertexList *SimElementController::getContactOutline(SyElementId a, SyElementId b)
 {
-    m_host.record(controller, "getContactOutline", join(a, b));
+    m_host.record(controller, "getContactOutline", [&] { return join(a, b); });
     return m_host.newVertexList(largestContactPolygon(m_host, a, b));
 }
 
@@ -348,7 +348,7 @@ void SimElementController::endWallOpeningProcessing()
 
 ISyAPI3DElementIDList *SimElementController::getElementsInContact(SyElementId id)
 {
-    m_host.record(controller, "getElementsInContact", join(id));
+    m_host.record(controller, "getElementsInContact", [&] { return join(id); });
     QVector<SyElementId> touching;
     for (const SyElementId other : m_host.elementIds()) {
         if (m_host.inContact(id, other))

@@ -1,5 +1,7 @@
 #include "simhost/SimGeometry.h"
 
+#include "simhost/SimConvexSolid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,10 +30,9 @@ double distance(const HostXYZ &a, const HostXYZ &b) { return norm(sub(a, b)); }
 
 namespace {
 
-HostXYZ newellVector(const Polygon &polygon)
+HostXYZ newellVector(const HostXYZ *polygon, int count)
 {
     HostXYZ n;
-    const int count = polygon.size();
     for (int i = 0; i < count; ++i) {
         const HostXYZ &p = polygon[i];
         const HostXYZ &q = polygon[(i + 1) % count];
@@ -46,11 +47,11 @@ HostXYZ newellVector(const Polygon &polygon)
 
 HostXYZ polygonNormal(const Polygon &polygon)
 {
-    const HostXYZ n = newellVector(polygon);
+    const HostXYZ n = newellVector(polygon.constData(), polygon.size());
     return norm(n) > 1e-12 ? normalized(n) : HostXYZ{};
 }
 
-double polygonArea(const Polygon &polygon) { return 0.5 * norm(newellVector(polygon)); }
+double polygonArea(const Polygon &polygon) { return 0.5 * norm(newellVector(polygon.constData(), polygon.size())); }
 
 Frame frameFromXAndZHint(const HostXYZ &xDirection, const HostXYZ &zHint)
 {
@@ -142,73 +143,6 @@ double signedAreaXZ(const QVector<std::array<double, 2>> &profile)
     return 0.5 * sum;
 }
 
-// Every point of a solid.
-Polygon solidPoints(const Solid &solid)
-{
-    Polygon points;
-    for (const Facet &facet : solid.facets)
-        points += facet.outline;
-    return points;
-}
-
-// Every edge direction of a solid, without parallel repeats.
-Polygon edgeDirections(const Solid &solid)
-{
-    Polygon directions;
-    for (const Facet &facet : solid.facets) {
-        const Polygon &o = facet.outline;
-        for (int i = 0; i < o.size(); ++i) {
-            const HostXYZ d = normalized(sub(o[(i + 1) % o.size()], o[i]));
-            if (norm(d) == 0.0)
-                continue;
-            const bool known = std::any_of(directions.cbegin(), directions.cend(),
-                                           [&](const HostXYZ &e) { return norm(cross(d, e)) < 1e-9; });
-            if (!known)
-                directions.append(d);
-        }
-    }
-    return directions;
-}
-
-void projectionRange(const Polygon &points, const HostXYZ &axis, double *low, double *high)
-{
-    *low = std::numeric_limits<double>::infinity();
-    *high = -std::numeric_limits<double>::infinity();
-    for (const HostXYZ &p : points) {
-        const double v = dot(p, axis);
-        *low = std::min(*low, v);
-        *high = std::max(*high, v);
-    }
-}
-
-// Clips `subject` by the convex polygon `clip` (both in one plane with normal n),
-// Sutherland-Hodgman style: keeps the part of subject inside every edge of clip.
-Polygon clipPolygon(const Polygon &subject, const Polygon &clip, const HostXYZ &n)
-{
-    Polygon result = subject;
-    for (int i = 0; i < clip.size() && !result.isEmpty(); ++i) {
-        const HostXYZ a = clip[i];
-        const HostXYZ b = clip[(i + 1) % clip.size()];
-        const HostXYZ inward = cross(n, sub(b, a)); // points into a counter-clockwise polygon
-        const auto side = [&](const HostXYZ &p) { return dot(sub(p, a), inward); };
-        Polygon input = result;
-        result.clear();
-        for (int j = 0; j < input.size(); ++j) {
-            const HostXYZ p = input[j];
-            const HostXYZ q = input[(j + 1) % input.size()];
-            const double sp = side(p);
-            const double sq = side(q);
-            if (sp >= 0.0)
-                result.append(p);
-            if ((sp >= 0.0) != (sq >= 0.0)) {
-                const double t = sp / (sp - sq);
-                result.append(add(p, scale(sub(q, p), t)));
-            }
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 Solid prism(const QVector<std::array<double, 2>> &profileXZ, double width, const HostXYZ &origin,
@@ -239,111 +173,284 @@ Solid prism(const QVector<std::array<double, 2>> &profileXZ, double width, const
     return solid;
 }
 
-double overlapDepth(const Solid &a, const Solid &b)
+namespace {
+
+// The hot loops of the contact tests use these file-local copies of dot, sub... (the same
+// arithmetic in the same order), which the compiler may inline.
+inline HostXYZ add3(const HostXYZ &a, const HostXYZ &b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline HostXYZ sub3(const HostXYZ &a, const HostXYZ &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline HostXYZ scale3(const HostXYZ &a, double f) { return {a.x * f, a.y * f, a.z * f}; }
+inline double dot3(const HostXYZ &a, const HostXYZ &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline HostXYZ cross3(const HostXYZ &a, const HostXYZ &b)
 {
-    Polygon axes;
-    for (const Solid *s : {&a, &b}) {
-        for (const Facet &facet : s->facets) {
-            const HostXYZ n = polygonNormal(facet.outline);
-            if (norm(n) > 0.0)
-                axes.append(n);
-        }
-    }
-    const Polygon edgesA = edgeDirections(a);
-    const Polygon edgesB = edgeDirections(b);
-    for (const HostXYZ &ea : edgesA) {
-        for (const HostXYZ &eb : edgesB) {
-            const HostXYZ c = cross(ea, eb);
-            if (norm(c) > 1e-9)
-                axes.append(normalized(c));
-        }
-    }
-    const Polygon pointsA = solidPoints(a);
-    const Polygon pointsB = solidPoints(b);
-    if (axes.isEmpty() || pointsA.isEmpty() || pointsB.isEmpty())
-        return -std::numeric_limits<double>::infinity();
-    double depth = std::numeric_limits<double>::infinity();
-    for (const HostXYZ &axis : axes) {
-        double lowA, highA, lowB, highB;
-        projectionRange(pointsA, axis, &lowA, &highA);
-        projectionRange(pointsB, axis, &lowB, &highB);
-        depth = std::min(depth, std::min(highA, highB) - std::max(lowA, lowB));
-    }
-    return depth;
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double norm3(const HostXYZ &a) { return std::sqrt(dot3(a, a)); }
+
+// The points of a polygon while it is clipped: a facet's outline and what is left of it fit
+// without a heap allocation.
+using PointBuffer = QVarLengthArray<HostXYZ, 16>;
+
+double bufferArea(const PointBuffer &polygon)
+{
+    return 0.5 * norm3(newellVector(polygon.constData(), polygon.size()));
 }
 
-bool collide(const Solid &a, const Solid &b) { return overlapDepth(a, b) > contactTolerance; }
-
-QVector<Polygon> contactPolygons(const Solid &a, const Solid &b)
+Polygon polygonOf(const PointBuffer &points)
 {
-    QVector<Polygon> result;
-    if (collide(a, b) || overlapDepth(a, b) < -contactTolerance)
-        return result;
-    for (const Facet &fa : a.facets) {
-        const HostXYZ na = polygonNormal(fa.outline);
-        if (norm(na) == 0.0)
-            continue;
-        for (const Facet &fb : b.facets) {
-            const HostXYZ nb = polygonNormal(fb.outline);
-            if (dot(na, nb) > -1.0 + 1e-9 || fb.outline.isEmpty())
-                continue;
-            if (std::abs(dot(sub(fb.outline.first(), fa.outline.first()), na)) > contactTolerance)
-                continue;
-            // Bring b's facet into a's plane and reverse it so both run the same way.
-            Polygon clip;
-            for (auto it = fb.outline.crbegin(); it != fb.outline.crend(); ++it)
-                clip.append(sub(*it, scale(na, dot(sub(*it, fa.outline.first()), na))));
-            const Polygon overlap = clipPolygon(fa.outline, clip, na);
-            if (overlap.size() >= 3 && polygonArea(overlap) > contactTolerance * contactTolerance)
-                result.append(overlap);
+    Polygon polygon;
+    polygon.reserve(points.size());
+    for (const HostXYZ &p : points)
+        polygon.append(p);
+    return polygon;
+}
+
+// The outline of one facet of a solid, copied into `points`.
+void copyOutline(const SimConvexSolid &solid, int facet, PointBuffer *points)
+{
+    points->clear();
+    const int size = solid.outlineSize(facet);
+    for (int k = 0; k < size; ++k)
+        points->append(solid.outlinePoint(facet, k));
+}
+
+// The range of a solid's corners along an axis.
+inline void cornerRange(const SimConvexSolid &solid, const HostXYZ &axis, double *low, double *high)
+{
+    double l = std::numeric_limits<double>::infinity();
+    double h = -std::numeric_limits<double>::infinity();
+    const HostXYZ *corners = solid.corners();
+    const int count = solid.cornerCount();
+    for (int i = 0; i < count; ++i) {
+        const double v = dot3(corners[i], axis);
+        l = std::min(l, v);
+        h = std::max(h, v);
+    }
+    *low = l;
+    *high = h;
+}
+
+// The overlap depth of two solids over their separating axes: the face normals of a, those of
+// b, then the cross products of their edge directions. It stops at the first axis after which
+// `settled(depth)` holds: the depth only falls from axis to axis, so whatever the depth so far
+// is below, the whole depth is below too; only an answer never settled is the exact depth.
+template <class Settled>
+double overlapDepthUntil(const SimConvexSolid &a, const SimConvexSolid &b, Settled settled)
+{
+    if (a.cornerCount() == 0 || b.cornerCount() == 0)
+        return -std::numeric_limits<double>::infinity();
+    double depth = std::numeric_limits<double>::infinity();
+    bool anyAxis = false;
+    const auto along = [&](const HostXYZ &axis) {
+        double lowA, highA, lowB, highB;
+        cornerRange(a, axis, &lowA, &highA);
+        cornerRange(b, axis, &lowB, &highB);
+        depth = std::min(depth, std::min(highA, highB) - std::max(lowA, lowB));
+        anyAxis = true;
+        return settled(depth);
+    };
+    for (const SimConvexSolid *s : {&a, &b}) {
+        for (int f = 0; f < s->facetCount(); ++f) {
+            const HostXYZ &n = s->normal(f);
+            if (norm3(n) > 0.0 && along(n))
+                return depth;
+        }
+    }
+    for (int i = 0; i < a.edgeCount(); ++i) {
+        for (int j = 0; j < b.edgeCount(); ++j) {
+            const HostXYZ c = cross3(a.edge(i), b.edge(j));
+            const double length = norm3(c);
+            if (length > 1e-9 && along(scale3(c, 1.0 / length)))
+                return depth;
+        }
+    }
+    return anyAxis ? depth : -std::numeric_limits<double>::infinity();
+}
+
+constexpr auto settledNever = [](double) { return false; };
+constexpr auto settledNoCollision = [](double depth) { return depth <= contactTolerance; };
+constexpr auto settledApart = [](double depth) { return depth < -contactTolerance; };
+
+// Solids whose depth (overlapDepthUntil settled on settledApart) neither makes them collide nor
+// sets them apart: those whose facets are looked at for contact.
+bool touchingDepth(double depth) { return depth <= contactTolerance && depth >= -contactTolerance; }
+
+// Clips the polygon in `*result` by the convex polygon `clip` (both in one plane with normal n),
+// Sutherland-Hodgman style: keeps what of it lies inside every edge of clip. `*spare` is worked
+// in; the answer is left in whichever of the two is returned.
+PointBuffer *clipByPolygon(PointBuffer *result, PointBuffer *spare, const PointBuffer &clip, const HostXYZ &n)
+{
+    for (int i = 0; i < clip.size() && !result->isEmpty(); ++i) {
+        const HostXYZ a = clip[i];
+        const HostXYZ b = clip[(i + 1) % clip.size()];
+        const HostXYZ inward = cross3(n, sub3(b, a)); // points into a counter-clockwise polygon
+        const auto side = [&](const HostXYZ &p) { return dot3(sub3(p, a), inward); };
+        std::swap(result, spare);
+        const PointBuffer &input = *spare;
+        result->clear();
+        for (int j = 0; j < input.size(); ++j) {
+            const HostXYZ p = input[j];
+            const HostXYZ q = input[(j + 1) % input.size()];
+            const double sp = side(p);
+            const double sq = side(q);
+            if (sp >= 0.0)
+                result->append(p);
+            if ((sp >= 0.0) != (sq >= 0.0)) {
+                const double t = sp / (sp - sq);
+                result->append(add3(p, scale3(sub3(q, p), t)));
+            }
         }
     }
     return result;
 }
 
-bool inContact(const Solid &a, const Solid &b) { return !contactPolygons(a, b).isEmpty(); }
-
-namespace {
-
-// The part of a convex polygon on the inner side of the plane through `point` with the outward
-// normal `normal`.
-Polygon clipToHalfSpace(const Polygon &polygon, const HostXYZ &point, const HostXYZ &normal)
+// Hands each contact polygon of two touching solids, in order, to `found` until it answers false:
+// the overlap of each facet of a with each facet of b that faces it (opposite normals) in a plane
+// no more than contactTolerance away, in a's plane, kept when larger than contactTolerance squared.
+template <class Found>
+void forEachContactPolygon(const SimConvexSolid &a, const SimConvexSolid &b, Found found)
 {
-    Polygon result;
+    PointBuffer clip;
+    PointBuffer first;
+    PointBuffer second;
+    for (int fa = 0; fa < a.facetCount(); ++fa) {
+        const HostXYZ &na = a.normal(fa);
+        if (norm3(na) == 0.0)
+            continue;
+        const HostXYZ &originA = a.outlinePoint(fa, 0);
+        for (int fb = 0; fb < b.facetCount(); ++fb) {
+            const HostXYZ &nb = b.normal(fb);
+            const int sizeB = b.outlineSize(fb);
+            if (dot3(na, nb) > -1.0 + 1e-9 || sizeB == 0)
+                continue;
+            if (std::abs(dot3(sub3(b.outlinePoint(fb, 0), originA), na)) > contactTolerance)
+                continue;
+            // Bring b's facet into a's plane and reverse it so both run the same way.
+            clip.clear();
+            for (int k = sizeB - 1; k >= 0; --k) {
+                const HostXYZ &p = b.outlinePoint(fb, k);
+                clip.append(sub3(p, scale3(na, dot3(sub3(p, originA), na))));
+            }
+            copyOutline(a, fa, &first);
+            const PointBuffer &overlap = *clipByPolygon(&first, &second, clip, na);
+            if (overlap.size() >= 3 && bufferArea(overlap) > contactTolerance * contactTolerance && !found(overlap))
+                return;
+        }
+    }
+}
+
+// What of a convex polygon lies on the inner side of the plane through `point` with the outward
+// normal `normal`, from `polygon` into `result`.
+void clipToHalfSpace(const PointBuffer &polygon, const HostXYZ &point, const HostXYZ &normal, PointBuffer *result)
+{
+    result->clear();
     for (int i = 0; i < polygon.size(); ++i) {
         const HostXYZ &p = polygon.at(i);
         const HostXYZ &q = polygon.at((i + 1) % polygon.size());
-        const double dp = dot(sub(p, point), normal);
-        const double dq = dot(sub(q, point), normal);
+        const double dp = dot3(sub3(p, point), normal);
+        const double dq = dot3(sub3(q, point), normal);
         if (dp <= 0.0)
-            result.append(p);
+            result->append(p);
         if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0))
-            result.append(add(p, scale(sub(q, p), dp / (dp - dq))));
+            result->append(add3(p, scale3(sub3(q, p), dp / (dp - dq))));
     }
+}
+
+// collisionPolygons of two solids known to collide.
+QVector<Polygon> endFacesInside(const SimConvexSolid &a, const HostXYZ &aXAxis, const SimConvexSolid &b)
+{
+    QVector<Polygon> result;
+    const HostXYZ axis = normalized(aXAxis);
+    PointBuffer first;
+    PointBuffer second;
+    for (int face = 0; face < a.facetCount(); ++face) {
+        if (std::abs(dot3(a.normal(face), axis)) < 1.0 - 1e-9)
+            continue;
+        PointBuffer *inside = &first;
+        PointBuffer *spare = &second;
+        copyOutline(a, face, inside);
+        for (int fb = 0; fb < b.facetCount(); ++fb) {
+            const HostXYZ &nb = b.normal(fb);
+            if (norm3(nb) > 0.0 && !inside->isEmpty()) {
+                clipToHalfSpace(*inside, b.outlinePoint(fb, 0), nb, spare);
+                std::swap(inside, spare);
+            }
+        }
+        if (inside->size() >= 3 && bufferArea(*inside) > contactTolerance * contactTolerance)
+            result.append(polygonOf(*inside));
+    }
+    return result;
+}
+
+QVector<Polygon> contactPolygonsOfTouching(const SimConvexSolid &a, const SimConvexSolid &b)
+{
+    QVector<Polygon> result;
+    forEachContactPolygon(a, b, [&](const PointBuffer &overlap) {
+        result.append(polygonOf(overlap));
+        return true;
+    });
     return result;
 }
 
 } // namespace
 
+double overlapDepth(const SimConvexSolid &a, const SimConvexSolid &b) { return overlapDepthUntil(a, b, settledNever); }
+
+bool collide(const SimConvexSolid &a, const SimConvexSolid &b)
+{
+    return overlapDepthUntil(a, b, settledNoCollision) > contactTolerance;
+}
+
+QVector<Polygon> contactPolygons(const SimConvexSolid &a, const SimConvexSolid &b)
+{
+    if (!touchingDepth(overlapDepthUntil(a, b, settledApart)))
+        return {};
+    return contactPolygonsOfTouching(a, b);
+}
+
+bool inContact(const SimConvexSolid &a, const SimConvexSolid &b)
+{
+    if (!touchingDepth(overlapDepthUntil(a, b, settledApart)))
+        return false;
+    bool any = false;
+    forEachContactPolygon(a, b, [&](const PointBuffer &) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+QVector<Polygon> collisionPolygons(const SimConvexSolid &a, const HostXYZ &aXAxis, const SimConvexSolid &b)
+{
+    if (!collide(a, b))
+        return {};
+    return endFacesInside(a, aXAxis, b);
+}
+
+QVector<Polygon> touchingPolygons(const SimConvexSolid &a, const HostXYZ &aXAxis, const SimConvexSolid &b)
+{
+    const double depth = overlapDepthUntil(a, b, settledApart);
+    if (depth > contactTolerance)
+        return endFacesInside(a, aXAxis, b);
+    if (depth < -contactTolerance)
+        return {};
+    return contactPolygonsOfTouching(a, b);
+}
+
+double overlapDepth(const Solid &a, const Solid &b) { return overlapDepth(SimConvexSolid(a), SimConvexSolid(b)); }
+
+bool collide(const Solid &a, const Solid &b) { return collide(SimConvexSolid(a), SimConvexSolid(b)); }
+
+QVector<Polygon> contactPolygons(const Solid &a, const Solid &b)
+{
+    return contactPolygons(SimConvexSolid(a), SimConvexSolid(b));
+}
+
+bool inContact(const Solid &a, const Solid &b) { return inContact(SimConvexSolid(a), SimConvexSolid(b)); }
+
 QVector<Polygon> collisionPolygons(const Solid &a, const HostXYZ &aXAxis, const Solid &b)
 {
-    QVector<Polygon> result;
-    if (!collide(a, b))
-        return result;
-    const HostXYZ axis = normalized(aXAxis);
-    for (const Facet &face : a.facets) {
-        if (std::abs(dot(polygonNormal(face.outline), axis)) < 1.0 - 1e-9)
-            continue;
-        Polygon inside = face.outline;
-        for (const Facet &fb : b.facets) {
-            const HostXYZ nb = polygonNormal(fb.outline);
-            if (norm(nb) > 0.0 && !inside.isEmpty())
-                inside = clipToHalfSpace(inside, fb.outline.first(), nb);
-        }
-        if (inside.size() >= 3 && polygonArea(inside) > contactTolerance * contactTolerance)
-            result.append(inside);
-    }
-    return result;
+    return collisionPolygons(SimConvexSolid(a), aXAxis, SimConvexSolid(b));
 }
 
 } // namespace SimGeometry

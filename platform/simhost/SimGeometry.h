@@ -17,6 +17,8 @@
 
 #include <array>
 
+class SimConvexSolid;
+
 namespace SimGeometry {
 
 constexpr double contactTolerance = 0.01;
@@ -103,5 +105,15 @@ bool inContact(const Solid &a, const Solid &b);
 // A beam whose end runs into its support (a notched joist) gives exactly one: the part of its
 // end face inside the support.
 QVector<Polygon> collisionPolygons(const Solid &a, const HostXYZ &aXAxis, const Solid &b);
+
+// The same answers for solids already worked out for the tests (SimConvexSolid), bit for bit.
+double overlapDepth(const SimConvexSolid &a, const SimConvexSolid &b);
+bool collide(const SimConvexSolid &a, const SimConvexSolid &b);
+QVector<Polygon> contactPolygons(const SimConvexSolid &a, const SimConvexSolid &b);
+bool inContact(const SimConvexSolid &a, const SimConvexSolid &b);
+QVector<Polygon> collisionPolygons(const SimConvexSolid &a, const HostXYZ &aXAxis, const SimConvexSolid &b);
+// collisionPolygons when the solids collide, contactPolygons otherwise, from one separating-axis
+// test.
+QVector<Polygon> touchingPolygons(const SimConvexSolid &a, const HostXYZ &aXAxis, const SimConvexSolid &b);
 
 } // namespace SimGeometry

@@ -131,6 +131,7 @@ SyElementId SimHost::addElement(SimElement element, const QString &materialName)
     SimElement &stored = m_elements[id];
     stored = std::move(element);
     m_elementById[id] = &stored;
+    m_convexSolids.forget(id);
     notifyModelChanged();
     return id;
 }
@@ -140,6 +141,7 @@ void SimHost::removeElement(SyElementId id)
     if (m_elements.erase(id) == 0)
         return;
     m_elementById.erase(id);
+    m_convexSolids.forget(id);
     for (QVector<SyElementId> &members : m_containers)
         members.removeAll(id);
     notifyModelChanged();
@@ -304,25 +306,33 @@ QVector<SimGeometry::Facet> SimHost::facets(SyElementId id) const
     return solid(id).facets;
 }
 
+const SimConvexSolid &SimHost::convexSolid(SyElementId id) const
+{
+    static const SimConvexSolid none;
+    const SimElement *e = element(id);
+    if (!e || e->shape != SimShape::Solid)
+        return none;
+    if (const SimConvexSolid *kept = m_convexSolids.find(id, *e))
+        return *kept;
+    return m_convexSolids.keep(id, *e, solid(id));
+}
+
 bool SimHost::collide(SyElementId a, SyElementId b) const
 {
-    return a != b && SimGeometry::collide(solid(a), solid(b));
+    return a != b && SimGeometry::collide(convexSolid(a), convexSolid(b));
 }
 
 bool SimHost::inContact(SyElementId a, SyElementId b) const
 {
-    return a != b && SimGeometry::inContact(solid(a), solid(b));
+    return a != b && SimGeometry::inContact(convexSolid(a), convexSolid(b));
 }
 
 QVector<SimGeometry::Polygon> SimHost::contactPolygons(SyElementId a, SyElementId b) const
 {
-    if (a == b || !element(a) || m_contactOutlinesMissing)
+    const SimElement *first = element(a);
+    if (a == b || !first || m_contactOutlinesMissing)
         return {};
-    const SimGeometry::Solid first = solid(a);
-    const SimGeometry::Solid second = solid(b);
-    if (SimGeometry::collide(first, second))
-        return SimGeometry::collisionPolygons(first, element(a)->xAxis, second);
-    return SimGeometry::contactPolygons(first, second);
+    return SimGeometry::touchingPolygons(convexSolid(a), first->xAxis, convexSolid(b));
 }
 
 // ---- Materials --------------------------------------------------------------------------
@@ -367,7 +377,10 @@ QString SimHost::materialName(SyMaterialId id) const
 
 void SimHost::record(const char *controller, const char *operation, const QString &arguments)
 {
-    m_recorder.record(QLatin1String(controller) + QLatin1String("::") + QLatin1String(operation), arguments);
+    if (m_recorder.keepsCalls())
+        m_recorder.record(QLatin1String(controller) + QLatin1String("::") + QLatin1String(operation), arguments);
+    else
+        m_recorder.countCall(controller, operation);
 }
 
 void SimHost::setLastStatus(const QString &text, int code)

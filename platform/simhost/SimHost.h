@@ -11,6 +11,7 @@
 #include "simhost/SimProject.h"
 #include "simhost/SimScript.h"
 #include "simhost/SimSection.h"
+#include "simhost/SimSolidCache.h"
 #include "simhost/SimStandardElementLibrary.h"
 
 #include <QMap>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -113,7 +115,18 @@ public:
     SimScript &script() { return m_script; }
     SimCallRecorder &recorder() { return m_recorder; }
     const SimCallRecorder &recorder() const { return m_recorder; }
+    // Records a call of controller::operation, both string literals (the recorder keeps them by
+    // their address when it only counts calls).
     void record(const char *controller, const char *operation, const QString &arguments = QString());
+    // The same, the text of the arguments made by `arguments()` only when calls are kept.
+    template <class Arguments, std::enable_if_t<std::is_invocable_r_v<QString, Arguments &>, int> = 0>
+    void record(const char *controller, const char *operation, Arguments &&arguments)
+    {
+        if (m_recorder.keepsCalls())
+            record(controller, operation, QString(arguments()));
+        else
+            m_recorder.countCall(controller, operation);
+    }
 
     // The status of the last interactive or creating operation (-1 success, 1 cancelled).
     void setLastStatus(const QString &text, int code);
@@ -175,11 +188,16 @@ signals:
 
 private:
     void completeAxes(SimElement &element) const;
+    // The contact form of an element's solid (none for lines, surfaces and unknown ids), kept
+    // from one contact test to the next while the element keeps its geometry.
+    const SimConvexSolid &convexSolid(SyElementId id) const;
     QVector<SyElementId> elementIdsWhere(bool SimElement::*flag) const;
 
     std::map<SyElementId, SimElement> m_elements;
     // Each element of m_elements by id, for the look-ups of the contact tests.
     std::unordered_map<SyElementId, SimElement *> m_elementById;
+    // The contact forms of the solids asked about (the host is used from one thread).
+    mutable SimSolidCache m_convexSolids;
     SyElementId m_nextId = 1;
     std::map<SyMaterialId, SimMaterial> m_materials;
     SyMaterialId m_nextMaterialId = 1;

@@ -13,6 +13,9 @@ Q_DECLARE_METATYPE(HostXYZ)
 
 namespace {
 
+// A change made to the second element between two rounds of contact questions.
+enum class SolidChange { Moved, Turned, StartMoved, AxesWritten, Narrower, Lower, ProfileWritten, FacetsWritten, Deleted };
+
 HostXYZ point(ISyAPI3DVertexList *list, int i)
 {
     HostXYZ p;
@@ -45,7 +48,18 @@ Polygon elementPoints(SimHost &host, SyElementId id)
     return points;
 }
 
+// The total area of the polygons in a host's list.
+double totalArea(const ISyAPI3DPolygonList *polygons)
+{
+    double sum = 0.0;
+    for (int i = 0; i < polygons->count(); ++i)
+        sum += polygonArea(pointsOf(polygons->at(i)));
+    return sum;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SolidChange)
 
 class TestSimGeometry : public QObject
 {
@@ -57,6 +71,8 @@ private slots:
     void contactCollisionApart_data();
     void contactCollisionApart();
     void contactPolygonOfTouchingBoxes();
+    void answersFollowAChangedSolid_data();
+    void answersFollowAChangedSolid();
 };
 
 void TestSimGeometry::facetsOfRotatedBoxPointOutwards()
@@ -215,6 +231,81 @@ void TestSimGeometry::contactPolygonOfTouchingBoxes()
     ISyAPI3DVertexList *face = elements->getContactFace(s.ids()[0], s.ids()[1]);
     QCOMPARE(face->count(), 4);
     QVERIFY(near(point(face, 0), contact[0], 1e-12));
+}
+
+void TestSimGeometry::answersFollowAChangedSolid_data()
+{
+    // Box A: x 0..1000, y -50..50, z -100..100; box B, of the same section, runs on from x 1000
+    // to 2000: its end face lies on A's (100 x 200). Once asked, B changes, and is asked about
+    // again.
+    QTest::addColumn<SolidChange>("change");
+    QTest::addColumn<bool>("collision");
+    QTest::addColumn<bool>("contact");
+    QTest::addColumn<double>("area"); // of the polygons getContactPolygons(A, B) gives
+
+    // 50 mm into A: A's end face lies inside B.
+    QTest::newRow("moved into A") << SolidChange::Moved << true << false << 100.0 * 200.0;
+    // A quarter turn about the vertical through its start: B crosses A's end, its width
+    // 950..1050 across x; the half of A's end face at y >= 0 lies inside it.
+    QTest::newRow("turned about the vertical") << SolidChange::Turned << true << false << 50.0 * 200.0;
+    QTest::newRow("start moved 5 mm away") << SolidChange::StartMoved << false << false << 0.0;
+    // Its section a quarter turned about its axis (y and z written): 200 wide, 100 high.
+    QTest::newRow("axes written") << SolidChange::AxesWritten << false << true << 100.0 * 100.0;
+    QTest::newRow("narrower") << SolidChange::Narrower << false << true << 60.0 * 200.0;
+    QTest::newRow("lower") << SolidChange::Lower << false << true << 100.0 * 100.0;
+    // The profile of its lower half.
+    QTest::newRow("profile written") << SolidChange::ProfileWritten << false << true << 100.0 * 100.0;
+    // Its own facets 5 mm further on.
+    QTest::newRow("facet outlines written") << SolidChange::FacetsWritten << false << false << 0.0;
+    QTest::newRow("deleted") << SolidChange::Deleted << false << false << 0.0;
+}
+
+void TestSimGeometry::answersFollowAChangedSolid()
+{
+    QFETCH(SolidChange, change);
+    SceneBuilder s = scene().beam().from(0, 0, 0).to(1000, 0, 0).section(100, 200).add()
+                         .beam().from(1000, 0, 0).to(2000, 0, 0).section(100, 200).add();
+    const SyElementId a = s.ids()[0];
+    const SyElementId b = s.ids()[1];
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    QVERIFY(!elements->checkCollision(a, b));
+    QVERIFY(elements->checkContact(a, b));
+    QVERIFY(elements->checkContact(b, a));
+    QVERIFY(std::abs(totalArea(elements->getContactPolygons(a, b)) - 100.0 * 200.0) < 1e-6);
+
+    SimElement &e = *s.host().element(b);
+    ISyAPI3DElementIDList *second = s.factory()->toElementIdList(b);
+    switch (change) {
+    case SolidChange::Moved: elements->moveElements(second, HostXYZ{-50, 0, 0}); break;
+    case SolidChange::Turned:
+        elements->rotateElements(second, HostXYZ{1000, 0, 0}, HostXYZ{0, 0, 1}, std::acos(-1.0) / 2);
+        break;
+    case SolidChange::StartMoved: elements->moveStartPoint(second, HostXYZ{5, 0, 0}); break;
+    case SolidChange::AxesWritten:
+        e.yAxis = {0, 0, 1};
+        e.zAxis = {0, -1, 0};
+        break;
+    case SolidChange::Narrower: e.width = 60; break;
+    case SolidChange::Lower: e.height = 100; break;
+    case SolidChange::ProfileWritten: e.profile = {{0, -100}, {1000, -100}, {1000, 0}, {0, 0}}; break;
+    case SolidChange::FacetsWritten:
+        for (const Facet &facet : s.host().facets(b)) {
+            Polygon outline = facet.outline;
+            for (HostXYZ &p : outline)
+                p.x += 5;
+            e.facetOutlines.append(outline);
+        }
+        break;
+    case SolidChange::Deleted: elements->deleteElements(second); break;
+    }
+
+    QTEST(elements->checkCollision(a, b), "collision");
+    QTEST(elements->checkCollision(b, a), "collision");
+    QTEST(elements->checkContact(a, b), "contact");
+    QTEST(elements->checkContact(b, a), "contact");
+    QFETCH(double, area);
+    const double found = totalArea(elements->getContactPolygons(a, b));
+    QVERIFY2(std::abs(found - area) < 1e-6, qPrintable(QString::number(found)));
 }
 
 QTEST_GUILESS_MAIN(TestSimGeometry)

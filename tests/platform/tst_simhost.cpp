@@ -62,6 +62,7 @@ private slots:
     void importsStandardElementFiles();
     void recordsCallsWithArguments();
     void countsCallsWithoutKeepingThem();
+    void talliesEveryPairOfALongRun();
     void keepsEveryObjectItHandsOut();
 };
 
@@ -471,6 +472,8 @@ void TestSimHost::countsCallsWithoutKeepingThem()
     elements->checkCollision(1, 2);
     QVERIFY(recorder.calls().isEmpty());
     QCOMPARE(recorder.count(QStringLiteral("checkContact")), 3);
+    QCOMPARE(recorder.count(QStringLiteral("ISyAPI3DElementController::checkContact")), 3);
+    QCOMPARE(recorder.count(QStringLiteral("ISyAPI3DGeometryController::checkContact")), 0);
     // (1, 3) and (3, 1) are one pair.
     QCOMPARE(recorder.pairCount(QStringLiteral("checkContact")), 2);
     QCOMPARE(recorder.mostCallsPerPair(QStringLiteral("checkContact")), 2);
@@ -478,6 +481,36 @@ void TestSimHost::countsCallsWithoutKeepingThem()
     recorder.clear();
     QCOMPARE(recorder.count(QStringLiteral("checkContact")), 0);
     QCOMPARE(recorder.pairCount(QStringLiteral("checkContact")), 0);
+}
+
+void TestSimHost::talliesEveryPairOfALongRun()
+{
+    SceneBuilder s = threeBeams();
+    ISyAPI3DElementController *elements = s.factory()->getElementController();
+    SimCallRecorder &recorder = s.host().recorder();
+    recorder.clear();
+    recorder.setKeepCalls(false);
+    recorder.setTallyPairs(true);
+    // Thousands of pairs, each asked both ways, ids past 32 bits among them; (1, 2) once more.
+    const SyElementId large = SyElementId(1) << 40;
+    int pairs = 0;
+    for (SyElementId i = 1; i <= 60; ++i) {
+        for (SyElementId j = i + 1; j <= 60; ++j) {
+            elements->checkContact(i, j);
+            elements->checkContact(j, i);
+            elements->checkContact(large + j, large + i);
+            elements->checkContact(large + i, large + j);
+            pairs += 2;
+        }
+        elements->checkContact(large + i, i);
+        elements->checkContact(i, large + i);
+        ++pairs;
+    }
+    elements->checkContact(2, 1);
+    QCOMPARE(recorder.count(QStringLiteral("checkContact")), 2 * pairs + 1);
+    QCOMPARE(recorder.pairCount(QStringLiteral("checkContact")), pairs);
+    QCOMPARE(recorder.mostCallsPerPair(QStringLiteral("checkContact")), 3);
+    QCOMPARE(recorder.pairCount(QStringLiteral("checkCollision")), 0);
 }
 
 void TestSimHost::keepsEveryObjectItHandsOut()
