@@ -4,27 +4,25 @@
 
 namespace {
 
-ElementPairAnswers &cacheOf(ContactQuestion question)
+ElementPairAnswers &answers()
 {
-    static ElementPairAnswers collisions;
-    static ElementPairAnswers contacts;
-    return question == ContactQuestion::Collision ? collisions : contacts;
+    static ElementPairAnswers kept;
+    return kept;
 }
 
 } // namespace
 
 std::optional<bool> cachedContactAnswer(ContactQuestion question, SyElementId a, SyElementId b)
 {
-    return cacheOf(question).find(a, b);
+    return answers().find(question, a, b);
 }
 
 void keepContactAnswer(ContactQuestion question, SyElementId a, SyElementId b, bool answer)
 {
-    cacheOf(question).keep(a, b, answer);
+    answers().keep(question, a, b, answer);
 }
 
 void clearContactCaches()
 {
-    cacheOf(ContactQuestion::Collision).clear();
-    cacheOf(ContactQuestion::Contact).clear();
+    answers().clear();
 }

@@ -1,6 +1,8 @@
-// Yes-or-no answers kept per unordered pair of elements, in one open-addressed table: a study
-// asks the host about a million pairs on a large model, and a look-up then costs one probe into
-// contiguous memory rather than a bucket and a node of its own.
+// The host's yes-or-no answers about pairs of elements, kept per unordered pair in one
+// open-addressed table: a study asks about a million pairs of a large model, mostly each pair
+// once for whether the two collide and then whether they touch. Both answers of a pair share
+// one slot, and the pairs of one element lie near each other in the table, so that a look-up is
+// one probe into memory the last one often brought in, rather than a bucket and a node.
 #pragma once
 
 #include "syapi3d/SyAPI3D.h"
@@ -10,27 +12,32 @@
 #include <optional>
 #include <vector>
 
+// The two questions whose answers are kept.
+enum class ContactQuestion { Collision, Contact };
+
 class ElementPairAnswers
 {
 public:
     // The answer kept for the pair, in either order, or none.
-    std::optional<bool> find(SyElementId a, SyElementId b) const;
+    std::optional<bool> find(ContactQuestion question, SyElementId a, SyElementId b) const;
     // Keeps the answer for the pair, replacing one kept before.
-    void keep(SyElementId a, SyElementId b, bool answer);
+    void keep(ContactQuestion question, SyElementId a, SyElementId b, bool answer);
     // Forgets every answer and gives back the table's memory.
     void clear();
-    int count() const { return static_cast<int>(m_count); }
+    // The pairs with at least one answer.
+    int pairCount() const { return static_cast<int>(m_count); }
 
 private:
-    enum class SlotState : std::uint8_t { Empty, No, Yes };
+    enum Answer : std::uint8_t { Unknown, No, Yes };
     struct Slot
     {
         SyElementId first = 0;
         SyElementId second = 0;
-        SlotState state = SlotState::Empty;
+        bool used = false;
+        Answer answers[2] = {Unknown, Unknown};
     };
 
-    // The slot that holds the pair (smaller id first), or the empty one where it would go.
+    // The slot that holds the pair (smaller id first), or the free one where it would go.
     std::size_t slotOf(SyElementId first, SyElementId second) const;
     void grow();
 
