@@ -1,5 +1,6 @@
-// The calls of one operation per unordered pair of element ids, in one open-addressed table:
-// tallying a pair allocates nothing but when the table grows.
+// The calls of one operation per unordered pair of element ids. A call only appends its pair
+// (a long run asks about a million pairs, and a table looked up at every call would cost the
+// run a cache miss each time); the pairs are counted when a count is asked for.
 #pragma once
 
 #include <cstdint>
@@ -10,24 +11,20 @@ class SimPairTally
 public:
     void add(std::uint64_t a, std::uint64_t b);
     // The pairs tallied, and the most calls one of them had.
-    int pairCount() const { return m_pairs; }
-    int mostCalls() const { return m_most; }
+    int pairCount() const;
+    int mostCalls() const;
 
 private:
-    // A pair, its smaller id first; no calls: a free slot.
-    struct Slot
+    struct Pair
     {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
-        int calls = 0;
     };
-    static std::size_t hash(std::uint64_t low, std::uint64_t high);
-    // The slot of the pair in `table` (its size a power of two, never full), or the free slot
-    // where it goes.
-    static Slot &slotOf(std::vector<Slot> &table, std::uint64_t low, std::uint64_t high);
-    void grow();
+    // Sorts the calls so that the calls of one pair stand together, and counts them.
+    void count() const;
 
-    std::vector<Slot> m_slots;
-    int m_pairs = 0;
-    int m_most = 0;
+    mutable std::vector<Pair> m_calls;
+    mutable bool m_counted = true;
+    mutable int m_pairs = 0;
+    mutable int m_most = 0;
 };
