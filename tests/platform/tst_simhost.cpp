@@ -458,14 +458,25 @@ void TestSimHost::recordsCallsWithArguments()
     QCOMPARE(calls.last().arguments, QStringLiteral("[2], \"Poutre\""));
 }
 
+namespace {
+
+// A recorder emptied, counting calls and tallying pairs without keeping the calls, as a long run
+// uses it.
+SimCallRecorder &talliesWithoutKeeping(SimCallRecorder &recorder)
+{
+    recorder.clear();
+    recorder.setKeepCalls(false);
+    recorder.setTallyPairs(true);
+    return recorder;
+}
+
+} // namespace
+
 void TestSimHost::countsCallsWithoutKeepingThem()
 {
     SceneBuilder s = threeBeams();
     ISyAPI3DElementController *elements = s.factory()->getElementController();
-    SimCallRecorder &recorder = s.host().recorder();
-    recorder.clear();
-    recorder.setKeepCalls(false);
-    recorder.setTallyPairs(true);
+    SimCallRecorder &recorder = talliesWithoutKeeping(s.host().recorder());
     elements->checkContact(1, 3);
     elements->checkContact(3, 1);
     elements->checkContact(2, 3);
@@ -487,10 +498,7 @@ void TestSimHost::talliesEveryPairOfALongRun()
 {
     SceneBuilder s = threeBeams();
     ISyAPI3DElementController *elements = s.factory()->getElementController();
-    SimCallRecorder &recorder = s.host().recorder();
-    recorder.clear();
-    recorder.setKeepCalls(false);
-    recorder.setTallyPairs(true);
+    SimCallRecorder &recorder = talliesWithoutKeeping(s.host().recorder());
     // Thousands of pairs, each asked both ways, ids past 32 bits among them; (1, 2) once more.
     const SyElementId large = SyElementId(1) << 40;
     int pairs = 0;
