@@ -352,6 +352,11 @@ void TestEndPlateStudies::documentReadBack_data()
     QTest::newRow("upper stiffener off") << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>"
                                                        "<dProp Name=\"Bolt_p2\">0.1</dProp>")
                                          << 0.0 << 14.0 << 3;
+    // A document that lists a pitch across for each gap between the three columns.
+    QTest::newRow("upper stiffener off, a pitch across each gap")
+        << QByteArray("<bProp Name=\"Stiff_Up\">False</bProp><iProp Name=\"Fb\">3</iProp>"
+                      "<dProp Name=\"Bolt_p2\">0.1</dProp><dProp Name=\"Bolt_p2\">0.1</dProp>")
+        << 0.0 << 14.0 << 3;
     QTest::newRow("both stiffeners on") << QByteArray("<bProp Name=\"Stiff_Up\">True</bProp><dProp Name=\"tcrd\">0.012</dProp>"
                                                       "<dProp Name=\"Bolt_p2\">0.1</dProp>")
                                         << 14.0 << 12.0 << 2;
