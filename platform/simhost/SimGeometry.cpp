@@ -175,25 +175,13 @@ Solid prism(const QVector<std::array<double, 2>> &profileXZ, double width, const
 
 namespace {
 
-// The hot loops of the contact tests use these file-local copies of dot, sub... (the same
-// arithmetic in the same order), which the compiler may inline.
-inline HostXYZ add3(const HostXYZ &a, const HostXYZ &b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline HostXYZ sub3(const HostXYZ &a, const HostXYZ &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline HostXYZ scale3(const HostXYZ &a, double f) { return {a.x * f, a.y * f, a.z * f}; }
-inline double dot3(const HostXYZ &a, const HostXYZ &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline HostXYZ cross3(const HostXYZ &a, const HostXYZ &b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double norm3(const HostXYZ &a) { return std::sqrt(dot3(a, a)); }
-
 // The points of a polygon while it is clipped: a facet's outline and what is left of it fit
 // without a heap allocation.
 using PointBuffer = QVarLengthArray<HostXYZ, 16>;
 
 double bufferArea(const PointBuffer &polygon)
 {
-    return 0.5 * norm3(newellVector(polygon.constData(), polygon.size()));
+    return 0.5 * norm(newellVector(polygon.constData(), polygon.size()));
 }
 
 Polygon polygonOf(const PointBuffer &points)
@@ -222,7 +210,7 @@ inline void cornerRange(const SimConvexSolid &solid, const HostXYZ &axis, double
     const HostXYZ *corners = solid.corners();
     const int count = solid.cornerCount();
     for (int i = 0; i < count; ++i) {
-        const double v = dot3(corners[i], axis);
+        const double v = dot(corners[i], axis);
         l = std::min(l, v);
         h = std::max(h, v);
     }
@@ -252,15 +240,15 @@ double overlapDepthUntil(const SimConvexSolid &a, const SimConvexSolid &b, Settl
     for (const SimConvexSolid *s : {&a, &b}) {
         for (int f = 0; f < s->facetCount(); ++f) {
             const HostXYZ &n = s->normal(f);
-            if (norm3(n) > 0.0 && along(n))
+            if (norm(n) > 0.0 && along(n))
                 return depth;
         }
     }
     for (int i = 0; i < a.edgeCount(); ++i) {
         for (int j = 0; j < b.edgeCount(); ++j) {
-            const HostXYZ c = cross3(a.edge(i), b.edge(j));
-            const double length = norm3(c);
-            if (length > 1e-9 && along(scale3(c, 1.0 / length)))
+            const HostXYZ c = cross(a.edge(i), b.edge(j));
+            const double length = norm(c);
+            if (length > 1e-9 && along(scale(c, 1.0 / length)))
                 return depth;
         }
     }
@@ -283,8 +271,8 @@ PointBuffer *clipByPolygon(PointBuffer *result, PointBuffer *spare, const PointB
     for (int i = 0; i < clip.size() && !result->isEmpty(); ++i) {
         const HostXYZ a = clip[i];
         const HostXYZ b = clip[(i + 1) % clip.size()];
-        const HostXYZ inward = cross3(n, sub3(b, a)); // points into a counter-clockwise polygon
-        const auto side = [&](const HostXYZ &p) { return dot3(sub3(p, a), inward); };
+        const HostXYZ inward = cross(n, sub(b, a)); // points into a counter-clockwise polygon
+        const auto side = [&](const HostXYZ &p) { return dot(sub(p, a), inward); };
         std::swap(result, spare);
         const PointBuffer &input = *spare;
         result->clear();
@@ -297,7 +285,7 @@ PointBuffer *clipByPolygon(PointBuffer *result, PointBuffer *spare, const PointB
                 result->append(p);
             if ((sp >= 0.0) != (sq >= 0.0)) {
                 const double t = sp / (sp - sq);
-                result->append(add3(p, scale3(sub3(q, p), t)));
+                result->append(add(p, scale(sub(q, p), t)));
             }
         }
     }
@@ -315,21 +303,21 @@ void forEachContactPolygon(const SimConvexSolid &a, const SimConvexSolid &b, Fou
     PointBuffer second;
     for (int fa = 0; fa < a.facetCount(); ++fa) {
         const HostXYZ &na = a.normal(fa);
-        if (norm3(na) == 0.0)
+        if (norm(na) == 0.0)
             continue;
         const HostXYZ &originA = a.outlinePoint(fa, 0);
         for (int fb = 0; fb < b.facetCount(); ++fb) {
             const HostXYZ &nb = b.normal(fb);
             const int sizeB = b.outlineSize(fb);
-            if (dot3(na, nb) > -1.0 + 1e-9 || sizeB == 0)
+            if (dot(na, nb) > -1.0 + 1e-9 || sizeB == 0)
                 continue;
-            if (std::abs(dot3(sub3(b.outlinePoint(fb, 0), originA), na)) > contactTolerance)
+            if (std::abs(dot(sub(b.outlinePoint(fb, 0), originA), na)) > contactTolerance)
                 continue;
             // Bring b's facet into a's plane and reverse it so both run the same way.
             clip.clear();
             for (int k = sizeB - 1; k >= 0; --k) {
                 const HostXYZ &p = b.outlinePoint(fb, k);
-                clip.append(sub3(p, scale3(na, dot3(sub3(p, originA), na))));
+                clip.append(sub(p, scale(na, dot(sub(p, originA), na))));
             }
             copyOutline(a, fa, &first);
             const PointBuffer &overlap = *clipByPolygon(&first, &second, clip, na);
@@ -347,12 +335,12 @@ void clipToHalfSpace(const PointBuffer &polygon, const HostXYZ &point, const Hos
     for (int i = 0; i < polygon.size(); ++i) {
         const HostXYZ &p = polygon.at(i);
         const HostXYZ &q = polygon.at((i + 1) % polygon.size());
-        const double dp = dot3(sub3(p, point), normal);
-        const double dq = dot3(sub3(q, point), normal);
+        const double dp = dot(sub(p, point), normal);
+        const double dq = dot(sub(q, point), normal);
         if (dp <= 0.0)
             result->append(p);
         if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0))
-            result->append(add3(p, scale3(sub3(q, p), dp / (dp - dq))));
+            result->append(add(p, scale(sub(q, p), dp / (dp - dq))));
     }
 }
 
@@ -364,14 +352,14 @@ QVector<Polygon> endFacesInside(const SimConvexSolid &a, const HostXYZ &aXAxis, 
     PointBuffer first;
     PointBuffer second;
     for (int face = 0; face < a.facetCount(); ++face) {
-        if (std::abs(dot3(a.normal(face), axis)) < 1.0 - 1e-9)
+        if (std::abs(dot(a.normal(face), axis)) < 1.0 - 1e-9)
             continue;
         PointBuffer *inside = &first;
         PointBuffer *spare = &second;
         copyOutline(a, face, inside);
         for (int fb = 0; fb < b.facetCount(); ++fb) {
             const HostXYZ &nb = b.normal(fb);
-            if (norm3(nb) > 0.0 && !inside->isEmpty()) {
+            if (norm(nb) > 0.0 && !inside->isEmpty()) {
                 clipToHalfSpace(*inside, b.outlinePoint(fb, 0), nb, spare);
                 std::swap(inside, spare);
             }

@@ -24,8 +24,6 @@ public:
     void keep(ContactQuestion question, SyElementId a, SyElementId b, bool answer);
     // Forgets every answer and gives back the table's memory.
     void clear();
-    // The pairs with at least one answer.
-    int pairCount() const { return static_cast<int>(m_count); }
 
 private:
     enum Answer : std::uint8_t { Unknown, No, Yes };
