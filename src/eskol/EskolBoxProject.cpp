@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -111,25 +112,25 @@ void EskolBoxProject::openProject()
 long EskolBoxProject::openProjectFile()
 {
     const QString file = m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString();
-    m_opening = true;
-    const long answer = m_session->openProject(file);
-    m_opening = false;
-    m_needsSaveAs = answer == -1;
-    m_readOnlyProject = answer == -10;
-    m_projectOpened = true;
-    const bool opened = answer == 1 || m_needsSaveAs || m_readOnlyProject;
-    if (!fileExists(file))
-        m_projectConnection = newProjectConnection;
-    else
-        m_projectConnection = opened ? m_session->connectionSerial() : noProjectConnection;
+    long answer = 0;
+    {
+        const QScopedValueRollback<bool> opening(m_openingProject, true);
+        answer = m_session->openProject(file);
+    }
+    m_project.opened(answer, fileExists(file), m_session->connectionSerial());
     return answer;
 }
 
+// Runs inside whichever call to the program found it gone and started it again (the session
+// owner calls it from its connection, before that call goes on), so it may come in the middle of
+// any road of the session: it opens the user's project in the new program before the call that
+// needs it is sent.
 void EskolBoxProject::reopenAfterRestart()
 {
     const QString file = m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString();
-    // A project not counted as opened is opened by the road itself; a new one has nothing to lose.
-    if (m_opening || !m_projectOpened || !fileExists(file))
+    // The session's own open is under way; a project not counted as opened is opened by the road
+    // itself; a new one has nothing to lose.
+    if (m_openingProject || !m_project.isOpened() || !fileExists(file))
         return;
     writeLog(QStringLiteral("ESKOL RELANCE - REOUVERTURE DU PROJET : ") + file, this);
     qCInfo(lcEskol).noquote() << "the program was started again: its project is opened again" << file;
@@ -145,9 +146,7 @@ void EskolBoxProject::reopenAfterRestart()
 
 bool EskolBoxProject::holdsProject(const QString &file) const
 {
-    if (m_projectConnection == newProjectConnection)
-        return !fileExists(file);
-    return m_projectConnection == m_session->connectionSerial();
+    return m_project.isHeldBy(m_session->connectionSerial(), fileExists(file));
 }
 
 bool EskolBoxProject::reopenProject()
@@ -171,7 +170,7 @@ bool EskolBoxProject::askNewProjectName(const QString &file)
         }
         if (name != file) {
             m_dataProject->setAnalysisProjectPath(name);
-            m_needsSaveAs = false;
+            m_project.nameGiven();
             emit changeProjectEskol(1);
             return true;
         }
@@ -180,17 +179,27 @@ bool EskolBoxProject::askNewProjectName(const QString &file)
 
 bool EskolBoxProject::saveProject()
 {
-    if (!m_session || m_readOnlyProject || !m_projectOpened || !m_dataProject)
-        return false;
+    const SaveOutcome outcome = trySaveProject();
+    if (outcome == SaveOutcome::NoNewName || outcome == SaveOutcome::Refused)
+        reportToUser(m_translate->projectNotSaved);
+    else if (outcome == SaveOutcome::NotHeld)
+        reportToUser(m_translate->projectNotReopened);
+    return outcome == SaveOutcome::Saved;
+}
+
+EskolBoxProject::SaveOutcome EskolBoxProject::trySaveProject()
+{
+    if (!m_session || m_project.isReadOnly() || !m_project.isOpened() || !m_dataProject)
+        return SaveOutcome::NotPossible;
     const QString file = m_dataProject->getAnalysisProjectFile();
     const QFileInfo info(file);
     if (info.exists() && !info.isWritable()) {
         askMessageBox(QMessageBox::Warning, m_translate->eskolCalculationProjectTitle,
                       m_translate->calculationProjectReadOnly, QMessageBox::Ok, QMessageBox::Ok);
-        return false;
+        return SaveOutcome::FileReadOnly;
     }
-    if (m_needsSaveAs && !askNewProjectName(file))
-        return false;
+    if (m_project.needsNewName() && !askNewProjectName(file))
+        return SaveOutcome::NoNewName;
     const WaitCursor cursor;
     const QString target = m_dataProject->getAnalysisProjectFile();
     // A program started again since the project was opened reopens it now, before the check.
@@ -198,14 +207,15 @@ bool EskolBoxProject::saveProject()
     if (!holdsProject(target)) {
         writeLog(QStringLiteral("ESKOL - PROJET NON SAUVEGARDE, ESKOL NE LE DETIENT PAS : ") + target, this);
         qCWarning(lcEskol).noquote() << "not saved: the program does not hold the project" << target;
-        reportToUser(m_translate->projectNotReopened);
-        return false;
+        return SaveOutcome::NotHeld;
     }
-    const bool saved = m_session->saveProject(target) == 1;
-    // The file holds the program's project from now on.
-    if (saved && m_projectConnection == newProjectConnection)
-        m_projectConnection = m_session->connectionSerial();
-    return saved;
+    if (m_session->saveProject(target) != 1) {
+        writeLog(QStringLiteral("ESKOL - PROJET NON SAUVEGARDE : ") + target, this);
+        qCWarning(lcEskol).noquote() << "the program did not save the project" << target;
+        return SaveOutcome::Refused;
+    }
+    m_project.saved(m_session->connectionSerial());
+    return SaveOutcome::Saved;
 }
 
 bool EskolBoxProject::closeSession()
@@ -214,6 +224,7 @@ bool EskolBoxProject::closeSession()
         return false;
     const WaitCursor cursor;
     const long answer = m_session->endSession();
+    m_project.sessionEnded(m_dataProject && fileExists(m_dataProject->getAnalysisProjectFile()));
     emit changeProjectEskol(1);
     return answer == 1;
 }
@@ -358,6 +369,11 @@ void EskolBoxProject::reportBrokenCalls()
 {
     if (m_session && !m_session->takeBrokenCalls().isEmpty())
         reportToUser(m_translate->programStopped);
+}
+
+bool EskolBoxProject::hasUntoldReports() const
+{
+    return !m_actionMessages.isEmpty() || (m_session && m_session->hasBrokenCalls());
 }
 
 void EskolBoxProject::reportToUser(const QString &text)

@@ -7,6 +7,7 @@
 
 #include "catalogue/SteelSectionCatalogue.h"
 #include "eskol/ActionMessages.h"
+#include "eskol/AnalysisProjectState.h"
 #include "foundation/services/VersionNumber.h"
 #include "model/Material.h"
 #include "syapi3d/SyAPI3D.h"
@@ -53,14 +54,15 @@ public:
     bool reopenProject();
     // Saves the project, first under a new name when the program asked for one. False without a
     // session, for a read-only project, a project not opened, a file without write access, a
-    // cancelled save-as (the project then still needs a name) and a refused save.
+    // cancelled save-as (the project then still needs a name) and a refused save; the user is
+    // told, once the action has ended, that a cancelled or refused save left the file as it was.
     bool saveProject();
     // Ends the program's session (the next operation reconnects); false without a session.
     bool closeSession();
-    void setProjectOpened(bool opened) { m_projectOpened = opened; }
-    bool isProjectOpened() const { return m_projectOpened; }
-    bool isReadOnlyProject() const { return m_readOnlyProject; }
-    bool needsSaveAs() const { return m_needsSaveAs; }
+    void setProjectOpened(bool opened) { m_project.setOpened(opened); }
+    bool isProjectOpened() const { return m_project.isOpened(); }
+    bool isReadOnlyProject() const { return m_project.isReadOnly(); }
+    bool needsSaveAs() const { return m_project.needsNewName(); }
 
     // ---- Libraries and host elements ----------------------------------------------------
     // Reads the material library and the steel-section catalogue again. A library that cannot
@@ -185,6 +187,8 @@ public:
     // Tells the calls the program stopped answering that no restart has told yet; the window
     // calls it as the action ends, as the program may be started again before.
     void reportBrokenCalls();
+    // Whether the action has anything to tell: a message, or a call the program stopped answering.
+    bool hasUntoldReports() const;
 
     // ---- Accessors ---------------------------------------------------------------------
     const VersionNumber *installedVersion() const { return &m_installedVersion; }
@@ -213,6 +217,11 @@ signals:
     void changeProjectEskol(long aTypeOf);
 
 private:
+    // How a save ended: saved; not possible, silently (no session, a read-only or closed
+    // project); refused by a read-only file (the user was told at once); no new name given;
+    // the program does not hold the project; or the program did not save it.
+    enum class SaveOutcome { Saved, NotPossible, FileReadOnly, NoNewName, NotHeld, Refused };
+    SaveOutcome trySaveProject();
     // The parts of the study road.
     void startRoad(EskolBoxStudy *study);
     QString redoPass(EskolBoxStudy *study, const XmlDocument *document);
@@ -220,14 +229,21 @@ private:
     void prepareLoads(EskolBoxStudy *study);
     bool confirmBrokenFibres() const;
     // What a creation the program did not confirm left in the program: nothing refused, a new
-    // study not created, or a replacement refused with the old study kept or removed.
-    enum class Refusal { None, NotCreated, OldStudyKept, OldStudyRemoved };
+    // study not created, or a replacement refused with the old study kept or removed; or, the
+    // program having stopped and been started again on the project file, the new study lost or
+    // the old one of a replacement kept from the file.
+    enum class Refusal { None, NotCreated, OldStudyKept, OldStudyRemoved, StoppedNotCreated, StoppedOldKept };
     // Asks the program whether it holds a study of the name after a creation it did not
-    // confirm, and logs a refusal; `removed`: the old study of a replacement was removed first.
-    Refusal checkRefusal(const QString &uId, bool removed) const;
+    // confirm, and logs a refusal; `removed`: the old study of a replacement was removed first;
+    // `connection`: the connection the road sent the study on.
+    Refusal checkRefusal(const QString &uId, bool removed, int connection) const;
     // Tells the user what the refusal left: the study not created, or what became of the one a
     // refused replacement was to replace.
-    void reportRefusal(Refusal refusal);
+    void reportRefusal(Refusal refusal, const QString &label);
+    // Saves the project after a study was created and tells what the file holds (`confirm`: the
+    // study's creation too, once the file holds it): true when the program still holds the study,
+    // saved or not; false when the program stopped and lost it.
+    bool saveCreatedStudy(const QString &uId, const QString &label, bool confirm);
     // Keeps the failure for the window, which shows it once the action has ended.
     void reportToUser(const QString &text);
     // The label of the kept study of that UId; the UId itself when none is kept.
@@ -269,15 +285,10 @@ private:
     VersionNumber m_installedVersion;
     QObject *m_mainWindow;
     bool m_newerThan6300 = false;
-    bool m_projectOpened = true;
-    bool m_readOnlyProject = false;
-    bool m_needsSaveAs = false;
-    // The connection to the program in which it opened the session's project; or a new project
-    // (no file when it was opened, whatever the program holds is it until its first save); or
-    // none when the program did not open it.
-    enum : int { newProjectConnection = -1, noProjectConnection = -2 };
-    int m_projectConnection = noProjectConnection;
-    bool m_opening = false;
+    AnalysisProjectState m_project;
+    // Set while the session itself opens the project: the connection the open makes is not a
+    // restart to be answered by opening it once more.
+    bool m_openingProject = false;
     bool m_creationStarted = false;
     bool m_creationCancelled = false;
     QString m_createdStudyName;

@@ -155,7 +155,7 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
     study->setMaterials(m_materialLibrary, m_configuration ? m_configuration->linkMaterialMode() : 0);
     study->setSteelSections(m_steelSections);
     prepareLoads(study.get());
-    if (!m_projectOpened)
+    if (!m_project.isOpened())
         reopenProject();
     qCDebug(lcEskol).noquote() << "Call Contact Api" << contactHostCallCount() << contactQueryCount();
 
@@ -187,38 +187,90 @@ QString EskolBoxProject::sendStudy(std::unique_ptr<EskolBoxStudy> &study, bool s
             study->updateHostModel();
     }
     // The old study goes before the new one is created under its name.
+    const int connection = m_session->connectionSerial();
     const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
     const long created = m_session->createAndShowStudy(study->typeName(), file, uId, show, naming,
                                                        study->steelProfileUnknown(), brokenFibres, unconnected);
-    const Refusal refusal = created == 1 ? Refusal::None : checkRefusal(uId, removed);
+    Refusal refusal = created == 1 ? Refusal::None : checkRefusal(uId, removed, connection);
+    // Saved after every study, the file holds what the program held before this road: opened
+    // again, the program holds the old study again, so that no later save loses it.
+    if (refusal == Refusal::OldStudyRemoved && m_configuration && m_configuration->autoSaveProject()
+        && holdsProject(m_dataProject ? m_dataProject->getAnalysisProjectFile() : QString())) {
+        openProjectFile();
+        if (m_session->getStudyInfo(uId, QString()) == 1)
+            refusal = Refusal::OldStudyKept;
+    }
     // A replacement the program refused leaves the file as the only copy of what was sent.
     if (refusal != Refusal::OldStudyRemoved && m_configuration && !m_configuration->autoSaveStudy()) {
         showRoadStatus(m_translate->deletingExportFile);
         QFile::remove(file);
     }
-    reportRefusal(refusal);
+    reportRefusal(refusal, study->label());
     // Only a study the program holds is kept: a refused one stays with the caller, and the
     // study a refused replacement removed from the program goes too.
     if (refusal == Refusal::OldStudyRemoved)
         discardStudy(keptStudy(uId));
     if (refusal != Refusal::None)
         return QString();
+    // A study the program holds but did not show is saved all the same: the file keeps it.
+    const bool shown = created == 1;
+    if (!shown)
+        reportToUser(m_translate->studyNotShown.arg(study->label().toHtmlEscaped()));
+    if (!saveCreatedStudy(uId, study->label(), shown))
+        return QString();
     EskolBoxStudy *kept = keepStudy(std::move(study));
     m_createdStudyName = uId;
     m_createdStudyLabel = kept->label();
-    if (created != 1) {
-        reportToUser(m_translate->studyNotShown.arg(kept->label().toHtmlEscaped()));
-        return QString();
-    }
-    m_actionMessages.confirm(m_translate->studyCreatedInEskol.arg(m_createdStudyLabel.toHtmlEscaped()));
-    if (m_configuration && m_configuration->autoSaveProject())
-        saveProject();
-    return readBack(kept);
+    return shown ? readBack(kept) : QString();
 }
 
-EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool removed) const
+bool EskolBoxProject::saveCreatedStudy(const QString &uId, const QString &label, bool confirm)
+{
+    const QString created = m_translate->studyCreatedInEskol.arg(label.toHtmlEscaped());
+    // Without the automatic save the user saves the project; the program holds the study.
+    if (!m_configuration || !m_configuration->autoSaveProject()) {
+        if (confirm)
+            m_actionMessages.confirm(created);
+        return true;
+    }
+    const int connection = m_session->connectionSerial();
+    const SaveOutcome outcome = trySaveProject();
+    if (outcome == SaveOutcome::Saved) {
+        if (confirm)
+            m_actionMessages.confirm(created);
+        return true;
+    }
+    if (outcome == SaveOutcome::NotHeld) {
+        reportToUser(m_translate->projectNotReopened);
+        return true;
+    }
+    const bool held = m_session->getStudyInfo(uId, QString()) == 1;
+    // Started again since the save was asked, the program holds the file's project: the old
+    // study of a replacement, never the new one.
+    if (m_session->connectionSerial() != connection) {
+        writeLog(QStringLiteral("ETUDE - ESKOL ARRETE AVANT LA SAUVEGARDE : ") + uId, this);
+        qCWarning(lcEskol).noquote() << "the program stopped before the study was saved:" << uId;
+        const bool oldKept = m_replaceExisting && held;
+        reportToUser((oldKept ? m_translate->studyKeptProgramStopped : m_translate->studyLostProgramStopped)
+                         .arg(label.toHtmlEscaped()));
+        return false;
+    }
+    reportToUser(m_translate->studyNotSaved.arg(label.toHtmlEscaped()));
+    return true;
+}
+
+EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool removed, int connection) const
 {
     const bool held = m_session->getStudyInfo(uId, QString()) == 1;
+    // Started again since the study was sent, the program holds what the project file holds:
+    // the old study of a replacement, never the new one.
+    const bool restarted = m_session->connectionSerial() != connection;
+    if (restarted) {
+        writeLog(QStringLiteral("ETUDE - ESKOL ARRETE PENDANT L'ENVOI : ") + uId, this);
+        qCWarning(lcEskol).noquote() << "the program stopped while the study was sent" << uId
+                                     << (m_replaceExisting && held ? "- the project keeps the earlier study" : "");
+        return m_replaceExisting && held ? Refusal::StoppedOldKept : Refusal::StoppedNotCreated;
+    }
     // The program holds the new study, only showing it failed.
     if (held && (removed || !m_replaceExisting))
         return Refusal::None;
@@ -232,14 +284,28 @@ EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool 
     return held ? Refusal::OldStudyKept : Refusal::OldStudyRemoved;
 }
 
-void EskolBoxProject::reportRefusal(Refusal refusal)
+void EskolBoxProject::reportRefusal(Refusal refusal, const QString &label)
 {
-    if (refusal == Refusal::NotCreated)
+    const QString shownLabel = label.toHtmlEscaped();
+    switch (refusal) {
+    case Refusal::NotCreated:
         reportToUser(m_translate->studyNotCreated);
-    else if (refusal == Refusal::OldStudyKept)
+        break;
+    case Refusal::OldStudyKept:
         reportToUser(m_translate->studyNotReplaced);
-    else if (refusal == Refusal::OldStudyRemoved)
+        break;
+    case Refusal::OldStudyRemoved:
         reportToUser(m_translate->studyRemovedNewRefused);
+        break;
+    case Refusal::StoppedNotCreated:
+        reportToUser(m_translate->studyLostProgramStopped.arg(shownLabel));
+        break;
+    case Refusal::StoppedOldKept:
+        reportToUser(m_translate->studyKeptProgramStopped.arg(shownLabel));
+        break;
+    case Refusal::None:
+        break;
+    }
 }
 
 void EskolBoxProject::prepareLoads(EskolBoxStudy *study)
@@ -279,8 +345,11 @@ QString EskolBoxProject::readBack(EskolBoxStudy *study)
         showRoadStatus(m_translate->eskolImportSectionsMaterials);
         const QString sectionFile = studyAnswerFilePath(sectionAnswerFileName);
         const QString materialFile = studyAnswerFilePath(materialAnswerFileName);
-        if (clearAnswerFile(sectionFile) && clearAnswerFile(materialFile)) {
-            m_session->getStudyInfo(uId, sectionsAndMaterialsRequest(sectionFile, materialFile));
+        // Only what the program wrote is compared: a request it did not carry out wrote nothing,
+        // and empty values are no change of the study.
+        if (clearAnswerFile(sectionFile) && clearAnswerFile(materialFile)
+            && m_session->getStudyInfo(uId, sectionsAndMaterialsRequest(sectionFile, materialFile)) == 1
+            && fileExists(sectionFile) && fileExists(materialFile)) {
             answer = checkImportedSectionMaterial(sectionFile, materialFile, study);
         }
     }
@@ -368,13 +437,14 @@ bool EskolBoxProject::exportStudyTest(EskolBoxStudy *study, const QString &file)
     if (!m_session || !study || nameStudy(study) == namingDismissed)
         return false;
     const QString uId = study->uId();
+    const int connection = m_session->connectionSerial();
     const bool removed = m_replaceExisting && m_session->removeStudy(uId) == 1;
     const long created = m_session->createAndShowStudy(study->typeName(), file, uId, true, namingAccepted,
                                                        false, false, false);
-    if (created == 1 && m_configuration && m_configuration->autoSaveProject())
-        saveProject();
-    if (created != 1)
-        reportRefusal(checkRefusal(uId, removed));
+    if (created == 1)
+        saveCreatedStudy(uId, study->label(), true);
+    else
+        reportRefusal(checkRefusal(uId, removed, connection), study->label());
     return true;
 }
 

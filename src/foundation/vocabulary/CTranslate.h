@@ -49,6 +49,14 @@ public:
     const QString programStopped;
     // The program, started again, does not hold the project: it is not saved over the file.
     const QString projectNotReopened;
+    // The program did not save the project, or the user gave it no new name: the file is as it was.
+    const QString projectNotSaved;
+    // A study the program holds whose project was not saved (%1: its label).
+    const QString studyNotSaved;
+    // The program stopped before a new study reached the project file (%1: its label).
+    const QString studyLostProgramStopped;
+    // The program stopped during a replacement; started again, it holds the earlier study (%1: its label).
+    const QString studyKeptProgramStopped;
     const QString deletingUpdatingProject;
 
     // Status lines around the calls to Eskol; a shown study adds at most one caution text.

@@ -88,6 +88,22 @@
         <translation>%1Eskol konnte Ihr Eskol-Projekt nicht erneut öffnen:%2 %3es wurde nicht gespeichert, Ihre Projektdatei bleibt unverändert.%4</translation>
     </message>
     <message>
+        <source>%1Your Eskol project was not saved:%2 %3your project file is left as it was.%4</source>
+        <translation>%1Ihr Eskol-Projekt wurde nicht gespeichert:%2 %3Ihre Projektdatei bleibt, wie sie war.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is in Eskol, but your Eskol project was not saved: your project file does not hold it.</source>
+        <translation>Die Studie „%1“ ist in Eskol, aber Ihr Eskol-Projekt wurde nicht gespeichert: Ihre Projektdatei enthält sie nicht.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was saved: it is neither in Eskol nor in your project file.</source>
+        <translation>Eskol wurde beendet, bevor die Studie „%1“ gespeichert war: Sie ist weder in Eskol noch in Ihrer Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was replaced: your Eskol project keeps the earlier study.</source>
+        <translation>Eskol wurde beendet, bevor die Studie „%1“ ersetzt war: Ihr Eskol-Projekt behält die frühere Studie.</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Löschen/Aktualisieren des Projekts.</translation>
     </message>

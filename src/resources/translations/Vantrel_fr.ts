@@ -88,6 +88,22 @@
         <translation>%1Eskol n&apos;a pas pu rouvrir votre projet Eskol :%2 %3il n&apos;a pas été enregistré, votre fichier de projet reste tel qu&apos;il était.%4</translation>
     </message>
     <message>
+        <source>%1Your Eskol project was not saved:%2 %3your project file is left as it was.%4</source>
+        <translation>%1Votre projet Eskol n&apos;a pas été enregistré :%2 %3votre fichier de projet reste tel qu&apos;il était.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is in Eskol, but your Eskol project was not saved: your project file does not hold it.</source>
+        <translation>L&apos;étude « %1 » est dans Eskol, mais votre projet Eskol n&apos;a pas été enregistré : votre fichier de projet ne la contient pas.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was saved: it is neither in Eskol nor in your project file.</source>
+        <translation>Eskol s&apos;est arrêté avant l&apos;enregistrement de l&apos;étude « %1 » : elle n&apos;est ni dans Eskol ni dans votre fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was replaced: your Eskol project keeps the earlier study.</source>
+        <translation>Eskol s&apos;est arrêté avant le remplacement de l&apos;étude « %1 » : votre projet Eskol garde l&apos;étude précédente.</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Suppression/mise à jour du projet.</translation>
     </message>

@@ -88,6 +88,22 @@
         <translation>%1Eskol non ha potuto riaprire il progetto Eskol:%2 %3non è stato salvato, il file del progetto resta com&apos;era.%4</translation>
     </message>
     <message>
+        <source>%1Your Eskol project was not saved:%2 %3your project file is left as it was.%4</source>
+        <translation>%1Il progetto Eskol non è stato salvato:%2 %3il file del progetto resta com&apos;era.%4</translation>
+    </message>
+    <message>
+        <source>The study &quot;%1&quot; is in Eskol, but your Eskol project was not saved: your project file does not hold it.</source>
+        <translation>Lo studio «%1» è in Eskol, ma il progetto Eskol non è stato salvato: il file del progetto non lo contiene.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was saved: it is neither in Eskol nor in your project file.</source>
+        <translation>Eskol si è fermato prima che lo studio «%1» fosse salvato: non è né in Eskol né nel file del progetto.</translation>
+    </message>
+    <message>
+        <source>Eskol stopped before the study &quot;%1&quot; was replaced: your Eskol project keeps the earlier study.</source>
+        <translation>Eskol si è fermato prima che lo studio «%1» fosse sostituito: il progetto Eskol mantiene lo studio precedente.</translation>
+    </message>
+    <message>
         <source>Deleting/updating the project.</source>
         <translation>Eliminazione/aggiornamento del progetto.</translation>
     </message>
