@@ -479,11 +479,15 @@ void TestMainWindowStudies::refusedStudyIsReadAfterTheRun_data()
     QTest::addColumn<bool>("existing"); // the program holds the rafter's study: "Yes" to replace it
     QTest::addColumn<int>("fault");     // the call the program refuses
     QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("autoSave"); // the project is saved after each study
     const CTranslate *texts = CTranslate::instance();
-    QTest::newRow("new study refused") << false << int(BoxMethod::CreateStudy) << texts->studyNotCreated;
+    QTest::newRow("new study refused") << false << int(BoxMethod::CreateStudy) << texts->studyNotCreated << true;
     QTest::newRow("replacement refused, old study removed")
-        << true << int(BoxMethod::CreateStudy) << texts->studyRemovedNewRefused;
-    QTest::newRow("old study not removed") << true << int(BoxMethod::RemoveStudy) << texts->studyNotReplaced;
+        << true << int(BoxMethod::CreateStudy) << texts->studyRemovedNewRefused << false;
+    // The file holds what the program held: opened again, the program holds the old study again.
+    QTest::newRow("replacement refused, old study back from the file")
+        << true << int(BoxMethod::CreateStudy) << texts->studyNotReplaced << true;
+    QTest::newRow("old study not removed") << true << int(BoxMethod::RemoveStudy) << texts->studyNotReplaced << true;
 }
 
 // The user presses "Rafter", picks the rafter, confirms its supports (and replaces the study the
@@ -494,7 +498,9 @@ void TestMainWindowStudies::refusedStudyIsReadAfterTheRun()
     QFETCH(bool, existing);
     QFETCH(int, fault);
     QFETCH(QString, told);
+    QFETCH(bool, autoSave);
     StudyFixture f(existing ? QStringList{QStringLiteral("WStrRafter_7_0")} : QStringList());
+    Configuration::instance()->setAutoSaveProject(autoSave);
     f.studyWindow->recordOnly = false;
     f.pickRafterOnSupports();
     if (existing)
@@ -540,12 +546,16 @@ void TestMainWindowStudies::refusedStudyIsNotListed_data()
     QTest::addColumn<int>("answer"); // to the question whether the first study is to be replaced
     QTest::addColumn<int>("fault");  // the call the program refuses
     QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<bool>("autoSave"); // the project is saved after each study
     QTest::newRow("new study refused") << int(QMessageBox::No) << int(BoxMethod::CreateStudy)
-                                       << QStringList{QStringLiteral("WStrRafter_7_0")};
+                                       << QStringList{QStringLiteral("WStrRafter_7_0")} << true;
     QTest::newRow("replacement refused, old study removed")
-        << int(QMessageBox::Yes) << int(BoxMethod::CreateStudy) << QStringList();
+        << int(QMessageBox::Yes) << int(BoxMethod::CreateStudy) << QStringList() << false;
+    QTest::newRow("replacement refused, old study back from the file")
+        << int(QMessageBox::Yes) << int(BoxMethod::CreateStudy) << QStringList{QStringLiteral("WStrRafter_7_0")}
+        << true;
     QTest::newRow("old study not removed") << int(QMessageBox::Yes) << int(BoxMethod::RemoveStudy)
-                                           << QStringList{QStringLiteral("WStrRafter_7_0")};
+                                           << QStringList{QStringLiteral("WStrRafter_7_0")} << true;
 }
 
 // The user makes the rafter's study, then a second one of the same rafter (a new one, or the
@@ -556,11 +566,13 @@ void TestMainWindowStudies::refusedStudyIsNotListed()
     QFETCH(int, answer);
     QFETCH(int, fault);
     QFETCH(QStringList, listed);
+    QFETCH(bool, autoSave);
     StudyFixture f;
     f.studyWindow->recordOnly = false;
     f.pickRafterOnSupports();
     f.press(QStringLiteral("wr0_rb1_Chevron"));
     QVERIFY(f.program->core().project().study(QStringLiteral("WStrRafter_7_0")));
+    Configuration::instance()->setAutoSaveProject(autoSave);
     f.scene.host().script().pick({7});
     f.scene.host().script().pick({20, 21});
     f.boxes.click(answer);

@@ -28,6 +28,7 @@
 #include "syapi3d/SyAPI3D.h"
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
+#include "ui/mainwindow/WindowAction.h"
 #include "windows/NamedMutex.h"
 
 #include <QCloseEvent>
@@ -287,12 +288,13 @@ void VantrelMainWindow::initDataAndEskolProject()
 void VantrelMainWindow::initDataAndEskolProject(bool aForceLoading)
 {
     Q_UNUSED(aForceLoading)
-    beginAction();
-    createDataProject();
-    dataProject->ensureProjectFolders();
-    openProjectSession();
-    restoreLastSection();
-    finishStudy(nullptr, QString(), QString());
+    {
+        const WindowAction action(this, WindowAction::Ending::Finish);
+        createDataProject();
+        dataProject->ensureProjectFolders();
+        openProjectSession();
+        restoreLastSection();
+    }
     const VersionNumber installed = installedAnalysisVersion();
     if (session && installed < VersionNumber::parse(eskolMinimumVersion))
         showStatusMessage(eskolVersionMessage(installed), ui->lbApiExplain, StatusError, this);
@@ -336,14 +338,16 @@ void VantrelMainWindow::openProjectSession()
     generalHypothesisPending = false;
 }
 
-void VantrelMainWindow::followWorkingCopy()
+bool VantrelMainWindow::followWorkingCopy()
 {
-    workingCopyPath = dataProject ? findEskolWorkingCopy(dataProject->getAnalysisProjectName()) : QString();
+    const QString previous = std::exchange(
+        workingCopyPath, dataProject ? findEskolWorkingCopy(dataProject->getAnalysisProjectName()) : QString());
     if (workingCopyPath.isEmpty() && !studies.isEmpty()) {
         // Nothing of the previous project's list may stay on the view buttons.
         studies.clear();
         applyViewButtonStates();
     }
+    return workingCopyPath != previous;
 }
 
 int VantrelMainWindow::currentSectionIndex() const
@@ -432,14 +436,13 @@ void VantrelMainWindow::showProjectFile(const QString &path, bool showFile)
 
 void VantrelMainWindow::changeProjectEskolHasChanged(long aTypeOfChange)
 {
+    // A change within an action is told at that action's end; one on its own ends as an action.
+    const WindowAction action(this, isActionUnderWay() ? WindowAction::Ending::Quiet : WindowAction::Ending::Finish);
     if (aTypeOfChange == -1 && session)
         session->saveProject();
     showProjectFile(dataProject ? dataProject->getAnalysisProjectFile() : QString(), true);
     // The project may be another one now (changed, reset or saved under a new name).
     followWorkingCopy();
-    // A study that opens the project again is not ended by it: it ends, and tells, by itself.
-    if (!actionUnderWay)
-        finishStudy(nullptr, QString(), QString());
 }
 
 // ---- Busy state and the end step -----------------------------------------------------------------
@@ -520,11 +523,40 @@ void VantrelMainWindow::showReadyMessage(const QString &message, const QString &
     showActionOutcome(message);
 }
 
-void VantrelMainWindow::beginAction()
+void VantrelMainWindow::startAction(WindowAction *action)
 {
+    Q_ASSERT(!currentAction);
+    currentAction = action;
     // What an earlier action left unshown is not this action's to tell.
     if (session)
         session->actionMessages().clear();
+}
+
+void VantrelMainWindow::endAction(const WindowAction &action)
+{
+    Q_ASSERT(currentAction == &action);
+    // What waited for the action's end runs within it, so that what it meets is told with it.
+    if (generalHypothesisPending && session) {
+        session->pushGeneralHypothesis();
+        generalHypothesisPending = false;
+    }
+    // The program may have been started again during the action: the list is read from the
+    // working copy of the program that holds the project now, not from the one that stopped.
+    if (followWorkingCopy() && action.ending() == WindowAction::Ending::Quiet && !workingCopyPath.isEmpty())
+        reloadStudiesFromProject(QString());
+    switch (action.ending()) {
+    case WindowAction::Ending::Finish:
+        finishStudy(action.container(), action.result(), action.uid());
+        break;
+    case WindowAction::Ending::Ready:
+        showReadyMessage(action.result(), action.uid());
+        break;
+    case WindowAction::Ending::Quiet:
+        if (session && session->hasUntoldReports())
+            showActionOutcome(action.result());
+        break;
+    }
+    currentAction = nullptr;
 }
 
 void VantrelMainWindow::showActionOutcome(const QString &message)
@@ -545,12 +577,6 @@ void VantrelMainWindow::showActionOutcome(const QString &message)
     const QString hint = CTranslate::instance()->clickOnExport;
     parts << formatStatusText(message.isEmpty() ? hint : message + paragraph + hint, StatusInformation);
     showStatusMessage(parts.join(paragraph), ui->lbApiExplain, StatusPlain, this);
-}
-
-void VantrelMainWindow::showPendingReports()
-{
-    if (!actionUnderWay && session && !session->actionMessages().isEmpty())
-        showActionOutcome(QString());
 }
 
 QString VantrelMainWindow::eskolVersionMessage(const VersionNumber &installed)

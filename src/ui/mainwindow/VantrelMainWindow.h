@@ -36,6 +36,7 @@ class QScrollArea;
 struct StudyButtonSection;
 class QTranslator;
 class VLClient;
+class WindowAction;
 class VLLib_SoftwareManager;
 class VersionNumber;
 class XmlDocument;
@@ -76,8 +77,8 @@ public:
     // header; 0 when none is checked.
     int currentSectionIndex() const;
 
-    // The common end of every action: the ready message, the section's buttons unchecked, the
-    // window enabled, raised and activated. container may be null.
+    // The whole end step of an action (WindowAction::Ending::Finish): the ready message, the
+    // section's buttons unchecked, the window enabled, raised and activated. container may be null.
     virtual void finishStudy(QWidget *container, const QString &result, const QString &uid);
     // Unchecks the auto-exclusive push buttons below the widget.
     static void uncheckSectionButtons(QWidget *widget);
@@ -282,7 +283,8 @@ private:
     void openHelpFile(const QString &fileName) const;
     void checkLastSectionHeader(const QString &last);
     // The working copy of the analysis project in force; without one the studies list empties.
-    void followWorkingCopy();
+    // True when the working copy is another one now.
+    bool followWorkingCopy();
     void updatePrintButton();
     void scaleFixedSizes(double ratio);
     // The steel groups' openers beside the buttons that start their studies, at the current scale.
@@ -340,14 +342,18 @@ private:
     std::unique_ptr<EskolBoxStudyConnect> rebuildStoredConnection(const QString &hostKey, XmlDocument &document,
                                                                   const QString &unknownMessage);
     void endConnectionAction(QWidget *container, const QString &result);
-    // Starts an action of the user: the session's messages are this action's from here on.
-    void beginAction();
-    // What the action confirmed and the failures it met, then the message and the ready hint,
-    // in the status view; the action's messages are shown once, so none is left.
+    // An action of the user starts and ends only with a WindowAction's scope.
+    friend class WindowAction;
+    // The session's messages are this action's from here on.
+    void startAction(WindowAction *action);
+    // The action's end, once: the push of the general hypotheses that waited for it, the
+    // studies list of the program's project, then the ending the action asks for.
+    void endAction(const WindowAction &action);
+    bool isActionUnderWay() const { return currentAction != nullptr; }
+    // What the action confirmed and the failures it met (the calls the program stopped
+    // answering among them), then the message and the ready hint, in the status view; the
+    // action's messages are shown once, so none is left.
     void showActionOutcome(const QString &message);
-    // The same when the action met more after its end step (a rebuild it started, a push of
-    // the general hypotheses); nothing otherwise.
-    void showPendingReports();
     QString connectionDocumentPath() const;
     // The heights of the panels below the menu bar, added.
     int panelsHeight() const;
@@ -364,8 +370,8 @@ private:
     QTranslator *translator = nullptr;
     bool webRequestsEnabled = false;
     bool generalHypothesisPending = false;
-    // Set while an action runs its road: what the session meets then is shown when it ends.
-    bool actionUnderWay = false;
+    // The action of the user under way; null between actions.
+    WindowAction *currentAction = nullptr;
     QList<StudyEntry> studies;
     QString workingCopyPath;
     // The confirmation of the study the last run created, shown with the next ready message.

@@ -15,8 +15,8 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
+#include "ui/mainwindow/WindowAction.h"
 
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -60,7 +60,7 @@ void VantrelMainWindow::eskolConnectSteelCopyClick()
 
 void VantrelMainWindow::runConnectionCopy(QWidget *container)
 {
-    beginAction();
+    const WindowAction action(this, WindowAction::Ending::Finish);
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);
@@ -101,7 +101,6 @@ void VantrelMainWindow::copyConnection(QWidget *container, SyElementId element, 
             else if (study->uId().isEmpty())
                 study->setUId(designingStudyOf(element, study->hostKey(), study->typeName()));
             // Every pass applies the stored document to the members the user picks next.
-            const QScopedValueRollback<bool> underWay(actionUnderWay, true);
             result = kRedo;
             while (result == kRedo)
                 result = session->redoDetachedStudy(study.get(), document);

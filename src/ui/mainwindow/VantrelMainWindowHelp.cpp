@@ -24,6 +24,7 @@
 #include "ui/UiLogging.h"
 #include "ui/dialogs/VantrelParametre.h"
 #include "ui/mainwindow/HelpWebAddresses.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -143,9 +144,9 @@ bool VantrelMainWindow::isSearchReturn(QObject *object, QEvent *event) const
 
 void VantrelMainWindow::searchFromStatusView()
 {
-    beginAction();
+    WindowAction action(this, WindowAction::Ending::Quiet);
     if (postTutorialSearch(ui->lbApiExplain->toPlainText()))
-        showReadyMessage(QString(), QString());
+        action.endWith(WindowAction::Ending::Ready);
 }
 
 void VantrelMainWindow::searchTutoraRequest(const QString &aSearch)

@@ -19,6 +19,7 @@
 #include "ui/dialogs/VantrelAbout.h"
 #include "ui/mainwindow/HelpWebAddresses.h"
 #include "ui/mainwindow/ViewButtons.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -271,8 +272,9 @@ void VantrelMainWindow::logicielButtonClick()
     auto *clicked = qobject_cast<QRadioButton *>(sender());
     if (!clicked || !session)
         return;
-    beginAction();
-    finishStudy(nullptr, QString(), QString());
+    {
+        const WindowAction action(this, WindowAction::Ending::Finish);
+    }
     for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                     ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button})
         setChecked(header, header == clicked);

@@ -26,12 +26,12 @@
 #include "ui/UiLogging.h"
 #include "ui/projectdata/VantrelDataProject.h"
 #include "ui/projectdata/VantrelReport.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
@@ -99,18 +99,21 @@ void VantrelMainWindow::connectProjectActions()
 
 void VantrelMainWindow::dataProjectButtonClick()
 {
-    beginAction();
-    cornerButton->hide();
-    Configuration *settings = Configuration::instance();
-    if (settings)
-        settings->setLastSection(kProjectDataSection);
-    showProjectDataStatus();
-    if (dataProject) {
-        VantrelDataProject dialog(this, dataProject.get(), settings ? settings->language() : QString());
-        dialog.exec();
+    {
+        WindowAction action(this, WindowAction::Ending::Finish);
+        action.setContainer(ui->wr00_l1_Contains1);
+        cornerButton->hide();
+        Configuration *settings = Configuration::instance();
+        if (settings)
+            settings->setLastSection(kProjectDataSection);
+        showProjectDataStatus();
+        if (dataProject) {
+            VantrelDataProject dialog(this, dataProject.get(), settings ? settings->language() : QString());
+            dialog.exec();
+        }
+        // Sent as the action ends, before its end step tells what it met.
+        pushGeneralHypothesis();
     }
-    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
-    pushGeneralHypothesis();
     updateDynamicTexts();
 }
 
@@ -122,7 +125,8 @@ void VantrelMainWindow::showProjectDataStatus()
 
 void VantrelMainWindow::dataSylvorProjectButtonClick()
 {
-    beginAction();
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setContainer(ui->wr00_l1_Contains1);
     showProjectDataStatus();
     if (Configuration *settings = Configuration::instance())
         settings->setLastSection(kProjectDataSection);
@@ -130,7 +134,6 @@ void VantrelMainWindow::dataSylvorProjectButtonClick()
         hostFactory->getUtilityController()->showProjectDataDialog();
     if (dataProject)
         dataProject->reload(this, false);
-    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
 }
 
 void VantrelMainWindow::dataPrintProjectButtonClick()
@@ -149,6 +152,7 @@ void VantrelMainWindow::openStandAloneClick()
 {
     if (!session || !dataProject)
         return;
+    const WindowAction action(this, WindowAction::Ending::Finish);
     session->setProjectOpened(false);
     session->closeSession();
     const QString program = analysisProgramExePath();
@@ -168,6 +172,7 @@ void VantrelMainWindow::projetEskolChangeClick()
                                                            current, eskolProjectFilter);
     if (chosen.isEmpty() || chosen == current)
         return;
+    const WindowAction action(this, WindowAction::Ending::Finish);
     dataProject->setEskolPath(chosen);
     session->closeSession();
     session->reopenProject();
@@ -201,6 +206,7 @@ void VantrelMainWindow::resetEskolClick()
 {
     if (!session || !dataProject)
         return;
+    const WindowAction action(this, WindowAction::Ending::Finish);
     const QString path = dataProject->defaultAnalysisProjectPath();
     dataProject->setEskolPath(path);
     const bool done = fileExists(path) ? session->reopenProject() : session->closeSession();
@@ -258,13 +264,9 @@ void VantrelMainWindow::exportFileTest()
     const std::unique_ptr<EskolBoxStudy> study = makeSampleStudy(sample, session.get());
     const QString file = sampleStudyFileName(sample);
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
-    beginAction();
+    const WindowAction action(this, WindowAction::Ending::Finish);
     setUiEnabled(false);
-    {
-        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
-        session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
-    }
-    finishStudy(nullptr, QString(), QString());
+    session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
 }
 
 // ---- Supports ------------------------------------------------------------------------------------
@@ -305,9 +307,8 @@ void VantrelMainWindow::supportElementFile(const QString &file)
             hostFactory->getAttributeController()->setMaterial(supports, material);
     }
     QCoreApplication::processEvents();
+    const WindowAction action(this, WindowAction::Ending::Ready);
     placeSupportCopies(hostFactory, supports);
-    beginAction();
-    showReadyMessage(QString(), QString());
 }
 
 // ---- Replies of the zoning service ---------------------------------------------------------------
@@ -315,12 +316,12 @@ void VantrelMainWindow::supportElementFile(const QString &file)
 void VantrelMainWindow::pushGeneralHypothesis()
 {
     generalHypothesisPending = true;
-    if (!session)
-        return;
-    session->pushGeneralHypothesis();
-    generalHypothesisPending = false;
-    // A refused push is read before the ready hint.
-    showPendingReports();
+    // The push goes at the end of the action under way: nothing saves the program's project in
+    // the middle of a study's road. Without one it is an action of its own, which tells only
+    // what it met.
+    if (!isActionUnderWay()) {
+        const WindowAction action(this, WindowAction::Ending::Quiet);
+    }
 }
 
 void VantrelMainWindow::refreshProjectData(int type)
@@ -364,19 +365,21 @@ void VantrelMainWindow::refreshParameterProjectData(int type)
 
 void VantrelMainWindow::nivaloAuthentificationOK(int type)
 {
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setContainer(ui->wr00_l1_Contains1);
     if (type == kLoginRequest) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         reportOpener(this, dataProject.get(), configuration ? configuration->language() : QString(),
                      reportGeometry(ScreenSeam::availableGeometry(screen), ScreenSeam::frameGeometry(this), geometry()));
     }
-    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
 }
 
 void VantrelMainWindow::nivaloAuthentificationKO(int type)
 {
     Q_UNUSED(type)
     qCDebug(lcUi) << "nivaloAuthentificationKO()";
-    finishStudy(ui->wr00_l1_Contains1, QString(), QString());
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setContainer(ui->wr00_l1_Contains1);
 }
 
 void VantrelMainWindow::setReportOpener(ReportOpener opener)

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/PluginState.h"
 #include "ui/mainwindow/ViewButtons.h"
 #include "ui/mainwindow/WindowGeometry.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QActionGroup>
 #include <QLayout>
@@ -391,8 +392,9 @@ void VantrelMainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         fitSectionsToTexts();
         updateDynamicTexts();
-        beginAction();
-        showReadyMessage(QString(), QString());
+        {
+            const WindowAction action(this, WindowAction::Ending::Ready);
+        }
         showProjectFile(projectData() ? projectData()->getAnalysisProjectFile() : QString(), true);
         ownLanguageChange = false;
     }

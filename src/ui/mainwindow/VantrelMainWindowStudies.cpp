@@ -16,9 +16,9 @@
 #include "projectdata/DataProject.h"
 #include "ui/dialogs/VantrelConnectParts.h"
 #include "ui/mainwindow/StudyButtonTables.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -136,14 +136,14 @@ void VantrelMainWindow::startStudyFromButton(const StudyButtonSection &section)
 
 void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *container)
 {
-    beginAction();
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setContainer(container);
     if (dataProject)
         dataProject->reload(this, false);
     setUiEnabled(false);
     QString result;
     QString uId;
     if (study && session) {
-        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
         // Valid to the end of the run: the session owns it once it keeps it, `study` until then.
         EskolBoxStudy *const running = study.get();
         bool redo = false;
@@ -159,7 +159,7 @@ void VantrelMainWindow::runStudy(std::unique_ptr<EskolBoxStudy> study, QWidget *
         ui->actionOpenEskol->setEnabled(session->hasStudies());
     }
     ui->actionOpenEskolStandAlone->setEnabled(dataProject && fileExists(dataProject->getAnalysisProjectFile()));
-    finishStudy(container, result, uId);
+    action.setResult(result, uId);
 }
 
 void VantrelMainWindow::eskolTectoConnexionClick()

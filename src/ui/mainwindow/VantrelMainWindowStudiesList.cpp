@@ -18,10 +18,10 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QFile>
 #include <QMessageBox>
-#include <QScopedValueRollback>
 #include <QSet>
 
 namespace {
@@ -150,7 +150,6 @@ void VantrelMainWindow::importConnectionStudy(QWidget *parent, const QString &ui
         } else {
             study->setUId(uid);
             EskolBoxStudy *kept = session->keepStudy(std::move(study));
-            const QScopedValueRollback<bool> underWay(actionUnderWay, true);
             result = kRedo;
             while (result == kRedo)
                 result = session->redoStudy(kept, &document);
@@ -179,7 +178,10 @@ void VantrelMainWindow::endConnectionAction(QWidget *container, const QString &r
 {
     ui->actionOpenEskol->setEnabled(session && session->hasStudies());
     ui->actionOpenEskolStandAlone->setEnabled(dataProject && fileExists(dataProject->getAnalysisProjectFile()));
-    finishStudy(container, result, QString());
+    // The end of the action it belongs to, or an action of its own.
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setContainer(container);
+    action.setResult(result);
 }
 
 QString VantrelMainWindow::elementAttribute(SyElementId element, int number) const

@@ -17,13 +17,13 @@
 #include "ui/mainwindow/StudyElements.h"
 #include "ui/mainwindow/ViewButtons.h"
 #include "ui/mainwindow/WorkingCopyStudies.h"
+#include "ui/mainwindow/WindowAction.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpacerItem>
 
@@ -150,11 +150,11 @@ void VantrelMainWindow::showSectionStudies(int section)
         setSectionOpen(ui->wr4_rb4_Appuis, ui->wr4_Appuis_l0_Title, ui->wr4_Appuis_l1_Contains, false);
     }
     const bool checked = button->isChecked();
-    beginAction();
-    if (checked)
-        showStatusMessage(CTranslate::instance()->clickOnStudy, ui->lbApiExplain, StatusInformation, this);
-    else
-        showReadyMessage(QString(), QString());
+    {
+        const WindowAction action(this, checked ? WindowAction::Ending::Quiet : WindowAction::Ending::Ready);
+        if (checked)
+            showStatusMessage(CTranslate::instance()->clickOnStudy, ui->lbApiExplain, StatusInformation, this);
+    }
     area->hide();
     for (const ViewButton &other : viewButtons()) {
         auto *otherButton = findChild<QAbstractButton *>(other.objectName);
@@ -238,19 +238,11 @@ void VantrelMainWindow::openEskolClick()
 
 void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDList *elements)
 {
-    beginAction();
+    WindowAction action(this, WindowAction::Ending::Finish);
+    action.setResult(QString(), key);
     const int type = studyTypeOfUid(key, studies);
-    bool shown = false;
-    {
-        const QScopedValueRollback<bool> underWay(actionUnderWay, true);
-        shown = session && session->viewStudy(key, type);
-    }
-    finishStudy(nullptr, QString(), key);
-    if (shown) {
+    if (session && session->viewStudy(key, type))
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
-        // What a rebuild could not do stays in front of the user.
-        showPendingReports();
-    }
 }
 
 int VantrelMainWindow::exportAttribute() const
@@ -404,11 +396,12 @@ void VantrelMainWindow::doActionfromEskolStudy()
         return;
     ISyAPI3DElementController *elements = hostFactory->getElementController();
     ISyAPI3DVisualizationController *view = hostFactory->getVisualizationController();
-    beginAction();
+    // What a delete or an unlink could not do is told as the action ends.
+    WindowAction action(this, WindowAction::Ending::Quiet);
     view->deactivateElements(elements->getActiveElementIds());
-    if (auto *action = qobject_cast<QAction *>(sender())) {
-        const QString name = action->objectName();
-        const QString key = action->data().toString();
+    if (const auto *entry = qobject_cast<QAction *>(sender())) {
+        const QString name = entry->objectName();
+        const QString key = entry->data().toString();
         displayActiveElement(key, true);
         const ISyAPI3DElementIDList *studyElements = elements->getActiveElementIds();
         const QString progress = CTranslate::instance()->computationInProgress.arg(ui->wr5_l0_button->text(),
@@ -440,14 +433,12 @@ void VantrelMainWindow::doActionfromEskolStudy()
             if (name == QLatin1String("menuStudyDeleteEskol") && session) {
                 session->removeStudy(key);
                 session->saveProject();
-                finishStudy(nullptr, QString(), QString());
+                action.endWith(WindowAction::Ending::Finish);
             }
         } else if (name != QLatin1String("menuStudyActivate") && name != QLatin1String("menuStudyLink")) {
             qCDebug(lcUi).noquote() << "study menu entry" << name << key;
         }
     }
-    // What a delete or an unlink could not do is read as well.
-    showPendingReports();
     view->refresh();
 }
 
