@@ -14,6 +14,8 @@ bool kindFromText(const QString &text, SimEskolFaults::Kind &kind)
         kind = SimEskolFaults::Kind::Drop;
     else if (text == QLatin1String("malformed"))
         kind = SimEskolFaults::Kind::Malformed;
+    else if (text == QLatin1String("killed"))
+        kind = SimEskolFaults::Kind::Killed;
     else
         return false;
     return true;
@@ -84,4 +86,17 @@ bool SimEskolFaults::loadFile(const QString &path)
     m_fileContent = content;
     m_fileRead = true;
     return true;
+}
+
+bool SimEskolFaults::removeFromFile(const QString &path, BoxMethod method)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    plan.remove(boxMethodName(static_cast<int>(method)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QJsonDocument(plan).toJson()) >= 0;
 }

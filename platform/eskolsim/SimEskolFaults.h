@@ -7,12 +7,12 @@
 #include <QString>
 
 // Failures the simulated program is told to show, per operation: a fixed answer (the program does
-// nothing else), no answer at all, a dropped connection or a malformed answer. Each lasts a number
-// of calls, or every call.
+// nothing else), no answer at all, a dropped connection, a malformed answer, or the program's
+// death as the call comes in. Each lasts a number of calls, or every call.
 class SimEskolFaults
 {
 public:
-    enum class Kind { None, Answer, NoAnswer, Drop, Malformed };
+    enum class Kind { None, Answer, NoAnswer, Drop, Malformed, Killed };
 
     struct Fault
     {
@@ -27,9 +27,12 @@ public:
     Fault take(BoxMethod method);
 
     // The plan from a JSON file {"<operation>": {"answer": n} | {"fault": "noAnswer"|"drop"|
-    // "malformed"}, optional "times": n}; read again only when the file changed. A missing file
+    // "malformed"|"killed"}, optional "times": n}; read again only when the file changed. A missing file
     // means no faults; a malformed one is refused (false) and the plan stays as it was.
     bool loadFile(const QString &path);
+    // Takes the operation's rule out of the plan file: a program that died of it is started
+    // again without it.
+    static bool removeFromFile(const QString &path, BoxMethod method);
 
     static Fault answer(long value, int times = -1) { return {Kind::Answer, value, times}; }
     static Fault of(Kind kind, int times = -1) { return {kind, 0, times}; }

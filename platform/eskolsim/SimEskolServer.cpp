@@ -59,6 +59,14 @@ ComCallHandler::Outcome SimEskolServer::handle(const ComRequest &request, ComRep
     case SimEskolFaults::Kind::Drop:
         m_log.write(call + QStringLiteral(" -> DROPPED"));
         return Outcome::Drop;
+    case SimEskolFaults::Kind::Killed:
+        m_log.write(call + QStringLiteral(" -> KILLED"));
+        if (m_kill) {
+            if (!m_faultFile.isEmpty())
+                SimEskolFaults::removeFromFile(m_faultFile, static_cast<BoxMethod>(request.method));
+            m_kill();
+        }
+        return Outcome::Drop;
     case SimEskolFaults::Kind::Malformed:
         m_log.write(call + QStringLiteral(" -> MALFORMED"));
         return Outcome::Malformed;

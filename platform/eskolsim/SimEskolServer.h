@@ -4,6 +4,8 @@
 #include "eskolsim/SimEskolLog.h"
 #include "windows/ComCallHandler.h"
 
+#include <functional>
+
 class SimEskolCore;
 
 // The simulated program's automation server: it takes each call off the wire, shows the fault
@@ -19,6 +21,8 @@ public:
     // A file of planned faults read before each call (SimEskolFaults::loadFile).
     void setFaultFile(const QString &path) { m_faultFile = path; }
     const SimEskolLog &log() const { return m_log; }
+    // What a planned death does: the program ends there; without one the connection drops.
+    void setKillHandler(std::function<void()> kill) { m_kill = std::move(kill); }
 
 private:
     // Runs the operation on the core; false when the arguments do not fit it.
@@ -28,4 +32,5 @@ private:
     SimEskolLog m_log;
     SimEskolFaults m_faults;
     QString m_faultFile;
+    std::function<void()> m_kill;
 };

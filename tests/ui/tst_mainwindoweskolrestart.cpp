@@ -4,116 +4,27 @@
 
 #include "ui_VantrelMainWindow.h"
 
-#include "eskolsim/SimEskolInstallation.h"
-#include "eskolsim/SimEskolProject.h"
 #include "foundation/vocabulary/CTranslate.h"
-#include "support/FileContent.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/MainWindowFixture.h"
-#include "support/ProgramLog.h"
+#include "support/EskolProcessWindow.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
-#include "windows/ComRuntime.h"
 
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <csignal>
 
 namespace {
 
-const QString kProgramVersion = QStringLiteral("6.3.1.0");
-
-// A shown window in English over two rafters on two cross beams, the analysis program installed
-// as the eskol-sim process; the zoning service is a local one that never answers.
-struct ProcessFixture : MainWindowFixture
+// The user's project holds the general hypotheses and a study made before this session.
+struct ProcessFixture : EskolProcessWindow
 {
-    LoopbackHttpServer zoning;
-    QString programLog;
-    QString faultFile;
-
-    ProcessFixture() : MainWindowFixture(options())
+    ProcessFixture()
+        : EskolProcessWindow(QStringList{QStringLiteral("GHSnowWindSeism_1"), QStringLiteral("WStrPurlin_3_0")})
     {
-        useSilentZoningService(zoning);
-        program.reset();
-        programLog = sandbox.path(QStringLiteral("eskol-sim.log"));
-        SimEskolInstallation installation;
-        installation.program = QStringLiteral(VANTREL_BINARY_DIR "/eskol-sim");
-        installation.installFolder = sandbox.path(QStringLiteral("Eskol"));
-        installation.userFolder = sandbox.path(QStringLiteral("EskolUser"));
-        installation.version = kProgramVersion;
-        installation.logFile = programLog;
-        faultFile = sandbox.path(QStringLiteral("faults.json"));
-        installation.faultFile = faultFile;
-        installed = installation.registerProgram();
-        ComRuntime::setCallTimeout(20000);
-        scene.rafter().id(7).name(QStringLiteral("Chevron")).from(0, 0, 0).to(3000, 0, 0).section(100, 200)
-            .material(QStringLiteral("C24")).add();
-        scene.rafter().id(8).name(QStringLiteral("Chevron Nord")).from(0, 1000, 0).to(3000, 1000, 0)
-            .section(100, 200).material(QStringLiteral("C24")).add();
-        scene.beam().id(20).from(50, -200, -150).to(50, 1200, -150).section(100, 100).add();
-        scene.beam().id(21).from(2950, -200, -150).to(2950, 1200, -150).section(100, 100).add();
-        createWindow();
-        // The user's project holds the general hypotheses and a study made before this session.
-        writeAnalysisProject(QStringList{QStringLiteral("GHSnowWindSeism_1"), QStringLiteral("WStrPurlin_3_0")});
         show();
     }
-    static Options options()
-    {
-        Options o;
-        o.eskolVersion = kProgramVersion;
-        o.hostLanguage = QStringLiteral("en_US");
-        o.pluginVersion = QStringLiteral("2.8.0.0");
-        o.createWindow = false;
-        return o;
-    }
-    // The user presses "Rafter", picks the rafter and confirms its supports.
-    void studyOfRafter(SyElementId rafter)
-    {
-        scene.host().script().pick({rafter});
-        scene.host().script().pick({20, 21});
-        ui()->wr0_l0_button->click();
-        ui()->wr0_rb1_Chevron->click();
-    }
-    // The studies the project file holds, and its name.
-    QStringList savedStudies() const
-    {
-        SimEskolProject saved;
-        saved.open(analysisProjectFile());
-        QStringList names;
-        for (const SimEskolStudy &study : saved.studies())
-            names << study.name;
-        return names;
-    }
-    QString savedName() const
-    {
-        SimEskolProject saved;
-        saved.open(analysisProjectFile());
-        return saved.name();
-    }
-    // The process id of the program's last start.
-    qint64 lastProgramPid() const
-    {
-        static const QRegularExpression start(QStringLiteral("START pid (\\d+)"));
-        qint64 pid = 0;
-        auto match = start.globalMatch(QString::fromUtf8(readFileContent(programLog)));
-        while (match.hasNext())
-            pid = match.next().captured(1).toLongLong();
-        return pid;
-    }
-    QString status() const { return ui()->lbApiExplain->toPlainText(); }
-    // What the program started from now on answers instead of doing the call.
-    void plan(const QByteArray &json) const { writeFileContent(faultFile, json); }
-
-    bool installed = false;
 };
-
-// A catalogue text as the status view shows it: without its emphasis.
-QString plainText(const QString &text)
-{
-    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
-    return QString(text).remove(emphasis);
-}
 
 } // namespace
 
@@ -176,8 +87,8 @@ void TestMainWindowEskolRestart::programKilledBetweenTwoStudies()
     QCOMPARE(f.savedName(), projectName);
     const CTranslate *texts = CTranslate::instance();
     const QString shown = f.status();
-    QCOMPARE(shown.count(plainText(texts->programRestarted)), openRefused ? 0 : 1);
-    QCOMPARE(shown.count(plainText(texts->projectNotReopened)), openRefused ? 1 : 0);
+    QCOMPARE(shown.count(plainStatusText(texts->programRestarted)), openRefused ? 0 : 1);
+    QCOMPARE(shown.count(plainStatusText(texts->projectNotReopened)), openRefused ? 1 : 0);
     QVERIFY2(!shown.contains(QStringLiteral("Eskol refused")), qPrintable(shown));
 }
 

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -74,6 +75,8 @@ int serve(QCoreApplication &application, const QCommandLineParser &options)
     SimEskolCore core;
     SimEskolServer server(&core, log);
     server.setFaultFile(options.value(QStringLiteral("faults")));
+    // A planned death is the system's kill: nothing of the program runs after it.
+    server.setKillHandler([] { std::raise(SIGKILL); });
     ComLocalServer endpoint(&server);
     if (!endpoint.listen(ComRuntime::localServerEndpoint(SimEskolInstallation::classId))) {
         log.write(QStringLiteral("EXIT another server answers"));

@@ -1,0 +1,45 @@
+// The window's roads to the analysis program, each with one call of the program refused, left
+// unanswered or met by the program's death, as rows of a test table, and what every row checks
+// once the action has ended.
+#pragma once
+
+#include "support/EskolProcessWindow.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace EskolFaultRoads {
+
+enum class Road { NewStudy, Replacement, Push, ResetThenStudy, NewProjectThenStudy, OlderFormat };
+
+// The columns road, call and fault, and a row for each road alone and for each of its calls with
+// each fault.
+void addRows(std::initializer_list<Road> roads);
+// Runs the row's road and checks it.
+void runRow();
+
+// The studies the user's project holds before the road.
+QStringList studiesBefore(Road road);
+// The program's fault plan for one call.
+QByteArray faultPlan(const QString &call, const QString &fault);
+
+class Window : public EskolProcessWindow
+{
+public:
+    // `openingPlan`: the program's faults from its first call on; `opens`: the program opens the
+    // project (an older one then asks for its new name).
+    Window(Road road, const QByteArray &openingPlan, bool opens);
+    ~Window();
+    QString renamedFile() const;
+    QString projectFileAfter(Road road) const;
+    void saveProjectData();
+    QString resetToDefault();
+    QStringList listedRafters() const;
+};
+
+extern const QString kRafter;
+
+} // namespace EskolFaultRoads

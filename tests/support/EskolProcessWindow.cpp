@@ -1,0 +1,135 @@
+#include "support/EskolProcessWindow.h"
+
+#include "eskolsim/SimEskolInstallation.h"
+#include "eskolsim/SimEskolProject.h"
+#include "support/FileContent.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+#include "ui_VantrelMainWindow.h"
+#include "windows/ComRuntime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <csignal>
+
+namespace {
+
+const QString kProgramVersion = QStringLiteral("6.3.1.0");
+
+MainWindowFixture::Options processOptions()
+{
+    MainWindowFixture::Options o;
+    o.eskolVersion = kProgramVersion;
+    o.hostLanguage = QStringLiteral("en_US");
+    o.pluginVersion = QStringLiteral("2.8.0.0");
+    o.createWindow = false;
+    return o;
+}
+
+} // namespace
+
+EskolProcessWindow::EskolProcessWindow(const QStringList &studies, bool projectFile, int callTimeoutMs)
+    : MainWindowFixture(processOptions())
+{
+    useSilentZoningService(zoning);
+    program.reset();
+    programLog = sandbox.path(QStringLiteral("eskol-sim.log"));
+    programUserFolder = sandbox.path(QStringLiteral("EskolUser"));
+    SimEskolInstallation installation;
+    installation.program = QStringLiteral(VANTREL_BINARY_DIR "/eskol-sim");
+    installation.installFolder = sandbox.path(QStringLiteral("Eskol"));
+    installation.userFolder = programUserFolder;
+    installation.version = kProgramVersion;
+    installation.logFile = programLog;
+    faultFile = sandbox.path(QStringLiteral("faults.json"));
+    installation.faultFile = faultFile;
+    installed = installation.registerProgram();
+    ComRuntime::setCallTimeout(callTimeoutMs);
+    scene.rafter().id(7).name(QStringLiteral("Chevron")).from(0, 0, 0).to(3000, 0, 0).section(100, 200)
+        .material(QStringLiteral("C24")).add();
+    scene.rafter().id(8).name(QStringLiteral("Chevron Nord")).from(0, 1000, 0).to(3000, 1000, 0)
+        .section(100, 200).material(QStringLiteral("C24")).add();
+    scene.beam().id(20).from(50, -200, -150).to(50, 1200, -150).section(100, 100).add();
+    scene.beam().id(21).from(2950, -200, -150).to(2950, 1200, -150).section(100, 100).add();
+    createWindow();
+    if (projectFile)
+        writeAnalysisProject(studies);
+}
+
+void EskolProcessWindow::studyOfRafter(SyElementId rafter)
+{
+    scene.host().script().pick({rafter});
+    scene.host().script().pick({20, 21});
+    ui()->wr0_l0_button->click();
+    ui()->wr0_rb1_Chevron->click();
+}
+
+QStringList EskolProcessWindow::savedStudies(const QString &file) const
+{
+    SimEskolProject saved;
+    saved.open(file.isEmpty() ? analysisProjectFile() : file);
+    QStringList names;
+    for (const SimEskolStudy &study : saved.studies())
+        names << study.name;
+    return names;
+}
+
+QString EskolProcessWindow::savedName() const
+{
+    SimEskolProject saved;
+    saved.open(analysisProjectFile());
+    return saved.name();
+}
+
+QByteArray EskolProcessWindow::savedExchange(const QString &study) const
+{
+    SimEskolProject saved;
+    saved.open(analysisProjectFile());
+    const SimEskolStudy *found = saved.study(study);
+    return found ? found->exchange : QByteArray();
+}
+
+qint64 EskolProcessWindow::lastProgramPid() const
+{
+    static const QRegularExpression start(QStringLiteral("START pid (\\d+)"));
+    qint64 pid = 0;
+    auto match = start.globalMatch(QString::fromUtf8(readFileContent(programLog)));
+    while (match.hasNext())
+        pid = match.next().captured(1).toLongLong();
+    return pid;
+}
+
+bool EskolProcessWindow::runningProgramStudies(QStringList *studies) const
+{
+    const qint64 pid = lastProgramPid();
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
+        return false;
+    const QString session = programUserFolder + QStringLiteral("/Session_") + QString::number(pid);
+    studies->clear();
+    for (const QFileInfo &project : QDir(session).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString copy = project.filePath() + QLatin1Char('/') + project.fileName() + QStringLiteral(".ixa");
+        SimEskolProject held;
+        if (held.open(copy) == SimEskolProject::Open::Refused)
+            continue;
+        for (const SimEskolStudy &study : held.studies())
+            studies->append(study.name);
+    }
+    return true;
+}
+
+QString EskolProcessWindow::status() const
+{
+    return ui()->lbApiExplain->toPlainText();
+}
+
+void EskolProcessWindow::plan(const QByteArray &json) const
+{
+    writeFileContent(faultFile, json);
+}
+
+QString plainStatusText(const QString &text)
+{
+    static const QRegularExpression emphasis(QStringLiteral("%[1-4]"));
+    return QString(text).remove(emphasis);
+}

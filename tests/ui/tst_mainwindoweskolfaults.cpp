@@ -1,0 +1,58 @@
+// The window's roads to the analysis program (a new study, a replacement, the general hypotheses
+// pushed from the project-data dialog, a study after "Reset Eskol project", a study in a project
+// with no file yet, a project in an older format), each with one call of the program refused
+// (answer 0), left unanswered, or met by the program's death (eskol-sim killed there). Once the
+// action has ended: the project file holds every study it held before (the replaced one at least
+// as the old study), every confirmation in the view is true of the file, every failure is told
+// at the action that met it, once, and the studies list is that of the program's project.
+
+#include "support/EskolFaultRoads.h"
+
+#include "foundation/vocabulary/CTranslate.h"
+#include "support/FileContent.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace EskolFaultRoads;
+
+class TestMainWindowEskolFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roadKeepsTheProject_data() { addRows({Road::NewStudy, Road::Replacement}); }
+    void roadKeepsTheProject() { runRow(); }
+    void zoningReplyDuringReplacement();
+};
+
+// The zoning service answers while a study replaces an earlier one, and the program refuses the
+// new study: the project file still holds the old study, and the view says the old one was kept.
+void TestMainWindowEskolFaults::zoningReplyDuringReplacement()
+{
+    Window f(Road::Replacement, QByteArray(), true);
+    f.plan(faultPlan(QStringLiteral("CreateStudy"), QStringLiteral("answer0")));
+    f.boxes.click(QMessageBox::Yes);
+    // The reply comes in as the road lets events run, after the old study was removed.
+    bool replied = false;
+    QTimer reply;
+    QObject::connect(&reply, &QTimer::timeout, [&] {
+        if (replied || !readFileContent(f.programLog).contains("RemoveStudy"))
+            return;
+        replied = true;
+        f.window->refreshProjectData(0);
+    });
+    reply.start(0);
+    f.studyOfRafter(7);
+    reply.stop();
+    QVERIFY(replied);
+    QVERIFY2(f.savedStudies().contains(kRafter), qPrintable(f.savedStudies().join(' ')));
+    const QString shown = f.status();
+    QVERIFY2(shown.contains(plainStatusText(CTranslate::instance()->studyNotReplaced)), qPrintable(shown));
+    QVERIFY2(!shown.contains(plainStatusText(CTranslate::instance()->studyRemovedNewRefused)), qPrintable(shown));
+}
+
+QTEST_MAIN(TestMainWindowEskolFaults)
+#include "tst_mainwindoweskolfaults.moc"
