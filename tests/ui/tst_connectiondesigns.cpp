@@ -30,9 +30,12 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
+#include "support/SessionSandbox.h"
 #include "support/ToldToUser.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -328,39 +331,44 @@ SimEskolConnectionDesign dimensions(std::initializer_list<std::array<QString, 3>
 }
 
 // Two timber members side by side: A along x, B on it across their width, the joint face
-// 1000 long along A and 200 high.
-struct WoodJoint : MainWindowFixture
+// 1000 long along A and 200 high; the session without a window, which has no road of its own for
+// a timber joint.
+struct WoodJoint
 {
-    LoopbackHttpServer zoning;
+    SessionSandbox sandbox;
+    std::unique_ptr<EskolBoxProject> session;
     SyElementId a = 0;
     SyElementId b = 0;
 
-    WoodJoint() : MainWindowFixture(SteelJoint::english())
+    WoodJoint()
     {
-        useSilentZoningService(zoning);
-        useProgramWorkingFolder();
-        a = scene.beam().from(0, 0, 0).to(2000, 0, 0).section(100, 200).name("A").addId();
-        b = scene.beam().from(500, 100, 0).to(1500, 100, 0).section(100, 200).name("B").addId();
-        createWindow();
-        writeAnalysisProject();
-        show();
+        a = sandbox.scene().beam().from(0, 0, 0).to(2000, 0, 0).section(100, 200).name("A").addId();
+        b = sandbox.scene().beam().from(500, 100, 0).to(1500, 100, 0).section(100, 200).name("B").addId();
+        sandbox.writeProjectFile();
+        session = sandbox.session();
     }
-    SimHost &host() const { return scene.host(); }
-    std::unique_ptr<StudyConnect_Wood_Organs> study() const
+    SimHost &host() { return sandbox.scene().host(); }
+    std::unique_ptr<StudyConnect_Wood_Organs> study()
     {
-        auto organs = std::make_unique<StudyConnect_Wood_Organs>(window->eskolSession(), 0, QStringLiteral("Joint"),
-                                                                 QString(), QString());
-        organs->setLogView(ui()->lbApiExplain);
+        auto organs = std::make_unique<StudyConnect_Wood_Organs>(session.get(), 0, QStringLiteral("Joint"), QString(),
+                                                                 QString());
+        organs->setLogView(&sandbox.view());
         return organs;
     }
-    // The program's working copy holding what the engineer defined for the study.
+    // The program's working copy of the project, in its per-user folder, holding what the
+    // engineer defined for the study.
     bool defineInTheProgram(const QString &uId, const QByteArray &groups)
     {
-        const QString copy = program->core().workingCopy();
-        return !copy.isEmpty()
+        const QString folder = sandbox.path(QStringLiteral("EskolUser"));
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                         QStringLiteral("ClientUserTMPPath"), folder);
+        const QString copy = folder + QStringLiteral("/Session1/House/House.ixa");
+        return QDir().mkpath(QFileInfo(copy).absolutePath())
             && writeFileContent(copy, "<EskolProject Name=\"House\"><Project><Study Id=\"WJntJuxt\" UId=\"" + uId.toLatin1()
                                           + "\"><Data><PGData>" + groups + "</PGData></Data></Study></Project></EskolProject>");
     }
+    // What the status view shows and what the session holds for it at the end of the action.
+    QString told() { return sandbox.view().toPlainText() + QLatin1Char('\n') + failuresToldToUser(session.get()); }
 };
 
 // A value as the program lays it out: plain, or on a line of its own beside a comment.
@@ -673,7 +681,7 @@ void TestConnectionDesigns::woodFasteners()
     QCOMPARE(organs->applyConnectionDocument(answer, true), QString());
 
     const QString key = organs->hostKey();
-    const QString told = f.ui()->lbApiExplain->toPlainText() + QLatin1Char('\n') + failuresToldToUser(f.window->eskolSession());
+    const QString told = f.told();
     QVERIFY2(wrongNews(told, refusal).isEmpty(), qPrintable(newsText(told, refusal)));
     if (!refusal.isEmpty()) {
         QVERIFY2(told.contains(refusal), qPrintable(told));
@@ -698,7 +706,7 @@ void TestConnectionDesigns::woodFasteners()
     std::sort(left.begin(), left.end());
     QCOMPARE(left, (QVector<SyElementId>{std::min(f.a, f.b), std::max(f.a, f.b)}));
     QVERIFY(!f.host().project().data.contains(key + QStringLiteral("_File")));
-    const QString afterDelete = f.ui()->lbApiExplain->toPlainText() + failuresToldToUser(f.window->eskolSession());
+    const QString afterDelete = f.told();
     QVERIFY2(wrongNews(afterDelete, QString()).isEmpty(), qPrintable(newsText(afterDelete, QString())));
 }
 
