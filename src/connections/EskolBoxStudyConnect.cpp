@@ -356,9 +356,13 @@ bool EskolBoxStudyConnect::reloadStoredDocument()
 
 bool EskolBoxStudyConnect::restoreMembersFromHost(XmlDocument &document)
 {
-    parseStoredDesign(document);
+    // The members first: the design is checked against them (its rows against the beam's
+    // height), and a design refused keeps the joint angle the re-trim needs from being read.
     m_member1.elementId = idFromText(entry(kBeam1Entry));
     m_member2.elementId = idFromText(entry(kBeam2Entry));
+    measureMember(m_member1);
+    measureMember(m_member2);
+    parseStoredDesign(document);
     return retrimJointMembers();
 }
 

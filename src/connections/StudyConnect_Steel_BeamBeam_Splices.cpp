@@ -241,6 +241,14 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
                                maximumConnectionParts);
+    // A pitch between bolts of one line stands them apart: a flange plate has two rows F_Bolt_p2
+    // apart, a line of more than one bolt its pitch along the plate.
+    if (refusal.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2);
+    if (refusal.isEmpty() && m_design.flangeBolts > 1)
+        refusal = pitchRefusal(QStringLiteral("F_Bolt_p1"), m_design.flangeP1);
+    if (refusal.isEmpty() && m_design.webBolts > 1)
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_p1"), m_design.webP1);
     // The plates over both sides of the joint, from the bolts, pitches and edges read.
     const double flangeLength = m_design.flangePlateLength();
     if (refusal.isEmpty())
@@ -250,6 +258,11 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     if (refusal.isEmpty())
         refusal = lengthRefusal(QStringLiteral("(2 x W_Bolt_Nr - 2) x W_Bolt_p1 + W_Bolt_sm + 2 x W_Bolt_e1"),
                                 QString::number(webLength / 1000.0, 'g', 12), webLength, LengthKind::Size);
+    // The innermost bolts of the two sides of the joint stand sm apart.
+    if (refusal.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("F_Bolt_sm"), m_design.flangeSm);
+    if (refusal.isEmpty())
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_sm"), m_design.webSm);
     return refusal;
 }
 

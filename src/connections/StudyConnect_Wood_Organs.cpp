@@ -78,6 +78,17 @@ QString fastenerLineRefusal(const QString &name, int count, double spacing, doub
     return spanRefusal(name, needed, room);
 }
 
+// The organ types the document gives a bolt diameter (p1_Bolt_Dref) for: bolts and rods.
+constexpr int kOrganTypesWithDiameter = 2;
+
+// How close (mm) two fasteners of one line may stand: a bolt diameter for the organ types that
+// have one; for the others, only not on one point.
+double leastFastenerSpacing(const WoodOrganRecord &organs)
+{
+    const bool diameter = organs.organType >= 0 && organs.organType < kOrganTypesWithDiameter;
+    return diameter ? double(std::max(1, organs.boltDiameter)) : smallestPartSize;
+}
+
 // How far (mm) the fastener of that index lies from the centre of its line; the centre one
 // lies on it, whatever the spacing.
 double gridOffset(int index, int count, double spacing)
@@ -276,9 +287,10 @@ void StudyConnect_Wood_Organs::measureFace(const VLFacet3D &facet, const VLVecto
 
 QString StudyConnect_Wood_Organs::fastenerRefusal(const WoodOrganRecord &organs) const
 {
-    // Fasteners stand at least one diameter apart on the contact face; without a face measured,
-    // the sane bound alone. Each line holds one fastener at least.
-    const double pitch = std::max(1, organs.boltDiameter);
+    // Bolts and rods stand at least one diameter apart on the contact face; nails, cramps, rings
+    // and screws, which the document names by a reference and not by a size, only apart. Without
+    // a face measured, the sane bound alone. Each line holds one fastener at least.
+    const double pitch = leastFastenerSpacing(organs);
     const qint64 alongX = countFittingOn(m_faceSpanX, pitch);
     const qint64 alongZ = countFittingOn(m_faceSpanZ, pitch);
     QString refusal = countRefusal(QStringLiteral("p1_Distrib_Nr"), organs.countAlongX, 1, alongX);

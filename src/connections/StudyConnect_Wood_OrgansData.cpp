@@ -18,9 +18,11 @@
 
 namespace {
 
+// A value as the steel studies read theirs: without the layout around it, which the reader keeps
+// beside a comment or an instruction ("\n    <!--c-->T_RODS").
 QString text(const VLXMLNode &group, const QString &name)
 {
-    return group.child(name).text();
+    return withoutXmlBlanks(group.child(name).text());
 }
 
 double real(const VLXMLNode &group, const QString &name)

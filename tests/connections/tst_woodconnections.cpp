@@ -722,7 +722,8 @@ void TestWoodConnections::secondDesignReplacesTheFasteners()
 }
 
 // A definition that is refused leaves every value of the study as it was: the fastener record,
-// the members' sections and angles.
+// the members' sections and angles. Rods of 20 mm stand a diameter apart: 64 of them do not fit
+// on the 1000 mm of the face.
 void TestWoodConnections::refusedDefinitionLeavesTheStudy()
 {
     Joint joint;
@@ -731,7 +732,7 @@ void TestWoodConnections::refusedDefinitionLeavesTheStudy()
     QVERIFY(organs->updateStudy(nullptr));
     const QByteArray members = "<P_MembersProperties><p1_Wood_UniqueId>GL28h</p1_Wood_UniqueId><p1_Angle>0.5</p1_Angle>"
                                "<p1_b>0.3</p1_b><p2_h>0.4</p2_h></P_MembersProperties>";
-    const QByteArray organ = "<P_OrganType><p1_Organ_Type>T_NAILS</p1_Organ_Type><p1_Bolt_Dref>M20</p1_Bolt_Dref>"
+    const QByteArray organ = "<P_OrganType><p1_Organ_Type>T_RODS</p1_Organ_Type><p1_Bolt_Dref>M20</p1_Bolt_Dref>"
                              "<p1_Bolt_Class>10.9</p1_Bolt_Class></P_OrganType>";
     joint.workingCopy(study(organs->uId(), members + organ + distribution("64", "1", "0.015", "0.1")));
     const JointMember member1 = organs->member1();

@@ -1,0 +1,714 @@
+// What the analysis program may send for each kind of connection, run as the user runs it in the
+// simulated host: the program designs the joint (each row gives its own document where it needs
+// one), the parts are built, "Copy assembly" puts them on a second pair of members and "Delete
+// assembly" takes every part away again. After each step the row counts the parts of each
+// connection, their grade and section, and reads what the window told the user; after the delete
+// only the members are left. A redesign the parts cannot be built from is refused, naming its
+// value, and keeps the parts as they were. The timber fastener joint reads what the engineer
+// defined in the program's working copy, laid out as the program writes it or beside a comment,
+// and builds its fasteners at the spacings of bolts, dowels, nails and screws; the window offers
+// no copy of a timber joint, whose series ends with its design, and its stored joint is deleted
+// as the window rebuilds a stored connection.
+
+#include "ui_VantrelMainWindow.h"
+
+#include "connections/StudyConnect_Steel_BeamBeam.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Cleats.h"
+#include "connections/StudyConnect_Steel_BeamBeam_Splices.h"
+#include "connections/StudyConnect_Steel_BeamColumn.h"
+#include "connections/StudyConnect_Steel_BeamColumn_Cleats.h"
+#include "connections/StudyConnect_Steel_SteelBase.h"
+#include "connections/StudyConnect_Wood_Organs.h"
+#include "eskol/EskolBoxProject.h"
+#include "eskolsim/SimEskolConnectionDesign.h"
+#include "eskolsim/SimEskolCore.h"
+#include "foundation/services/Configuration.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "simhost/SimHost.h"
+#include "support/FileContent.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MainWindowFixture.h"
+#include "support/SceneElementBuilder.h"
+#include "support/SessionSandbox.h"
+#include "support/ToldToUser.h"
+#include "ui/mainwindow/VantrelMainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+enum Kind { BeamColumnPlates, BeamBeamPlates, BeamSplice, BeamBeamCleats, BeamColumnCleats, FixedBase, PinnedBase };
+
+// The members of the designed joint and of the one the assembly is copied onto.
+constexpr SyElementId kFirst = 5;
+constexpr SyElementId kSecond = 3;
+constexpr SyElementId kCopyFirst = 15;
+constexpr SyElementId kCopySecond = 13;
+// How far apart (y) the two joints lie.
+constexpr double kCopyOffset = 10000.0;
+
+const QString kDouble = QStringLiteral("dProp");
+const QString kText = QStringLiteral("sProp");
+const QString kInt = QStringLiteral("iProp");
+const QString kBool = QStringLiteral("bProp");
+
+bool isColumnBase(Kind kind) { return kind == FixedBase || kind == PinnedBase; }
+
+// The parts of a connection as the user reads them off the model: how many of each standard
+// element, catalogue section or plate (its three sizes, mm), in each material.
+QStringList partsSummary(const SimHost &host, const QString &key)
+{
+    const int connect = Configuration::instance()->connectAttribute();
+    QMap<QString, int> counted;
+    for (const auto &[id, element] : host.elements()) {
+        if (element.userAttributes.value(connect) != key)
+            continue;
+        QString section = element.standardElementName;
+        if (section.isEmpty())
+            section = element.profileName;
+        if (section.isEmpty()) {
+            const HostXYZ &a = element.start;
+            const HostXYZ &b = element.end;
+            std::array<double, 3> sizes{element.width, element.height,
+                                        std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z))};
+            std::sort(sizes.begin(), sizes.end());
+            section = QStringLiteral("plate %1 x %2 x %3").arg(sizes[0], 0, 'f', 1).arg(sizes[1], 0, 'f', 1).arg(sizes[2], 0, 'f', 1);
+        }
+        ++counted[section + QStringLiteral(" in ") + host.materialName(element.material)];
+    }
+    QStringList summary;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        summary << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    return summary;
+}
+
+// The longest run of fixed words of a catalogue text, between its placeholders.
+QString fixedWords(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QString longest;
+    for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts)) {
+        if (piece.size() > longest.size())
+            longest = piece;
+    }
+    return longest;
+}
+
+// What a window tells when a connection went wrong; `expected` is the one refusal told, if any.
+QStringList wrongNews(const QString &told, const QString &expected)
+{
+    const CTranslate *t = CTranslate::instance();
+    QStringList lines = told.split(QLatin1Char('\n'));
+    if (!expected.isEmpty())
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const QString &line) { return line.contains(expected); }),
+                    lines.end());
+    const QString shown = lines.join(QLatin1Char('\n'));
+    QStringList found;
+    for (const QString *text : {&t->storedDesignNotReadOnDelete, &t->storedDesignNotSent, &t->connectionPartsRefused,
+                                &t->connectionNotStored, &t->connectionNotRebuilt, &t->assemblyUnknownCopy,
+                                &t->assemblyUnknownDelete, &t->documentValueRefused, &t->documentSizeRefused,
+                                &t->fastenerDataNotFound}) {
+        if (shown.contains(fixedWords(*text)))
+            found << fixedWords(*text);
+    }
+    return found;
+}
+
+// The wrong news found in what was told, then all of it.
+QString newsText(const QString &told, const QString &expected)
+{
+    return wrongNews(told, expected).join(QLatin1String(" / ")) + QStringLiteral("\n in:\n") + told;
+}
+
+struct SteelJoint : MainWindowFixture
+{
+    LoopbackHttpServer zoning;
+    Kind kind;
+    QString uId;
+    QStringList told; // every text the status view showed, in turn
+
+    explicit SteelJoint(Kind jointKind) : MainWindowFixture(english()), kind(jointKind)
+    {
+        useSilentZoningService(zoning);
+        useProgramWorkingFolder();
+        buildJoint(kFirst, kSecond, 0.0);
+        buildJoint(kCopyFirst, kCopySecond, kCopyOffset);
+        createWindow();
+        writeAnalysisProject();
+        show();
+        QObject::connect(ui()->lbApiExplain, &QTextEdit::textChanged, window.get(),
+                         [this] { told << ui()->lbApiExplain->toPlainText(); });
+    }
+    static Options english()
+    {
+        Options o;
+        o.hostLanguage = QStringLiteral("en_US");
+        o.pluginVersion = QStringLiteral("2.8.0.0");
+        o.createWindow = false;
+        return o;
+    }
+    SimHost &host() const { return scene.host(); }
+    QVector<SyElementId> members() const
+    {
+        QVector<SyElementId> ids = isColumnBase(kind) ? QVector<SyElementId>{kFirst, kCopyFirst}
+                                                      : QVector<SyElementId>{kSecond, kFirst, kCopySecond, kCopyFirst};
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    QString key() const { return isColumnBase(kind) ? QStringLiteral("5_5") : QStringLiteral("3_5"); }
+    QString copyKey() const { return isColumnBase(kind) ? QStringLiteral("15_15") : QStringLiteral("13_15"); }
+
+    // Member 1 and member 2 of a joint, shifted by dy across.
+    void buildJoint(SyElementId first, SyElementId second, double dy)
+    {
+        switch (kind) {
+        case BeamColumnPlates:
+            scene.profile(QStringLiteral("HEA 200")).id(second).from(2000, dy, 0).to(2000, dy, 3000)
+                .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
+            scene.profile(QStringLiteral("IPE 300")).id(first).from(2095, dy, 1500).to(5095, dy, 1500)
+                .section(150, 300).add();
+            host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the haunch below
+            break;
+        case BeamBeamPlates:
+            scene.profile(QStringLiteral("IPE 300")).id(first).from(1000, dy, 1500).to(4000, dy, 1500)
+                .section(150, 300).add();
+            scene.profile(QStringLiteral("IPE 300")).id(second).from(4000, dy, 1500).to(7000, dy, 1500)
+                .section(150, 300).add();
+            host().defineSection(QStringLiteral("IPE 300"), 150, 300);
+            break;
+        case BeamSplice:
+            scene.profile(QStringLiteral("IPE 200")).id(first).from(1000, dy, 0).to(4000, dy, 0).section(100, 200).add();
+            scene.profile(QStringLiteral("IPE 200")).id(second).from(4000, dy, 0).to(7000, dy, 0).section(100, 200).add();
+            break;
+        case BeamBeamCleats:
+            scene.profile(QStringLiteral("IPE 300")).id(second).from(4000, dy - 2000, 0).to(4000, dy + 2000, 0)
+                .section(150, 300).add();
+            scene.profile(QStringLiteral("IPE 200")).id(first).from(925, dy, 50).to(3925, dy, 50).section(100, 200).add();
+            break;
+        case BeamColumnCleats:
+            scene.profile(QStringLiteral("HEA 200")).id(second).from(4000, dy, -1000).to(4000, dy, 2000)
+                .section(200, 190).add();
+            scene.profile(QStringLiteral("IPE 200")).id(first).from(905, dy, 500).to(3905, dy, 500).section(100, 200).add();
+            break;
+        case FixedBase:
+        case PinnedBase:
+            scene.profile(QStringLiteral("HEA 200")).id(first).from(1000, 2000 + dy, 0).to(1000, 2000 + dy, 3000)
+                .section(200, 190).material(QStringLiteral("Acier S355")).add();
+            host().defineSection(QStringLiteral("IPE 100"), 55, 100); // the shear key
+            break;
+        }
+    }
+    std::unique_ptr<EskolBoxStudyConnect> newStudy() const
+    {
+        EskolBoxProject *session = window->eskolSession();
+        const QString label = QStringLiteral("Joint");
+        switch (kind) {
+        case BeamColumnPlates:
+            return std::make_unique<StudyConnect_Steel_BeamColumn>(session, 0, label, QString(), QString());
+        case BeamBeamPlates:
+            return std::make_unique<StudyConnect_Steel_BeamBeam>(session, 0, label, QString(), QString());
+        case BeamSplice:
+            return std::make_unique<StudyConnect_Steel_BeamBeam_Splices>(session, 0, label, QString(), QString());
+        case BeamBeamCleats:
+            return std::make_unique<StudyConnect_Steel_BeamBeam_Cleats>(session, 0, label, QString(), QString());
+        case BeamColumnCleats:
+            return std::make_unique<StudyConnect_Steel_BeamColumn_Cleats>(session, 0, label, QString(), QString());
+        case FixedBase:
+            return std::make_unique<StudyConnect_Steel_SteelBase>(session, StudyConnect_Steel_SteelBase::fixedBaseType,
+                                                                  0, label, QString(), QString());
+        case PinnedBase:
+            return std::make_unique<StudyConnect_Steel_SteelBase>(session, StudyConnect_Steel_SteelBase::pinnedBaseType,
+                                                                  0, label, QString(), QString());
+        }
+        return nullptr;
+    }
+    void pick(SyElementId first, SyElementId second)
+    {
+        if (isColumnBase(kind))
+            host().script().pick({first});
+        else
+            host().script().pick({first, second});
+    }
+    // The group of the kind's button in the steel connections, and the button.
+    QString groupName() const
+    {
+        return isColumnBase(kind) ? QStringLiteral("wr5_rb6_PiedsPoteau")
+            : kind == BeamColumnPlates || kind == BeamColumnCleats ? QStringLiteral("wr5_rb4_PoutrePoteau")
+                                                                   : QStringLiteral("wr5_rb5_PoutrePoutre");
+    }
+    QString buttonName() const
+    {
+        switch (kind) {
+        case BeamColumnPlates: return QStringLiteral("wr5_rb4_PoutrePoteau_Plates");
+        case BeamColumnCleats: return QStringLiteral("wr5_rb4_PoutrePoteau_Cleats");
+        case BeamBeamPlates: return QStringLiteral("wr5_rb5_PoutrePoutre_Plates");
+        case BeamBeamCleats: return QStringLiteral("wr5_rb5_PoutrePoutre_Cleats");
+        case BeamSplice: return QStringLiteral("wr5_rb5_PoutrePoutre_Splices");
+        case FixedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Enc");
+        case PinnedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Art");
+        }
+        return QString();
+    }
+    // The user starts the study from its button on the first joint and designs it in the
+    // program; the copy offered next, if any, is cancelled. False when the button cannot be
+    // reached or a pick is left over.
+    bool design(bool copyOffered = true)
+    {
+        pick(kFirst, kSecond);
+        if (copyOffered)
+            host().script().cancelPick();
+        for (QAbstractButton *opener : {static_cast<QAbstractButton *>(ui()->wr5_l0_button),
+                                        static_cast<QAbstractButton *>(ui()->wr5_Steel_l0_button),
+                                        window->findChild<QAbstractButton *>(groupName())}) {
+            if (!opener)
+                return false;
+            opener->click();
+        }
+        auto *start = window->findChild<QAbstractButton *>(buttonName());
+        if (!start || !start->isEnabled())
+            return false;
+        start->click();
+        const QList<EskolBoxStudy *> &studies = window->eskolSession()->studies();
+        if (!studies.isEmpty())
+            uId = studies.last()->uId();
+        return host().script().pendingPicks() == 0;
+    }
+    // The engineer designs the joint anew in the program, and the design is refused: the user
+    // replaces the study, and no copy is offered.
+    bool refusedRedesign()
+    {
+        boxes.click(QMessageBox::Yes);
+        return design(false);
+    }
+    // The studies list holds the program's study of the connection.
+    void listTheStudy()
+    {
+        const EskolBoxStudy *kept = window->eskolSession()->studies().last();
+        QFile file(program->core().workingCopy());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<EskolProject Name=\"House\"><Project><Study Id=\"" + kept->typeName().toLatin1() + "\" UId=\""
+                   + uId.toLatin1() + "\" Name=\"joint\"/></Project></EskolProject>");
+        file.close();
+        window->reloadStudiesFromProject(QString());
+    }
+    void chooseInStudyMenu(const QString &entry)
+    {
+        QWidget *contents = isColumnBase(kind) ? ui()->wr5_steel3_studiesContent
+            : kind == BeamColumnPlates || kind == BeamColumnCleats ? ui()->wr5_steel1_studiesContent
+                                                                   : ui()->wr5_steel2_studiesContent;
+        window->updateStudiesScrollArea(contents, window->eskolSession()->studies().last()->typeName());
+        auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
+        QVERIFY(button);
+        QCOMPARE(button->property("Uid").toString(), uId);
+        chooseInButtonMenu(button, entry);
+    }
+    QString allTold() const { return told.join(QLatin1String("\n--\n")); }
+    bool stored(const QString &connection) const
+    {
+        return host().project().data.contains(connection + QStringLiteral("_File"));
+    }
+};
+
+SimEskolConnectionDesign dimensions(std::initializer_list<std::array<QString, 3>> values)
+{
+    SimEskolConnectionDesign design;
+    for (const auto &[name, value, tag] : values)
+        design.setDimension(name, value, tag);
+    return design;
+}
+
+// Two timber members side by side: A along x, B on it across their width, the joint face
+// 1000 long along A and 200 high; the session without a window, which has no road of its own for
+// a timber joint.
+struct WoodJoint
+{
+    SessionSandbox sandbox;
+    std::unique_ptr<EskolBoxProject> session;
+    SyElementId a = 0;
+    SyElementId b = 0;
+
+    WoodJoint()
+    {
+        a = sandbox.scene().beam().from(0, 0, 0).to(2000, 0, 0).section(100, 200).name("A").addId();
+        b = sandbox.scene().beam().from(500, 100, 0).to(1500, 100, 0).section(100, 200).name("B").addId();
+        sandbox.writeProjectFile();
+        session = sandbox.session();
+    }
+    SimHost &host() { return sandbox.scene().host(); }
+    std::unique_ptr<StudyConnect_Wood_Organs> study()
+    {
+        auto organs = std::make_unique<StudyConnect_Wood_Organs>(session.get(), 0, QStringLiteral("Joint"), QString(),
+                                                                 QString());
+        organs->setLogView(&sandbox.view());
+        return organs;
+    }
+    // The program's working copy of the project, in its per-user folder, holding what the
+    // engineer defined for the study.
+    bool defineInTheProgram(const QString &uId, const QByteArray &groups)
+    {
+        const QString folder = sandbox.path(QStringLiteral("EskolUser"));
+        WindowsSandbox::setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Software\\Praxon\\ESKOL\\6.3.1"),
+                                         QStringLiteral("ClientUserTMPPath"), folder);
+        const QString copy = folder + QStringLiteral("/Session1/House/House.ixa");
+        return QDir().mkpath(QFileInfo(copy).absolutePath())
+            && writeFileContent(copy, "<EskolProject Name=\"House\"><Project><Study Id=\"WJntJuxt\" UId=\"" + uId.toLatin1()
+                                          + "\"><Data><PGData>" + groups + "</PGData></Data></Study></Project></EskolProject>");
+    }
+    // What the status view shows and what the session holds for it at the end of the action.
+    QString told() { return sandbox.view().toPlainText() + QLatin1Char('\n') + failuresToldToUser(session.get()); }
+};
+
+// A value as the program lays it out: plain, or on a line of its own beside a comment.
+QByteArray value(const QByteArray &tag, const QByteArray &text, bool besideComment)
+{
+    const QByteArray laidOut = besideComment ? "\n      <!--set by the engineer-->" + text + "\n    " : text;
+    return "<" + tag + ">" + laidOut + "</" + tag + ">";
+}
+
+// The fastener and its grid, as the engineer defines them in the program.
+QByteArray organDefinition(const QByteArray &type, const QByteArray &typeValues, const QByteArray &mode,
+                           const QByteArray &along, const QByteArray &across, const QByteArray &d1, const QByteArray &d2,
+                           bool besideComment)
+{
+    return "<P_OrganType>\n    " + value("p1_Organ_Type", type, besideComment) + typeValues + "</P_OrganType>"
+         + "<P_OrganDistribution>\n    " + value("p1_Distrib_Mode", mode, besideComment)
+         + value("p1_Distrib_Type", "T_DPARALLEL", besideComment) + value("p1_Distrib_Nr", along, besideComment)
+         + value("p1_Distrib_Nc", across, besideComment) + value("p1_Distrib_d1", d1, besideComment)
+         + value("p1_Distrib_d2", d2, besideComment) + "</P_OrganDistribution>";
+}
+
+// What the reading of the joint gives: the organ type, its reference and the distribution mode.
+struct OrganRead
+{
+    int type = 0;
+    QString reference;
+    int mode = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SimEskolConnectionDesign)
+Q_DECLARE_METATYPE(OrganRead)
+
+class TestConnectionDesigns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void designCopyDelete_data();
+    void designCopyDelete();
+    void deleteOfASlopedEndPlate_data();
+    void deleteOfASlopedEndPlate();
+    void woodFasteners_data();
+    void woodFasteners();
+};
+
+void TestConnectionDesigns::designCopyDelete_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<SimEskolConnectionDesign>("design");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<SimEskolConnectionDesign>("redesign"); // what the engineer changes next, if he does
+    QTest::addColumn<QString>("refusal");                  // what the refused redesign names
+
+    const SimEskolConnectionDesign asDesigned;
+    const SimEskolConnectionDesign none;
+    const auto row = [&](const char *name, Kind kind, const SimEskolConnectionDesign &design, const QStringList &parts) {
+        QTest::newRow(name) << int(kind) << design << parts << none << QString();
+    };
+
+    // The program's end plate between an IPE 300 and an HEA 200: 5 rows of 2 bolts, a haunch below,
+    // stiffeners across the column; the plate 16 above and 275 + 16 below the beam.
+    const QStringList columnStiffenersAndHaunch{"1 IPE 300 in Acier S355", "2 plate 14.0 x 190.0 x 200.0 in Acier S355"};
+    row("end plate, beam to column, as designed", BeamColumnPlates, asDesigned,
+        QStringList{"10 BL M16-2RD-1E in Acier 6.6"} + columnStiffenersAndHaunch
+            + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S235"});
+    row("end plate, beam to column, extended above, 4 rows of M20", BeamColumnPlates,
+        dimensions({{"Up_Type", "PlateExt", kText}, {"Bolt_Nr", "4", kInt}, {"Bolt_Diameter", "M20", kText},
+                    {"Bolt_Class", "8.8", kText}, {"EndPlate_M_UniqueId", "S 355", kText}}),
+        QStringList{"8 BL M20-2RD-1E in Acier 8.8"} + columnStiffenersAndHaunch
+            + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S355"});
+    row("end plate, beam to column, three columns", BeamColumnPlates,
+        dimensions({{"Fb", "3", kInt}, {"Bolt_p2", "0.1", kDouble}}),
+        QStringList{"15 BL M16-2RD-1E in Acier 6.6"} + columnStiffenersAndHaunch
+            + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S235"});
+    // Between two IPE 300 the bolts go through both plates, each 16 above and below the beam.
+    row("end plate, beam to beam, as designed", BeamBeamPlates, asDesigned,
+        {"6 BL M14-2RD-1E in Acier 6.6", "2 plate 14.0 x 300.0 x 332.0 in Acier S235"});
+    row("end plate, beam to beam, haunch below, 5 rows", BeamBeamPlates,
+        dimensions({{"Dn_Type", "Haunch", kText}, {"Bolt_Nr", "5", kInt}, {"EndPlate_M_UniqueId", "S 355", kText}}),
+        {"10 BL M14-2RD-1E in Acier 6.6", "2 IPE 300 in Acier S355", "2 plate 14.0 x 300.0 x 607.0 in Acier S355"});
+    row("end plate, beam to beam, four columns", BeamBeamPlates,
+        dimensions({{"Fb", "4", kInt}, {"Bolt_p2", "0.06", kDouble}}),
+        {"12 BL M14-2RD-1E in Acier 6.6", "2 plate 14.0 x 300.0 x 332.0 in Acier S235"});
+    // The program's splice of two IPE 200: plates 2 x 41.75 + 35 + 2 x 22 long, two bolts a side
+    // in each of the two flange rows and of the two web rows; the bolts take the plates' steel.
+    const QStringList splice{"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235",
+                             "2 plate 13.0 x 162.5 x 300.0 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"};
+    row("splice, as designed", BeamSplice, asDesigned, splice);
+    row("splice, inner plates", BeamSplice, dimensions({{"IsInside", "True", kBool}, {"bp1u", "0.04", kDouble}}),
+        {"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235", "2 plate 13.0 x 162.5 x 300.0 in Acier S235",
+         "4 plate 13.0 x 40.0 x 162.5 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"});
+    row("splice, one bolt a side, the pitches along unused", BeamSplice,
+        dimensions({{"F_Bolt_Nr", "1", kInt}, {"F_Bolt_p1", "0", kDouble}, {"W_Bolt_Nr", "1", kInt},
+                    {"W_Bolt_p1", "0", kDouble}}),
+        {"4 BL M12-2RD-1E in Acier S235", "8 BL M14-2RD-1E in Acier S235", "2 plate 13.0 x 79.0 x 300.0 in Acier S235",
+         "2 plate 8.0 x 79.0 x 117.0 in Acier S235"});
+    row("splice, S 355, three flange bolts a side", BeamSplice,
+        dimensions({{"Splice_M_UniqueId", "S 355", kText}, {"F_Bolt_Nr", "3", kInt}, {"F_Bolt_Diameter", "M16", kText}}),
+        {"8 BL M12-2RD-1E in Acier S355", "24 BL M16-2RD-1E in Acier S355", "2 plate 13.0 x 246.0 x 300.0 in Acier S355",
+         "2 plate 8.0 x 117.0 x 162.5 in Acier S355"});
+    // The host knows no L 80 X 80 X 10: each cleat is two plates joined. One cleat carries the
+    // bolts through the web too: three rows make 6 + 3 bolts.
+    row("cleats, beam to beam, as designed", BeamBeamCleats, asDesigned,
+        {"9 BL M10-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 200.0 in Acier S235"});
+    row("cleats, beam to beam, 2 rows of M12 8.8 in S 355", BeamBeamCleats,
+        dimensions({{"Bolt_Nr", "2", kInt}, {"Bolt_Diameter", "M12", kText}, {"Bolt_Class", "8.8", kText},
+                    {"L_M_UniqueId", "S 355", kText}}),
+        {"6 BL M12-2RD-1E in Acier 8.8", "2 plate 80.0 x 80.0 x 200.0 in Acier S355"});
+    row("cleats, beam to column, as designed", BeamColumnCleats, asDesigned,
+        {"9 BL M10-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 127.0 in Acier S235"});
+    row("cleats, beam to column, 2 rows of M12", BeamColumnCleats,
+        dimensions({{"Bolt_Nr", "2", kInt}, {"Bolt_Diameter", "M12", kText}}),
+        {"6 BL M12-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 127.0 in Acier S235"});
+    // The base plate on its rods, the grout pad (30 thick, 30 wider each way) and the block, bp +
+    // 2 eb by hp + 2 eh; the fixed base adds two gussets and its key in the column's steel.
+    const QStringList fixedFoundation{"1 plate 25.0 x 400.0 x 420.0 in Acier S275", "1 plate 30.0 x 460.0 x 480.0 in ",
+                                      "1 plate 600.0 x 900.0 x 920.0 in "};
+    row("column base, fixed, as designed", FixedBase, asDesigned,
+        QStringList{"4 AN M24-1RD-1E in Acier 4.6", "1 IPE 100 in Acier S355", "2 plate 10.0 x 10.0 x 90.0 in Acier S275"}
+            + fixedFoundation);
+    row("column base, fixed, by friction, no gussets", FixedBase,
+        dimensions({{"Shear_Type", "SHEAR_A1", kText}, {"Reinf_Type", "NONE", kText}}),
+        QStringList{"4 AN M24-1RD-1E in Acier 4.6"} + fixedFoundation);
+    const QStringList pinnedFoundation{"1 plate 20.0 x 300.0 x 320.0 in Acier S235", "1 plate 30.0 x 360.0 x 380.0 in ",
+                                       "1 plate 500.0 x 700.0 x 720.0 in "};
+    row("column base, pinned, as designed", PinnedBase, asDesigned,
+        QStringList{"2 AN M20-1RD-1E in Acier 4.6"} + pinnedFoundation);
+    row("column base, pinned, four rods", PinnedBase,
+        dimensions({{"Bolt_Disp", "C1", kText}, {"Bolt_e1", "0.05", kDouble}}),
+        QStringList{"4 AN M20-1RD-1E in Acier 4.6"} + pinnedFoundation);
+
+    // A redesign that stacks bolts on one point is refused with the value, the splice kept.
+    const struct {
+        const char *name;
+        const char *field;
+        const char *bolts;
+    } stacked[] = {{"F_Bolt_p1", "F_Bolt_p1", "F_Bolt_Nr"},
+                   {"W_Bolt_p1", "W_Bolt_p1", "W_Bolt_Nr"},
+                   {"F_Bolt_p2", "F_Bolt_p2", "F_Bolt_Nr"},
+                   {"F_Bolt_sm", "F_Bolt_sm", "F_Bolt_Nr"}};
+    for (const auto &redesign : stacked) {
+        QTest::addRow("splice, redesigned with %s = 0", redesign.name)
+            << int(BeamSplice) << asDesigned << splice
+            << dimensions({{redesign.field, "0", kDouble}, {redesign.bolts, "2", kInt}})
+            << QStringLiteral("%1 = 0").arg(QLatin1String(redesign.field));
+    }
+}
+
+void TestConnectionDesigns::designCopyDelete()
+{
+    QFETCH(int, kind);
+    QFETCH(SimEskolConnectionDesign, design);
+    QFETCH(QStringList, parts);
+    QFETCH(SimEskolConnectionDesign, redesign);
+    QFETCH(QString, refusal);
+    SteelJoint f{Kind(kind)};
+    f.program->core().setDesignOverrides(design);
+
+    QVERIFY(f.design());
+    QVERIFY(!f.uId.isEmpty());
+    const QStringList designed = partsSummary(f.host(), f.key());
+    QCOMPARE(designed, parts);
+    QVERIFY2(wrongNews(f.allTold(), QString()).isEmpty(), qPrintable(newsText(f.allTold(), QString())));
+    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+    QVERIFY(f.stored(f.key()));
+
+    if (!refusal.isEmpty()) {
+        const QVector<SyElementId> built = f.host().elementIds();
+        const QString stored = f.host().project().data.value(f.key() + QStringLiteral("_File"));
+        SimEskolConnectionDesign changed = design;
+        changed.merge(redesign);
+        f.program->core().setDesignOverrides(changed);
+        f.told.clear();
+        QVERIFY(f.refusedRedesign());
+        QCOMPARE(f.boxes.asked().size(), 1); // whether to replace the study in the program
+        QVERIFY2(f.allTold().contains(refusal), qPrintable(f.allTold()));
+        QVERIFY2(wrongNews(f.allTold(), refusal).isEmpty(), qPrintable(newsText(f.allTold(), refusal)));
+        QCOMPARE(f.host().elementIds(), built);
+        QCOMPARE(partsSummary(f.host(), f.key()), parts);
+        QCOMPARE(f.host().project().data.value(f.key() + QStringLiteral("_File")), stored);
+        f.told.clear();
+    }
+
+    const int asked = f.boxes.asked().size();
+    f.listTheStudy();
+    f.pick(kCopyFirst, kCopySecond);
+    f.host().script().cancelPick();
+    f.chooseInStudyMenu(QStringLiteral("menuStudyCopy"));
+    QCOMPARE(f.host().script().pendingPicks(), 0);
+    QCOMPARE(partsSummary(f.host(), f.copyKey()), parts);
+    QCOMPARE(partsSummary(f.host(), f.key()), parts);
+    QVERIFY2(wrongNews(f.allTold(), QString()).isEmpty(), qPrintable(newsText(f.allTold(), QString())));
+
+    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
+    QVector<SyElementId> left = f.host().elementIds();
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, f.members());
+    QVERIFY(!f.stored(f.key()) && !f.stored(f.copyKey()));
+    QVERIFY2(wrongNews(f.allTold(), QString()).isEmpty(), qPrintable(newsText(f.allTold(), QString())));
+    QVERIFY2(f.boxes.asked().size() == asked, qPrintable(f.boxes.askedTexts()));
+}
+
+void TestConnectionDesigns::deleteOfASlopedEndPlate_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("beam to column") << int(BeamColumnPlates);
+    QTest::newRow("beam to beam") << int(BeamBeamPlates);
+}
+
+// An end plate designed on a joint of slope 0.2: "Delete assembly" puts the members back against
+// each other across the plate's 14 mm, measured along the slope (14 / cos 0.2), and says nothing
+// else.
+void TestConnectionDesigns::deleteOfASlopedEndPlate()
+{
+    QFETCH(int, kind);
+    SteelJoint f{Kind(kind)};
+    QVERIFY(f.design());
+    const QString entry = f.key() + QStringLiteral("_File");
+    QString stored = f.host().project().data.value(entry);
+    static const QRegularExpression angle(QStringLiteral("Name=\"B_Angle\">[^<]*<"));
+    QVERIFY(stored.contains(angle));
+    stored.replace(angle, QStringLiteral("Name=\"B_Angle\">0.2<"));
+    f.host().project().data.insert(entry, stored);
+    // The members as the design left them over a sloped plate: as far apart as it is thick
+    // along the slope.
+    const double across = 14.0 / std::cos(0.2);
+    ISyAPI3DElementController *elements = f.scene.factory()->getElementController();
+    const bool beamToColumn = kind == BeamColumnPlates;
+    const double joint = beamToColumn ? 2095.0 : 4000.0;
+    if (beamToColumn) {
+        const double start = f.host().element(kFirst)->start.x;
+        elements->moveStartPoint(f.scene.factory()->toElementIdList(kFirst), HostXYZ{joint + across - start, 0, 0});
+    } else {
+        const double end = f.host().element(kFirst)->end.x;
+        const double start = f.host().element(kSecond)->start.x;
+        elements->moveEndPoint(f.scene.factory()->toElementIdList(kFirst), HostXYZ{joint - across - end, 0, 0});
+        elements->moveStartPoint(f.scene.factory()->toElementIdList(kSecond), HostXYZ{joint + across - start, 0, 0});
+    }
+    f.listTheStudy();
+    f.told.clear();
+
+    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
+    QCOMPARE(partsSummary(f.host(), f.key()), QStringList());
+    const double first = beamToColumn ? f.host().element(kFirst)->start.x : f.host().element(kFirst)->end.x;
+    QVERIFY2(std::abs(first - joint) < 1e-6, qPrintable(QString::number(first, 'f', 6)));
+    if (!beamToColumn) {
+        const double second = f.host().element(kSecond)->start.x;
+        QVERIFY2(std::abs(second - joint) < 1e-6, qPrintable(QString::number(second, 'f', 6)));
+    }
+    QVERIFY2(wrongNews(f.allTold(), QString()).isEmpty(), qPrintable(newsText(f.allTold(), QString())));
+}
+
+void TestConnectionDesigns::woodFasteners_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<int>("fasteners");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<OrganRead>("read");
+    QTest::addColumn<QString>("refusal"); // empty: built
+
+    const QByteArray bolts = "<p1_Bolt_Dref>M12</p1_Bolt_Dref><p1_Bolt_Class>8.8</p1_Bolt_Class>";
+    // Dowels of 12 in a joint the program still gives its bolt reference M20.
+    const QByteArray dowels = "<p1_Bolt_Dref>M20</p1_Bolt_Dref><p1_Bolt_Class>4.6</p1_Bolt_Class>"
+                              "<p1_Rod_Ref>TF 12</p1_Rod_Ref><p1_Rod_Class>S235</p1_Rod_Class>";
+    const QByteArray nails = "<p1_Nail_UniqueId>CNA 3.1x80</p1_Nail_UniqueId>";
+    const QByteArray screws = "<p1_Screwsup_UniqueId>VIS 6x120</p1_Screwsup_UniqueId>";
+    for (bool comment : {false, true}) {
+        const char *layout = comment ? ", beside comments" : "";
+        QTest::addRow("bolts M12 at 60 / 48, 3 x 2%s", layout)
+            << organDefinition("T_BOLTS", bolts, "T_CENTER", "3", "2", "0.06", "0.048", comment) << 6 << "Acier 8.8"
+            << OrganRead{0, "M12", 0} << QString();
+        QTest::addRow("dowels of 12 at 60 / 36, 4 x 3%s", layout)
+            << organDefinition("T_RODS", dowels, "T_P1", "4", "3", "0.06", "0.036", comment) << 12 << "Acier 4.6"
+            << OrganRead{1, "TF 12", 1} << QString();
+        QTest::addRow("nails 3.1 at 31 / 15.5, 5 x 4%s", layout)
+            << organDefinition("T_NAILS", nails, "T_P1", "5", "4", "0.031", "0.0155", comment) << 20 << "Acier 6.8"
+            << OrganRead{2, "CNA 3.1x80", 1} << QString();
+        QTest::addRow("screws at 30 / 15, 4 x 3%s", layout)
+            << organDefinition("T_SCREWSUP", screws, "T_P2", "4", "3", "0.03", "0.015", comment) << 12 << "Acier 6.8"
+            << OrganRead{5, "VIS 6x120", 2} << QString();
+    }
+    // Bolts still stand a diameter apart; a nail never stands on another.
+    QTest::newRow("bolts M12 at 10 mm") << organDefinition("T_BOLTS", bolts, "T_CENTER", "2", "1", "0.01", "0.1", false)
+                                        << 0 << QString() << OrganRead{} << "p1_Distrib_d1 = 0.01";
+    QTest::newRow("two nails on one point")
+        << organDefinition("T_NAILS", nails, "T_CENTER", "1", "2", "0.031", "0", true) << 0 << QString() << OrganRead{}
+        << "p1_Distrib_d2 = 0";
+}
+
+// The organ joint designed in the program builds its fasteners on the face, or is refused naming
+// the value with nothing placed nor stored; "Delete assembly" of the stored joint leaves only the
+// members.
+void TestConnectionDesigns::woodFasteners()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(int, fasteners);
+    QFETCH(QString, material);
+    QFETCH(OrganRead, read);
+    QFETCH(QString, refusal);
+    WoodJoint f;
+    f.host().script().pick({f.a});
+    f.host().script().pick({f.b});
+    auto organs = f.study();
+    QVERIFY(organs->updateStudy(nullptr));
+    QVERIFY(f.defineInTheProgram(organs->uId(), groups));
+    XmlDocument answer;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", answer));
+    QCOMPARE(organs->applyConnectionDocument(answer, true), QString());
+
+    const QString key = organs->hostKey();
+    const QString told = f.told();
+    QVERIFY2(wrongNews(told, refusal).isEmpty(), qPrintable(newsText(told, refusal)));
+    if (!refusal.isEmpty()) {
+        QVERIFY2(told.contains(refusal), qPrintable(told));
+        QCOMPARE(partsSummary(f.host(), key), QStringList());
+        QVERIFY(!f.host().project().data.contains(key + QStringLiteral("_File")));
+        return;
+    }
+    QCOMPARE(partsSummary(f.host(), key), QStringList{QStringLiteral("%1 BL M16-2RD-1E in %2").arg(fasteners).arg(material)});
+    QCOMPARE(organs->organs().organType, read.type);
+    QCOMPARE(organs->organs().organReference, read.reference);
+    QCOMPARE(organs->organs().distributionMode, read.mode);
+
+    const QString stored = f.host().project().data.value(key + QStringLiteral("_File"));
+    XmlDocument document;
+    QVERIFY(parseXmlText(stored, document));
+    // As the window rebuilds a stored connection: its study named by the stored document.
+    auto again = f.study();
+    again->setUId(document.documentElement().attribute(QStringLiteral("Id")));
+    again->setHostKey(key);
+    QVERIFY(again->deleteFromHost(document));
+    QVector<SyElementId> left = f.host().elementIds();
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, (QVector<SyElementId>{std::min(f.a, f.b), std::max(f.a, f.b)}));
+    QVERIFY(!f.host().project().data.contains(key + QStringLiteral("_File")));
+    const QString afterDelete = f.told();
+    QVERIFY2(wrongNews(afterDelete, QString()).isEmpty(), qPrintable(newsText(afterDelete, QString())));
+}
+
+QTEST_MAIN(TestConnectionDesigns)
+#include "tst_connectiondesigns.moc"
