@@ -117,6 +117,28 @@ QScrollArea *scrollAreaHolding(const QWidget *widget)
     return nullptr;
 }
 
+// Where the area's body is larger than its view in a direction where no scroll bar shows to
+// reach the rest: what lies beyond.
+QStringList beyondView(const QScrollArea *area)
+{
+    QStringList faults;
+    const QWidget *body = area->widget();
+    if (!body)
+        return faults;
+    const QSize view = area->viewport()->size();
+    const auto beyond = [&](int bodyLength, int viewLength, const QScrollBar *bar, const char *direction) {
+        const int extra = bodyLength - viewLength;
+        if (extra > 0 && (!bar->isVisible() || bar->maximum() < extra))
+            faults << QStringLiteral("%1 holds a body of %2x%3 in a view of %4x%5, and no %6 scroll bar reaches "
+                                     "its last %7 px")
+                          .arg(nameOf(area)).arg(body->width()).arg(body->height()).arg(view.width())
+                          .arg(view.height()).arg(QLatin1String(direction)).arg(extra);
+    };
+    beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
+    beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
+    return faults;
+}
+
 } // namespace
 
 QString cutOff(const QWidget *widget)
@@ -143,8 +165,21 @@ QString cutOff(const QWidget *widget)
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea)
 {
     if (scrollArea && scrollArea->widget() && scrollArea->widget()->isAncestorOf(widget)) {
-        // The whole widget, its top left corner first where it is larger than the view.
-        const QRect placed(widget->mapTo(scrollArea->widget(), QPoint(0, 0)), widget->size());
+        const QWidget *body = scrollArea->widget();
+        const QRect placed(widget->mapTo(body, QPoint(0, 0)), widget->size());
+        const QSize view = scrollArea->viewport()->size();
+        // A widget larger than the view is seen a part at a time: it is within reach where it lies
+        // in the body, the view is seen whole, and the bars reach every part of the body.
+        if (placed.width() > view.width() || placed.height() > view.height()) {
+            if (!body->rect().contains(placed))
+                return nameOf(widget) + QStringLiteral(" at ") + rectText(placed) + QStringLiteral(" lies outside the body ")
+                    + rectText(body->rect()) + QStringLiteral(" of ") + nameOf(scrollArea);
+            const QStringList beyond = beyondView(scrollArea);
+            if (!beyond.isEmpty())
+                return beyond.join(QStringLiteral("; "));
+            return cutOff(scrollArea->viewport());
+        }
+        // The whole widget in the view.
         scrollArea->ensureVisible(placed.right() + 1, placed.bottom() + 1, 0, 0);
         scrollArea->ensureVisible(placed.left(), placed.top(), 0, 0);
     }
@@ -359,20 +394,8 @@ QStringList bodiesBeyondView(const QWidget *window)
 {
     QStringList faults;
     for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
-        const QWidget *body = area->widget();
-        if (!area->isVisible() || !body)
-            continue;
-        const QSize view = area->viewport()->size();
-        const auto beyond = [&](int bodyLength, int viewLength, const QScrollBar *bar, const char *direction) {
-            const int extra = bodyLength - viewLength;
-            if (extra > 0 && (!bar->isVisible() || bar->maximum() < extra))
-                faults << QStringLiteral("%1 holds a body of %2x%3 in a view of %4x%5, and no %6 scroll bar reaches "
-                                         "its last %7 px")
-                              .arg(nameOf(area)).arg(body->width()).arg(body->height()).arg(view.width())
-                              .arg(view.height()).arg(QLatin1String(direction)).arg(extra);
-        };
-        beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
-        beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
+        if (area->isVisible())
+            faults << beyondView(area);
     }
     return faults;
 }
