@@ -378,11 +378,27 @@ QString roomNotNeeded(QWidget *window, const QSize &form)
     return fault;
 }
 
-// A stop of the Tab key that shows the user nothing: a widget not drawn, a scroll area around a
-// body, or a bare container.
+// The part of the widget its parents let the user see, in its own coordinates.
+QRect seenPart(const QWidget *widget)
+{
+    QRect seen = widget->rect();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return seen;
+}
+
+// A stop of the Tab key that shows the user nothing: a widget not drawn, or seen too small to show
+// that it has the focus (a sliver of a pixel or two), a scroll area around a body, or a bare
+// container.
 bool invisibleStop(const QWidget *widget)
 {
-    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+    // The least a focus frame needs to be told from the lines around it.
+    constexpr int kLeastSeenPixels = 6;
+    const QRect seen = seenPart(widget);
+    if (!widget->isVisible() || seen.width() < kLeastSeenPixels || seen.height() < kLeastSeenPixels)
         return true;
     if (const auto *area = qobject_cast<const QScrollArea *>(widget))
         return area->widget() != nullptr;
@@ -433,7 +449,8 @@ QStringList tabFaults(QWidget *window)
             continue;
         pressesHere = 0;
         if (invisibleStop(next))
-            faults << QStringLiteral("the Tab key stops at %1, which the user does not see").arg(widgetName(next));
+            faults << QStringLiteral("the Tab key stops at %1, which the user does not see (%2 seen of %3)")
+                          .arg(widgetName(next), sizeText(seenPart(next).size()), sizeText(next->size()));
         current = next;
     }
     faults.removeDuplicates();
@@ -646,10 +663,14 @@ void TestWindowsFit::mainWindow()
 void TestWindowsFit::keyboard_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("country");
+    const QString france = QStringLiteral("France");
     for (const WindowKind &kind : windowKinds()) {
         if (!kind.form.isEmpty())
-            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << france;
     }
+    // The climatic page of the other countries.
+    QTest::newRow("project data abroad") << "project data" << "Deutschland";
 }
 
 // The Tab key takes the user round each dialog on every page of its tabs: it leaves every text
@@ -657,6 +678,7 @@ void TestWindowsFit::keyboard_data()
 void TestWindowsFit::keyboard()
 {
     QFETCH(QString, window);
+    QFETCH(QString, country);
     const WindowKind *kind = windowKind(window);
     QVERIFY(kind);
     const QString code = QStringLiteral("fr");
@@ -672,10 +694,11 @@ void TestWindowsFit::keyboard()
         m_scene = std::make_unique<WindowScene>();
     WindowScene &scene = *m_scene;
     Configuration::instance()->setLanguage(code);
+    scene.record->setProjectCountryName(country);
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
     dialog->show();
-    QVERIFY(XDesktop::waitFramed(dialog));
+    const bool framed = XDesktop::waitFramed(dialog);
     QStringList faults = tabFaults(dialog);
     for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
         if (!tabs->isVisible())
@@ -688,6 +711,9 @@ void TestWindowsFit::keyboard()
             faults << tabFaults(dialog);
         }
     }
+    // The scene's site lies in France.
+    scene.record->setProjectCountryName(QStringLiteral("France"));
+    QVERIFY(framed);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
