@@ -67,6 +67,22 @@ QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps
     return QSize(qRound(document.idealWidth()), qRound(document.size().height()));
 }
 
+// What of a line of text the room cannot hold: empty when it holds all of it. Across, the text
+// takes its advance or its ink, whichever reaches further (the arm of a last "r" reaches past the
+// advance); up and down, where `wholeLine`, a line of the font takes its height.
+QString lineOutside(const QString &text, const QFont &font, const QSize &room, bool wholeLine)
+{
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int width = qMax(metrics.horizontalAdvance(text), ink.right() + 1) - qMin(0, ink.left());
+    QStringList outside;
+    if (width > room.width())
+        outside << QStringLiteral("needs %1 px across").arg(width);
+    if (wholeLine && metrics.height() > room.height())
+        outside << QStringLiteral("needs a line %1 px high").arg(metrics.height());
+    return outside.join(QStringLiteral(", "));
+}
+
 // The texts a spin box shows at its ends, as it writes them itself (prefix, suffix and special
 // value text included); its value is put back.
 template <typename Box>
@@ -224,6 +240,9 @@ QString textCut(const QAbstractButton *button)
     option.initFrom(button);
     option.text = button->text();
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    // A push button's text follows its icon's picture, four pixels after it, as Qt draws it; an
+    // icon without an image of its size draws no picture and keeps the gap.
+    constexpr int kIconTextGap = 4;
     int picture = 0;
     if (qobject_cast<const QCheckBox *>(button)) {
         contents = QStyle::SE_CheckBoxContents;
@@ -232,13 +251,17 @@ QString textCut(const QAbstractButton *button)
     } else if (!button->icon().isNull()) {
         option.icon = button->icon();
         option.iconSize = button->iconSize();
-        picture = button->icon().actualSize(button->iconSize()).width();
+        const QPixmap drawn = button->icon().pixmap(button->iconSize());
+        picture = (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
     }
-    const int room = button->style()->subElementRect(contents, &option, button).width();
-    const int needed = picture + QFontMetrics(button->font()).horizontalAdvance(text);
-    if (needed > room)
-        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
-            .arg(nameOf(button)).arg(room).arg(text).arg(needed);
+    // The room is what the style leaves within what the button shows of itself.
+    const QRect room = (button->style()->subElementRect(contents, &option, button) & button->rect()).adjusted(picture, 0, 0, 0);
+    // A check box's or radio button's text a line high. (A push button's height is the form's
+    // business: some are drawn a line high in less, the main window's project button among them.)
+    const QString outside = lineOutside(text, button->font(), room.size(), contents != QStyle::SE_PushButtonContents);
+    if (!outside.isEmpty())
+        return QStringLiteral("%1 leaves %2x%3 px to its text \"%4\", which %5")
+            .arg(nameOf(button)).arg(room.width()).arg(room.height()).arg(text, outside);
     return QString();
 }
 
