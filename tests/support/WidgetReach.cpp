@@ -67,6 +67,22 @@ QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps
     return QSize(qRound(document.idealWidth()), qRound(document.size().height()));
 }
 
+// What of a line of text the room cannot hold: empty when it holds all of it. Across, the text
+// takes its advance or its ink, whichever reaches further (the arm of a last "r" reaches past the
+// advance); up and down, where `wholeLine`, a line of the font takes its height.
+QString lineOutside(const QString &text, const QFont &font, const QSize &room, bool wholeLine)
+{
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int width = qMax(metrics.horizontalAdvance(text), ink.right() + 1) - qMin(0, ink.left());
+    QStringList outside;
+    if (width > room.width())
+        outside << QStringLiteral("needs %1 px across").arg(width);
+    if (wholeLine && metrics.height() > room.height())
+        outside << QStringLiteral("needs a line %1 px high").arg(metrics.height());
+    return outside.join(QStringLiteral(", "));
+}
+
 // The texts a spin box shows at its ends, as it writes them itself (prefix, suffix and special
 // value text included); its value is put back.
 template <typename Box>
@@ -117,6 +133,28 @@ QScrollArea *scrollAreaHolding(const QWidget *widget)
     return nullptr;
 }
 
+// Where the area's body is larger than its view in a direction where no scroll bar shows to
+// reach the rest: what lies beyond.
+QStringList beyondView(const QScrollArea *area)
+{
+    QStringList faults;
+    const QWidget *body = area->widget();
+    if (!body)
+        return faults;
+    const QSize view = area->viewport()->size();
+    const auto beyond = [&](int bodyLength, int viewLength, const QScrollBar *bar, const char *direction) {
+        const int extra = bodyLength - viewLength;
+        if (extra > 0 && (!bar->isVisible() || bar->maximum() < extra))
+            faults << QStringLiteral("%1 holds a body of %2x%3 in a view of %4x%5, and no %6 scroll bar reaches "
+                                     "its last %7 px")
+                          .arg(nameOf(area)).arg(body->width()).arg(body->height()).arg(view.width())
+                          .arg(view.height()).arg(QLatin1String(direction)).arg(extra);
+    };
+    beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
+    beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
+    return faults;
+}
+
 } // namespace
 
 QString cutOff(const QWidget *widget)
@@ -143,8 +181,21 @@ QString cutOff(const QWidget *widget)
 QString unreachable(const QWidget *widget, QScrollArea *scrollArea)
 {
     if (scrollArea && scrollArea->widget() && scrollArea->widget()->isAncestorOf(widget)) {
-        // The whole widget, its top left corner first where it is larger than the view.
-        const QRect placed(widget->mapTo(scrollArea->widget(), QPoint(0, 0)), widget->size());
+        const QWidget *body = scrollArea->widget();
+        const QRect placed(widget->mapTo(body, QPoint(0, 0)), widget->size());
+        const QSize view = scrollArea->viewport()->size();
+        // A widget larger than the view is seen a part at a time: it is within reach where it lies
+        // in the body, the view is seen whole, and the bars reach every part of the body.
+        if (placed.width() > view.width() || placed.height() > view.height()) {
+            if (!body->rect().contains(placed))
+                return nameOf(widget) + QStringLiteral(" at ") + rectText(placed) + QStringLiteral(" lies outside the body ")
+                    + rectText(body->rect()) + QStringLiteral(" of ") + nameOf(scrollArea);
+            const QStringList beyond = beyondView(scrollArea);
+            if (!beyond.isEmpty())
+                return beyond.join(QStringLiteral("; "));
+            return cutOff(scrollArea->viewport());
+        }
+        // The whole widget in the view.
         scrollArea->ensureVisible(placed.right() + 1, placed.bottom() + 1, 0, 0);
         scrollArea->ensureVisible(placed.left(), placed.top(), 0, 0);
     }
@@ -189,6 +240,9 @@ QString textCut(const QAbstractButton *button)
     option.initFrom(button);
     option.text = button->text();
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    // A push button's text follows its icon's picture, four pixels after it, as Qt draws it; an
+    // icon without an image of its size draws no picture and keeps the gap.
+    constexpr int kIconTextGap = 4;
     int picture = 0;
     if (qobject_cast<const QCheckBox *>(button)) {
         contents = QStyle::SE_CheckBoxContents;
@@ -197,13 +251,17 @@ QString textCut(const QAbstractButton *button)
     } else if (!button->icon().isNull()) {
         option.icon = button->icon();
         option.iconSize = button->iconSize();
-        picture = button->icon().actualSize(button->iconSize()).width();
+        const QPixmap drawn = button->icon().pixmap(button->iconSize());
+        picture = (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
     }
-    const int room = button->style()->subElementRect(contents, &option, button).width();
-    const int needed = picture + QFontMetrics(button->font()).horizontalAdvance(text);
-    if (needed > room)
-        return QStringLiteral("%1 leaves %2 px to its text \"%3\", which needs %4")
-            .arg(nameOf(button)).arg(room).arg(text).arg(needed);
+    // The room is what the style leaves within what the button shows of itself.
+    const QRect room = (button->style()->subElementRect(contents, &option, button) & button->rect()).adjusted(picture, 0, 0, 0);
+    // A check box's or radio button's text a line high. (A push button's height is the form's
+    // business: some are drawn a line high in less, the main window's project button among them.)
+    const QString outside = lineOutside(text, button->font(), room.size(), contents != QStyle::SE_PushButtonContents);
+    if (!outside.isEmpty())
+        return QStringLiteral("%1 leaves %2x%3 px to its text \"%4\", which %5")
+            .arg(nameOf(button)).arg(room.width()).arg(room.height()).arg(text, outside);
     return QString();
 }
 
@@ -359,20 +417,8 @@ QStringList bodiesBeyondView(const QWidget *window)
 {
     QStringList faults;
     for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
-        const QWidget *body = area->widget();
-        if (!area->isVisible() || !body)
-            continue;
-        const QSize view = area->viewport()->size();
-        const auto beyond = [&](int bodyLength, int viewLength, const QScrollBar *bar, const char *direction) {
-            const int extra = bodyLength - viewLength;
-            if (extra > 0 && (!bar->isVisible() || bar->maximum() < extra))
-                faults << QStringLiteral("%1 holds a body of %2x%3 in a view of %4x%5, and no %6 scroll bar reaches "
-                                         "its last %7 px")
-                              .arg(nameOf(area)).arg(body->width()).arg(body->height()).arg(view.width())
-                              .arg(view.height()).arg(QLatin1String(direction)).arg(extra);
-        };
-        beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
-        beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
+        if (area->isVisible())
+            faults << beyondView(area);
     }
     return faults;
 }

@@ -23,8 +23,9 @@ QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
 // The label's whole text fits its contents rectangle: wrapped at its width where it wraps, and as
 // high as the label itself needs for its width, as a layout measures it.
 QString textCut(const QLabel *label);
-// The button's text (a push button's after its icon) fits the contents rectangle its style
-// leaves, in its font.
+// The button's text (a push button's after its icon and the gap that follows it) shows whole in
+// the contents rectangle its style leaves: its ink and its advance in its font across, and a check
+// box's or radio button's a line of the font high.
 QString textCut(const QAbstractButton *button);
 // The spin box's longest text (its minimum or maximum with prefix and suffix) shows whole in its
 // field: typed in, the field does not scroll to show its end.

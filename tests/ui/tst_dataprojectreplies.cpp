@@ -167,6 +167,7 @@ private slots:
     void zoneHeadings();
     void serviceTextsShowAsText();
     void linkButtonClickedTwice();
+    void hostDataAction_data();
     void hostDataAction();
     void hostDataFirst();
     void printReport_data();
@@ -362,10 +363,26 @@ void TestDataProjectReplies::linkButtonClickedTwice()
     QCOMPARE(f.sandbox.data(QStringLiteral("VX_Project_Name_LINK")), stored);
 }
 
+// Ctrl+D on each page, the pages of the climatic tab included, whose host-data buttons are a
+// pixel high and are no stop of the Tab key.
+void TestDataProjectReplies::hostDataAction_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("general") << 0 << "France";
+    QTest::newRow("location") << 1 << "France";
+    QTest::newRow("climatic, France") << 2 << "France";
+    QTest::newRow("climatic, abroad") << 2 << "Deutschland";
+}
+
 void TestDataProjectReplies::hostDataAction()
 {
+    QFETCH(int, tab);
+    QFETCH(QString, country);
     Fixture f;
+    f.record->setProjectCountryName(country);
     f.open();
+    f.child<QTabWidget>("tabData")->setCurrentIndex(tab);
     QVERIFY(!f.dialogHearsAnswers());
     f.child<QLineEdit>("edName")->setText(QStringLiteral("Barn"));
     SimProjectEdit edit;

@@ -1,5 +1,6 @@
 // The zoning-export dialog on a real project record and the simulated host: what it reads from
 // the registry and the host, the attribute menu, and what Save writes where.
+#include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/widgets/MenuSeam.h"
@@ -7,22 +8,34 @@
 #include "projectdata/ZoneExportRows.h"
 #include "simhost/SimHost.h"
 #include "support/DisplayScaleSetting.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/WidestZoneValues.h"
 #include "support/WidgetReach.h"
 #include "support/XDesktop.h"
+#include "ui/projectdata/VantrelDataProject.h"
 #include "ui/projectdata/VantrelExportNivalo.h"
 #include "windows/RegistryStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -100,6 +113,73 @@ private:
         void save() const { child<QPushButton>(QStringLiteral("pbOK"))->click(); }
         SimHost &host() { return sandbox.scene().host(); }
     };
+
+    // A French site whose zoning reply makes the user a premium one (the zoning export's button is
+    // open to them) and brings the ground category "(IIIa)", and the project-data dialog over which
+    // the user opens the export.
+    struct FromProjectData {
+        FromProjectData()
+        {
+            if (!zoning.listen())
+                qFatal("no loopback server");
+            const QJsonObject reply{{"Result", "ok"}, {"Type", 0}, {"Project_Country_Code", "fr"},
+                                    {"Project_Country", "France"}, {"GPS_Latitude", 45.19},
+                                    {"GPS_Longitude", 5.72}, {"Altitude", 214.0}, {"Snow_Region", "C2"},
+                                    {"Wind_Region", "2"}, {"Seism_Zone", "4"}, {"Error_Message", ""},
+                                    {"Premiumcarto_User", true}, {"Wind_WorstGroundCategory", "IIIa"}};
+            zoning.answer("POST", "/api_vantrel", HttpAnswer::json(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+            WindowsSandbox::setRegistryValue(registryKeySettings, registryValueNivaloService,
+                                             zoning.baseAddress().toString());
+            WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerUser, QStringLiteral("Anna Berg"));
+            WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerMail,
+                                             QStringLiteral("anna@example.com"));
+            WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerCompany,
+                                             QStringLiteral("Charpentes Berg"));
+            SimProject &host = sandbox.project();
+            host.latitude = 45.19;
+            host.longitude = 5.72;
+            host.altitude = 214000.0;
+            host.projectName = QStringLiteral("House");
+            record = sandbox.record(true);
+            QSignalSpy ok(record.get(), &DataProject::replyNivaloOK);
+            answered = QTest::qWaitFor([&ok] { return ok.count() > 0; }, 5000);
+        }
+
+        // Presses the project data's attribute button; `inDialog` runs on the zoning export once
+        // it is shown and framed, then the export is closed. False when no export opened.
+        bool openExport(QWidget *owner, const QString &language, const std::function<void(VantrelExportNivalo &)> &inDialog)
+        {
+            VantrelDataProject projectData(owner, record.get(), language);
+            projectData.show();
+            if (!XDesktop::waitFramed(&projectData))
+                return false;
+            bool ran = false;
+            QTimer::singleShot(0, [&ran, &inDialog] {
+                auto *dialog = qobject_cast<VantrelExportNivalo *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                ran = XDesktop::waitFramed(dialog);
+                if (ran)
+                    inDialog(*dialog);
+                dialog->close();
+            });
+            projectData.findChild<QPushButton *>(QStringLiteral("pbImgExportNivalo"))->click();
+            return ran;
+        }
+
+        LoopbackHttpServer zoning;
+        ProjectSandbox sandbox;
+        std::unique_ptr<DataProject> record;
+        bool answered = false;
+    };
+
+    // The value labels' font, as the form gives it.
+    static QFont valueFont()
+    {
+        QFont font(QStringLiteral("Lato"));
+        font.setPointSize(10);
+        return font;
+    }
 
 private slots:
     void init()
@@ -305,11 +385,15 @@ private slots:
     }
 
     // Every row, and the whole warning, can be brought into view at every scale and in German,
-    // with the window on the screen and the text of Save whole.
+    // with the window on the screen and the texts of its values and of Save whole: opened as the
+    // user opens it, from the attribute button of the project data, over that dialog, after a
+    // zoning reply whose ground category is the long "(IIIa)" and with every value as wide as a
+    // reply can make it.
     void rowsReachable_data()
     {
         addScaleRows();
         QTest::newRow("French 1.25") << 120 << "fr";
+        QTest::newRow("Italian") << 96 << "it";
     }
     void rowsReachable()
     {
@@ -317,34 +401,34 @@ private slots:
         QFETCH(QString, code);
         QVERIFY(m_language.install(code));
         const DisplayScaleSetting scale(dpi, code);
-        // Opened over the project-data dialog, framed on the screen as its owner.
         QWidget owner;
         owner.resize(320, 200);
         owner.show();
         QVERIFY(XDesktop::waitFramed(&owner));
-        Fixture f;
+        FromProjectData f;
+        QVERIFY(f.answered);
         WindowsSandbox::setRegistryValue(registryKeyEcExport, ecExportSwitch, "true");
-        f.open(&owner);
-        QVERIFY(XDesktop::waitFramed(f.dialog.get()));
-        const QString outside = offScreen(f.dialog.get());
-        QVERIFY2(outside.isEmpty(), qPrintable(outside));
-        auto *area = f.dialog->findChild<QScrollArea *>();
-        for (int row = 0; row < numberLabels.size(); ++row) {
-            for (QWidget *widget : {static_cast<QWidget *>(f.number(row)), static_cast<QWidget *>(f.edit(row)),
-                                    static_cast<QWidget *>(f.value(row))}) {
-                const QString fault = unreachable(widget, area);
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        takeWidestZoneValues(*f.record, QFontMetrics(valueFont()));
+        QStringList faults;
+        const bool opened = f.openExport(&owner, code, [&faults](VantrelExportNivalo &dialog) {
+            faults << offScreen(&dialog) << bodiesBeyondView(&dialog);
+            auto *area = dialog.findChild<QScrollArea *>();
+            for (int row = 0; row < numberLabels.size(); ++row) {
+                auto *value = dialog.findChild<QLabel *>(rowWidget(row, "Value"));
+                for (QWidget *widget : {static_cast<QWidget *>(dialog.findChild<QLabel *>(numberLabels.at(row))),
+                                        static_cast<QWidget *>(dialog.findChild<QLineEdit *>(rowWidget(row, "ed"))),
+                                        static_cast<QWidget *>(value)})
+                    faults << unreachable(widget, area);
+                faults << textCut(value);
             }
-        }
-        auto *warning = f.child<QLabel>(QStringLiteral("lbWarning"));
-        const QString hidden = unreachable(warning, area);
-        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
-        const QString cut = textCut(warning);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
-        QVERIFY(f.child<QPushButton>(QStringLiteral("pbOK"))->isVisible());
-        QVERIFY2(cutOff(f.child<QPushButton>(QStringLiteral("pbOK"))).isEmpty(), "Save is cut off");
-        const QString saveText = textCut(f.child<QPushButton>(QStringLiteral("pbOK")));
-        QVERIFY2(saveText.isEmpty(), qPrintable(saveText));
+            auto *warning = dialog.findChild<QLabel *>(QStringLiteral("lbWarning"));
+            faults << unreachable(warning, area) << textCut(warning);
+            auto *save = dialog.findChild<QPushButton *>(QStringLiteral("pbOK"));
+            faults << (save->isVisible() ? cutOff(save) : QStringLiteral("Save is not shown")) << textCut(save);
+        });
+        QVERIFY(opened);
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n    "))));
     }
 
     // The dialog with the export on, in English and German.

@@ -19,6 +19,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
+#include "support/WidestZoneValues.h"
 #include "support/WidgetReach.h"
 #include "support/WindowsSandbox.h"
 #include "support/XDesktop.h"
@@ -37,6 +38,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,7 +91,7 @@ struct WindowScene {
     }
     ~WindowScene()
     {
-        window.reset();
+        closeWindows();
         owner.reset();
         client.reset();
         record.reset();
@@ -111,6 +114,34 @@ struct WindowScene {
         return owner.get();
     }
 
+    // The row's dialog, then the project-data dialog it may have been opened from.
+    void closeWindows()
+    {
+        window.reset();
+        projectDataDialog.reset();
+    }
+
+    // The project-data dialog shown and framed over the scene's window, as the user has it open
+    // when they open the zoning export from it.
+    QWidget *projectData(const QString &language)
+    {
+        projectDataDialog = std::make_unique<VantrelDataProject>(parentWindow(), record.get(), language);
+        projectDataDialog->show();
+        XDesktop::waitFramed(projectDataDialog.get());
+        return projectDataDialog.get();
+    }
+
+    // The zoning export as the project data's attribute button opens it, over that dialog, with
+    // the export on and every value as wide as a zoning reply can make it in the values' font.
+    QWidget *zoningExport(const QString &language)
+    {
+        WindowsSandbox::setRegistryValue(registryKeyEcExport, ecExportSwitch, QStringLiteral("true"));
+        auto *dialog = new VantrelExportNivalo(projectData(language), record.get(), language);
+        if (const auto *value = dialog->findChild<QLabel *>(QStringLiteral("lbWGroundValue")))
+            takeWidestZoneValues(*record, value->fontMetrics());
+        return dialog;
+    }
+
     QString moduleWithVersion()
     {
         const QString path = sandbox.windows().writeFile(QStringLiteral("Sylvor/API.x64/Vantrel/Vantrel.so"), "module");
@@ -128,6 +159,8 @@ struct WindowScene {
     std::unique_ptr<VLClient> client;
     MaterialList library;
     std::unique_ptr<QWidget> owner;
+    std::unique_ptr<VantrelDataProject> projectDataDialog;
+    // The row's dialog; a child of projectDataDialog where it was opened from it.
     std::unique_ptr<QWidget> window;
 };
 
@@ -162,7 +195,7 @@ const QVector<WindowKind> &windowKinds()
         {"project data", QSize(690, 650),
          [](WindowScene &s, const QString &language) { return new VantrelDataProject(s.parentWindow(), s.record.get(), language); }},
         {"zoning export", QSize(800, 785),
-         [](WindowScene &s, const QString &language) { return new VantrelExportNivalo(s.parentWindow(), s.record.get(), language); }},
+         [](WindowScene &s, const QString &language) { return s.zoningExport(language); }},
         {"report", QSize(),
          [](WindowScene &s, const QString &language) {
              auto *report = new VantrelReport(s.parentWindow(), s.record.get(), language, QRect(0, 0, 640, 700));
@@ -270,11 +303,43 @@ QStringList misplacedScrollBars(const QWidget *window, const QRect &screen, bool
     return faults;
 }
 
+QString widgetName(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The shown controls and texts that a layout has laid over one another, where one hides part of
+// the other: a layout given less room than its least. (Parts that hold a layout of their own are
+// measured by what they hold.)
+QStringList overlapping(const QWidget *window)
+{
+    QStringList faults;
+    for (const QLayout *layout : window->findChildren<QLayout *>()) {
+        QList<const QWidget *> shown;
+        for (int index = 0; index < layout->count(); ++index) {
+            const QWidget *widget = layout->itemAt(index)->widget();
+            if (widget && widget->isVisible() && !widget->layout())
+                shown << widget;
+        }
+        for (int first = 0; first < shown.size(); ++first) {
+            for (int second = first + 1; second < shown.size(); ++second) {
+                const QRect common = shown.at(first)->geometry() & shown.at(second)->geometry();
+                if (!common.isEmpty())
+                    faults << QStringLiteral("%1 and %2 overlap by %3")
+                                  .arg(widgetName(shown.at(first)), widgetName(shown.at(second)), sizeText(common.size()));
+            }
+        }
+    }
+    return faults;
+}
+
 // Everything the window does not let the user see: a text cut, a button out of reach, a body
-// larger than its view where no scroll bar reaches the rest.
+// larger than its view where no scroll bar reaches the rest, widgets laid over one another.
 QStringList unseen(QWidget *window)
 {
     QStringList faults = buttonsOutOfReach(window);
+    faults << overlapping(window);
     faults << bodiesBeyondView(window) << textsCutOnEveryPage(window);
     faults.removeDuplicates();
     return faults;
@@ -313,17 +378,27 @@ QString roomNotNeeded(QWidget *window, const QSize &form)
     return fault;
 }
 
-QString widgetName(const QWidget *widget)
+// The part of the widget its parents let the user see, in its own coordinates.
+QRect seenPart(const QWidget *widget)
 {
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
+    QRect seen = widget->rect();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return seen;
 }
 
-// A stop of the Tab key that shows the user nothing: a widget not drawn, a scroll area around a
-// body, or a bare container.
+// A stop of the Tab key that shows the user nothing: a widget not drawn, or seen too small to show
+// that it has the focus (a sliver of a pixel or two), a scroll area around a body, or a bare
+// container.
 bool invisibleStop(const QWidget *widget)
 {
-    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+    // The least a focus frame needs to be told from the lines around it.
+    constexpr int kLeastSeenPixels = 6;
+    const QRect seen = seenPart(widget);
+    if (!widget->isVisible() || seen.width() < kLeastSeenPixels || seen.height() < kLeastSeenPixels)
         return true;
     if (const auto *area = qobject_cast<const QScrollArea *>(widget))
         return area->widget() != nullptr;
@@ -374,7 +449,8 @@ QStringList tabFaults(QWidget *window)
             continue;
         pressesHere = 0;
         if (invisibleStop(next))
-            faults << QStringLiteral("the Tab key stops at %1, which the user does not see").arg(widgetName(next));
+            faults << QStringLiteral("the Tab key stops at %1, which the user does not see (%2 seen of %3)")
+                          .arg(widgetName(next), sizeText(seenPart(next).size()), sizeText(next->size()));
         current = next;
     }
     faults.removeDuplicates();
@@ -405,7 +481,7 @@ private slots:
         if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VANTREL_KEEP_WINDOW_PICTURES"))
             keepScreenPicture();
         if (m_scene)
-            m_scene->window.reset();
+            m_scene->closeWindows();
         if (m_main)
             m_main->window.reset();
     }
@@ -587,10 +663,14 @@ void TestWindowsFit::mainWindow()
 void TestWindowsFit::keyboard_data()
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("country");
+    const QString france = QStringLiteral("France");
     for (const WindowKind &kind : windowKinds()) {
         if (!kind.form.isEmpty())
-            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << france;
     }
+    // The climatic page of the other countries.
+    QTest::newRow("project data abroad") << "project data" << "Deutschland";
 }
 
 // The Tab key takes the user round each dialog on every page of its tabs: it leaves every text
@@ -598,6 +678,7 @@ void TestWindowsFit::keyboard_data()
 void TestWindowsFit::keyboard()
 {
     QFETCH(QString, window);
+    QFETCH(QString, country);
     const WindowKind *kind = windowKind(window);
     QVERIFY(kind);
     const QString code = QStringLiteral("fr");
@@ -613,10 +694,11 @@ void TestWindowsFit::keyboard()
         m_scene = std::make_unique<WindowScene>();
     WindowScene &scene = *m_scene;
     Configuration::instance()->setLanguage(code);
+    scene.record->setProjectCountryName(country);
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
     dialog->show();
-    QVERIFY(XDesktop::waitFramed(dialog));
+    const bool framed = XDesktop::waitFramed(dialog);
     QStringList faults = tabFaults(dialog);
     for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
         if (!tabs->isVisible())
@@ -629,6 +711,9 @@ void TestWindowsFit::keyboard()
             faults << tabFaults(dialog);
         }
     }
+    // The scene's site lies in France.
+    scene.record->setProjectCountryName(QStringLiteral("France"));
+    QVERIFY(framed);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }

@@ -162,12 +162,25 @@ QSize layoutNeeds(const QWidget *window, const QSize &size, bool wrappedTextsGre
     return needed;
 }
 
+// Every part of the widget measures what it holds afresh: its texts have widened parts of it since
+// its layouts last measured them, and their own requests to measure again are still queued.
+void remeasureWithin(QWidget *widget)
+{
+    for (QLayout *layout : widget->findChildren<QLayout *>())
+        layout->invalidate();
+    for (QWidget *part : widget->findChildren<QWidget *>()) {
+        if (part->layout())
+            part->updateGeometry();
+    }
+}
+
 // What the body in the scroll area needs beyond the room the window gives it now.
 QSize bodyExtra(QScrollArea *area)
 {
     QWidget *body = area->widget();
     const int frame = 2 * area->frameWidth();
     const QSize given = area->size() - QSize(frame, frame);
+    remeasureWithin(body);
     QSize needed = body->minimumSizeHint().expandedTo(body->minimumSize());
     // The area lays out a body with wrapped texts as high as they need at its width, above its
     // minimum.

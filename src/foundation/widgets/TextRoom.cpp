@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +22,8 @@ namespace {
 constexpr int kFieldMargins = 5;
 // A list box draws its text a pixel in from either side of its field.
 constexpr int kComboTextInsets = 2;
+// Qt draws a push button's text this far after its icon.
+constexpr int kIconTextGap = 4;
 
 void widenTo(QWidget *widget, int needed)
 {
@@ -29,6 +33,24 @@ void widenTo(QWidget *widget, int needed)
         widget->setMaximumWidth(needed);
 }
 
+// The width a line of text covers as it is drawn from its pen's start: its advance, or its ink
+// where a glyph reaches past the advance (the arm of a last "r") or before the start.
+int drawnWidth(const QFontMetrics &metrics, const QString &text)
+{
+    const QRect ink = metrics.boundingRect(text);
+    return qMax(metrics.horizontalAdvance(text), ink.right() + 1) - qMin(0, ink.left());
+}
+
+// The picture a push button draws before its text, and the four pixels Qt leaves after it. An icon
+// without an image of its size (a style sheet's blank one) draws nothing, yet keeps the gap.
+int pictureBeforeText(const QPushButton *button)
+{
+    if (button->icon().isNull())
+        return 0;
+    const QPixmap drawn = button->icon().pixmap(button->iconSize());
+    return (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
+}
+
 // Only where the form caps the width: a layout gives the rest their size hints by itself.
 void widenCappedTo(QWidget *widget, int needed)
 {
@@ -36,7 +58,8 @@ void widenCappedTo(QWidget *widget, int needed)
         widenTo(widget, needed);
 }
 
-// A check box or radio button as wide as its indicator and its text, where its style draws the text.
+// A check box or radio button as wide as its indicator and its text, where its style draws the
+// text, and as high as a line of its font where the form caps its height lower.
 void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
 {
     if (button->text().isEmpty())
@@ -45,8 +68,13 @@ void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const int around = option.rect.width() - button->style()->subElementRect(label, &option, button).width();
-    widenTo(button, around + button->fontMetrics().horizontalAdvance(button->text()));
+    const QRect room = button->style()->subElementRect(label, &option, button);
+    widenTo(button, option.rect.width() - room.width() + drawnWidth(button->fontMetrics(), button->text()));
+    const int high = option.rect.height() - room.height() + button->fontMetrics().height();
+    if (button->maximumHeight() < high) {
+        button->setMaximumHeight(high);
+        button->setMinimumHeight(qMax(button->minimumHeight(), high));
+    }
 }
 
 } // namespace
@@ -59,12 +87,11 @@ void growToText(QPushButton *button)
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    // What the style takes around the text (padding, border, the icon's picture drawn four pixels
-    // from the text) is the same at any width.
+    // What the style takes around the text (padding, border, the icon's picture and the gap after
+    // it) is the same at any width.
     const int contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const int picture = option.icon.isNull() ? 0 : option.icon.actualSize(option.iconSize).width() + 4;
-    const int around = option.rect.width() - contents + picture;
-    widenTo(button, around + button->fontMetrics().horizontalAdvance(button->text()));
+    const int around = option.rect.width() - contents + pictureBeforeText(button);
+    widenTo(button, around + drawnWidth(button->fontMetrics(), button->text()));
 }
 
 void growToText(QAbstractSpinBox *box)

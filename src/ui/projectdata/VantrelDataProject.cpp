@@ -38,6 +38,10 @@ VantrelDataProject::VantrelDataProject(QWidget *parent, DataProject *project, QS
 {
     writeLog(QStringLiteral("NEW (Vantrel Data Project - IHM)"), this);
     m_ui->setupUi(this);
+    // The host-data buttons of the climatic pages are a pixel high: they carry the pages' Ctrl+D and
+    // show nothing, so the Tab key passes them by.
+    for (QPushButton *carrier : {m_ui->pbSylvorDataProject3, m_ui->pbSylvorDataProject4})
+        carrier->setFocusPolicy(Qt::NoFocus);
     m_hostDataFirst = !m_project->hasValidLocation() && m_project->hasCompleteIdentity();
     scaleToDisplay();
     // On a screen too small for the form its pages scroll above the bottom band.
