@@ -560,10 +560,8 @@ void TestEskolStudyRoad::staleAnswersAreNeverRead()
     QVERIFY(writeFileContent(btl, "[STALE]\n"));
     road.sandbox.program().faults().set(BoxMethod::GetStudyInfo, SimEskolFaults::answer(0));
 
-    const CTranslate *texts = CTranslate::instance();
-    QCOMPARE(road.run(std::make_unique<RoadStudy>(road.session.get(), 2)),
-             texts->eskolModifications + texts->sectionChanged.arg(QStringLiteral("100x200"), QStringLiteral("0x0"))
-                 + texts->materialChanged.arg(QStringLiteral("C24"), QString()));
+    // Nothing written is nothing changed: no section or material change is told from empty values.
+    QCOMPARE(road.run(std::make_unique<RoadStudy>(road.session.get(), 2)), QString());
     QVERIFY(!QFileInfo::exists(sections));
 
     for (int type : {8, 21}) {
