@@ -52,6 +52,34 @@ QStringList failureTexts()
     return texts;
 }
 
+// What the view must tell after the road, whatever else it says; empty where the row only keeps
+// the general rules.
+QString expectedTold(Road road, const QString &call, const QString &fault)
+{
+    const CTranslate *t = CTranslate::instance();
+    const bool refused = fault == QLatin1String("answer0");
+    const bool replacement = road == Road::Replacement;
+    const QString stopped = (replacement ? t->studyKeptProgramStopped : t->studyLostProgramStopped).arg(kRafterLabel);
+    if (road == Road::Push) {
+        if (call == QLatin1String("CreateStudy"))
+            return plainStatusText(refused ? t->generalInformationRefused : t->programStopped);
+        if (call == QLatin1String("SaveProject"))
+            return plainStatusText(t->projectNotSaved);
+        return QString();
+    }
+    if (call.isEmpty() || ((call == QLatin1String("GetStudyInfo") || call == QLatin1String("OpenProject")) && !refused))
+        return t->studyCreatedInEskol.arg(kRafterLabel);
+    if (call == QLatin1String("CreateStudy"))
+        return refused ? plainStatusText(replacement ? t->studyNotReplaced : t->studyNotCreated) : stopped;
+    if (call == QLatin1String("RemoveStudy"))
+        return refused ? plainStatusText(t->studyNotReplaced) : stopped;
+    if (call == QLatin1String("ChangeCurrentStudy") || call == QLatin1String("Show"))
+        return refused ? t->studyNotShown.arg(kRafterLabel) : stopped;
+    if (call == QLatin1String("SaveProject"))
+        return refused ? t->studyNotSaved.arg(kRafterLabel) : stopped;
+    return QString();
+}
+
 } // namespace
 
 const QString kRafter = QStringLiteral("WStrRafter_7_0");
@@ -230,6 +258,8 @@ void runRow()
             told = told || shown.contains(failure);
         QVERIFY2(told, qPrintable(shown));
     }
+    const QString told = expectedTold(which, call, fault);
+    QVERIFY2(told.isEmpty() || shown.contains(told), qPrintable(QStringLiteral("expected: ") + told + "\n" + shown));
     QVERIFY2(!shown.contains(QStringLiteral("Section:")) && !shown.contains(QStringLiteral("Material:")),
              qPrintable(shown));
     for (const QString &failure : failureTexts())

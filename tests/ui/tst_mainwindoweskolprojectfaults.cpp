@@ -6,6 +6,11 @@
 
 #include "support/EskolFaultRoads.h"
 
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/FileDialogSeam.h"
+
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 using namespace EskolFaultRoads;
@@ -20,7 +25,27 @@ private slots:
         addRows({Road::Push, Road::ResetThenStudy, Road::NewProjectThenStudy, Road::OlderFormat});
     }
     void roadKeepsTheProject() { runRow(); }
+    void olderProjectNameCancelled();
 };
+
+// The program opens a project in an older format, which needs a new name before it is saved; the
+// user cancels the question at the study's save: the study is made in the program, the view says
+// the project file does not hold it, and the file is left as it was.
+void TestMainWindowEskolProjectFaults::olderProjectNameCancelled()
+{
+    FileDialogSeam::queueCancel();
+    Window f(Road::OlderFormat, QByteArray(), false);
+    f.studyOfRafter(7);
+    QCOMPARE(FileDialogSeam::pendingAnswers(), 0);
+    const QStringList before = studiesBefore(Road::OlderFormat);
+    const QStringList saved = f.savedStudies();
+    QCOMPARE(QSet<QString>(saved.begin(), saved.end()), QSet<QString>(before.begin(), before.end()));
+    QVERIFY(!QFileInfo::exists(f.renamedFile()));
+    const CTranslate *texts = CTranslate::instance();
+    const QString shown = f.status();
+    QVERIFY2(shown.contains(texts->studyNotSaved.arg(QStringLiteral("Chevron (7)"))), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
+}
 
 QTEST_MAIN(TestMainWindowEskolProjectFaults)
 #include "tst_mainwindoweskolprojectfaults.moc"
