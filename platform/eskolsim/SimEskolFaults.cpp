@@ -42,10 +42,10 @@ void SimEskolFaults::clear()
     m_faults.clear();
 }
 
-SimEskolFaults::Fault SimEskolFaults::take(BoxMethod method)
+SimEskolFaults::Fault SimEskolFaults::take(BoxMethod method, const QString &firstArgument)
 {
     auto found = m_faults.find(static_cast<int>(method));
-    if (found == m_faults.end() || found->times == 0)
+    if (found == m_faults.end() || found->times == 0 || (!found->first.isEmpty() && found->first != firstArgument))
         return Fault();
     const Fault fault = *found;
     if (found->times > 0)
@@ -71,6 +71,7 @@ bool SimEskolFaults::loadFile(const QString &path)
             const QJsonObject rule = entry.value().toObject();
             Fault fault;
             fault.times = rule.value(QLatin1String("times")).toInt(-1);
+            fault.first = rule.value(QLatin1String("first")).toString();
             if (rule.contains(QLatin1String("answer"))) {
                 fault.kind = Kind::Answer;
                 fault.answer = rule.value(QLatin1String("answer")).toInt();

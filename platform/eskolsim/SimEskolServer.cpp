@@ -50,7 +50,8 @@ ComCallHandler::Outcome SimEskolServer::handle(const ComRequest &request, ComRep
     if (!m_faultFile.isEmpty() && !m_faults.loadFile(m_faultFile))
         m_log.write(QStringLiteral("FAULT FILE REFUSED ") + m_faultFile);
     const SimEskolFaults::Fault fault = request.method >= 1 && request.method <= boxMethodCount
-        ? m_faults.take(static_cast<BoxMethod>(request.method))
+        ? m_faults.take(static_cast<BoxMethod>(request.method),
+                        request.arguments.isEmpty() ? QString() : request.arguments.constFirst().toString())
         : SimEskolFaults::Fault();
     switch (fault.kind) {
     case SimEskolFaults::Kind::NoAnswer:

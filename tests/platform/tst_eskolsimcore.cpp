@@ -559,6 +559,19 @@ void TestEskolSimCore::faultPlan()
     QFile::remove(file);
     QVERIFY(faults.loadFile(file));
     QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::None);
+    // A fault for the calls of one study only; a death, which the program started again no
+    // longer finds in the plan.
+    writeFileContent(file, "{\"CreateStudy\": {\"answer\": 0, \"first\": \"WStrRafter_7_0\"},"
+                           " \"SaveProject\": {\"fault\": \"killed\"}}");
+    QVERIFY(faults.loadFile(file));
+    QCOMPARE(faults.take(BoxMethod::CreateStudy, QStringLiteral("GHSnowWindSeism_1")).kind, SimEskolFaults::Kind::None);
+    QCOMPARE(faults.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).kind, SimEskolFaults::Kind::Answer);
+    QCOMPARE(faults.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::Killed);
+    QVERIFY(SimEskolFaults::removeFromFile(file, BoxMethod::SaveProject));
+    SimEskolFaults restarted;
+    QVERIFY(restarted.loadFile(file));
+    QCOMPARE(restarted.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::None);
+    QCOMPARE(restarted.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).answer, 0L);
 }
 
 QTEST_GUILESS_MAIN(TestEskolSimCore)

@@ -113,11 +113,9 @@ Window::Window(Road road, const QByteArray &openingPlan, bool opens)
         if (opens)
             FileDialogSeam::queueFileName(renamedFile());
     }
-    if (road == Road::Push) {
-        // A site: the general hypotheses sent are the project's own, and saved.
-        scene.host().project().latitude = 45.19;
-        scene.host().project().longitude = 5.72;
-    }
+    // A site: the general hypotheses sent are the project's own, and saved.
+    scene.host().project().latitude = 45.19;
+    scene.host().project().longitude = 5.72;
     if (!openingPlan.isEmpty())
         plan(openingPlan);
     show();

@@ -33,7 +33,8 @@ private slots:
 void TestMainWindowEskolFaults::zoningReplyDuringReplacement()
 {
     Window f(Road::Replacement, QByteArray(), true);
-    f.plan(faultPlan(QStringLiteral("CreateStudy"), QStringLiteral("answer0")));
+    // The program refuses the new study, not the general hypotheses.
+    f.plan("{\"CreateStudy\": {\"answer\": 0, \"first\": \"WStrRafter_7_0\"}}");
     f.boxes.click(QMessageBox::Yes);
     // The reply comes in as the road lets events run, after the old study was removed.
     bool replied = false;
@@ -48,9 +49,11 @@ void TestMainWindowEskolFaults::zoningReplyDuringReplacement()
     f.studyOfRafter(7);
     reply.stop();
     QVERIFY(replied);
-    QVERIFY2(f.savedStudies().contains(kRafter), qPrintable(f.savedStudies().join(' ')));
+    QVERIFY2(f.savedStudies().contains(kRafter),
+             qPrintable(f.savedStudies().join(' ') + QLatin1Char('\n') + QString::fromUtf8(readFileContent(f.programLog))));
     const QString shown = f.status();
-    QVERIFY2(shown.contains(plainStatusText(CTranslate::instance()->studyNotReplaced)), qPrintable(shown));
+    QVERIFY2(shown.contains(plainStatusText(CTranslate::instance()->studyNotReplaced)),
+             qPrintable(shown + QLatin1Char('\n') + QString::fromUtf8(readFileContent(f.programLog))));
     QVERIFY2(!shown.contains(plainStatusText(CTranslate::instance()->studyRemovedNewRefused)), qPrintable(shown));
 }
 
