@@ -6,9 +6,13 @@
 
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/EskolProcessWindow.h"
+#include "support/FileContent.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSet>
 #include <QTest>
 
@@ -35,6 +39,7 @@ class TestMainWindowEskolRestart : public QObject
 private slots:
     void programKilledBetweenTwoStudies_data();
     void programKilledBetweenTwoStudies();
+    void programKilledBeforeThePush();
 };
 
 void TestMainWindowEskolRestart::programKilledBetweenTwoStudies_data()
@@ -90,6 +95,35 @@ void TestMainWindowEskolRestart::programKilledBetweenTwoStudies()
     QCOMPARE(shown.count(plainStatusText(texts->programRestarted)), openRefused ? 0 : 1);
     QCOMPARE(shown.count(plainStatusText(texts->projectNotReopened)), openRefused ? 1 : 0);
     QVERIFY2(!shown.contains(QStringLiteral("Eskol refused")), qPrintable(shown));
+}
+
+// The program is killed after a study; the user then saves the project-data dialog, whose push
+// of the general hypotheses is the first call to the program since: that action, not the next
+// one, says the program stopped, and the file keeps its studies.
+void TestMainWindowEskolRestart::programKilledBeforeThePush()
+{
+    ProcessFixture f;
+    QVERIFY(f.installed);
+    f.studyOfRafter(7);
+    const QStringList held = f.savedStudies();
+    const qint64 first = f.lastProgramPid();
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->inherits("VantrelDataProject"))
+            dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
+    });
+    user.start(10);
+    f.ui()->actionProjectData->trigger();
+    user.stop();
+
+    const QStringList saved = f.savedStudies();
+    QVERIFY(QSet<QString>(saved.begin(), saved.end()).contains(QSet<QString>(held.begin(), held.end())));
+    const CTranslate *texts = CTranslate::instance();
+    const QString shown = f.status();
+    QCOMPARE(shown.count(plainStatusText(texts->programStopped)) + shown.count(plainStatusText(texts->programRestarted)),
+             1);
 }
 
 QTEST_MAIN(TestMainWindowEskolRestart)
