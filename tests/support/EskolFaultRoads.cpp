@@ -141,19 +141,6 @@ QString Window::projectFileAfter(Road road) const
     return analysisProjectFile();
 }
 
-// The user saves the project-data dialog as it is.
-void Window::saveProjectData()
-{
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->inherits("VantrelDataProject"))
-            dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
-    });
-    user.start(10);
-    ui()->wr00_rb2_Climatic->click();
-}
-
 // The user chooses another project, then "Reset Eskol project": the default place holds no file yet.
 QString Window::resetToDefault()
 {

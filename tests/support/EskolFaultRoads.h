@@ -35,7 +35,6 @@ public:
     ~Window();
     QString renamedFile() const;
     QString projectFileAfter(Road road) const;
-    void saveProjectData();
     QString resetToDefault();
     QStringList listedRafters() const;
 };

@@ -7,7 +7,10 @@
 #include "ui_VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -63,6 +66,18 @@ void EskolProcessWindow::studyOfRafter(SyElementId rafter)
     scene.host().script().pick({20, 21});
     ui()->wr0_l0_button->click();
     ui()->wr0_rb1_Chevron->click();
+}
+
+void EskolProcessWindow::saveProjectData()
+{
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->inherits("VantrelDataProject"))
+            dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
+    });
+    user.start(10);
+    ui()->actionProjectData->trigger();
 }
 
 QStringList EskolProcessWindow::savedStudies(const QString &file) const

@@ -19,6 +19,8 @@ public:
 
     // The user presses "Rafter", picks the rafter and confirms its supports.
     void studyOfRafter(SyElementId rafter);
+    // The user opens the project-data dialog from the menu and saves it as it is.
+    void saveProjectData();
     // The studies a project file holds, and its name; the user's project file by default.
     QStringList savedStudies(const QString &file = QString()) const;
     QString savedName() const;

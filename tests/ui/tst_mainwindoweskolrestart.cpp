@@ -9,10 +9,7 @@
 #include "support/FileContent.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QSet>
 #include <QTest>
 
@@ -108,15 +105,7 @@ void TestMainWindowEskolRestart::programKilledBeforeThePush()
     const QStringList held = f.savedStudies();
     const qint64 first = f.lastProgramPid();
     QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->inherits("VantrelDataProject"))
-            dialog->findChild<QPushButton *>(QStringLiteral("pbSave"))->click();
-    });
-    user.start(10);
-    f.ui()->actionProjectData->trigger();
-    user.stop();
+    f.saveProjectData();
 
     const QStringList saved = f.savedStudies();
     QVERIFY(QSet<QString>(saved.begin(), saved.end()).contains(QSet<QString>(held.begin(), held.end())));
