@@ -16,7 +16,7 @@ namespace {
 // The plug-in writes its messages into this view of its window.
 const QString kStatusView = QStringLiteral("lbApiExplain");
 const int kStepTimeoutMilliseconds = 120000;
-// The study the plug-in sends with the project's site data.
+// The study the plug-in sends with the project's site data, by itself too.
 const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
 
 QStringList logLines(const QString &logPath)
@@ -53,11 +53,17 @@ bool isBusy(const QWidget *window)
 
 bool CheckRun::runSteps(const QStringList &steps)
 {
+    bool passed = true;
+    m_stepsRunning = true;
     for (const QString &step : steps) {
-        if (!press(step))
-            return false;
+        passed = press(step);
+        if (!passed)
+            break;
     }
-    return true;
+    m_stepsRunning = false;
+    if (!m_logPath.isEmpty())
+        m_logLinesAfterSteps = logLines(m_logPath).size();
+    return passed;
 }
 
 bool CheckRun::press(const QString &objectName)
@@ -96,11 +102,28 @@ QString CheckRun::statusText()
 
 void CheckRun::markAnalysisLog(const QString &logPath)
 {
+    m_logPath = logPath;
     m_logLinesBefore = logLines(logPath).size();
 }
 
-bool CheckRun::reportAnalysisLog(const QString &logPath)
+void CheckRun::noteAnsweredDialog()
 {
+    if (m_stepsRunning && !m_logPath.isEmpty() && m_logLinesAtAnsweredDialog < 0)
+        m_logLinesAtAnsweredDialog = logLines(m_logPath).size();
+}
+
+bool CheckRun::madeBySteps(int line, const QString &studyType) const
+{
+    if (line < m_logLinesBefore)
+        return false;
+    if (studyType != kGeneralHypothesisType)
+        return true;
+    return m_logLinesAtAnsweredDialog >= 0 && line >= m_logLinesAtAnsweredDialog && line < m_logLinesAfterSteps;
+}
+
+bool CheckRun::reportAnalysisLog()
+{
+    const QString &logPath = m_logPath;
     if (!QFileInfo::exists(logPath)) {
         m_out << QStringLiteral("Analysis program log: none (%1)\n").arg(logPath);
         return false;
@@ -115,7 +138,7 @@ bool CheckRun::reportAnalysisLog(const QString &logPath)
         const QString &line = lines.at(i);
         m_out << QStringLiteral("  ") << line << '\n';
         const QRegularExpressionMatch match = created.match(line);
-        if (i >= m_logLinesBefore && match.hasMatch() && match.captured(2) != kGeneralHypothesisType)
+        if (match.hasMatch() && madeBySteps(i, match.captured(2)))
             exchangeFiles << match.captured(1) + QStringLiteral(": ") + match.captured(3)
                     + (QFileInfo::exists(match.captured(3)) ? QString() : QStringLiteral(" (missing)"));
     }
