@@ -53,17 +53,11 @@ bool isBusy(const QWidget *window)
 
 bool CheckRun::runSteps(const QStringList &steps)
 {
-    bool passed = true;
-    m_stepsRunning = true;
     for (const QString &step : steps) {
-        passed = press(step);
-        if (!passed)
-            break;
+        if (!press(step))
+            return false;
     }
-    m_stepsRunning = false;
-    if (!m_logPath.isEmpty())
-        m_logLinesAfterSteps = logLines(m_logPath).size();
-    return passed;
+    return true;
 }
 
 bool CheckRun::press(const QString &objectName)
@@ -81,12 +75,15 @@ bool CheckRun::press(const QString &objectName)
     m_out << QStringLiteral("Step %1: pressed \"%2\"\n").arg(objectName, button->text().remove(QLatin1Char('&')));
     m_out.flush();
     QWidget *window = button->window();
+    m_stepRunning = true;
+    m_stepDialogLine = -1;
     button->click();
     QElapsedTimer waited;
     waited.start();
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     } while (isBusy(window) && waited.elapsed() < kStepTimeoutMilliseconds);
+    endStep();
     if (isBusy(window)) {
         m_out << QStringLiteral("Step %1: the window stayed disabled\n").arg(objectName);
         return false;
@@ -108,8 +105,15 @@ void CheckRun::markAnalysisLog(const QString &logPath)
 
 void CheckRun::noteAnsweredDialog()
 {
-    if (m_stepsRunning && !m_logPath.isEmpty() && m_logLinesAtAnsweredDialog < 0)
-        m_logLinesAtAnsweredDialog = logLines(m_logPath).size();
+    if (m_stepRunning && !m_logPath.isEmpty() && m_stepDialogLine < 0)
+        m_stepDialogLine = logLines(m_logPath).size();
+}
+
+void CheckRun::endStep()
+{
+    m_stepRunning = false;
+    if (m_stepDialogLine >= 0)
+        m_answeredStepLines.append({m_stepDialogLine, logLines(m_logPath).size()});
 }
 
 bool CheckRun::madeBySteps(int line, const QString &studyType) const
@@ -118,7 +122,11 @@ bool CheckRun::madeBySteps(int line, const QString &studyType) const
         return false;
     if (studyType != kGeneralHypothesisType)
         return true;
-    return m_logLinesAtAnsweredDialog >= 0 && line >= m_logLinesAtAnsweredDialog && line < m_logLinesAfterSteps;
+    for (const QPair<int, int> &lines : m_answeredStepLines) {
+        if (line >= lines.first && line < lines.second)
+            return true;
+    }
+    return false;
 }
 
 bool CheckRun::reportAnalysisLog()

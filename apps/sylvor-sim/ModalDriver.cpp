@@ -250,7 +250,6 @@ void ModalDriver::answerFileDialog(QFileDialog &dialog, const QString &answer)
         return;
     }
     noteAnswered(dialog, path);
-    emit dialogAnswered();
     // The dialog goes to the file's folder, where the name is typed into its field, as the user
     // does; the dialog leaves that field alone while it has the focus.
     dialog.selectFile(path);

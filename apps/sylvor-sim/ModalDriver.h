@@ -41,8 +41,8 @@ public:
     QStringList unusedAnswers() const;
 
 signals:
-    // A dialog that is no message box took the scene's answer, and it was no cancel: the user
-    // pressed one of its buttons, accepted it or gave it a file.
+    // A dialog that is neither a message box nor a file dialog took the scene's answer, and it was
+    // no cancel: the user pressed one of its buttons or accepted it.
     void dialogAnswered();
 
 private:
