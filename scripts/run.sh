@@ -9,8 +9,9 @@
 # starts on demand. Without a display the host runs offscreen in check mode: it loads the scene
 # and the plug-in, opens the plug-in's window, runs the scene's scripted steps if it has any
 # (picks and box answers from the scene too), closes the window, prints a summary, the status
-# view and the analysis program's log, and exits non-zero when a step found no widget, a box found
-# no answer or an answer no box, or no study reached the analysis program. The run has the
+# view and the analysis program's log, and exits non-zero when a step found no widget, a box,
+# dialog or file dialog found no answer or an answer no box, a pick found no pick or a pick no
+# pick, or no study reached the analysis program. The run has the
 # customer identity of an installed host, and its zoning requests go where the scene says, or,
 # when it names no zoning service, reach no one.
 set -euo pipefail

@@ -16,7 +16,7 @@ namespace {
 // The plug-in writes its messages into this view of its window.
 const QString kStatusView = QStringLiteral("lbApiExplain");
 const int kStepTimeoutMilliseconds = 120000;
-// The study the plug-in sends with the project's site data.
+// The study the plug-in sends with the project's site data, by itself too.
 const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
 
 QStringList logLines(const QString &logPath)
@@ -75,12 +75,15 @@ bool CheckRun::press(const QString &objectName)
     m_out << QStringLiteral("Step %1: pressed \"%2\"\n").arg(objectName, button->text().remove(QLatin1Char('&')));
     m_out.flush();
     QWidget *window = button->window();
+    m_stepRunning = true;
+    m_stepDialogLine = -1;
     button->click();
     QElapsedTimer waited;
     waited.start();
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     } while (isBusy(window) && waited.elapsed() < kStepTimeoutMilliseconds);
+    endStep();
     if (isBusy(window)) {
         m_out << QStringLiteral("Step %1: the window stayed disabled\n").arg(objectName);
         return false;
@@ -96,11 +99,39 @@ QString CheckRun::statusText()
 
 void CheckRun::markAnalysisLog(const QString &logPath)
 {
+    m_logPath = logPath;
     m_logLinesBefore = logLines(logPath).size();
 }
 
-bool CheckRun::reportAnalysisLog(const QString &logPath)
+void CheckRun::noteAnsweredDialog()
 {
+    if (m_stepRunning && !m_logPath.isEmpty() && m_stepDialogLine < 0)
+        m_stepDialogLine = logLines(m_logPath).size();
+}
+
+void CheckRun::endStep()
+{
+    m_stepRunning = false;
+    if (m_stepDialogLine >= 0)
+        m_answeredStepLines.append({m_stepDialogLine, logLines(m_logPath).size()});
+}
+
+bool CheckRun::madeBySteps(int line, const QString &studyType) const
+{
+    if (line < m_logLinesBefore)
+        return false;
+    if (studyType != kGeneralHypothesisType)
+        return true;
+    for (const QPair<int, int> &lines : m_answeredStepLines) {
+        if (line >= lines.first && line < lines.second)
+            return true;
+    }
+    return false;
+}
+
+bool CheckRun::reportAnalysisLog()
+{
+    const QString &logPath = m_logPath;
     if (!QFileInfo::exists(logPath)) {
         m_out << QStringLiteral("Analysis program log: none (%1)\n").arg(logPath);
         return false;
@@ -115,7 +146,7 @@ bool CheckRun::reportAnalysisLog(const QString &logPath)
         const QString &line = lines.at(i);
         m_out << QStringLiteral("  ") << line << '\n';
         const QRegularExpressionMatch match = created.match(line);
-        if (i >= m_logLinesBefore && match.hasMatch() && match.captured(2) != kGeneralHypothesisType)
+        if (match.hasMatch() && madeBySteps(i, match.captured(2)))
             exchangeFiles << match.captured(1) + QStringLiteral(": ") + match.captured(3)
                     + (QFileInfo::exists(match.captured(3)) ? QString() : QStringLiteral(" (missing)"));
     }

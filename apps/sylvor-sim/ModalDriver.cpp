@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
 
@@ -14,6 +18,8 @@ namespace {
 const int kPollMilliseconds = 50;
 const QString kOkRole = QStringLiteral("ok");
 const QString kCancelRole = QStringLiteral("cancel");
+// The file-name field of Qt's own file dialog.
+const QString kFileNameField = QStringLiteral("fileNameEdit");
 
 QString standardName(QMessageBox::StandardButton button)
 {
@@ -202,10 +208,16 @@ void ModalDriver::answer(QDialog *dialog)
         return;
     }
     const ScriptedAnswer taken = m_answers.takeAt(index);
+    if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        answerFileDialog(*files, taken.answer);
+        return;
+    }
     auto *box = qobject_cast<QMessageBox *>(dialog);
     QAbstractButton *button = box ? boxButtonNamed(*box, taken.answer) : dialogButtonNamed(*dialog, taken.answer);
     if (button) {
         noteAnswered(*dialog, buttonText(button));
+        if (!box)
+            emit dialogAnswered();
         button->click();
         return;
     }
@@ -213,10 +225,37 @@ void ModalDriver::answer(QDialog *dialog)
     if (role == QMessageBox::AcceptRole || role == QMessageBox::RejectRole) {
         const bool accept = role == QMessageBox::AcceptRole;
         noteAnswered(*dialog, accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"));
+        if (accept)
+            emit dialogAnswered();
         accept ? dialog->accept() : dialog->reject();
         return;
     }
     m_failures << QStringLiteral("Scripted answer \"%1\" names no button of %2 %3 (buttons: %4)")
                       .arg(taken.answer, kindOf(*dialog).toLower(), describe(*dialog), buttonList(*dialog));
     cancel(*dialog);
+}
+
+void ModalDriver::answerFileDialog(QFileDialog &dialog, const QString &answer)
+{
+    if (namedRole(answer) == QMessageBox::RejectRole) {
+        noteAnswered(dialog, QStringLiteral("Cancel"));
+        dialog.reject();
+        return;
+    }
+    const QString path = QDir::cleanPath(dialog.directory().absoluteFilePath(answer));
+    if (dialog.acceptMode() == QFileDialog::AcceptOpen && !QFileInfo(path).isFile()) {
+        m_failures << QStringLiteral("Scripted answer \"%1\" names no file for dialog %2 (no file %3)")
+                          .arg(answer, describe(dialog), path);
+        cancel(dialog);
+        return;
+    }
+    noteAnswered(dialog, path);
+    // The dialog goes to the file's folder, where the name is typed into its field, as the user
+    // does; the dialog leaves that field alone while it has the focus.
+    dialog.selectFile(path);
+    if (auto *name = dialog.findChild<QLineEdit *>(kFileNameField))
+        name->setText(QFileInfo(path).fileName());
+    // Pressed from the event loop, not from here: a question the dialog asks before it closes (to
+    // replace a file that is there) is answered like any box.
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
 }

@@ -3,7 +3,9 @@
 // its text), or else the first answer that names no dialog, and presses the button the answer
 // names: by its text, by its standard name ("Yes", "Save", ...) or by its role ("yes", "no", "ok",
 // "cancel"), so that "Yes" presses "Oui" in a French session. A dialog that is no message box
-// takes "ok" (accepted) and "cancel" (rejected) besides the texts of its buttons. A box or dialog
+// takes "ok" (accepted) and "cancel" (rejected) besides the texts of its buttons. A file dialog
+// takes a path, which a user types as its file name (a relative one lies in the folder the dialog
+// shows), or "cancel"; a dialog that opens a file takes only a file that is there. A box or dialog
 // without an answer, and one whose answer names none of its buttons, is cancelled so that the run
 // goes on, and noted as a failure. A run never waits for a user. While the driver lives, the
 // application tells the plug-in that its host answers every modal widget, so that the plug-in's
@@ -19,6 +21,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QFileDialog;
 
 class ModalDriver : public QObject
 {
@@ -37,9 +40,16 @@ public:
     // The answers no box or dialog took.
     QStringList unusedAnswers() const;
 
+signals:
+    // A dialog that is neither a message box nor a file dialog took the scene's answer, and it was
+    // no cancel: the user pressed one of its buttons or accepted it.
+    void dialogAnswered();
+
 private:
     void answerActiveModal();
     void answer(QDialog *dialog);
+    // Types the path as the dialog's file name and presses its accept button, or cancels.
+    void answerFileDialog(QFileDialog &dialog, const QString &answer);
     // The index of the answer this box or dialog takes; -1 when none is left for it.
     int answerIndexFor(const QDialog &dialog) const;
     // Cancels a box or dialog that cannot be answered as the scene says.

@@ -2,12 +2,15 @@
 // plug-in module against the simulated host. With --check it loads the scene (and the
 // plug-in), runs the scene's steps (or those of --step) on the plug-in's window with the
 // scene's picks and box answers, its zoning service or none, prints a summary and exits.
+// The run fails when the scene left a box, a dialog or a pick without its answer, or an answer
+// or a pick unused.
 #include "CheckRun.h"
 #include "CheckScript.h"
 #include "ModalDriver.h"
 #include "PluginModule.h"
 #include "RunZoningService.h"
 #include "SceneSummary.h"
+#include "ScriptedPicks.h"
 #include "SimHostWindow.h"
 
 #include "simhost/SimHost.h"
@@ -167,6 +170,8 @@ int main(int argc, char *argv[])
         // Every modal box of the run is answered from the scene: nothing waits for a user.
         const CheckScript script = CheckScript::read(scenePath);
         ModalDriver modalDriver(script.answers);
+        // And every pick, each scripted pick once.
+        const ScriptedPicks picks(host.script());
         const QStringList steps = parser.isSet(stepOption) ? parser.values(stepOption) : script.steps;
         bool passed = true;
         QString lastStatus;
@@ -188,6 +193,7 @@ int main(int argc, char *argv[])
             CheckRun run(out);
             if (parser.isSet(analysisLogOption))
                 run.markAnalysisLog(parser.value(analysisLogOption));
+            QObject::connect(&modalDriver, &ModalDriver::dialogAnswered, &app, [&run] { run.noteAnsweredDialog(); });
             if (!steps.isEmpty()) {
                 passed = run.runSteps(steps);
                 lastStatus = CheckRun::statusText();
@@ -203,10 +209,15 @@ int main(int argc, char *argv[])
                 out << failure << '\n';
             for (const QString &answer : modalDriver.unusedAnswers())
                 out << QStringLiteral("Scripted answer not used: ") << answer << '\n';
-            passed = passed && modalDriver.failures().isEmpty() && modalDriver.unusedAnswers().isEmpty();
+            for (const QString &failure : picks.failures())
+                out << failure << '\n';
+            for (const QString &pick : picks.unusedPicks())
+                out << QStringLiteral("Scripted pick not used: ") << pick << '\n';
+            passed = passed && modalDriver.failures().isEmpty() && modalDriver.unusedAnswers().isEmpty()
+                && picks.failures().isEmpty() && picks.unusedPicks().isEmpty();
             // After the close, which may still save the analysis project.
             if (parser.isSet(analysisLogOption)) {
-                const bool created = run.reportAnalysisLog(parser.value(analysisLogOption));
+                const bool created = run.reportAnalysisLog();
                 if (!steps.isEmpty())
                     passed = created && passed;
             }

@@ -5,7 +5,12 @@ void SimScript::cancelPick() { m_picks.enqueue(std::nullopt); }
 
 std::optional<QVector<SyElementId>> SimScript::takePick()
 {
-    return m_picks.isEmpty() ? std::nullopt : m_picks.dequeue();
+    const int number = m_picksAsked++;
+    if (!m_picks.isEmpty())
+        return m_picks.dequeue();
+    if (m_unansweredPick)
+        m_unansweredPick(number);
+    return std::nullopt;
 }
 
 void SimScript::place(const HostXYZ &target) { m_placements.enqueue(target); }

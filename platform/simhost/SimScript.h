@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class SimScript
@@ -19,6 +20,13 @@ public:
     void cancelPick();
     // The next pick, or no value when the user cancels (also when nothing is scripted).
     std::optional<QVector<SyElementId>> takePick();
+    // How many picks were asked so far, answered or not.
+    int picksAsked() const { return m_picksAsked; }
+    // The answers no pick has taken yet, in order (no value: a cancel).
+    QList<std::optional<QVector<SyElementId>>> pendingPickAnswers() const { return m_picks; }
+    // Called for each pick asked when no answer is left, with its number among the picks asked
+    // (from 0), before it answers "cancelled"; an empty function calls nothing.
+    void setUnansweredPickObserver(std::function<void(int)> observer) { m_unansweredPick = std::move(observer); }
 
     // Placing: the user drops the elements at this point (the base point goes there).
     void place(const HostXYZ &target);
@@ -41,6 +49,8 @@ public:
 
 private:
     QQueue<std::optional<QVector<SyElementId>>> m_picks;
+    int m_picksAsked = 0;
+    std::function<void(int)> m_unansweredPick;
     QQueue<std::optional<HostXYZ>> m_placements;
     QQueue<int> m_dialogs;
     QQueue<SimProjectEdit> m_projectEdits;

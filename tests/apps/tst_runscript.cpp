@@ -92,6 +92,51 @@ QJsonObject rafterScene(const QString &language, const QStringList &steps, const
     return scene;
 }
 
+// The scene with one more value of the project's data.
+QJsonObject withProjectData(QJsonObject scene, const QString &key, const QString &value)
+{
+    QJsonObject project = scene.value(QStringLiteral("project")).toObject();
+    QJsonObject data = project.value(QStringLiteral("data")).toObject();
+    data.insert(key, value);
+    project.insert(QStringLiteral("data"), data);
+    scene.insert(QStringLiteral("project"), project);
+    return scene;
+}
+
+// The scene with these picks in its script.
+QJsonObject withPicks(QJsonObject scene, const QJsonArray &picks)
+{
+    QJsonObject script = scene.value(QStringLiteral("script")).toObject();
+    script.insert(QStringLiteral("picks"), picks);
+    scene.insert(QStringLiteral("script"), script);
+    return scene;
+}
+
+// An analysis project as the analysis program writes it, in the format of that version.
+QByteArray analysisProject(const QString &name, const QString &version)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<EskolProject Name=\"%1\" Version=\"%2\"><Project Name=\"%1\"/></EskolProject>\n")
+        .arg(name, version)
+        .toUtf8();
+}
+
+// True when every line (up to its end, or to "…" where anything may stand) is a line of the text.
+bool hasLines(const QString &text, const QStringList &lines, QString *missing)
+{
+    for (const QString &line : lines) {
+        QStringList parts;
+        for (const QString &part : line.split(QStringLiteral("…")))
+            parts << QRegularExpression::escape(part);
+        const QRegularExpression pattern(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$'),
+                                         QRegularExpression::MultilineOption);
+        if (!pattern.match(text).hasMatch()) {
+            *missing = line;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The UIds of the rafter studies the run reports created, in order.
 QStringList createdRafterStudies(const QString &out)
 {
@@ -279,17 +324,169 @@ private slots:
         QVERIFY(writeFile(scenePath, QJsonDocument(rafterScene(language, steps, answers)).toJson()));
         const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
         QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-        for (const QString &line : lines) {
-            QStringList parts;
-            for (const QString &part : line.split(QStringLiteral("…")))
-                parts << QRegularExpression::escape(part);
-            const QRegularExpression pattern(QLatin1Char('^') + parts.join(QStringLiteral(".*")) + QLatin1Char('$'),
-                                             QRegularExpression::MultilineOption);
-            QVERIFY2(pattern.match(r.out).hasMatch(), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
-        }
+        QString missing;
+        QVERIFY2(hasLines(r.out, lines, &missing), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
         const QStringList created = createdRafterStudies(r.out);
         QCOMPARE(created.size(), studies);
         QCOMPARE(r.out.contains(QStringLiteral("\nCheck failed (exit code 4)")), exitCode != 0);
+    }
+
+    // Every file dialog of the plug-in is a dialog of the check run: it takes a path, a relative
+    // one in the folder it shows, or "cancel", and without an answer it fails the run, named by
+    // its title. The analysis-project chooser opens the project named; a project in the older
+    // format is saved under the new name the scene gives, and cancelling that question only
+    // brings it back at the next save.
+    void checkRunAnswersFileDialogs_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QJsonArray>("answers"); // {root}: the test's folder
+        QTest::addColumn<bool>("olderProject");  // the analysis project is {root}/Older/Abri.eskol6, format 6.2
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines"); // as in checkRunAnswersAsAUserWould; {root} as above
+        QTest::addColumn<QString>("studyFolder"); // where the rafter study's exchange file lies; empty: no study
+
+        const QStringList rafter = {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")};
+        const QStringList chooser = QStringList{QStringLiteral("pbProjetEskol")} + rafter;
+        const QString ownProject = QStringLiteral("{run}/Projects/Calcul statique/");
+        const QString chooserTitle = QStringLiteral("QFileDialog (Select your Eskol project)");
+        const QString newNameTitle = QStringLiteral("QFileDialog (Save your Eskol project)");
+        QTest::newRow("project chooser: no answer")
+            << chooser << QJsonArray() << false << 4
+            << QStringList{QStringLiteral("Dialog without a scripted answer: ") + chooserTitle} << ownProject;
+        QTest::newRow("project chooser: cancel")
+            << chooser << QJsonArray{QStringLiteral("cancel")} << false << 0
+            << QStringList{QStringLiteral("Dialog answered: ") + chooserTitle + QStringLiteral(" -> Cancel")} << ownProject;
+        QTest::newRow("project chooser: another project")
+            << chooser << QJsonArray{QStringLiteral("{root}/Hangar/Hangar.eskol6")} << false << 0
+            << QStringList{QStringLiteral("Dialog answered: ") + chooserTitle + QStringLiteral(" -> {root}/Hangar/Hangar.eskol6"),
+                           QStringLiteral("…OpenProject(\"{root}/Hangar/Hangar.eskol6\") -> 1")}
+            << QStringLiteral("{root}/Hangar/");
+        QTest::newRow("older project: no answer")
+            << rafter << QJsonArray() << true << 4
+            << QStringList{QStringLiteral("Dialog without a scripted answer: ") + newNameTitle} << QStringLiteral("{root}/Older/");
+        QTest::newRow("older project: a new name")
+            << rafter
+            << QJsonArray{QJsonObject{{QStringLiteral("dialog"), QStringLiteral("Save your Eskol project")},
+                                      {QStringLiteral("answer"), QStringLiteral("Abri 6.3.eskol6")}}}
+            << true << 0
+            << QStringList{QStringLiteral("Dialog answered: ") + newNameTitle + QStringLiteral(" -> {root}/Older/Abri 6.3.eskol6"),
+                           QStringLiteral("…SaveProject(\"{root}/Older/Abri 6.3.eskol6\") -> 1")}
+            << QStringLiteral("{root}/Older/");
+        QTest::newRow("older project: cancelled, asked again")
+            << rafter << QJsonArray{QStringLiteral("cancel")} << true << 4
+            << QStringList{QStringLiteral("Dialog answered: ") + newNameTitle + QStringLiteral(" -> Cancel"),
+                           QStringLiteral("Dialog without a scripted answer: ") + newNameTitle}
+            << QStringLiteral("{root}/Older/");
+    }
+
+    void checkRunAnswersFileDialogs()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QJsonArray, answers);
+        QFETCH(bool, olderProject);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, studyFolder);
+        const QString root = m_root->path();
+        const QString run = m_root->filePath(QStringLiteral("run"));
+        const auto filled = [&](QString text) {
+            return text.replace(QStringLiteral("{root}"), root).replace(QStringLiteral("{run}"), run);
+        };
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/Hangar")) && QDir().mkpath(root + QStringLiteral("/Older")));
+        QVERIFY(writeFile(root + QStringLiteral("/Hangar/Hangar.eskol6"), analysisProject(QStringLiteral("Hangar"), QStringLiteral("6.3"))));
+        const QString older = root + QStringLiteral("/Older/Abri.eskol6");
+        QVERIFY(writeFile(older, analysisProject(QStringLiteral("Abri"), QStringLiteral("6.2"))));
+        QJsonArray filledAnswers;
+        for (const QJsonValue &answer : answers) {
+            if (!answer.isString()) {
+                filledAnswers.append(answer);
+                continue;
+            }
+            filledAnswers.append(filled(answer.toString()));
+        }
+        QJsonObject scene = rafterScene(QStringLiteral("en_GB"), steps, filledAnswers);
+        if (olderProject)
+            scene = withProjectData(scene, QStringLiteral("ESKOL_PATH"), older);
+        const QString scenePath = m_root->filePath(QStringLiteral("files.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+        QStringList expected;
+        for (const QString &line : lines)
+            expected << filled(line);
+        QString missing;
+        QVERIFY2(hasLines(r.out, expected, &missing), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
+        QVERIFY2(!r.out.contains(QStringLiteral("Scripted answer not used")), qPrintable(r.out));
+        QCOMPARE(r.out.contains(QStringLiteral("\nCheck failed (exit code 4)")), exitCode != 0);
+        static const QRegularExpression created(QStringLiteral("^Study created, exchange file WStrRafter_[^:]+: (.+)$"),
+                                                QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch study = created.match(r.out);
+        QVERIFY2(study.hasMatch(), qPrintable(r.out));
+        QVERIFY2(study.captured(1).startsWith(filled(studyFolder)), qPrintable(study.captured(1)));
+        if (olderProject && exitCode == 0) {
+            // The project under its new name, in the program's format; the older file is left as it was.
+            QFile renamed(root + QStringLiteral("/Older/Abri 6.3.eskol6"));
+            QVERIFY(renamed.open(QIODevice::ReadOnly));
+            QVERIFY2(renamed.readAll().contains("Version=\"6.3\""), qPrintable(renamed.fileName()));
+            QFile kept(older);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), analysisProject(QStringLiteral("Abri"), QStringLiteral("6.2")));
+        }
+    }
+
+    // A scene whose steps open the project data and save them sends the general hypotheses (the
+    // site's snow, wind and seismic data) to the analysis program: that is the study of its run.
+    void checkRunCountsTheGeneralHypotheses()
+    {
+        const QStringList projectData = {QStringLiteral("wr00_l0_button"), QStringLiteral("wr00_rb2_Climatic")};
+        const QJsonArray answers{QJsonObject{{QStringLiteral("dialog"), QStringLiteral("VantrelDataProjectClass")},
+                                             {QStringLiteral("answer"), QStringLiteral("ok")}}};
+        const QString scenePath = m_root->filePath(QStringLiteral("site.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(rafterScene(QStringLiteral("en_GB"), projectData, answers)).toJson()));
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
+        static const QRegularExpression created(QStringLiteral("^Study created, exchange file GHSnowWindSeism[^:]*: (.+)$"),
+                                                QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch study = created.match(r.out);
+        QVERIFY2(study.hasMatch(), qPrintable(r.out));
+        QFile exchange(study.captured(1));
+        QVERIFY2(exchange.open(QIODevice::ReadOnly), qPrintable(exchange.fileName()));
+        QVERIFY2(exchange.readAll().contains("ExpressBoxProject"), qPrintable(exchange.fileName()));
+        QVERIFY2(createdRafterStudies(r.out).isEmpty(), qPrintable(r.out));
+    }
+
+    // Each scripted pick answers one pick of the plug-in: one left over fails the run, and a pick
+    // the scene did not script fails it saying what the plug-in asked for (the plug-in itself
+    // only tells that the export was stopped).
+    void checkRunTakesEachPickOnce_data()
+    {
+        QTest::addColumn<QJsonArray>("picks");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("studies");
+        const QJsonArray rafters{3, 4};
+        const QJsonArray supports{1, 2};
+        QTest::newRow("a pick left over") << QJsonArray{rafters, supports, rafters}
+                                          << QStringList{QStringLiteral("Scripted pick not used: picks[2] [3, 4]")} << 1;
+        QTest::newRow("a pick missing")
+            << QJsonArray{rafters}
+            << QStringList{QStringLiteral("Pick without a scripted answer: picks[1] (the plug-in asked: …)"),
+                           QStringLiteral("Box without a scripted answer: Stop of the current export by the user.")}
+            << 0;
+    }
+
+    void checkRunTakesEachPickOnce()
+    {
+        QFETCH(QJsonArray, picks);
+        QFETCH(QStringList, lines);
+        QFETCH(int, studies);
+        const QStringList rafter = {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")};
+        const QString scenePath = m_root->filePath(QStringLiteral("picks.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(withPicks(rafterScene(QStringLiteral("en_GB"), rafter, {}), picks)).toJson()));
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
+        QVERIFY2(r.exitCode == 4, qPrintable(r.out + r.err));
+        QString missing;
+        QVERIFY2(hasLines(r.out, lines, &missing), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
+        QCOMPARE(createdRafterStudies(r.out).size(), studies);
     }
 
     // The rafter studied twice: the second study asks before it replaces the first, the scene's

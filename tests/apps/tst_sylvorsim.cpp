@@ -2,6 +2,7 @@
 // box answers and the analysis program's log, and how it runs or refuses a plug-in module.
 #include "support/ProcessRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -57,6 +58,12 @@ private slots:
     void checkModeAnswersWhatTheButtonsSay();
     void checkModeReadsAnalysisLog_data();
     void checkModeReadsAnalysisLog();
+    void checkModeCountsTheSiteDataOfTheSteps_data();
+    void checkModeCountsTheSiteDataOfTheSteps();
+    void checkModeAnswersFileDialogs_data();
+    void checkModeAnswersFileDialogs();
+    void checkModeTakesEachPickOnce_data();
+    void checkModeTakesEachPickOnce();
 };
 
 void TestSylvorSim::checkModeSummarisesExample_data()
@@ -293,6 +300,7 @@ void TestSylvorSim::checkModeReadsAnalysisLog_data()
 {
     QTest::addColumn<QString>("before");   // the log before the run; null: no log
     QTest::addColumn<QString>("during");   // what the step adds to it; null: nothing
+    QTest::addColumn<QString>("atClose");  // what the plug-in's close adds to it; null: nothing
     QTest::addColumn<bool>("exchangeFile");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("line"); // {file}: the exchange file, {log}: the log
@@ -300,24 +308,27 @@ void TestSylvorSim::checkModeReadsAnalysisLog_data()
     const QString opened = QStringLiteral("12:00:00 [42] OpenProject(\"/tmp/Abri.eskol6\") -> 1\n");
     const QString created = QStringLiteral("12:00:01 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"{file}\") -> 1");
     const QString none;
-    QTest::newRow("study created") << opened << created << true << 0
+    const QString noStudy = QStringLiteral("No study reached the analysis program");
+    QTest::newRow("study created") << opened << created << none << true << 0
                                    << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
-    QTest::newRow("exchange file gone") << opened << created << false << 0
+    QTest::newRow("exchange file gone") << opened << created << none << false << 0
                                         << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file} (missing)");
-    QTest::newRow("refused by the program") << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0"))
-                                            << true << 4 << QStringLiteral("No study reached the analysis program");
+    QTest::newRow("refused by the program")
+        << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0")) << none << true << 4 << noStudy;
     QTest::newRow("only the site data")
         << opened << QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1")
-        << true << 4 << QStringLiteral("No study reached the analysis program");
-    QTest::newRow("created before the steps") << opened + created + QLatin1Char('\n') << none << true << 4
-                                              << QStringLiteral("No study reached the analysis program");
-    QTest::newRow("no log") << none << none << false << 4 << QStringLiteral("Analysis program log: none ({log})");
+        << none << true << 4 << noStudy;
+    QTest::newRow("a study at the close") << opened << none << created << true << 0
+                                          << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
+    QTest::newRow("created before the steps") << opened + created + QLatin1Char('\n') << none << none << true << 4 << noStudy;
+    QTest::newRow("no log") << none << none << none << false << 4 << QStringLiteral("Analysis program log: none ({log})");
 }
 
 void TestSylvorSim::checkModeReadsAnalysisLog()
 {
     QFETCH(QString, before);
     QFETCH(QString, during);
+    QFETCH(QString, atClose);
     QFETCH(bool, exchangeFile);
     QFETCH(int, exitCode);
     QFETCH(QString, line);
@@ -337,6 +348,8 @@ void TestSylvorSim::checkModeReadsAnalysisLog()
     env.insert(QStringLiteral("SYLVOR_PROBE_LOG"), logPath);
     if (!during.isNull())
         env.insert(QStringLiteral("SYLVOR_PROBE_LOG_LINE"), filled(during));
+    if (!atClose.isNull())
+        env.insert(QStringLiteral("SYLVOR_PROBE_CLOSE_LOG_LINE"), filled(atClose));
     const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
                        QStringLiteral("--analysis-log"), logPath}, env);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
@@ -345,6 +358,176 @@ void TestSylvorSim::checkModeReadsAnalysisLog()
     // A study that was not created: the last line gives the exit code and the plug-in's last word.
     const QString failed = QStringLiteral("Check failed (exit code 4): answered Yes\n");
     QVERIFY2(r.out.endsWith(failed) == (exitCode != 0), qPrintable(r.out));
+}
+
+// The general hypotheses (the site data) are the study of the steps when they reach the program
+// after a dialog took the scene's answer (as the project data, saved, send them); those the
+// plug-in sends by itself, after a box or a cancelled dialog, before the steps or at its close,
+// are not.
+void TestSylvorSim::checkModeCountsTheSiteDataOfTheSteps_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("during");  // what the step adds to the log
+    QTest::addColumn<QString>("atClose"); // what the close adds to it
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+
+    const QString siteData = QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1");
+    const QString none;
+    const QString dialog = QStringLiteral(R"({"steps": ["probeDialog"], "answers": ["%1"]})");
+    const QString counted = QStringLiteral("Study created, exchange file GHSnowWindSeism_1: {file}");
+    const QString noStudy = QStringLiteral("No study reached the analysis program");
+    QTest::newRow("after the dialog, pressed") << dialog.arg(QStringLiteral("Apply")) << siteData << none << 0 << counted;
+    QTest::newRow("after the dialog, accepted") << dialog.arg(QStringLiteral("ok")) << siteData << none << 0 << counted;
+    QTest::newRow("after the dialog, cancelled") << dialog.arg(QStringLiteral("cancel")) << siteData << none << 4 << noStudy;
+    QTest::newRow("after a box") << QStringLiteral(R"({"steps": ["probeAsk"], "answers": ["Yes"]})") << siteData << none << 4
+                                 << noStudy;
+    QTest::newRow("refused after the dialog")
+        << dialog.arg(QStringLiteral("Apply")) << QString(siteData).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0")) << none
+        << 4 << noStudy;
+    QTest::newRow("at the close, after the dialog") << dialog.arg(QStringLiteral("Apply")) << none << siteData << 4 << noStudy;
+}
+
+void TestSylvorSim::checkModeCountsTheSiteDataOfTheSteps()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, during);
+    QFETCH(QString, atClose);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, script);
+    const QString file = folder.filePath(QStringLiteral("GHSnowWindSeism.eebox6"));
+    const QString logPath = folder.filePath(QStringLiteral("eskol-sim.log"));
+    QVERIFY(writeText(file, QStringLiteral("<ExpressBoxProject/>")));
+    QVERIFY(writeText(logPath, QStringLiteral("12:00:00 [42] OpenProject(\"/tmp/Abri.eskol6\") -> 1\n")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SYLVOR_PROBE_LOG"), logPath);
+    if (!during.isNull())
+        env.insert(QStringLiteral("SYLVOR_PROBE_LOG_LINE"), QString(during).replace(QStringLiteral("{file}"), file));
+    if (!atClose.isNull())
+        env.insert(QStringLiteral("SYLVOR_PROBE_CLOSE_LOG_LINE"), QString(atClose).replace(QStringLiteral("{file}"), file));
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe,
+                              QStringLiteral("--analysis-log"), logPath}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QString expected = QString(line).replace(QStringLiteral("{file}"), file);
+    QVERIFY2(r.out.split(QLatin1Char('\n')).contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + r.out));
+}
+
+// A file dialog takes a path, typed as its file name (a relative one in the folder it shows), or
+// "cancel"; without an answer it fails the run, naming the dialog by its title. A dialog that
+// opens a file takes only a file that is there; one that saves over a file asks first.
+void TestSylvorSim::checkModeAnswersFileDialogs_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // {folder}: the folder the dialogs show
+
+    QTest::newRow("save: no answer")
+        << R"({"steps": ["probeSave"]})" << 4
+        << QStringList{QStringLiteral("Dialog without a scripted answer: QFileDialog (Probe save)"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("save: a name in its folder")
+        << R"({"steps": ["probeSave"], "answers": ["Abri 2.eskol6"]})" << 0
+        << QStringList{QStringLiteral("Dialog answered: QFileDialog (Probe save) -> {folder}/Abri 2.eskol6"),
+                       QStringLiteral("  file {folder}/Abri 2.eskol6")};
+    QTest::newRow("save: a path elsewhere")
+        << R"({"steps": ["probeSave"], "answers": ["{folder}/sub/Report.pdf"]})" << 0
+        << QStringList{QStringLiteral("  file {folder}/sub/Report.pdf")};
+    QTest::newRow("save: cancel")
+        << R"({"steps": ["probeSave"], "answers": ["cancel"]})" << 0
+        << QStringList{QStringLiteral("Dialog answered: QFileDialog (Probe save) -> Cancel"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("save over a file that is there, replaced")
+        << R"({"steps": ["probeSave"], "answers": ["Abri.eskol6", "Yes"]})" << 0
+        << QStringList{QStringLiteral("Box answered: Abri.eskol6 already exists. Do you want to replace it? -> Yes"),
+                       QStringLiteral("  file {folder}/Abri.eskol6")};
+    QTest::newRow("save over a file that is there, no answer to the question")
+        << R"({"steps": ["probeSave"], "answers": ["Abri.eskol6"]})" << 4
+        << QStringList{QStringLiteral("Box without a scripted answer: Abri.eskol6 already exists. Do you want to replace it?"),
+                       QStringLiteral("Dialog without a scripted answer: QFileDialog (Probe save)"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("open: a file that is there, for the dialog it names")
+        << R"({"steps": ["probeAsk", "probeOpen"], "answers": [{"dialog": "Probe open", "answer": "Abri.eskol6"}, "Yes"]})"
+        << 0
+        << QStringList{QStringLiteral("Dialog answered: QFileDialog (Probe open) -> {folder}/Abri.eskol6"),
+                       QStringLiteral("Box answered: Go on? -> Yes"), QStringLiteral("  file {folder}/Abri.eskol6")};
+    QTest::newRow("open: no such file")
+        << R"({"steps": ["probeOpen"], "answers": ["Hangar.eskol6"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"Hangar.eskol6\" names no file for dialog QFileDialog (Probe open) "
+                                      "(no file {folder}/Hangar.eskol6)"),
+                       QStringLiteral("Dialog answered: QFileDialog (Probe open) -> Cancel"), QStringLiteral("  file cancelled")};
+    QTest::newRow("open: cancel") << R"({"steps": ["probeOpen"], "answers": ["Cancel"]})" << 0
+                                  << QStringList{QStringLiteral("  file cancelled")};
+}
+
+void TestSylvorSim::checkModeAnswersFileDialogs()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString shown = folder.filePath(QStringLiteral("shown"));
+    QVERIFY(QDir().mkpath(shown + QStringLiteral("/sub")));
+    QVERIFY(writeText(shown + QStringLiteral("/Abri.eskol6"), QStringLiteral("<EskolProject/>")));
+    const QString scene = writeScene(folder, QString(script).replace(QStringLiteral("{folder}"), shown));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SYLVOR_PROBE_FOLDER"), shown);
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString expected = QString(line).replace(QStringLiteral("{folder}"), shown);
+        QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + r.out));
+    }
+    QVERIFY2(!r.out.contains(QStringLiteral("not used")), qPrintable(r.out));
+    QCOMPARE(r.out.contains(QStringLiteral("Check failed (exit code 4)")), exitCode != 0);
+}
+
+// Each scripted pick answers one pick of the host, in order: a pick that finds none left is
+// cancelled and fails the run, saying what the plug-in asked for, and a pick left unused fails it.
+void TestSylvorSim::checkModeTakesEachPickOnce_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one pick each") << R"({"steps": ["probePick", "probePick"], "picks": [[1], null]})" << 0
+                                   << QStringList{QStringLiteral("  pick cancelled")};
+    QTest::newRow("a pick left unused")
+        << R"({"steps": ["probePick"], "picks": [[1], [1]]})" << 4
+        << QStringList{QStringLiteral("  picked 1"), QStringLiteral("Scripted pick not used: picks[1] [1]"),
+                       QStringLiteral("Check failed (exit code 4): picked 1")};
+    QTest::newRow("a cancel left unused")
+        << R"({"steps": ["probePick"], "picks": [[1], null]})" << 4
+        << QStringList{QStringLiteral("Scripted pick not used: picks[1] null")};
+    QTest::newRow("picks and no step") << R"({"picks": [[1]]})" << 4
+                                       << QStringList{QStringLiteral("Scripted pick not used: picks[0] [1]")};
+    QTest::newRow("no pick left")
+        << R"({"steps": ["probePick", "probePick"], "picks": [[1]]})" << 4
+        << QStringList{QStringLiteral("Pick without a scripted answer: picks[1] (the plug-in asked: Pick a beam)"),
+                       QStringLiteral("Check failed (exit code 4): pick cancelled")};
+}
+
+void TestSylvorSim::checkModeTakesEachPickOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const QString scene = writeScene(folder, script);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    QCOMPARE(r.out.contains(QStringLiteral("Pick without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
+             exitCode != 0);
 }
 
 QTEST_GUILESS_MAIN(TestSylvorSim)

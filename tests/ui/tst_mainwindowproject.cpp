@@ -14,6 +14,7 @@
 #include "projectdata/DataProject.h"
 #include "foundation/services/ServiceAddress.h"
 #include "foundation/vocabulary/RegistryPaths.h"
+#include "support/HostFileDialogs.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramLog.h"
@@ -105,6 +106,7 @@ private slots:
     void projectFile();
     void initFile_data();
     void initFile();
+    void fileDialogsUnderAHost();
     void resetToTheDefaultProject();
     void zoningReply_data();
     void zoningReply();
@@ -195,6 +197,30 @@ void TestMainWindowProject::initFile()
     QCOMPARE(f.window->projectData()->getLoadCase(), QStringLiteral("Vantrel"));
     QVERIFY(!f.ui()->pbInitEskol->isVisibleTo(f.window.get()));
     QVERIFY(!f.ui()->pbDeleteInit->isVisibleTo(f.window.get()));
+}
+
+// Under a host that answers the modal widgets itself (a check run), the analysis-project chooser
+// and the case-set chooser ask in Qt's own file dialog, and the host's choices are taken.
+void TestMainWindowProject::fileDialogsUnderAHost()
+{
+    ProjectFixture f;
+    const QString other = f.sandbox.path(QStringLiteral("Projects/Other.eskol6"));
+    SimEskolProject().save(other);
+    f.sandbox.writeFile(QStringLiteral("Cases/Timber.xml"), "<Cases/>");
+    const QString cases = f.sandbox.path(QStringLiteral("Cases/Timber.xml"));
+    {
+        HostFileDialogs host;
+        host.choose(other).choose(cases);
+        f.ui()->pbProjetEskol->click();
+        f.ui()->actionInitEskol->trigger();
+        QCOMPARE(host.titles(), (QStringList{CTranslate::instance()->selectEskolProject,
+                                             CTranslate::instance()->selectDefaultCaseSets}));
+        QVERIFY2(host.unanswered().isEmpty(), qPrintable(host.unanswered().join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(QFileInfo(f.window->projectData()->getAnalysisProjectFile()), QFileInfo(other));
+    QCOMPARE(QFileInfo(f.program->core().project().file()), QFileInfo(other));
+    QCOMPARE(f.window->projectData()->getLoadCase(), cases);
+    QVERIFY(FileDialogSeam::asked().isEmpty());
 }
 
 // Back to the default path; the default file is gone, so the session ends.

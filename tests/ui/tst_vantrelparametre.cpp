@@ -10,6 +10,7 @@
 #include "support/FileContent.h"
 #include "support/DisplayScaleSetting.h"
 #include "support/FormTestSetup.h"
+#include "support/HostFileDialogs.h"
 #include "support/ProjectSandbox.h"
 #include "support/TestLanguage.h"
 #include "support/TestWindowManager.h"
@@ -387,6 +388,27 @@ private slots:
         QCOMPARE(FileDialogSeam::asked().last().startPath, second);
         f.click("pbSave");
         QCOMPARE(f.data("ESKOL_INIT"), second);
+    }
+
+    // Under a host that answers the modal widgets itself (a check run), the case-set field asks in
+    // Qt's own file dialog, and the host's choice is what the field shows.
+    void initFileDialogUnderAHost()
+    {
+        Fixture f;
+        const QString first = f.sandbox.windows().writeFile(QStringLiteral("Cases/First.xml"), "<Cases/>");
+        const QString second = f.sandbox.windows().writeFile(QStringLiteral("Cases/Second.xml"), "<Cases/>");
+        f.project().setLoadCase(first);
+        f.open(true);
+        {
+            HostFileDialogs host;
+            host.choose(second);
+            f.click("pbInitEskolFile");
+            QCOMPARE(host.titles(), QStringList{QStringLiteral("Select your Default Case Sets")});
+            QVERIFY2(host.unanswered().isEmpty(), qPrintable(host.unanswered().join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(f.child<QLabel>("lbInitEskolFile")->text(), QStringLiteral("Second"));
+        QCOMPARE(f.child<QLabel>("lbInitEskolFile")->toolTip(), second);
+        QVERIFY(FileDialogSeam::asked().isEmpty());
     }
 
     // A Swiss project: the SIA title, exceptional snow disabled and kept, ELS-CR hidden but saved.

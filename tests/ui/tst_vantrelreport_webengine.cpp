@@ -7,6 +7,7 @@
 #include "foundation/widgets/MessageBoxSeam.h"
 #include "projectdata/DataProject.h"
 #include "support/ArtifactPath.h"
+#include "support/HostFileDialogs.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProjectSandbox.h"
 #include "ui/projectdata/ReportRequest.h"
@@ -177,6 +178,7 @@ private slots:
     void emptyTokenSendsNothing();
     void waitCursorComesBackOnEveryWayOut();
     void pdfIsWrittenAndOpened();
+    void pdfUnderAHost();
     void barPicturesShowOnceAndStandOut();
     void barPicturesAreLightAndDimmedWhileDisabled();
 
@@ -429,6 +431,34 @@ void TestVantrelReportWebEngine::pdfIsWrittenAndOpened()
             dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
     QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
     QVERIFY(page.save(artifactPath(QStringLiteral("vantrelreport-pdf.png"))));
+    m_report->close();
+    QTRY_VERIFY(m_report.isNull());
+}
+
+// Under a host that answers the modal widgets itself (a check run), the PDF's file name is asked in
+// Qt's own file dialog, and the PDF goes where the host says.
+void TestVantrelReportWebEngine::pdfUnderAHost()
+{
+    m_report = openReport();
+    QTRY_VERIFY_WITH_TIMEOUT(m_report->isVisible(), 20000);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    FileOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "openFile");
+    const int scriptedBefore = FileDialogSeam::asked().size();
+    {
+        HostFileDialogs host;
+        host.choose(pdf);
+        QTest::mouseClick(button("pbPdf"), Qt::LeftButton);
+        QCOMPARE(host.titles().size(), 1);
+        QVERIFY2(host.titles().at(0).endsWith(QStringLiteral(" pdf")), qPrintable(host.titles().at(0)));
+        QVERIFY2(host.unanswered().isEmpty(), qPrintable(host.unanswered().join(QLatin1Char('\n'))));
+        QTRY_COMPARE_WITH_TIMEOUT(opener.opened.size(), 1, 20000);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opener.opened.at(0), QUrl::fromLocalFile(pdf));
+    QCOMPARE(FileDialogSeam::asked().size(), scriptedBefore);
     m_report->close();
     QTRY_VERIFY(m_report.isNull());
 }

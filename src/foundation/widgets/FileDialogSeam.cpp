@@ -25,11 +25,26 @@ QString scriptedAnswer(const QString &caption, const QString &startPath, const Q
     return answer;
 }
 
+// The dialog as the static functions of QFileDialog build it, drawn by Qt itself.
+QString runQtFileDialog(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter,
+                        QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, startPath, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 } // namespace
 
 QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
                                         const QString &startPath, const QString &filter)
 {
+    if (MessageBoxSeam::isAnsweredByHost())
+        return runQtFileDialog(parent, caption, startPath, filter, QFileDialog::AcceptSave);
     if (!MessageBoxSeam::isScripted())
         return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
     return scriptedAnswer(caption, startPath, filter);
@@ -38,6 +53,8 @@ QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
 QString FileDialogSeam::getOpenFileName(QWidget *parent, const QString &caption,
                                         const QString &startPath, const QString &filter)
 {
+    if (MessageBoxSeam::isAnsweredByHost())
+        return runQtFileDialog(parent, caption, startPath, filter, QFileDialog::AcceptOpen);
     if (!MessageBoxSeam::isScripted())
         return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
     return scriptedAnswer(caption, startPath, filter);

@@ -1,7 +1,9 @@
 // The one road by which the plug-in asks the user for a file name. Normally the file dialog
 // runs; in scripted mode (the same switch as the message boxes: tests, and any headless
 // platform) each request takes the next queued answer instead, an empty one standing for Cancel,
-// and every request is recorded.
+// and every request is recorded. A host that answers every modal widget itself (as the message
+// boxes see it) gets the dialog as it is, headless or not: Qt's own file dialog, never the
+// platform's, so that the host can see it, fill in its name and press its buttons.
 #pragma once
 
 #include <QString>

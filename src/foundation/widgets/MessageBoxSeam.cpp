@@ -68,15 +68,6 @@ void pressKey(QMessageBox &box, int key)
     QCoreApplication::sendEvent(&box, &press);
 }
 
-// True when the application's host answers its modal widgets: set explicitly, the seam's own
-// queue still comes first.
-bool hostAnswersBoxes()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return !seamState().scripted && application
-        && application->property(MessageBoxSeam::hostAnswersProperty).toBool();
-}
-
 void applyAnswer(QMessageBox &box, const MessageBoxSeam::Answer &answer)
 {
     switch (answer.action) {
@@ -116,6 +107,12 @@ bool MessageBoxSeam::isScripted()
         return true;
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+bool MessageBoxSeam::isAnsweredByHost()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return !seamState().scripted && application && application->property(hostAnswersProperty).toBool();
 }
 
 void MessageBoxSeam::queueClick(int button)
@@ -168,7 +165,7 @@ int MessageBoxSeam::buttonBit(const QAbstractButton *button)
 
 void MessageBoxSeam::exec(QMessageBox &box)
 {
-    if (!isScripted() || hostAnswersBoxes()) {
+    if (!isScripted() || isAnsweredByHost()) {
         box.exec();
         return;
     }

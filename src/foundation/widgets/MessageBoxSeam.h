@@ -44,6 +44,9 @@ public:
     // True when scripted mode was switched on or the platform has no screen ("offscreen",
     // "minimal"), so that nothing ever waits for a user who is not there.
     static bool isScripted();
+    // True when the application's host answers its modal widgets itself (the property above)
+    // and scripted mode was not switched on: the seam's own queue comes first.
+    static bool isAnsweredByHost();
 
     static void queueClick(int button);
     static void queueEscape();
