@@ -255,10 +255,11 @@ QString textCut(const QAbstractButton *button)
         picture = (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
     }
     // The room is what the style leaves within what the button shows of itself.
-    const QRect room = (button->style()->subElementRect(contents, &option, button) & button->rect()).adjusted(picture, 0, 0, 0);
-    // A check box's or radio button's text a line high. (A push button's height is the form's
-    // business: some are drawn a line high in less, the main window's project button among them.)
-    const QString outside = lineOutside(text, button->font(), room.size(), contents != QStyle::SE_PushButtonContents);
+    const QRect contentsRect = button->style()->subElementRect(contents, &option, button) & button->rect();
+    const QRect room = contentsRect.adjusted(picture, 0, 0, 0);
+    // The height is measured for check boxes and radio buttons; a push button's is its form's.
+    const bool wholeLine = contents != QStyle::SE_PushButtonContents;
+    const QString outside = lineOutside(text, button->font(), room.size(), wholeLine);
     if (!outside.isEmpty())
         return QStringLiteral("%1 leaves %2x%3 px to its text \"%4\", which %5")
             .arg(nameOf(button)).arg(room.width()).arg(room.height()).arg(text, outside);

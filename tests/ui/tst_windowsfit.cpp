@@ -46,7 +46,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QImage>
+#include <QSet>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <functional>
@@ -66,12 +69,35 @@ QString sizeText(const QSize &size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+// The report page the zoning service sends for the scene's project, and its heading.
+const char reportHeading[] = "Zoning report";
+const QByteArray reportPage = QByteArray("<html><body><h1>") + reportHeading + "</h1><p>Snow C2, wind 2.</p></body></html>";
+const QByteArray reportToken = "tk-windows-fit";
+
+// The main window as the login answer sees it.
+class LoginReceiver : public QWidget
+{
+    Q_OBJECT
+
+public:
+    bool loggedIn = false;
+
+public slots:
+    void nivaloAuthentificationOK(int) { loggedIn = true; }
+    void nivaloAuthentificationKO(int) { loggedIn = false; }
+};
+
 // Everything a dialog needs around it, made once for all rows; each row opens its own dialog over
 // the scene's window.
 struct WindowScene {
     WindowScene()
     {
         MainWindowFixture::useSilentZoningService(zoning);
+        // The report page, for the token of the login.
+        zoning.answer("POST", "/vantrel/login",
+                      HttpAnswer::json(R"({"Result":"ok","Type":5,"token":")" + reportToken + "\"}"));
+        zoning.answer("POST", "/vantrel/report",
+                      HttpAnswer::reply(200, reportPage, "text/html").onlyWithHeader("authorization", "Bearer " + reportToken));
         for (const auto &value : {qMakePair(registryValueCustomerUser, QStringLiteral("Anna Berg")),
                                   qMakePair(registryValueCustomerMail, QStringLiteral("anna@example.com")),
                                   qMakePair(registryValueCustomerCompany, QStringLiteral("Charpentes Berg"))})
@@ -88,6 +114,10 @@ struct WindowScene {
         sandbox.windows().writeVersionedFile(QStringLiteral("Eskol/bin/ESKOL.exe"), QStringLiteral("6.3.1.0"));
         Configuration::instance(sandbox.factory(), sandbox.path(QStringLiteral("Projects/House_Log.txt")));
         record = sandbox.record(true);
+        // Without the login's token the report row finds no page, and says so.
+        constexpr int kLoginMs = 10000;
+        if (!record->sendLoginRequest(&login) || !QTest::qWaitFor([this] { return login.loggedIn; }, kLoginMs))
+            qWarning("the zoning service's login did not answer");
     }
     ~WindowScene()
     {
@@ -156,6 +186,7 @@ struct WindowScene {
     ProjectSandbox sandbox;
     LoopbackHttpServer zoning;
     std::unique_ptr<DataProject> record;
+    LoginReceiver login;
     std::unique_ptr<VLClient> client;
     MaterialList library;
     std::unique_ptr<QWidget> owner;
@@ -173,6 +204,8 @@ struct WindowKind {
     // The size the form is scaled from, where it is not the form's own: the settings dialog
     // opens at 1.0 as large as its body and scales its minimum size.
     QSize scaledFrom = QSize();
+    // The window shows itself (the report, once its page has loaded).
+    bool opensItself = false;
 };
 
 const QVector<WindowKind> &windowKinds()
@@ -198,11 +231,12 @@ const QVector<WindowKind> &windowKinds()
          [](WindowScene &s, const QString &language) { return s.zoningExport(language); }},
         {"report", QSize(),
          [](WindowScene &s, const QString &language) {
+             // As the project data and the main window open it: it shows itself with its first page.
              auto *report = new VantrelReport(s.parentWindow(), s.record.get(), language, QRect(0, 0, 640, 700));
-             // The page stays blank: the offscreen platform has no graphics context for the engine.
-             report->findChild<QWebEngineView *>()->hide();
+             report->loadNivaloReport();
              return report;
-         }},
+         },
+         QSize(), true},
         {"user identification", QSize(500, 368),
          [](WindowScene &s, const QString &) {
              s.client = std::make_unique<VLClient>(s.sandbox.factory());
@@ -457,6 +491,57 @@ QStringList tabFaults(QWidget *window)
     return faults;
 }
 
+// What a web view of the window does not show of the report page: the view cut off, the page laid
+// out at another size than the view's, another page, or nothing of it drawn.
+QStringList pagesUnseen(QWidget *window)
+{
+    QStringList faults;
+    for (QWebEngineView *view : window->findChildren<QWebEngineView *>()) {
+        if (!view->isVisible())
+            continue;
+        faults << cutOff(view);
+        // The page's own measure of the room it is laid out in, once it has met the view's size.
+        QVariantList page;
+        const auto measured = [&page, view] {
+            bool answered = false;
+            view->page()->runJavaScript(
+                QStringLiteral("[window.innerWidth, window.innerHeight, document.body ? document.body.innerText : '']"),
+                [&](const QVariant &result) {
+                    page = result.toList();
+                    answered = true;
+                });
+            constexpr int kAnswerMs = 5000;
+            return QTest::qWaitFor([&answered] { return answered; }, kAnswerMs) && page.size() == 3
+                && page.at(0).toInt() == view->width() && page.at(1).toInt() == view->height();
+        };
+        constexpr int kLayoutMs = 5000;
+        if (!QTest::qWaitFor(measured, kLayoutMs)) {
+            faults << QStringLiteral("%1 lays its page out in %2x%3, not in its own %4")
+                          .arg(widgetName(view), page.value(0).toString(), page.value(1).toString(),
+                               sizeText(view->size()));
+            continue;
+        }
+        if (!page.at(2).toString().contains(QLatin1String(reportHeading)))
+            faults << widgetName(view) + QStringLiteral(" shows another page than the report: ")
+                    + page.at(2).toString().left(80);
+        // Drawn: more than the page's background, once the engine has drawn the view's new size.
+        const auto drawn = [view] {
+            const QImage picture = view->grab().toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < picture.height() && colours.size() < 2; ++y) {
+                for (int x = 0; x < picture.width() && colours.size() < 2; ++x)
+                    colours.insert(picture.pixel(x, y));
+            }
+            return colours.size() > 1;
+        };
+        constexpr int kDrawingMs = 5000;
+        if (!QTest::qWaitFor(drawn, kDrawingMs))
+            faults << widgetName(view) + QStringLiteral(" draws nothing of its page");
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
 QString joined(const QStringList &faults)
 {
     return faults.join(QStringLiteral("\n    "));
@@ -567,7 +652,10 @@ void TestWindowsFit::dialogs()
     Configuration::instance()->setLanguage(code);
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
-    dialog->show();
+    if (kind->opensItself)
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+    else
+        dialog->show();
     QVERIFY(XDesktop::waitFramed(dialog));
     if (dialog->isMaximized()) {
         // The report at its normal geometry, as the user gets it back from the maximised one: its
@@ -586,6 +674,8 @@ void TestWindowsFit::dialogs()
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     const QStringList missed = unseen(dialog);
     QVERIFY2(missed.isEmpty(), qPrintable(joined(missed)));
+    const QStringList pages = pagesUnseen(dialog);
+    QVERIFY2(pages.isEmpty(), qPrintable(joined(pages)));
 
     if (kind->form.isEmpty())
         return;
