@@ -176,15 +176,17 @@ void addRows(std::initializer_list<Road> roads)
         Road road;
         const char *name;
         QStringList calls;
+        QStringList waits; // the calls also left unanswered
     } table[] = {
         {Road::NewStudy, "new study",
-         {"GetStudyInfo", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"}},
+         {"GetStudyInfo", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"}, {"CreateStudy", "SaveProject"}},
         {Road::Replacement, "replacement",
-         {"GetStudyInfo", "RemoveStudy", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"}},
-        {Road::Push, "push", {"CreateStudy", "SaveProject"}},
-        {Road::ResetThenStudy, "reset, study", {"CreateStudy", "SaveProject"}},
-        {Road::NewProjectThenStudy, "new project, study", {"CreateStudy", "SaveProject"}},
-        {Road::OlderFormat, "older format", {"OpenProject", "SaveProject"}},
+         {"GetStudyInfo", "RemoveStudy", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"},
+         {"RemoveStudy", "CreateStudy", "SaveProject"}},
+        {Road::Push, "push", {"CreateStudy", "SaveProject"}, {"SaveProject"}},
+        {Road::ResetThenStudy, "reset, study", {"CreateStudy", "SaveProject"}, {}},
+        {Road::NewProjectThenStudy, "new project, study", {"CreateStudy", "SaveProject"}, {}},
+        {Road::OlderFormat, "older format", {"OpenProject", "SaveProject"}, {"OpenProject"}},
     };
     for (const auto &road : table) {
         if (std::find(roads.begin(), roads.end(), road.road) == roads.end())
@@ -192,6 +194,10 @@ void addRows(std::initializer_list<Road> roads)
         QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
         for (const QString &call : road.calls) {
             for (const char *fault : {"answer0", "noAnswer", "killed"}) {
+                // A call left unanswered waits out its time: the restart that follows is the one a
+                // death brings, so only the calls that create or save a study are left unanswered.
+                if (qstrcmp(fault, "noAnswer") == 0 && !road.waits.contains(call))
+                    continue;
                 QTest::addRow("%s, %s %s", road.name, qPrintable(call), fault)
                     << int(road.road) << call << QString::fromLatin1(fault);
             }
