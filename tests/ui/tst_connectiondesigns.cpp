@@ -31,6 +31,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
 #include "support/SessionSandbox.h"
+#include "support/SteelJointKinds.h"
 #include "support/ToldToUser.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
@@ -50,7 +51,14 @@
 
 namespace {
 
-enum Kind { BeamColumnPlates, BeamBeamPlates, BeamSplice, BeamBeamCleats, BeamColumnCleats, FixedBase, PinnedBase };
+using Kind = SteelJointKind;
+constexpr Kind BeamColumnPlates = Kind::BeamColumnPlates;
+constexpr Kind BeamBeamPlates = Kind::BeamBeamPlates;
+constexpr Kind BeamSplice = Kind::BeamSplice;
+constexpr Kind BeamBeamCleats = Kind::BeamBeamCleats;
+constexpr Kind BeamColumnCleats = Kind::BeamColumnCleats;
+constexpr Kind FixedBase = Kind::FixedBase;
+constexpr Kind PinnedBase = Kind::PinnedBase;
 
 // The members of the designed joint and of the one the assembly is copied onto.
 constexpr SyElementId kFirst = 5;
@@ -64,8 +72,6 @@ const QString kDouble = QStringLiteral("dProp");
 const QString kText = QStringLiteral("sProp");
 const QString kInt = QStringLiteral("iProp");
 const QString kBool = QStringLiteral("bProp");
-
-bool isColumnBase(Kind kind) { return kind == FixedBase || kind == PinnedBase; }
 
 // The parts of a connection as the user reads them off the model: how many of each standard
 // element, catalogue section or plate (its three sizes, mm), in each material.
@@ -213,27 +219,7 @@ struct SteelJoint : MainWindowFixture
     }
     std::unique_ptr<EskolBoxStudyConnect> newStudy() const
     {
-        EskolBoxProject *session = window->eskolSession();
-        const QString label = QStringLiteral("Joint");
-        switch (kind) {
-        case BeamColumnPlates:
-            return std::make_unique<StudyConnect_Steel_BeamColumn>(session, 0, label, QString(), QString());
-        case BeamBeamPlates:
-            return std::make_unique<StudyConnect_Steel_BeamBeam>(session, 0, label, QString(), QString());
-        case BeamSplice:
-            return std::make_unique<StudyConnect_Steel_BeamBeam_Splices>(session, 0, label, QString(), QString());
-        case BeamBeamCleats:
-            return std::make_unique<StudyConnect_Steel_BeamBeam_Cleats>(session, 0, label, QString(), QString());
-        case BeamColumnCleats:
-            return std::make_unique<StudyConnect_Steel_BeamColumn_Cleats>(session, 0, label, QString(), QString());
-        case FixedBase:
-            return std::make_unique<StudyConnect_Steel_SteelBase>(session, StudyConnect_Steel_SteelBase::fixedBaseType,
-                                                                  0, label, QString(), QString());
-        case PinnedBase:
-            return std::make_unique<StudyConnect_Steel_SteelBase>(session, StudyConnect_Steel_SteelBase::pinnedBaseType,
-                                                                  0, label, QString(), QString());
-        }
-        return nullptr;
+        return newSteelJointStudy(kind, window->eskolSession(), QStringLiteral("Joint"));
     }
     void pick(SyElementId first, SyElementId second)
     {
@@ -598,7 +584,7 @@ void TestConnectionDesigns::deleteOfASlopedEndPlate()
     // along the slope.
     const double across = 14.0 / std::cos(0.2);
     ISyAPI3DElementController *elements = f.scene.factory()->getElementController();
-    const bool beamToColumn = kind == BeamColumnPlates;
+    const bool beamToColumn = Kind(kind) == BeamColumnPlates;
     const double joint = beamToColumn ? 2095.0 : 4000.0;
     if (beamToColumn) {
         const double start = f.host().element(kFirst)->start.x;

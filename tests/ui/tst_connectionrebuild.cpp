@@ -24,6 +24,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/SceneElementBuilder.h"
 #include "support/TestLanguage.h"
+#include "support/SteelJointKinds.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 
 #include <QFile>
@@ -41,7 +42,13 @@
 
 namespace {
 
-enum Kind { BeamColumnPlates, BeamBeamPlates, BeamSplice, BeamBeamCleats, BeamColumnCleats, ColumnBase };
+using Kind = SteelJointKind;
+constexpr Kind BeamColumnPlates = Kind::BeamColumnPlates;
+constexpr Kind BeamBeamPlates = Kind::BeamBeamPlates;
+constexpr Kind BeamSplice = Kind::BeamSplice;
+constexpr Kind BeamBeamCleats = Kind::BeamBeamCleats;
+constexpr Kind BeamColumnCleats = Kind::BeamColumnCleats;
+constexpr Kind ColumnBase = Kind::FixedBase;
 
 constexpr SyElementId kFirst = 5;
 constexpr SyElementId kSecond = 3;
@@ -133,6 +140,7 @@ struct Fixture : MainWindowFixture
             scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Beam").from(905, 0, 500).to(3905, 0, 500)
                 .section(100, 200).add();
             break;
+        case Kind::PinnedBase: // not a row of this test
         case ColumnBase:
             scene.profile(QStringLiteral("HEA 200")).id(kFirst).name("Column").from(1000, 2000, 0).to(1000, 2000, 3000)
                 .section(200, 190).material(QStringLiteral("Acier S355")).add();
@@ -142,23 +150,7 @@ struct Fixture : MainWindowFixture
     }
     std::unique_ptr<EskolBoxStudyConnect> newStudy() const
     {
-        EskolBoxProject *session = window->eskolSession();
-        const QString label = QStringLiteral("Joint");
-        switch (kind) {
-        case BeamColumnPlates:
-            return std::make_unique<StudyConnect_Steel_BeamColumn>(session, 0, label, QString(), QString());
-        case BeamBeamPlates:
-            return std::make_unique<StudyConnect_Steel_BeamBeam>(session, 0, label, QString(), QString());
-        case BeamSplice:
-            return std::make_unique<StudyConnect_Steel_BeamBeam_Splices>(session, 0, label, QString(), QString());
-        case BeamBeamCleats:
-            return std::make_unique<StudyConnect_Steel_BeamBeam_Cleats>(session, 0, label, QString(), QString());
-        case BeamColumnCleats:
-            return std::make_unique<StudyConnect_Steel_BeamColumn_Cleats>(session, 0, label, QString(), QString());
-        case ColumnBase:
-            return std::make_unique<StudyConnect_Steel_SteelBase>(session, 33, 0, label, QString(), QString());
-        }
-        return nullptr;
+        return newSteelJointStudy(kind, window->eskolSession(), QStringLiteral("Joint"));
     }
     // The study run through the program on the members, as from its button; the first copy
     // pass is cancelled.
@@ -457,7 +449,7 @@ void TestConnectionRebuild::copiedFromTheStudyMenu()
     const QVector<Placed> designed = f.parts();
     QVERIFY(!designed.isEmpty());
     f.listTheStudy();
-    if (kind == ColumnBase)
+    if (Kind(kind) == ColumnBase)
         f.host().script().pick({kFirst});
     else
         f.host().script().pick({kFirst, kSecond});
