@@ -52,13 +52,6 @@
 namespace {
 
 using Kind = SteelJointKind;
-constexpr Kind BeamColumnPlates = Kind::BeamColumnPlates;
-constexpr Kind BeamBeamPlates = Kind::BeamBeamPlates;
-constexpr Kind BeamSplice = Kind::BeamSplice;
-constexpr Kind BeamBeamCleats = Kind::BeamBeamCleats;
-constexpr Kind BeamColumnCleats = Kind::BeamColumnCleats;
-constexpr Kind FixedBase = Kind::FixedBase;
-constexpr Kind PinnedBase = Kind::PinnedBase;
 
 // The members of the designed joint and of the one the assembly is copied onto.
 constexpr SyElementId kFirst = 5;
@@ -181,36 +174,36 @@ struct SteelJoint : MainWindowFixture
     void buildJoint(SyElementId first, SyElementId second, double dy)
     {
         switch (kind) {
-        case BeamColumnPlates:
+        case Kind::BeamColumnPlates:
             scene.profile(QStringLiteral("HEA 200")).id(second).from(2000, dy, 0).to(2000, dy, 3000)
                 .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
             scene.profile(QStringLiteral("IPE 300")).id(first).from(2095, dy, 1500).to(5095, dy, 1500)
                 .section(150, 300).add();
             host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the haunch below
             break;
-        case BeamBeamPlates:
+        case Kind::BeamBeamPlates:
             scene.profile(QStringLiteral("IPE 300")).id(first).from(1000, dy, 1500).to(4000, dy, 1500)
                 .section(150, 300).add();
             scene.profile(QStringLiteral("IPE 300")).id(second).from(4000, dy, 1500).to(7000, dy, 1500)
                 .section(150, 300).add();
             host().defineSection(QStringLiteral("IPE 300"), 150, 300);
             break;
-        case BeamSplice:
+        case Kind::BeamSplice:
             scene.profile(QStringLiteral("IPE 200")).id(first).from(1000, dy, 0).to(4000, dy, 0).section(100, 200).add();
             scene.profile(QStringLiteral("IPE 200")).id(second).from(4000, dy, 0).to(7000, dy, 0).section(100, 200).add();
             break;
-        case BeamBeamCleats:
+        case Kind::BeamBeamCleats:
             scene.profile(QStringLiteral("IPE 300")).id(second).from(4000, dy - 2000, 0).to(4000, dy + 2000, 0)
                 .section(150, 300).add();
             scene.profile(QStringLiteral("IPE 200")).id(first).from(925, dy, 50).to(3925, dy, 50).section(100, 200).add();
             break;
-        case BeamColumnCleats:
+        case Kind::BeamColumnCleats:
             scene.profile(QStringLiteral("HEA 200")).id(second).from(4000, dy, -1000).to(4000, dy, 2000)
                 .section(200, 190).add();
             scene.profile(QStringLiteral("IPE 200")).id(first).from(905, dy, 500).to(3905, dy, 500).section(100, 200).add();
             break;
-        case FixedBase:
-        case PinnedBase:
+        case Kind::FixedBase:
+        case Kind::PinnedBase:
             scene.profile(QStringLiteral("HEA 200")).id(first).from(1000, 2000 + dy, 0).to(1000, 2000 + dy, 3000)
                 .section(200, 190).material(QStringLiteral("Acier S355")).add();
             host().defineSection(QStringLiteral("IPE 100"), 55, 100); // the shear key
@@ -232,19 +225,19 @@ struct SteelJoint : MainWindowFixture
     QString groupName() const
     {
         return isColumnBase(kind) ? QStringLiteral("wr5_rb6_PiedsPoteau")
-            : kind == BeamColumnPlates || kind == BeamColumnCleats ? QStringLiteral("wr5_rb4_PoutrePoteau")
+            : kind == Kind::BeamColumnPlates || kind == Kind::BeamColumnCleats ? QStringLiteral("wr5_rb4_PoutrePoteau")
                                                                    : QStringLiteral("wr5_rb5_PoutrePoutre");
     }
     QString buttonName() const
     {
         switch (kind) {
-        case BeamColumnPlates: return QStringLiteral("wr5_rb4_PoutrePoteau_Plates");
-        case BeamColumnCleats: return QStringLiteral("wr5_rb4_PoutrePoteau_Cleats");
-        case BeamBeamPlates: return QStringLiteral("wr5_rb5_PoutrePoutre_Plates");
-        case BeamBeamCleats: return QStringLiteral("wr5_rb5_PoutrePoutre_Cleats");
-        case BeamSplice: return QStringLiteral("wr5_rb5_PoutrePoutre_Splices");
-        case FixedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Enc");
-        case PinnedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Art");
+        case Kind::BeamColumnPlates: return QStringLiteral("wr5_rb4_PoutrePoteau_Plates");
+        case Kind::BeamColumnCleats: return QStringLiteral("wr5_rb4_PoutrePoteau_Cleats");
+        case Kind::BeamBeamPlates: return QStringLiteral("wr5_rb5_PoutrePoutre_Plates");
+        case Kind::BeamBeamCleats: return QStringLiteral("wr5_rb5_PoutrePoutre_Cleats");
+        case Kind::BeamSplice: return QStringLiteral("wr5_rb5_PoutrePoutre_Splices");
+        case Kind::FixedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Enc");
+        case Kind::PinnedBase: return QStringLiteral("wr5_rb6_PiedsPoteau_Art");
         }
         return QString();
     }
@@ -293,7 +286,7 @@ struct SteelJoint : MainWindowFixture
     void chooseInStudyMenu(const QString &entry)
     {
         QWidget *contents = isColumnBase(kind) ? ui()->wr5_steel3_studiesContent
-            : kind == BeamColumnPlates || kind == BeamColumnCleats ? ui()->wr5_steel1_studiesContent
+            : kind == Kind::BeamColumnPlates || kind == Kind::BeamColumnCleats ? ui()->wr5_steel1_studiesContent
                                                                    : ui()->wr5_steel2_studiesContent;
         window->updateStudiesScrollArea(contents, window->eskolSession()->studies().last()->typeName());
         auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
@@ -419,72 +412,72 @@ void TestConnectionDesigns::designCopyDelete_data()
     // The program's end plate between an IPE 300 and an HEA 200: 5 rows of 2 bolts, a haunch below,
     // stiffeners across the column; the plate 16 above and 275 + 16 below the beam.
     const QStringList columnStiffenersAndHaunch{"1 IPE 300 in Acier S355", "2 plate 14.0 x 190.0 x 200.0 in Acier S355"};
-    row("end plate, beam to column, as designed", BeamColumnPlates, asDesigned,
+    row("end plate, beam to column, as designed", Kind::BeamColumnPlates, asDesigned,
         QStringList{"10 BL M16-2RD-1E in Acier 6.6"} + columnStiffenersAndHaunch
             + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S235"});
-    row("end plate, beam to column, extended above, 4 rows of M20", BeamColumnPlates,
+    row("end plate, beam to column, extended above, 4 rows of M20", Kind::BeamColumnPlates,
         dimensions({{"Up_Type", "PlateExt", kText}, {"Bolt_Nr", "4", kInt}, {"Bolt_Diameter", "M20", kText},
                     {"Bolt_Class", "8.8", kText}, {"EndPlate_M_UniqueId", "S 355", kText}}),
         QStringList{"8 BL M20-2RD-1E in Acier 8.8"} + columnStiffenersAndHaunch
             + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S355"});
-    row("end plate, beam to column, three columns", BeamColumnPlates,
+    row("end plate, beam to column, three columns", Kind::BeamColumnPlates,
         dimensions({{"Fb", "3", kInt}, {"Bolt_p2", "0.1", kDouble}}),
         QStringList{"15 BL M16-2RD-1E in Acier 6.6"} + columnStiffenersAndHaunch
             + QStringList{"1 plate 14.0 x 300.0 x 607.0 in Acier S235"});
     // Between two IPE 300 the bolts go through both plates, each 16 above and below the beam.
-    row("end plate, beam to beam, as designed", BeamBeamPlates, asDesigned,
+    row("end plate, beam to beam, as designed", Kind::BeamBeamPlates, asDesigned,
         {"6 BL M14-2RD-1E in Acier 6.6", "2 plate 14.0 x 300.0 x 332.0 in Acier S235"});
-    row("end plate, beam to beam, haunch below, 5 rows", BeamBeamPlates,
+    row("end plate, beam to beam, haunch below, 5 rows", Kind::BeamBeamPlates,
         dimensions({{"Dn_Type", "Haunch", kText}, {"Bolt_Nr", "5", kInt}, {"EndPlate_M_UniqueId", "S 355", kText}}),
         {"10 BL M14-2RD-1E in Acier 6.6", "2 IPE 300 in Acier S355", "2 plate 14.0 x 300.0 x 607.0 in Acier S355"});
-    row("end plate, beam to beam, four columns", BeamBeamPlates,
+    row("end plate, beam to beam, four columns", Kind::BeamBeamPlates,
         dimensions({{"Fb", "4", kInt}, {"Bolt_p2", "0.06", kDouble}}),
         {"12 BL M14-2RD-1E in Acier 6.6", "2 plate 14.0 x 300.0 x 332.0 in Acier S235"});
     // The program's splice of two IPE 200: plates 2 x 41.75 + 35 + 2 x 22 long, two bolts a side
     // in each of the two flange rows and of the two web rows; the bolts take the plates' steel.
     const QStringList splice{"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235",
                              "2 plate 13.0 x 162.5 x 300.0 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"};
-    row("splice, as designed", BeamSplice, asDesigned, splice);
-    row("splice, inner plates", BeamSplice, dimensions({{"IsInside", "True", kBool}, {"bp1u", "0.04", kDouble}}),
+    row("splice, as designed", Kind::BeamSplice, asDesigned, splice);
+    row("splice, inner plates", Kind::BeamSplice, dimensions({{"IsInside", "True", kBool}, {"bp1u", "0.04", kDouble}}),
         {"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235", "2 plate 13.0 x 162.5 x 300.0 in Acier S235",
          "4 plate 13.0 x 40.0 x 162.5 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"});
-    row("splice, one bolt a side, the pitches along unused", BeamSplice,
+    row("splice, one bolt a side, the pitches along unused", Kind::BeamSplice,
         dimensions({{"F_Bolt_Nr", "1", kInt}, {"F_Bolt_p1", "0", kDouble}, {"W_Bolt_Nr", "1", kInt},
                     {"W_Bolt_p1", "0", kDouble}}),
         {"4 BL M12-2RD-1E in Acier S235", "8 BL M14-2RD-1E in Acier S235", "2 plate 13.0 x 79.0 x 300.0 in Acier S235",
          "2 plate 8.0 x 79.0 x 117.0 in Acier S235"});
-    row("splice, S 355, three flange bolts a side", BeamSplice,
+    row("splice, S 355, three flange bolts a side", Kind::BeamSplice,
         dimensions({{"Splice_M_UniqueId", "S 355", kText}, {"F_Bolt_Nr", "3", kInt}, {"F_Bolt_Diameter", "M16", kText}}),
         {"8 BL M12-2RD-1E in Acier S355", "24 BL M16-2RD-1E in Acier S355", "2 plate 13.0 x 246.0 x 300.0 in Acier S355",
          "2 plate 8.0 x 117.0 x 162.5 in Acier S355"});
     // The host knows no L 80 X 80 X 10: each cleat is two plates joined. One cleat carries the
     // bolts through the web too: three rows make 6 + 3 bolts.
-    row("cleats, beam to beam, as designed", BeamBeamCleats, asDesigned,
+    row("cleats, beam to beam, as designed", Kind::BeamBeamCleats, asDesigned,
         {"9 BL M10-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 200.0 in Acier S235"});
-    row("cleats, beam to beam, 2 rows of M12 8.8 in S 355", BeamBeamCleats,
+    row("cleats, beam to beam, 2 rows of M12 8.8 in S 355", Kind::BeamBeamCleats,
         dimensions({{"Bolt_Nr", "2", kInt}, {"Bolt_Diameter", "M12", kText}, {"Bolt_Class", "8.8", kText},
                     {"L_M_UniqueId", "S 355", kText}}),
         {"6 BL M12-2RD-1E in Acier 8.8", "2 plate 80.0 x 80.0 x 200.0 in Acier S355"});
-    row("cleats, beam to column, as designed", BeamColumnCleats, asDesigned,
+    row("cleats, beam to column, as designed", Kind::BeamColumnCleats, asDesigned,
         {"9 BL M10-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 127.0 in Acier S235"});
-    row("cleats, beam to column, 2 rows of M12", BeamColumnCleats,
+    row("cleats, beam to column, 2 rows of M12", Kind::BeamColumnCleats,
         dimensions({{"Bolt_Nr", "2", kInt}, {"Bolt_Diameter", "M12", kText}}),
         {"6 BL M12-2RD-1E in Acier 4.6", "2 plate 80.0 x 80.0 x 127.0 in Acier S235"});
     // The base plate on its rods, the grout pad (30 thick, 30 wider each way) and the block, bp +
     // 2 eb by hp + 2 eh; the fixed base adds two gussets and its key in the column's steel.
     const QStringList fixedFoundation{"1 plate 25.0 x 400.0 x 420.0 in Acier S275", "1 plate 30.0 x 460.0 x 480.0 in ",
                                       "1 plate 600.0 x 900.0 x 920.0 in "};
-    row("column base, fixed, as designed", FixedBase, asDesigned,
+    row("column base, fixed, as designed", Kind::FixedBase, asDesigned,
         QStringList{"4 AN M24-1RD-1E in Acier 4.6", "1 IPE 100 in Acier S355", "2 plate 10.0 x 10.0 x 90.0 in Acier S275"}
             + fixedFoundation);
-    row("column base, fixed, by friction, no gussets", FixedBase,
+    row("column base, fixed, by friction, no gussets", Kind::FixedBase,
         dimensions({{"Shear_Type", "SHEAR_A1", kText}, {"Reinf_Type", "NONE", kText}}),
         QStringList{"4 AN M24-1RD-1E in Acier 4.6"} + fixedFoundation);
     const QStringList pinnedFoundation{"1 plate 20.0 x 300.0 x 320.0 in Acier S235", "1 plate 30.0 x 360.0 x 380.0 in ",
                                        "1 plate 500.0 x 700.0 x 720.0 in "};
-    row("column base, pinned, as designed", PinnedBase, asDesigned,
+    row("column base, pinned, as designed", Kind::PinnedBase, asDesigned,
         QStringList{"2 AN M20-1RD-1E in Acier 4.6"} + pinnedFoundation);
-    row("column base, pinned, four rods", PinnedBase,
+    row("column base, pinned, four rods", Kind::PinnedBase,
         dimensions({{"Bolt_Disp", "C1", kText}, {"Bolt_e1", "0.05", kDouble}}),
         QStringList{"4 AN M20-1RD-1E in Acier 4.6"} + pinnedFoundation);
 
@@ -499,7 +492,7 @@ void TestConnectionDesigns::designCopyDelete_data()
                    {"F_Bolt_sm", "F_Bolt_sm", "F_Bolt_Nr"}};
     for (const auto &redesign : stacked) {
         QTest::addRow("splice, redesigned with %s = 0", redesign.name)
-            << int(BeamSplice) << asDesigned << splice
+            << int(Kind::BeamSplice) << asDesigned << splice
             << dimensions({{redesign.field, "0", kDouble}, {redesign.bolts, "2", kInt}})
             << QStringLiteral("%1 = 0").arg(QLatin1String(redesign.field));
     }
@@ -562,8 +555,8 @@ void TestConnectionDesigns::designCopyDelete()
 void TestConnectionDesigns::deleteOfASlopedEndPlate_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("beam to column") << int(BeamColumnPlates);
-    QTest::newRow("beam to beam") << int(BeamBeamPlates);
+    QTest::newRow("beam to column") << int(Kind::BeamColumnPlates);
+    QTest::newRow("beam to beam") << int(Kind::BeamBeamPlates);
 }
 
 // An end plate designed on a joint of slope 0.2: "Delete assembly" puts the members back against
@@ -584,7 +577,7 @@ void TestConnectionDesigns::deleteOfASlopedEndPlate()
     // along the slope.
     const double across = 14.0 / std::cos(0.2);
     ISyAPI3DElementController *elements = f.scene.factory()->getElementController();
-    const bool beamToColumn = Kind(kind) == BeamColumnPlates;
+    const bool beamToColumn = Kind(kind) == Kind::BeamColumnPlates;
     const double joint = beamToColumn ? 2095.0 : 4000.0;
     if (beamToColumn) {
         const double start = f.host().element(kFirst)->start.x;

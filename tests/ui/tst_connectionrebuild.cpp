@@ -43,12 +43,6 @@
 namespace {
 
 using Kind = SteelJointKind;
-constexpr Kind BeamColumnPlates = Kind::BeamColumnPlates;
-constexpr Kind BeamBeamPlates = Kind::BeamBeamPlates;
-constexpr Kind BeamSplice = Kind::BeamSplice;
-constexpr Kind BeamBeamCleats = Kind::BeamBeamCleats;
-constexpr Kind BeamColumnCleats = Kind::BeamColumnCleats;
-constexpr Kind ColumnBase = Kind::FixedBase;
 
 constexpr SyElementId kFirst = 5;
 constexpr SyElementId kSecond = 3;
@@ -101,47 +95,47 @@ struct Fixture : MainWindowFixture
     }
     SimHost &host() const { return scene.host(); }
     Configuration *settings() const { return Configuration::instance(); }
-    SyElementId second() const { return kind == ColumnBase ? kFirst : kSecond; }
-    QString key() const { return kind == ColumnBase ? QStringLiteral("5_5") : QStringLiteral("3_5"); }
+    SyElementId second() const { return kind == Kind::FixedBase ? kFirst : kSecond; }
+    QString key() const { return kind == Kind::FixedBase ? QStringLiteral("5_5") : QStringLiteral("3_5"); }
 
     // Member 1 (5) and member 2 (3), named, with their joint well away from the world origin.
     void buildJoint()
     {
         switch (kind) {
-        case BeamColumnPlates:
+        case Kind::BeamColumnPlates:
             scene.profile(QStringLiteral("HEA 200")).id(kSecond).name("Column").from(2000, 0, 0).to(2000, 0, 3000)
                 .section(200, 190).heightTowards(HostXYZ{1.0, 0.0, 0.0}).add();
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(2095, 0, 1500).to(5095, 0, 1500)
                 .section(150, 300).add();
             host().defineSection(QStringLiteral("IPE 300"), 150, 300); // the program's haunch below
             break;
-        case BeamBeamPlates:
+        case Kind::BeamBeamPlates:
             scene.profile(QStringLiteral("IPE 300")).id(kFirst).name("Beam").from(1000, 0, 1500).to(4000, 0, 1500)
                 .section(150, 300).add();
             scene.profile(QStringLiteral("IPE 300")).id(kSecond).name("Other").from(4000, 0, 1500).to(7000, 0, 1500)
                 .section(150, 300).add();
             break;
-        case BeamSplice:
+        case Kind::BeamSplice:
             scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Beam").from(1000, 0, 0).to(4000, 0, 0)
                 .section(100, 200).add();
             scene.profile(QStringLiteral("IPE 200")).id(kSecond).name("Other").from(4000, 0, 0).to(7000, 0, 0)
                 .section(100, 200).add();
             break;
-        case BeamBeamCleats:
+        case Kind::BeamBeamCleats:
             // The joist runs into the support: the joint is at the joist's end.
             scene.profile(QStringLiteral("IPE 300")).id(kSecond).name("Support").from(4000, -2000, 0)
                 .to(4000, 2000, 0).section(150, 300).add();
             scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Joist").from(925, 0, 50).to(3925, 0, 50)
                 .section(100, 200).add();
             break;
-        case BeamColumnCleats:
+        case Kind::BeamColumnCleats:
             scene.profile(QStringLiteral("HEA 200")).id(kSecond).name("Column").from(4000, 0, -1000).to(4000, 0, 2000)
                 .section(200, 190).add();
             scene.profile(QStringLiteral("IPE 200")).id(kFirst).name("Beam").from(905, 0, 500).to(3905, 0, 500)
                 .section(100, 200).add();
             break;
         case Kind::PinnedBase: // not a row of this test
-        case ColumnBase:
+        case Kind::FixedBase:
             scene.profile(QStringLiteral("HEA 200")).id(kFirst).name("Column").from(1000, 2000, 0).to(1000, 2000, 3000)
                 .section(200, 190).material(QStringLiteral("Acier S355")).add();
             host().defineSection(QStringLiteral("IPE 100"), 55, 100); // the program's shear key
@@ -156,7 +150,7 @@ struct Fixture : MainWindowFixture
     // pass is cancelled.
     bool design()
     {
-        if (kind == ColumnBase)
+        if (kind == Kind::FixedBase)
             host().script().pick({kFirst});
         else
             host().script().pick({kFirst, kSecond});
@@ -230,8 +224,8 @@ struct Fixture : MainWindowFixture
     // chooses the entry of its menu.
     void chooseInStudyMenu(const QString &entry)
     {
-        QWidget *contents = kind == ColumnBase ? ui()->wr5_steel3_studiesContent
-            : kind == BeamColumnPlates || kind == BeamColumnCleats ? ui()->wr5_steel1_studiesContent
+        QWidget *contents = kind == Kind::FixedBase ? ui()->wr5_steel3_studiesContent
+            : kind == Kind::BeamColumnPlates || kind == Kind::BeamColumnCleats ? ui()->wr5_steel1_studiesContent
                                                                    : ui()->wr5_steel2_studiesContent;
         window->updateStudiesScrollArea(contents, window->eskolSession()->studies().last()->typeName());
         auto *button = qobject_cast<QPushButton *>(contents->layout()->itemAt(0)->widget());
@@ -246,7 +240,7 @@ struct Fixture : MainWindowFixture
     // The user picks the members of the joint (for a redo pass too).
     void pickMembers()
     {
-        if (kind == ColumnBase)
+        if (kind == Kind::FixedBase)
             host().script().pick({kFirst});
         else
             host().script().pick({kFirst, kSecond});
@@ -311,12 +305,12 @@ private slots:
 void TestConnectionRebuild::rebuiltInPlace_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("beam to column by plates") << int(BeamColumnPlates);
-    QTest::newRow("beam to beam by plates") << int(BeamBeamPlates);
-    QTest::newRow("splice at x = 4000") << int(BeamSplice);
-    QTest::newRow("beam to beam by cleats, joint at the joist's end") << int(BeamBeamCleats);
-    QTest::newRow("beam to column by cleats, joint at the beam's end") << int(BeamColumnCleats);
-    QTest::newRow("column base") << int(ColumnBase);
+    QTest::newRow("beam to column by plates") << int(Kind::BeamColumnPlates);
+    QTest::newRow("beam to beam by plates") << int(Kind::BeamBeamPlates);
+    QTest::newRow("splice at x = 4000") << int(Kind::BeamSplice);
+    QTest::newRow("beam to beam by cleats, joint at the joist's end") << int(Kind::BeamBeamCleats);
+    QTest::newRow("beam to column by cleats, joint at the beam's end") << int(Kind::BeamColumnCleats);
+    QTest::newRow("column base") << int(Kind::FixedBase);
 }
 
 // A rebuild with the members where they were puts the same parts in the same places, each with
@@ -353,15 +347,15 @@ void TestConnectionRebuild::membersApartChangeNothing_data()
     QTest::addColumn<QString>("label");
     // The member away from the joint, by 50 or by 200 mm.
     for (double distance : {50.0, 200.0}) {
-        QTest::addRow("beam to column by plates, %d", int(distance)) << int(BeamColumnPlates) << kFirst << HostXYZ{distance, 0, 0}
+        QTest::addRow("beam to column by plates, %d", int(distance)) << int(Kind::BeamColumnPlates) << kFirst << HostXYZ{distance, 0, 0}
                                                         << "Beam-Column par platine (5-3)";
-        QTest::addRow("beam to beam by plates, %d", int(distance)) << int(BeamBeamPlates) << kSecond << HostXYZ{distance, 0, 0}
+        QTest::addRow("beam to beam by plates, %d", int(distance)) << int(Kind::BeamBeamPlates) << kSecond << HostXYZ{distance, 0, 0}
                                                       << "Beam-Other par platine (5-3)";
-        QTest::addRow("splice, %d", int(distance)) << int(BeamSplice) << kSecond << HostXYZ{distance, 0, 0}
+        QTest::addRow("splice, %d", int(distance)) << int(Kind::BeamSplice) << kSecond << HostXYZ{distance, 0, 0}
                                       << "Beam-Other par eclisses (5-3)";
-        QTest::addRow("beam to beam by cleats, %d", int(distance)) << int(BeamBeamCleats) << kFirst << HostXYZ{-distance, 0, 0}
+        QTest::addRow("beam to beam by cleats, %d", int(distance)) << int(Kind::BeamBeamCleats) << kFirst << HostXYZ{-distance, 0, 0}
                                                       << "Joist-Support par cornieres (5-3)";
-        QTest::addRow("beam to column by cleats, %d", int(distance)) << int(BeamColumnCleats) << kFirst << HostXYZ{-distance, 0, 0}
+        QTest::addRow("beam to column by cleats, %d", int(distance)) << int(Kind::BeamColumnCleats) << kFirst << HostXYZ{-distance, 0, 0}
                                                         << "Beam-Column par cornieres (5-3)";
     }
 }
@@ -403,11 +397,11 @@ void TestConnectionRebuild::membersApartChangeNothing()
 void TestConnectionRebuild::replacedPlacementsKeepTheirKeys_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("beam to column by plates") << int(BeamColumnPlates);
-    QTest::newRow("splice") << int(BeamSplice);
-    QTest::newRow("beam to beam by cleats") << int(BeamBeamCleats);
-    QTest::newRow("beam to column by cleats") << int(BeamColumnCleats);
-    QTest::newRow("column base") << int(ColumnBase);
+    QTest::newRow("beam to column by plates") << int(Kind::BeamColumnPlates);
+    QTest::newRow("splice") << int(Kind::BeamSplice);
+    QTest::newRow("beam to beam by cleats") << int(Kind::BeamBeamCleats);
+    QTest::newRow("beam to column by cleats") << int(Kind::BeamColumnCleats);
+    QTest::newRow("column base") << int(Kind::FixedBase);
 }
 
 // The host confirms no placement, so every bolt and rod is placed again: the new ones are parts
@@ -449,7 +443,7 @@ void TestConnectionRebuild::copiedFromTheStudyMenu()
     const QVector<Placed> designed = f.parts();
     QVERIFY(!designed.isEmpty());
     f.listTheStudy();
-    if (Kind(kind) == ColumnBase)
+    if (Kind(kind) == Kind::FixedBase)
         f.host().script().pick({kFirst});
     else
         f.host().script().pick({kFirst, kSecond});
@@ -478,7 +472,7 @@ void TestConnectionRebuild::refusedPartIsReadAfterTheRun_data()
 void TestConnectionRebuild::refusedPartIsReadAfterTheRun()
 {
     QFETCH(QString, road);
-    Fixture f{BeamSplice};
+    Fixture f{Kind::BeamSplice};
     const bool button = road.startsWith(QLatin1String("wr5_"));
     if (!button) {
         QVERIFY(f.design());
@@ -528,7 +522,7 @@ void TestConnectionRebuild::unlinkTakesTheUIdOffEveryElement()
 {
     QFETCH(QString, entry);
     QFETCH(bool, older);
-    Fixture f{BeamSplice};
+    Fixture f{Kind::BeamSplice};
     QVERIFY(f.design());
     const QString fileEntry = f.key() + QStringLiteral("_File");
     QString stored = f.host().project().data.value(fileEntry);
@@ -568,7 +562,7 @@ void TestConnectionRebuild::copyOfAnOlderEntryGoesWithItsStudy_data()
 void TestConnectionRebuild::copyOfAnOlderEntryGoesWithItsStudy()
 {
     QFETCH(bool, partOfAnotherStudy);
-    Fixture f{BeamSplice};
+    Fixture f{Kind::BeamSplice};
     QVERIFY(f.design());
     const QString fileEntry = f.key() + QStringLiteral("_File");
     QString stored = f.host().project().data.value(fileEntry);
