@@ -37,6 +37,25 @@ QString writeScene(const QTemporaryDir &folder, const QString &script)
     return path;
 }
 
+// The check run of the scene with the probe's window up.
+ProcessRun runProbe(const QString &scene)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
+    return run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+}
+
+// The first of the lines the run did not print as a line of its own; empty when it printed all.
+QString lineNotPrinted(const ProcessRun &r, const QStringList &lines)
+{
+    const QStringList printed = r.out.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (!printed.contains(line))
+            return line;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestSylvorSim : public QObject
@@ -228,14 +247,10 @@ void TestSylvorSim::checkModeAnswersEachBoxOnce()
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
     QTemporaryDir folder;
-    const QString scene = writeScene(folder, script);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
-    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    const ProcessRun r = runProbe(writeScene(folder, script));
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-    const QStringList printed = r.out.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    const QString missing = lineNotPrinted(r, lines);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
     QCOMPARE(r.out.contains(QStringLiteral("Box without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
              exitCode != 0);
 }
@@ -285,14 +300,10 @@ void TestSylvorSim::checkModeAnswersWhatTheButtonsSay()
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
     QTemporaryDir folder;
-    const QString scene = writeScene(folder, script);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
-    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    const ProcessRun r = runProbe(writeScene(folder, script));
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-    const QStringList printed = r.out.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    const QString missing = lineNotPrinted(r, lines);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
     QCOMPARE(r.out.contains(QStringLiteral("Check failed (exit code 4)")), exitCode != 0);
 }
 
@@ -518,14 +529,10 @@ void TestSylvorSim::checkModeTakesEachPickOnce()
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
     QTemporaryDir folder;
-    const QString scene = writeScene(folder, script);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
-    const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
+    const ProcessRun r = runProbe(writeScene(folder, script));
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
-    const QStringList printed = r.out.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + r.out));
+    const QString missing = lineNotPrinted(r, lines);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
     QCOMPARE(r.out.contains(QStringLiteral("Pick without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
              exitCode != 0);
 }
