@@ -160,6 +160,7 @@ private slots:
     void storedConnectionReadsBackAndDeletesWhole();
     void secondDesignReplacesTheFasteners();
     void refusedDefinitionLeavesTheStudy();
+    void nailsOfThatDefinitionAreTaken();
     void missingFastenerDataInTheLanguage_data();
     void missingFastenerDataInTheLanguage();
     void unbuildableValues_data();
@@ -752,6 +753,29 @@ void TestWoodConnections::refusedDefinitionLeavesTheStudy()
     QCOMPARE(organs->member1Angle(), 0.0);
     QCOMPARE(organs->member1().width, member1.width);
     QCOMPARE(organs->member2().height, member2.height);
+}
+
+// The definition an earlier version refused with nails (as the program writes it, with the bolt
+// reference it keeps for every organ type): nails 15 mm apart stand apart, and 64 of them fit on
+// the 1000 mm of the face, so the study takes it.
+void TestWoodConnections::nailsOfThatDefinitionAreTaken()
+{
+    Joint joint;
+    joint.picks({joint.a}, {joint.b});
+    auto organs = joint.study();
+    QVERIFY(organs->updateStudy(nullptr));
+    const QByteArray members = "<P_MembersProperties><p1_Wood_UniqueId>GL28h</p1_Wood_UniqueId><p1_Angle>0.5</p1_Angle>"
+                               "<p1_b>0.3</p1_b><p2_h>0.4</p2_h></P_MembersProperties>";
+    const QByteArray organ = "<P_OrganType><p1_Organ_Type>T_NAILS</p1_Organ_Type><p1_Bolt_Dref>M20</p1_Bolt_Dref>"
+                             "<p1_Bolt_Class>10.9</p1_Bolt_Class></P_OrganType>";
+    joint.workingCopy(study(organs->uId(), members + organ + distribution("64", "1", "0.015", "0.1")));
+    XmlDocument document;
+    QVERIFY(parseXml("<VizarudAveRevir Type=\"WJntJuxt\"/>", document));
+    organs->applyConnectionDocument(document, true);
+    const QString told = failuresToldToUser(joint.session.get());
+    QVERIFY2(!told.contains(QLatin1String("p1_Distrib")), qPrintable(told));
+    QCOMPARE(organs->organs().countAlongX, 64);
+    QCOMPARE(organs->member1Angle(), 0.5);
 }
 
 void TestWoodConnections::missingFastenerDataInTheLanguage_data()
