@@ -237,6 +237,9 @@ private:
     // confirm, and logs a refusal; `removed`: the old study of a replacement was removed first;
     // `connection`: the connection the road sent the study on.
     Refusal checkRefusal(const QString &uId, bool removed, int connection) const;
+    // What a program stopped and started again since the study was sent holds of it, as the
+    // project file does (`held`: it holds a study of that name); logged.
+    Refusal refusalAfterStop(const QString &uId, bool held) const;
     // Tells the user what the refusal left: the study not created, or what became of the one a
     // refused replacement was to replace.
     void reportRefusal(Refusal refusal, const QString &label);

@@ -245,14 +245,8 @@ bool EskolBoxProject::saveCreatedStudy(const QString &uId, const QString &label,
         return true;
     }
     const bool held = m_session->getStudyInfo(uId, QString()) == 1;
-    // Started again since the save was asked, the program holds the file's project: the old
-    // study of a replacement, never the new one.
     if (m_session->connectionSerial() != connection) {
-        writeLog(QStringLiteral("ETUDE - ESKOL ARRETE AVANT LA SAUVEGARDE : ") + uId, this);
-        qCWarning(lcEskol).noquote() << "the program stopped before the study was saved:" << uId;
-        const bool oldKept = m_replaceExisting && held;
-        reportToUser((oldKept ? m_translate->studyKeptProgramStopped : m_translate->studyLostProgramStopped)
-                         .arg(label.toHtmlEscaped()));
+        reportRefusal(refusalAfterStop(uId, held), label);
         return false;
     }
     reportToUser(m_translate->studyNotSaved.arg(label.toHtmlEscaped()));
@@ -262,15 +256,8 @@ bool EskolBoxProject::saveCreatedStudy(const QString &uId, const QString &label,
 EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool removed, int connection) const
 {
     const bool held = m_session->getStudyInfo(uId, QString()) == 1;
-    // Started again since the study was sent, the program holds what the project file holds:
-    // the old study of a replacement, never the new one.
-    const bool restarted = m_session->connectionSerial() != connection;
-    if (restarted) {
-        writeLog(QStringLiteral("ETUDE - ESKOL ARRETE PENDANT L'ENVOI : ") + uId, this);
-        qCWarning(lcEskol).noquote() << "the program stopped while the study was sent" << uId
-                                     << (m_replaceExisting && held ? "- the project keeps the earlier study" : "");
-        return m_replaceExisting && held ? Refusal::StoppedOldKept : Refusal::StoppedNotCreated;
-    }
+    if (m_session->connectionSerial() != connection)
+        return refusalAfterStop(uId, held);
     // The program holds the new study, only showing it failed.
     if (held && (removed || !m_replaceExisting))
         return Refusal::None;
@@ -282,6 +269,17 @@ EskolBoxProject::Refusal EskolBoxProject::checkRefusal(const QString &uId, bool 
     qCWarning(lcEskol).noquote() << "the program refused the study" << uId
                                  << (held ? "- the existing study is kept" : "- the existing study was removed");
     return held ? Refusal::OldStudyKept : Refusal::OldStudyRemoved;
+}
+
+EskolBoxProject::Refusal EskolBoxProject::refusalAfterStop(const QString &uId, bool held) const
+{
+    // Started again, the program holds what the project file holds: the old study of a
+    // replacement, never the new one.
+    const bool oldKept = m_replaceExisting && held;
+    writeLog(QStringLiteral("ETUDE - ESKOL ARRETE AVANT LA SAUVEGARDE : ") + uId, this);
+    qCWarning(lcEskol).noquote() << "the program stopped before the study was saved:" << uId
+                                 << (oldKept ? "- the project keeps the earlier study" : "");
+    return oldKept ? Refusal::StoppedOldKept : Refusal::StoppedNotCreated;
 }
 
 void EskolBoxProject::reportRefusal(Refusal refusal, const QString &label)
