@@ -202,6 +202,7 @@ private slots:
     void refusedStudyIsReadAfterTheRun_data();
     void refusedStudyIsReadAfterTheRun();
     void openEskolOnAStudyTheProgramLost();
+    void refusedSaveOfOpenEskolIsTold();
     void refusedStudyIsNotListed_data();
     void refusedStudyIsNotListed();
     void studyNotMadeCurrentIsTold_data();
@@ -539,6 +540,26 @@ void TestMainWindowStudies::openEskolOnAStudyTheProgramLost()
     QVERIFY2(shown.contains(told), qPrintable(shown));
     QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("Ongoing study")), qPrintable(shown));
+}
+
+// "Open Eskol" shows the rafter's study and saves the project, which the program refuses: once
+// the action has ended the window says the project was not saved, before its ready hint.
+void TestMainWindowStudies::refusedSaveOfOpenEskolIsTold()
+{
+    StudyFixture f;
+    f.studyWindow->recordOnly = false;
+    f.pickRafterOnSupports();
+    f.press(QStringLiteral("wr0_rb1_Chevron"));
+    QVERIFY(f.ui()->actionOpenEskol->isEnabled());
+    f.program->faults().set(BoxMethod::SaveProject, SimEskolFaults::answer(0));
+
+    f.ui()->actionOpenEskol->trigger();
+
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+    const QString shown = f.status();
+    const QString told = plainText(CTranslate::instance()->projectNotSaved);
+    QVERIFY2(shown.count(told) == 1, qPrintable(shown));
+    QVERIFY2(shown.indexOf(kReadyHint) > shown.indexOf(told), qPrintable(shown));
 }
 
 void TestMainWindowStudies::refusedStudyIsNotListed_data()

@@ -24,9 +24,9 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "projectdata/DataProject.h"
 #include "ui/UiLogging.h"
+#include "ui/mainwindow/WindowAction.h"
 #include "ui/projectdata/VantrelDataProject.h"
 #include "ui/projectdata/VantrelReport.h"
-#include "ui/mainwindow/WindowAction.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -16,8 +16,8 @@
 #include "ui/UiLogging.h"
 #include "ui/mainwindow/StudyElements.h"
 #include "ui/mainwindow/ViewButtons.h"
-#include "ui/mainwindow/WorkingCopyStudies.h"
 #include "ui/mainwindow/WindowAction.h"
+#include "ui/mainwindow/WorkingCopyStudies.h"
 
 #include <QCursor>
 #include <QEvent>
