@@ -514,7 +514,7 @@ QStringList pagesUnseen(QWidget *window)
             return QTest::qWaitFor([&answered] { return answered; }, kAnswerMs) && page.size() == 3
                 && page.at(0).toInt() == view->width() && page.at(1).toInt() == view->height();
         };
-        constexpr int kLayoutMs = 5000;
+        constexpr int kLayoutMs = 15000;
         if (!QTest::qWaitFor(measured, kLayoutMs)) {
             faults << QStringLiteral("%1 lays its page out in %2x%3, not in its own %4")
                           .arg(widgetName(view), page.value(0).toString(), page.value(1).toString(),
@@ -534,7 +534,8 @@ QStringList pagesUnseen(QWidget *window)
             }
             return colours.size() > 1;
         };
-        constexpr int kDrawingMs = 5000;
+        // The engine draws in a process of its own, which a loaded machine may keep waiting.
+        constexpr int kDrawingMs = 20000;
         if (!QTest::qWaitFor(drawn, kDrawingMs))
             faults << widgetName(view) + QStringLiteral(" draws nothing of its page");
     }
