@@ -38,6 +38,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -289,15 +290,15 @@ void VantrelMainWindow::initDataAndEskolProject(bool aForceLoading)
 {
     Q_UNUSED(aForceLoading)
     {
-        const WindowAction action(this, WindowAction::Ending::Finish);
+        WindowAction action(this, WindowAction::Ending::Finish);
         createDataProject();
         dataProject->ensureProjectFolders();
         openProjectSession();
         restoreLastSection();
+        const VersionNumber installed = installedAnalysisVersion();
+        if (session && installed < VersionNumber::parse(eskolMinimumVersion))
+            action.setNotice(eskolVersionMessage(installed), StatusError);
     }
-    const VersionNumber installed = installedAnalysisVersion();
-    if (session && installed < VersionNumber::parse(eskolMinimumVersion))
-        showStatusMessage(eskolVersionMessage(installed), ui->lbApiExplain, StatusError, this);
     enableProjectActions();
     setFocus(Qt::OtherFocusReason);
 }
@@ -496,6 +497,11 @@ void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, c
         ui->wr00_rb3_Print->setEnabled(dataProject->hasValidLocation() && dataProject->hasCompleteIdentity()
                                        && dataProject->errorMessage().isEmpty());
     }
+}
+
+void VantrelMainWindow::restoreAfterAction()
+{
+    Q_ASSERT(!isActionUnderWay());
     setUiEnabled(true);
     raise();
     activateWindow();
@@ -535,6 +541,7 @@ void VantrelMainWindow::startAction(WindowAction *action)
 void VantrelMainWindow::endAction(const WindowAction &action)
 {
     Q_ASSERT(currentAction == &action);
+    const QScopedValueRollback<int> endStep(endStepDepth, endStepDepth + 1);
     // What waited for the action's end runs within it, so that what it meets is told with it.
     if (generalHypothesisPending && session) {
         session->pushGeneralHypothesis();
@@ -556,7 +563,28 @@ void VantrelMainWindow::endAction(const WindowAction &action)
             showActionOutcome(action.result());
         break;
     }
+    leaveAction();
+    // From here on the end step lets events in: a click or a zoning reply handled now is an action
+    // of its own, which ends before this end returns.
+    if (!action.notice().isEmpty())
+        showStatusMessage(action.notice(), ui->lbApiExplain, action.noticeKind(), this);
+    if (action.ending() == WindowAction::Ending::Finish)
+        restoreAfterAction();
+    // A push that became pending while the end step could not send it any more goes now.
+    if (generalHypothesisPending && session)
+        sendPendingGeneralHypothesis();
+}
+
+void VantrelMainWindow::leaveAction()
+{
     currentAction = nullptr;
+}
+
+void VantrelMainWindow::sendPendingGeneralHypothesis()
+{
+    const WindowAction push(this, WindowAction::Ending::Quiet);
+    generalHypothesisPending = false;
+    session->pushGeneralHypothesis();
 }
 
 void VantrelMainWindow::showActionOutcome(const QString &message)
@@ -576,6 +604,9 @@ void VantrelMainWindow::showActionOutcome(const QString &message)
     }
     const QString hint = CTranslate::instance()->clickOnExport;
     parts << formatStatusText(message.isEmpty() ? hint : message + paragraph + hint, StatusInformation);
+    // Everything the action had to tell is taken: showing it lets events in, which are no longer
+    // this action's.
+    leaveAction();
     showStatusMessage(parts.join(paragraph), ui->lbApiExplain, StatusPlain, this);
 }
 
@@ -648,21 +679,19 @@ void VantrelMainWindow::closeEvent(QCloseEvent *event)
 
 void VantrelMainWindow::beforeWindowClosed()
 {
-    closeAccepted = ui->w1_softwares->isEnabled();
-    if (closeAccepted && configuration && !configuration->autoSaveProject() && session && session->hasStudies()) {
-        const CTranslate *texts = CTranslate::instance();
-        const int answer = askMessageBox(QMessageBox::Question, texts->eskolCalculationProjectTitle,
-                                         texts->saveCalculationProjectQuestion,
-                                         QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel,
-                                         QMessageBox::Cancel, this);
-        if (answer == QMessageBox::Save)
-            session->saveProject();
-        else if (answer == QMessageBox::Cancel)
-            closeAccepted = false;
-    }
+    // A close while an action runs (the window disabled during a study) is refused.
+    closeAccepted = ui->w1_softwares->isEnabled() && !isActionUnderWay();
     if (!closeAccepted)
         return;
+    // The close is an action: a save that fails is told as it ends, and the window stays.
+    const WindowAction action(this, WindowAction::Ending::Quiet);
+    closeAccepted = saveBeforeClosing();
+    if (closeAccepted)
+        releaseOnClose();
+}
 
+void VantrelMainWindow::releaseOnClose()
+{
     writeLog(QStringLiteral("SAVE CONFIGURATION FILE"));
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (configuration) {
@@ -683,6 +712,28 @@ void VantrelMainWindow::beforeWindowClosed()
     CTranslate::release();
     catalogue = nullptr;
     writeLog(QStringLiteral("CLOSE (VANTREL - IHM) "), this);
+}
+
+bool VantrelMainWindow::saveBeforeClosing()
+{
+    if (!configuration || configuration->autoSaveProject() || !session || !session->hasStudies())
+        return true;
+    const CTranslate *texts = CTranslate::instance();
+    const int answer = askMessageBox(QMessageBox::Question, texts->eskolCalculationProjectTitle,
+                                     texts->saveCalculationProjectQuestion,
+                                     QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+                                     this);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    if (session->saveProject())
+        return true;
+    // A project the program cannot save at all (read only, or not open) says so too: the user
+    // asked for a save, and the window stays open until it is done or declined.
+    if (session->isReadOnlyProject() || !session->isProjectOpened())
+        session->actionMessages().report(texts->projectNotSaved);
+    return false;
 }
 
 // ---- Events --------------------------------------------------------------------------------------

@@ -77,15 +77,8 @@ public:
     // header; 0 when none is checked.
     int currentSectionIndex() const;
 
-    // The whole end step of an action (WindowAction::Ending::Finish): the ready message, the
-    // section's buttons unchecked, the window enabled, raised and activated. container may be null.
-    virtual void finishStudy(QWidget *container, const QString &result, const QString &uid);
     // Unchecks the auto-exclusive push buttons below the widget.
     static void uncheckSectionButtons(QWidget *widget);
-    // Hides the progress bar and shows the result (or, without one, reloads the studies list
-    // for the UId) followed by the ready hint; the confirmation of a study just created and the
-    // failures the session kept come first.
-    void showReadyMessage(const QString &message, const QString &uid);
     // The status text for a missing or too old analysis program; empty when it will do.
     QString eskolVersionMessage(const VersionNumber &installed);
 
@@ -158,6 +151,10 @@ public:
     VLLib_SoftwareManager *updateManager() const { return softwareManager.get(); }
     QPushButton *projectDataCornerButton() const { return cornerButton; }
     void setReportOpener(ReportOpener opener);
+    // Whether an action of the user is under way (its messages not yet taken by its end).
+    bool isActionUnderWay() const { return currentAction != nullptr; }
+    // Whether an action is under way or its end step shows what it met.
+    bool isWithinAction() const { return currentAction != nullptr || endStepDepth > 0; }
     // The report's rectangle: the screen's available area from (0, 0), half its width and its
     // height, each less what the window's frame adds.
     static QRect reportGeometry(const QRect &available, const QRect &frame, const QRect &client);
@@ -252,6 +249,11 @@ public slots:
     void openEskolClick();
 
 protected:
+    // The end step of an action that asks for it all (WindowAction::Ending::Finish): the ready
+    // message and the section's buttons unchecked. The window is enabled, raised and activated
+    // after it, once the action is over. container may be null.
+    virtual void finishStudy(QWidget *container, const QString &result, const QString &uid);
+
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -349,10 +351,28 @@ private:
     // The action's end, once: the push of the general hypotheses that waited for it, the
     // studies list of the program's project, then the ending the action asks for.
     void endAction(const WindowAction &action);
-    bool isActionUnderWay() const { return currentAction != nullptr; }
+    // The action under way is over (its messages taken): what is handled from here on is an
+    // action of its own.
+    void leaveAction();
+    // The push of the general hypotheses that became pending after the action's end had sent
+    // what it held back, as an action of its own.
+    void sendPendingGeneralHypothesis();
+    // The window enabled, raised and activated after an action's end step.
+    void restoreAfterAction();
+    // Hides the progress bar and shows the result (or, without one, reloads the studies list
+    // for the UId) followed by the ready hint; the confirmation of a study just created and the
+    // failures the session kept come first.
+    void showReadyMessage(const QString &message, const QString &uid);
+    // The question whether to save the analysis project with studies, when it is not saved by
+    // itself, and the save: false when the user cancels, or chose to save and it was not done.
+    bool saveBeforeClosing();
+    // The settings with the window's corner saved, then the session, the project data, the
+    // software manager, the configuration and the catalogue freed.
+    void releaseOnClose();
     // What the action confirmed and the failures it met (the calls the program stopped
     // answering among them), then the message and the ready hint, in the status view; the
-    // action's messages are shown once, so none is left.
+    // action's messages are shown once, so none is left. Only an action's end shows them, and
+    // the action is over once they are taken.
     void showActionOutcome(const QString &message);
     QString connectionDocumentPath() const;
     // The heights of the panels below the menu bar, added.
@@ -372,6 +392,8 @@ private:
     bool generalHypothesisPending = false;
     // The action of the user under way; null between actions.
     WindowAction *currentAction = nullptr;
+    // How many actions' end steps are running (one within another's when its events start one).
+    int endStepDepth = 0;
     QList<StudyEntry> studies;
     QString workingCopyPath;
     // The confirmation of the study the last run created, shown with the next ready message.

@@ -121,6 +121,7 @@ void VantrelMainWindow::openVideoTutorialsInBrowser()
 
 void VantrelMainWindow::openVideoHelpInBrowser()
 {
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     enterSearchMode();
 }
 
@@ -151,6 +152,7 @@ void VantrelMainWindow::searchFromStatusView()
 
 void VantrelMainWindow::searchTutoraRequest(const QString &aSearch)
 {
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     postTutorialSearch(aSearch);
 }
 
@@ -179,6 +181,7 @@ void VantrelMainWindow::replyTutoraFinish(QNetworkReply *anReply)
 {
     if (!anReply)
         return;
+    const WindowAction reply(this, WindowAction::Ending::Quiet);
     anReply->deleteLater();
     const QByteArray raw = anReply->readAll();
     const QJsonObject answer = QJsonDocument::fromJson(raw).object();
@@ -210,6 +213,7 @@ void VantrelMainWindow::parametrageButtonClick()
 {
     if (!session)
         return;
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     const QPoint corner = ScreenSeam::frameGeometry(this).topLeft();
     session->reloadLibraries();
     VantrelParametre dialog(this, logFilePath, session->materialLibrary(), dataProject.get());

@@ -272,9 +272,8 @@ void VantrelMainWindow::logicielButtonClick()
     auto *clicked = qobject_cast<QRadioButton *>(sender());
     if (!clicked || !session)
         return;
-    {
-        const WindowAction action(this, WindowAction::Ending::Finish);
-    }
+    // The section opens within the action, whose end step then shows the ready message.
+    WindowAction action(this, WindowAction::Ending::Finish);
     for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                     ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button})
         setChecked(header, header == clicked);
@@ -289,7 +288,7 @@ void VantrelMainWindow::logicielButtonClick()
     updateSectionsAccordion();
     scrollSectionIntoView(clicked->parentWidget() ? clicked->parentWidget()->parentWidget() : nullptr);
     if (ui->wr5_l0_button->isChecked() && *session->installedVersion() < VersionNumber::parse(kConnectionVersion))
-        showStatusMessage(CTranslate::instance()->connectionNeedsNewerEskol, ui->lbApiExplain, StatusInformation, this);
+        action.setNotice(CTranslate::instance()->connectionNeedsNewerEskol);
 }
 
 void VantrelMainWindow::woodOrSteelButtonClick()

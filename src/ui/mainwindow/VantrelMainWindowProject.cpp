@@ -140,6 +140,8 @@ void VantrelMainWindow::dataPrintProjectButtonClick()
 {
     if (!dataProject || !dataProject->hasValidLocation() || !dataProject->hasCompleteIdentity())
         return;
+    // The status line waits for the login's reply, whose action ends this one's step.
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     showProjectDataStatus();
     if (Configuration *settings = Configuration::instance())
         settings->setLastSection(kProjectDataSection);
@@ -239,10 +241,10 @@ void VantrelMainWindow::supportButtonClick()
     const auto *opener = qobject_cast<QRadioButton *>(sender());
     if (!opener)
         return;
-    showReadyMessage(QString(), QString());
+    WindowAction action(this, WindowAction::Ending::Ready);
     if (opener->isChecked()) {
         const CTranslate *texts = CTranslate::instance();
-        showStatusMessage(texts->addSupport + texts->addSupportSteps, ui->lbApiExplain, StatusInformation, this);
+        action.setNotice(texts->addSupport + texts->addSupportSteps);
     }
     updateSectionsAccordion();
 }
@@ -260,11 +262,11 @@ void VantrelMainWindow::exportFileTest()
     const int index = actions.indexOf(sender());
     if (index < 0)
         return;
+    const WindowAction action(this, WindowAction::Ending::Finish);
     const SampleStudy sample = sampleStudies().at(index);
     const std::unique_ptr<EskolBoxStudy> study = makeSampleStudy(sample, session.get());
     const QString file = sampleStudyFileName(sample);
     ui->lbCalculEnCours->setText(CTranslate::instance()->computationInProgress.arg(QStringLiteral("Test"), file));
-    const WindowAction action(this, WindowAction::Ending::Finish);
     setUiEnabled(false);
     session->exportStudyTest(study.get(), joinPath(joinPath(settings->pluginFolder(), sampleStudiesFolder), file));
 }
@@ -315,17 +317,17 @@ void VantrelMainWindow::supportElementFile(const QString &file)
 
 void VantrelMainWindow::pushGeneralHypothesis()
 {
-    generalHypothesisPending = true;
     // The push goes at the end of the action under way: nothing saves the program's project in
-    // the middle of a study's road. Without one it is an action of its own, which tells only
-    // what it met.
-    if (!isActionUnderWay()) {
-        const WindowAction action(this, WindowAction::Ending::Quiet);
-    }
+    // the middle of a study's road.
+    Q_ASSERT(isActionUnderWay());
+    generalHypothesisPending = true;
 }
 
 void VantrelMainWindow::refreshProjectData(int type)
 {
+    // A reply on its own is an action that tells only what it met; within an action, it is
+    // that action's.
+    const WindowAction reply(this, WindowAction::Ending::Quiet);
     const CTranslate *texts = CTranslate::instance();
     const bool valid = dataProject && dataProject->hasValidLocation();
     cornerButton->setIcon(QIcon(valid ? QStringLiteral(":/Main/LANG_H") : QStringLiteral(":/Main/LANG_D")));
@@ -338,6 +340,7 @@ void VantrelMainWindow::refreshProjectData(int type)
 
 void VantrelMainWindow::refreshProjectErrorCity(int error)
 {
+    const WindowAction reply(this, WindowAction::Ending::Quiet);
     const CTranslate *texts = CTranslate::instance();
     cornerButton->setIcon(QIcon(QStringLiteral(":/Main/LANG_D")));
     ui->wr00_rb3_Print->setEnabled(false);
@@ -358,6 +361,7 @@ void VantrelMainWindow::refreshProjectErrorCity(int error)
 
 void VantrelMainWindow::refreshParameterProjectData(int type)
 {
+    const WindowAction reply(this, WindowAction::Ending::Quiet);
     if (type == kZoningRequest || type == kParameterRequest)
         pushGeneralHypothesis();
     updateDynamicTexts();

@@ -342,6 +342,7 @@ void VantrelMainWindow::setLanguage(const QString &code)
     const QString language = follow ? configuration->hostLanguage() : code;
     if (language == configuration->language())
         return;
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     ownLanguageChange = true;
     configuration->setLanguage(language);
     installTranslation(configuration->language(), translator);
@@ -389,12 +390,11 @@ void VantrelMainWindow::changeEvent(QEvent *event)
         setLanguage(kFollowHost);
     } else if (translationChanged) {
         translationChanged = false;
+        // The texts change as an action, whose end shows the ready message in the new language.
+        const WindowAction action(this, WindowAction::Ending::Ready);
         ui->retranslateUi(this);
         fitSectionsToTexts();
         updateDynamicTexts();
-        {
-            const WindowAction action(this, WindowAction::Ending::Ready);
-        }
         showProjectFile(projectData() ? projectData()->getAnalysisProjectFile() : QString(), true);
         ownLanguageChange = false;
     }

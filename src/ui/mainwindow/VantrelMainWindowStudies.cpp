@@ -166,6 +166,7 @@ void VantrelMainWindow::eskolTectoConnexionClick()
 {
     if (!session || !hostFactory)
         return;
+    const WindowAction action(this, WindowAction::Ending::Quiet);
     // An element without a name names no part.
     QStringList names = selectedElementNames(hostFactory);
     names.removeAll(QString());

@@ -225,21 +225,23 @@ void VantrelMainWindow::updateStudiesScrollArea(QWidget *contents, const QString
 void VantrelMainWindow::displayEskolStudyClick()
 {
     const QString key = sender() ? sender()->property("Uid").toString() : QString();
-    setUiEnabled(false);
     viewStudy(key, hostFactory ? hostFactory->getElementController()->getActiveElementIds() : nullptr);
 }
 
 void VantrelMainWindow::openEskolClick()
 {
-    setUiEnabled(false);
+    // The action starts before anything reaches the session.
+    const WindowAction action(this, WindowAction::Ending::Finish);
     viewStudy(session ? session->lastStudyUId() : QString(),
               hostFactory ? hostFactory->getElementController()->getActiveElementIds() : nullptr);
 }
 
 void VantrelMainWindow::viewStudy(const QString &key, const ISyAPI3DElementIDList *elements)
 {
+    // The action starts before the window is disabled, which lets events in.
     WindowAction action(this, WindowAction::Ending::Finish);
     action.setResult(QString(), key);
+    setUiEnabled(false);
     const int type = studyTypeOfUid(key, studies);
     if (session && session->viewStudy(key, type))
         updateConnectionsFromEskol(ui->wr5_l1_Contains1, elements, key);
@@ -411,7 +413,6 @@ void VantrelMainWindow::doActionfromEskolStudy()
             if (studyElements->count() > 0)
                 copyConnection(ui->wr5_l1_Contains1, copySource(studyElements), key);
         } else if (name == QLatin1String("menuStudyOpen")) {
-            setUiEnabled(false);
             viewStudy(key, studyElements);
         } else if (name == QLatin1String("menuStudyImport")) {
             ui->lbCalculEnCours->setText(progress);

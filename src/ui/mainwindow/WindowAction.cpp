@@ -36,6 +36,12 @@ void WindowAction::setResult(const QString &result, const QString &uid)
     m_uid = uid;
 }
 
+void WindowAction::setNotice(const QString &notice, StatusKind kind)
+{
+    m_notice = notice;
+    m_noticeKind = kind;
+}
+
 void WindowAction::takeOver(const WindowAction &inner)
 {
     endWith(inner.m_ending);
@@ -45,4 +51,6 @@ void WindowAction::takeOver(const WindowAction &inner)
         m_result = inner.m_result;
     if (!inner.m_uid.isEmpty())
         m_uid = inner.m_uid;
+    if (!inner.m_notice.isEmpty())
+        setNotice(inner.m_notice, inner.m_noticeKind);
 }

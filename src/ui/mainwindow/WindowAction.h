@@ -6,8 +6,12 @@
 // end) and ends it once (the held-back push of the general hypotheses, the studies list of the
 // program's project, then the calls the program stopped answering and the action's messages).
 //
-// An action started while another runs is part of it: its ending, container and result go to the
-// action it runs in, which ends once, as the stronger of the two endings asks.
+// An action started while another runs is part of it: its ending, container, result and notice go
+// to the action it runs in, which ends once, as the stronger of the two endings asks. The action is
+// no longer under way once its end lets events in (the window enabled again): a click or a reply
+// handled then is an action of its own.
+
+#include "foundation/widgets/StatusLineAndMessageBox.h"
 
 #include <QString>
 
@@ -34,11 +38,16 @@ public:
     // The program's report to show in place of the studies list, and the study whose list the
     // end reloads.
     void setResult(const QString &result, const QString &uid = QString());
+    // A hint the status view shows once the ending has told what the action met, in place of the
+    // ready hint (a section's own advice, a version too old for it).
+    void setNotice(const QString &notice, StatusKind kind = StatusInformation);
 
     Ending ending() const { return m_ending; }
     QWidget *container() const { return m_container; }
     const QString &result() const { return m_result; }
     const QString &uid() const { return m_uid; }
+    const QString &notice() const { return m_notice; }
+    StatusKind noticeKind() const { return m_noticeKind; }
 
 private:
     void takeOver(const WindowAction &inner);
@@ -50,4 +59,6 @@ private:
     QWidget *m_container = nullptr;
     QString m_result;
     QString m_uid;
+    QString m_notice;
+    StatusKind m_noticeKind = StatusInformation;
 };
