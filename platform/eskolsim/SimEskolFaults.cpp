@@ -1,10 +1,25 @@
 #include "eskolsim/SimEskolFaults.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
 
 namespace {
+
+const QString kAnswer = QStringLiteral("answer");
+const QString kFault = QStringLiteral("fault");
+const QString kHold = QStringLiteral("hold");
+const QString kTimes = QStringLiteral("times");
+const QString kFirst = QStringLiteral("first");
+const QString kUsesPlan = QStringLiteral("plan");
+const QString kUsesCalls = QStringLiteral("uses");
+const QString kUsesSuffix = QStringLiteral(".uses");
 
 bool kindFromText(const QString &text, SimEskolFaults::Kind &kind)
 {
@@ -30,6 +45,89 @@ int methodFromName(const QString &name)
     return 0;
 }
 
+// A JSON number that is a whole number from `lowest` on.
+bool wholeNumber(const QJsonValue &value, double lowest, long &number)
+{
+    if (!value.isDouble())
+        return false;
+    const double n = value.toDouble();
+    if (n != std::floor(n) || n < lowest || n > double(std::numeric_limits<int>::max()))
+        return false;
+    number = long(n);
+    return true;
+}
+
+// The rule of one operation, or the reason it is none.
+bool readRule(const QString &operation, const QJsonValue &value, SimEskolFaults::Fault &fault, QString &error)
+{
+    const auto refuse = [&](const QString &reason) {
+        error = operation + QStringLiteral(": ") + reason;
+        return false;
+    };
+    if (!value.isObject())
+        return refuse(QStringLiteral("the rule is not an object"));
+    const QJsonObject rule = value.toObject();
+    const QStringList keys = {kAnswer, kFault, kHold, kTimes, kFirst};
+    for (const QString &key : rule.keys()) {
+        if (!keys.contains(key))
+            return refuse(QStringLiteral("unknown key \"%1\"").arg(key));
+    }
+    const int kinds = int(rule.contains(kAnswer)) + int(rule.contains(kFault)) + int(rule.contains(kHold));
+    if (kinds != 1)
+        return refuse(QStringLiteral("a rule has one of \"answer\", \"fault\" and \"hold\""));
+    long number = 0;
+    if (rule.contains(kAnswer)) {
+        if (!wholeNumber(rule.value(kAnswer), -double(std::numeric_limits<int>::max()), number))
+            return refuse(QStringLiteral("\"answer\" is not a whole number"));
+        fault.kind = SimEskolFaults::Kind::Answer;
+        fault.answer = number;
+    } else if (rule.contains(kHold)) {
+        if (!wholeNumber(rule.value(kHold), 1, number))
+            return refuse(QStringLiteral("\"hold\" is not a whole number of milliseconds above 0"));
+        fault.kind = SimEskolFaults::Kind::Hold;
+        fault.holdMs = int(number);
+    } else if (!kindFromText(rule.value(kFault).toString(), fault.kind)) {
+        return refuse(QStringLiteral("\"fault\" is none of noAnswer, drop, malformed and killed"));
+    }
+    if (rule.contains(kTimes)) {
+        if (!wholeNumber(rule.value(kTimes), 1, number))
+            return refuse(QStringLiteral("\"times\" is not a whole number above 0"));
+        fault.times = int(number);
+    } else if (fault.kind == SimEskolFaults::Kind::Killed) {
+        // A program dies of a planned death once: started again, it goes on.
+        fault.times = 1;
+    }
+    if (rule.contains(kFirst)) {
+        if (!rule.value(kFirst).isString())
+            return refuse(QStringLiteral("\"first\" is not a text"));
+        fault.first = rule.value(kFirst).toString();
+    }
+    return true;
+}
+
+bool readPlan(const QByteArray &content, QHash<int, SimEskolFaults::Fault> &faults, QString &error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parse);
+    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+        error = QStringLiteral("not a JSON object");
+        return false;
+    }
+    const QJsonObject plan = document.object();
+    for (auto entry = plan.begin(); entry != plan.end(); ++entry) {
+        const int method = methodFromName(entry.key());
+        if (method == 0) {
+            error = QStringLiteral("no operation \"%1\"").arg(entry.key());
+            return false;
+        }
+        SimEskolFaults::Fault fault;
+        if (!readRule(entry.key(), entry.value(), fault, error))
+            return false;
+        faults.insert(method, fault);
+    }
+    return true;
+}
+
 } // namespace
 
 void SimEskolFaults::set(BoxMethod method, const Fault &fault)
@@ -48,40 +146,47 @@ SimEskolFaults::Fault SimEskolFaults::take(BoxMethod method, const QString &firs
     if (found == m_faults.end() || found->times == 0 || (!found->first.isEmpty() && found->first != firstArgument))
         return Fault();
     const Fault fault = *found;
-    if (found->times > 0)
+    if (found->times > 0) {
         --found->times;
+        recordUse(static_cast<int>(method));
+    }
     return fault;
 }
 
-bool SimEskolFaults::loadFile(const QString &path)
+QString SimEskolFaults::usesFile(const QString &planFile)
+{
+    return planFile + kUsesSuffix;
+}
+
+bool SimEskolFaults::loadFile(const QString &path, QString *error)
 {
     QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (m_fileRead && content == m_fileContent)
         return true;
     QHash<int, Fault> faults;
-    if (!content.isEmpty()) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return false;
-        const QJsonObject plan = document.object();
-        for (auto entry = plan.begin(); entry != plan.end(); ++entry) {
-            const int method = methodFromName(entry.key());
-            const QJsonObject rule = entry.value().toObject();
-            Fault fault;
-            fault.times = rule.value(QLatin1String("times")).toInt(-1);
-            fault.first = rule.value(QLatin1String("first")).toString();
-            if (rule.contains(QLatin1String("answer"))) {
-                fault.kind = Kind::Answer;
-                fault.answer = rule.value(QLatin1String("answer")).toInt();
-            } else if (!kindFromText(rule.value(QLatin1String("fault")).toString(), fault.kind)) {
-                return false;
-            }
-            if (method == 0)
-                return false;
-            faults.insert(method, fault);
+    QString reason;
+    if (!content.isEmpty() && !readPlan(content, faults, reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    // The uses kept beside the plan count only for the plan they were made with.
+    m_usesFile = usesFile(path);
+    m_planDigest = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+    m_uses.clear();
+    QFile kept(m_usesFile);
+    if (kept.open(QIODevice::ReadOnly)) {
+        const QJsonObject uses = QJsonDocument::fromJson(kept.readAll()).object();
+        if (uses.value(kUsesPlan).toString().toLatin1() == m_planDigest) {
+            const QJsonObject calls = uses.value(kUsesCalls).toObject();
+            for (auto call = calls.begin(); call != calls.end(); ++call)
+                m_uses.insert(methodFromName(call.key()), call.value().toInt());
         }
+    }
+    for (auto fault = faults.begin(); fault != faults.end(); ++fault) {
+        if (fault->times > 0)
+            fault->times = qMax(0, fault->times - m_uses.value(fault.key()));
     }
     m_faults = faults;
     m_fileContent = content;
@@ -89,15 +194,17 @@ bool SimEskolFaults::loadFile(const QString &path)
     return true;
 }
 
-bool SimEskolFaults::removeFromFile(const QString &path, BoxMethod method)
+void SimEskolFaults::recordUse(int method)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    plan.remove(boxMethodName(static_cast<int>(method)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(QJsonDocument(plan).toJson()) >= 0;
+    if (m_usesFile.isEmpty())
+        return;
+    m_uses[method] += 1;
+    QJsonObject calls;
+    for (auto use = m_uses.cbegin(); use != m_uses.cend(); ++use)
+        calls.insert(boxMethodName(use.key()), use.value());
+    QSaveFile file(m_usesFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(QJsonObject{{kUsesPlan, QString::fromLatin1(m_planDigest)}, {kUsesCalls, calls}}).toJson());
+        file.commit();
+    }
 }

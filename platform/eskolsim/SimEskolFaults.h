@@ -7,12 +7,14 @@
 #include <QString>
 
 // Failures the simulated program is told to show, per operation: a fixed answer (the program does
-// nothing else), no answer at all, a dropped connection, a malformed answer, or the program's
-// death as the call comes in. Each lasts a number of calls, or every call.
+// nothing else), no answer at all, a dropped connection, a malformed answer, the program's death
+// as the call comes in, or the call held for a time before the program carries it out (a user
+// who works in the program's window before it answers). Each lasts a number of calls, or every
+// call.
 class SimEskolFaults
 {
 public:
-    enum class Kind { None, Answer, NoAnswer, Drop, Malformed, Killed };
+    enum class Kind { None, Answer, NoAnswer, Drop, Malformed, Killed, Hold };
 
     struct Fault
     {
@@ -20,6 +22,7 @@ public:
         long answer = 0;
         int times = -1; // calls left; -1 for every call
         QString first;  // only calls whose first argument is this text; any call when empty
+        int holdMs = 0; // Kind::Hold: how long the call is held
     };
 
     void set(BoxMethod method, const Fault &fault);
@@ -28,19 +31,27 @@ public:
     Fault take(BoxMethod method, const QString &firstArgument = QString());
 
     // The plan from a JSON file {"<operation>": {"answer": n} | {"fault": "noAnswer"|"drop"|
-    // "malformed"|"killed"}, optional "times": n and "first": the first argument a call must
-    // carry (a study's name) for the fault to be its; read again only when the file changed. A missing file
-    // means no faults; a malformed one is refused (false) and the plan stays as it was.
-    bool loadFile(const QString &path);
-    // Takes the operation's rule out of the plan file: a program that died of it is started
-    // again without it.
-    static bool removeFromFile(const QString &path, BoxMethod method);
+    // "malformed"|"killed"} | {"hold": milliseconds}, optional "times": n (a whole number above
+    // 0) and "first": the first argument a call must carry (a study's name) for the fault to be
+    // its}; read again only when the file changed. A missing file means no faults. A plan that
+    // does not read as one is refused (false, the reason in `error`) and the plan stays as it was.
+    // The calls a plan's rules have used are kept beside it (usesFile), so that a program
+    // started again on the same plan goes on where the last one stopped: a rule that lasts a
+    // number of calls lasts them across restarts, and a death is met once.
+    bool loadFile(const QString &path, QString *error = nullptr);
+    // Where the uses of a plan file are kept.
+    static QString usesFile(const QString &planFile);
 
-    static Fault answer(long value, int times = -1) { return {Kind::Answer, value, times, QString()}; }
-    static Fault of(Kind kind, int times = -1) { return {kind, 0, times, QString()}; }
+    static Fault answer(long value, int times = -1) { return {Kind::Answer, value, times, QString(), 0}; }
+    static Fault of(Kind kind, int times = -1) { return {kind, 0, times, QString(), 0}; }
 
 private:
+    void recordUse(int method);
+
     QHash<int, Fault> m_faults;
     QByteArray m_fileContent;
+    QString m_usesFile;
+    QByteArray m_planDigest;
+    QHash<int, int> m_uses;
     bool m_fileRead = false;
 };

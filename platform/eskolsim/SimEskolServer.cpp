@@ -3,6 +3,7 @@
 #include "eskolsim/SimEskolCore.h"
 
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -47,8 +48,14 @@ ComCallHandler::Outcome SimEskolServer::handle(const ComRequest &request, ComRep
         m_log.write(call + QStringLiteral(" -> NO SUCH INTERFACE ") + request.interfaceId);
         return Outcome::Reply;
     }
-    if (!m_faultFile.isEmpty() && !m_faults.loadFile(m_faultFile))
-        m_log.write(QStringLiteral("FAULT FILE REFUSED ") + m_faultFile);
+    QString planError;
+    if (!m_faultFile.isEmpty() && !m_faults.loadFile(m_faultFile, &planError)) {
+        // A plan that reads as no plan is never taken for another: the program does not go on.
+        m_log.write(call + QStringLiteral(" -> FAULT FILE REFUSED ") + m_faultFile + QStringLiteral(": ") + planError);
+        if (m_planRefused)
+            m_planRefused(planError);
+        return Outcome::Drop;
+    }
     const SimEskolFaults::Fault fault = request.method >= 1 && request.method <= boxMethodCount
         ? m_faults.take(static_cast<BoxMethod>(request.method),
                         request.arguments.isEmpty() ? QString() : request.arguments.constFirst().toString())
@@ -62,11 +69,8 @@ ComCallHandler::Outcome SimEskolServer::handle(const ComRequest &request, ComRep
         return Outcome::Drop;
     case SimEskolFaults::Kind::Killed:
         m_log.write(call + QStringLiteral(" -> KILLED"));
-        if (m_kill) {
-            if (!m_faultFile.isEmpty())
-                SimEskolFaults::removeFromFile(m_faultFile, static_cast<BoxMethod>(request.method));
+        if (m_kill)
             m_kill();
-        }
         return Outcome::Drop;
     case SimEskolFaults::Kind::Malformed:
         m_log.write(call + QStringLiteral(" -> MALFORMED"));
@@ -75,6 +79,10 @@ ComCallHandler::Outcome SimEskolServer::handle(const ComRequest &request, ComRep
         reply.answer = fault.answer;
         m_log.write(call + QStringLiteral(" -> ") + QString::number(fault.answer) + QStringLiteral(" (planned)"));
         return Outcome::Reply;
+    case SimEskolFaults::Kind::Hold:
+        m_log.write(call + QStringLiteral(" HELD %1 ms").arg(fault.holdMs));
+        QThread::msleep(static_cast<unsigned long>(fault.holdMs));
+        break;
     case SimEskolFaults::Kind::None:
         break;
     }

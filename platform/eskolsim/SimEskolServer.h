@@ -18,8 +18,10 @@ public:
     Outcome handle(const ComRequest &request, ComReply &reply) override;
 
     SimEskolFaults &faults() { return m_faults; }
-    // A file of planned faults read before each call (SimEskolFaults::loadFile).
+    // A file of planned faults read before each call (SimEskolFaults::loadFile). A call that
+    // finds the plan refused is dropped, and the handler hears why.
     void setFaultFile(const QString &path) { m_faultFile = path; }
+    void setPlanRefusedHandler(std::function<void(const QString &)> refused) { m_planRefused = std::move(refused); }
     const SimEskolLog &log() const { return m_log; }
     // What a planned death does: the program ends there; without one the connection drops.
     void setKillHandler(std::function<void()> kill) { m_kill = std::move(kill); }
@@ -33,4 +35,5 @@ private:
     SimEskolFaults m_faults;
     QString m_faultFile;
     std::function<void()> m_kill;
+    std::function<void(const QString &)> m_planRefused;
 };

@@ -4,7 +4,7 @@
 
 InProcessChannel::InProcessChannel(ComCallHandler *handler) : m_handler(handler) {}
 
-HResult InProcessChannel::call(const ComRequest &request, qint64 &answer)
+HResult InProcessChannel::call(const ComRequest &request, qint64 &answer, CallWait)
 {
     if (m_broken || !m_handler)
         return ComResult::disconnected;

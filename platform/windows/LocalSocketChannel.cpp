@@ -57,13 +57,15 @@ HResult LocalSocketChannel::breakWith(HResult status)
     return status;
 }
 
-HResult LocalSocketChannel::call(const ComRequest &request, qint64 &answer)
+HResult LocalSocketChannel::call(const ComRequest &request, qint64 &answer, CallWait wait)
 {
     if (m_broken || m_socket.state() != QLocalSocket::ConnectedState)
         return breakWith(ComResult::disconnected);
     ComRequest numbered = request;
     numbered.serial = ++m_serial;
-    const QDeadlineTimer deadline(m_callTimeoutMs);
+    // A server that dies closes its end: the wait below then ends at once, deadline or not.
+    const QDeadlineTimer deadline = wait == CallWait::WhileServerLives ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                                       : QDeadlineTimer(m_callTimeoutMs);
     m_socket.write(ComWire::encodeRequest(numbered));
     while (m_socket.bytesToWrite() > 0) {
         if (!m_socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))

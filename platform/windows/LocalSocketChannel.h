@@ -10,9 +10,9 @@
 // A channel to a local server over a local socket. It connects only to a server that runs as
 // the current user and takes the connection in: one that greets it. A server that is ending may
 // still have the endpoint's connections queued, and drops them unanswered. Each call waits for its
-// reply at most the call timeout, and a call that times out, loses the connection or gets bytes
-// that are no reply to it breaks the channel (a late reply could otherwise be taken for the next
-// call's).
+// reply at most the call timeout, or for as long as the server lives when it asks so; a call that
+// times out, loses the connection or gets bytes that are no reply to it breaks the channel (a late
+// reply could otherwise be taken for the next call's).
 class LocalSocketChannel : public ComChannel
 {
 public:
@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<LocalSocketChannel> connectTo(const QString &endpoint, int connectTimeoutMs,
                                                          int callTimeoutMs, HResult &status);
 
-    HResult call(const ComRequest &request, qint64 &answer) override;
+    HResult call(const ComRequest &request, qint64 &answer, CallWait wait) override;
     bool isBroken() const override { return m_broken; }
 
 private:

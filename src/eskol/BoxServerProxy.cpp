@@ -26,7 +26,8 @@ HResult BoxServerProxy::call(BoxMethod method, const QVector<QVariant> &argument
     request.method = static_cast<int>(method);
     request.arguments = arguments;
     qint64 value = 0;
-    const HResult status = m_channel ? m_channel->call(request, value) : ComResult::disconnected;
+    const CallWait wait = method == BoxMethod::Show ? CallWait::WhileServerLives : CallWait::UntilTimeout;
+    const HResult status = m_channel ? m_channel->call(request, value, wait) : ComResult::disconnected;
     if (ComResult::succeeded(status))
         *answer = static_cast<long>(value);
     return status;

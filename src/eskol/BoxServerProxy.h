@@ -10,7 +10,9 @@
 class ComChannel;
 
 // The analysis program's server as the client sees it: each operation travels over the channel
-// (owned) as a call of the interface, by its place in the interface.
+// (owned) as a call of the interface, by its place in the interface. Show hands the user over to
+// the program, which answers once the user is done there: it waits for as long as the program
+// lives; every other operation waits at most the runtime's call timeout.
 class BoxServerProxy : public IBoxServer
 {
 public:

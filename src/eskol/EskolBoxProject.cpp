@@ -365,18 +365,33 @@ EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
 
 // ---- What the user is to read once the action ends -----------------------------------------------
 
+void EskolBoxProject::beginAction()
+{
+    m_actionMessages.clear();
+    if (m_session)
+        m_session->resumeCalls();
+}
+
 void EskolBoxProject::reportBrokenCalls()
 {
     if (m_session && !m_session->takeBrokenCalls().isEmpty())
         reportToUser(m_translate->programStopped);
+    if (m_session && !m_session->isAnswering())
+        reportToUser(m_translate->programNotAnswering);
 }
 
 bool EskolBoxProject::hasUntoldReports() const
 {
-    return !m_actionMessages.isEmpty() || (m_session && m_session->hasBrokenCalls());
+    return !m_actionMessages.isEmpty() || (m_session && (m_session->hasBrokenCalls() || !m_session->isAnswering()));
 }
 
 void EskolBoxProject::reportToUser(const QString &text)
 {
+    // Once the program left a call unanswered, what the action read from the calls after it is
+    // no answer of the program's: a refusal or a stop it would tell is not known to be true.
+    if (m_session && !m_session->isAnswering()) {
+        m_actionMessages.report(m_translate->programNotAnswering);
+        return;
+    }
     m_actionMessages.report(text);
 }

@@ -184,8 +184,12 @@ public:
     // What the session and its studies met during the window's current action; the window
     // shows it once the action has ended, before its ready hint.
     ActionMessages &actionMessages() { return m_actionMessages; }
-    // Tells the calls the program stopped answering that no restart has told yet; the window
-    // calls it as the action ends, as the program may be started again before.
+    // The window's next action begins: what an earlier one left unshown is not its to tell, and
+    // a program that left a call of an earlier action unanswered is called again.
+    void beginAction();
+    // Tells the calls the program stopped answering that no restart has told yet, and a program
+    // that left a call unanswered; the window calls it as the action ends, as the program may be
+    // started again before.
     void reportBrokenCalls();
     // Whether the action has anything to tell: a message, or a call the program stopped answering.
     bool hasUntoldReports() const;

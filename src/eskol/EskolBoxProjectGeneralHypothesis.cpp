@@ -101,7 +101,7 @@ void EskolBoxProject::pushGeneralHypothesis()
     if (m_logView)
         showStatusMessage(kept, m_logView, StatusInformation);
     // A push the program stopped answering is told as the program's stop, not as a refusal.
-    if (*answer != 1 && !m_session->hasBrokenCalls()) {
+    if (*answer != 1 && !m_session->hasBrokenCalls() && m_session->isAnswering()) {
         writeLog(QStringLiteral("ETUDE - HYPOTHESES GENERALES REFUSEES PAR ESKOL : ") + QString::number(*answer), this);
         qCWarning(lcEskol) << "the program refused the general hypotheses:" << *answer;
         reportToUser(m_translate->generalInformationRefused);

@@ -86,7 +86,7 @@ void IE6BoxMX::reportStartFailure(HResult status)
 
 long IE6BoxMX::InitESKOL(long mode)
 {
-    if (m_server)
+    if (m_server || callsStopped(QStringLiteral("InitESKOL")))
         return 0;
     if (m_logView)
         showStatusMessage(CTranslate::instance()->loadInProgress, m_logView, StatusError);
@@ -125,7 +125,9 @@ long IE6BoxMX::InitESKOL(long mode)
     const HResult status = m_server->Init(kApplication, mode, &answer);
     if (!ComResult::succeeded(status)) {
         dropFailedConnection(QStringLiteral("InitESKOL"), status);
-        reportStartFailure(status);
+        // A program that runs and does not answer was started: it is told as not answering.
+        if (!noteUnanswered(QStringLiteral("InitESKOL"), status))
+            reportStartFailure(status);
         return 0;
     }
     m_startFailureReported = false;
@@ -159,8 +161,27 @@ QStringList IE6BoxMX::takeBrokenCalls()
 
 long IE6BoxMX::callFailed(const QString &method, HResult status)
 {
-    m_brokenCalls.append(method);
+    // An unanswered call did not break the program: it still runs.
+    if (!noteUnanswered(method, status))
+        m_brokenCalls.append(method);
     return dropFailedConnection(method, status);
+}
+
+bool IE6BoxMX::noteUnanswered(const QString &method, HResult status)
+{
+    if (status != ComResult::timedOut || method == QLatin1String("ShowESKOL"))
+        return false;
+    m_unanswered = true;
+    qCWarning(lcEskol).noquote() << method << "went unanswered: no more calls until the next action";
+    return true;
+}
+
+bool IE6BoxMX::callsStopped(const QString &method) const
+{
+    if (!m_unanswered)
+        return false;
+    log(line(method, QStringLiteral("NOT SENT, ESKOL DOES NOT ANSWER")));
+    return true;
 }
 
 long IE6BoxMX::dropFailedConnection(const QString &method, HResult status)
@@ -174,6 +195,8 @@ long IE6BoxMX::dropFailedConnection(const QString &method, HResult status)
 template <typename Call>
 long IE6BoxMX::callServer(const QString &method, const QString &callLine, Call &&call, bool alwaysLogResult)
 {
+    if (callsStopped(method))
+        return 0;
     InitESKOL(0);
     if (!m_server)
         return 0;
@@ -242,6 +265,8 @@ long IE6BoxMX::RemoveStudy(const char16_t *name)
 long IE6BoxMX::GetStudyInfo(const char16_t *name, const char16_t *request)
 {
     const QString method = QStringLiteral("GetStudyInfo");
+    if (callsStopped(method))
+        return 0;
     InitESKOL(0);
     if (!m_server)
         return 0;

@@ -4,7 +4,10 @@
 // demand, is logged, and answers the server's long answer (1 = success); a call that cannot
 // reach the server, or whose answer does not come back, is logged with its status and answered
 // as 0 (EndESKOL: -1), and the broken connection is dropped so that the next call reconnects.
-// Nothing is thrown into the caller. Exported from the plug-in module for other programs.
+// A call other than ShowESKOL whose answer did not come within the call timeout (the program
+// runs but does not answer) stops the calls: every later one is answered 0 at once, without
+// reaching the program, until resumeCalls. Nothing is thrown into the caller. Exported from the
+// plug-in module for other programs.
 
 #include "eskol/EskolExport.h"
 #include "windows/ComResult.h"
@@ -51,6 +54,9 @@ public:
     bool hasBrokenCalls() const { return !m_brokenCalls.isEmpty(); }
     int brokenCallCount() const { return m_brokenCalls.size(); }
     QStringList takeBrokenCalls();
+    // False once a call went unanswered, until resumeCalls.
+    bool isAnswering() const { return !m_unanswered; }
+    void resumeCalls() { m_unanswered = false; }
 
     // The helper library's file name in its folder.
     static QString pluginLibraryName();
@@ -64,6 +70,11 @@ private:
     long callFailed(const QString &method, HResult status);
     // The same for a session that could not be started: nothing is noted.
     long dropFailedConnection(const QString &method, HResult status);
+    // Stops the calls when the call (not ShowESKOL, which waits for as long as the program lives)
+    // went unanswered; true then.
+    bool noteUnanswered(const QString &method, HResult status);
+    // Whether the calls are stopped; the call is logged as not sent then.
+    bool callsStopped(const QString &method) const;
     void dropConnection();
     // The "Error in InitESKOL" box, once until a start succeeds again.
     void reportStartFailure(HResult status);
@@ -74,6 +85,7 @@ private:
     // Whether this client holds an initialisation of the component runtime.
     bool m_runtimeInitialised = false;
     bool m_startFailureReported = false;
+    bool m_unanswered = false;
     QStringList m_brokenCalls;
     int m_connectionCount = 0;
 };

@@ -65,6 +65,7 @@ void IIE6BoxMain::dropClient()
 void IIE6BoxMain::deleteClient()
 {
     m_brokenCalls += m_client->takeBrokenCalls();
+    m_unansweredBefore = m_unansweredBefore || !m_client->isAnswering();
     m_pastConnections += m_client->connectionCount();
     m_client.reset();
 }
@@ -83,8 +84,22 @@ long IIE6BoxMain::connectClient(long mode)
     return answer;
 }
 
+bool IIE6BoxMain::isAnswering() const
+{
+    return !m_unansweredBefore && (!m_client || m_client->isAnswering());
+}
+
+void IIE6BoxMain::resumeCalls()
+{
+    m_unansweredBefore = false;
+    if (m_client)
+        m_client->resumeCalls();
+}
+
 long IIE6BoxMain::ensureConnected(long mode)
 {
+    if (!isAnswering())
+        return 0;
     if (!m_client) {
         showStatus(m_translate->loadInProgress, StatusError);
         m_client = std::make_unique<IE6BoxMX>(m_logView);

@@ -41,6 +41,10 @@ public:
     // The calls whose connection broke since the last take (the program stopped answering).
     bool hasBrokenCalls() const;
     QStringList takeBrokenCalls();
+    // False once a call went unanswered (the program runs, but does not answer): no call reaches
+    // the program then, nor does a new client connect, until resumeCalls.
+    bool isAnswering() const;
+    void resumeCalls();
     void refreshTranslations();
 
     // A file that does not exist ends the session, drops the client and answers 1.
@@ -93,4 +97,6 @@ private:
     std::function<void()> m_reconnected;
     // What clients dropped since their calls broke left untold.
     QStringList m_brokenCalls;
+    // A client deleted after a call went unanswered.
+    bool m_unansweredBefore = false;
 };

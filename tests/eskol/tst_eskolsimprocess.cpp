@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
@@ -135,6 +136,10 @@ private slots:
     void killedBeforeTheExistenceTest();
     void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
+    void heldShowWaitsForTheProgram();
+    void showFailsAtOnceWhenTheProgramDies();
+    void mistypedPlanEndsTheProgram_data();
+    void mistypedPlanEndsTheProgram();
     void plannedFailures_data();
     void plannedFailures();
     void noProgram_data();
@@ -290,22 +295,109 @@ void TestEskolSimProcess::endingServerAtTheEndpoint()
     QCOMPARE(client.EndESKOL(), 1L);
 }
 
+// A call other than Show that the running program leaves unanswered waits out the call timeout
+// once; the calls after it are not sent, nor is the program connected to again, until the calls
+// resume (the next action).
 void TestEskolSimProcess::serverThatNeverAnswers()
 {
     Installed program;
     QVERIFY(program.install());
-    program.plan("{\"Show\": {\"fault\": \"noAnswer\", \"times\": 1}}");
+    program.plan("{\"ChangeCurrentStudy\": {\"fault\": \"noAnswer\", \"times\": 1}}");
     ComRuntime::setCallTimeout(600);
     IE6BoxMX client(&program.view);
     QCOMPARE(client.InitESKOL(0), 1L);
     QElapsedTimer timer;
     timer.start();
+    QCOMPARE(client.ChangeCurrentStudy(u"WStrRafter_7_0"), 0L);
+    QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
     QCOMPARE(client.ShowESKOL(), 0L);
     QVERIFY(timer.elapsed() < 5000);
-    QVERIFY(program.log.messages(QStringLiteral("ShowESKOL")).contains(QStringLiteral("     ESKOL ShowESKOL (IE6BoxMX) - ERROR 0x8001011F")));
-    QVERIFY(program.programLog().contains(QStringLiteral("Show() -> NO ANSWER")));
+    QVERIFY(program.log.messages(QStringLiteral("ChangeCurrentStudy")).contains(QStringLiteral("     ESKOL ChangeCurrentStudy (IE6BoxMX) - ERROR 0x8001011F")));
+    QVERIFY(program.log.messages(QStringLiteral("ShowESKOL")).contains(QStringLiteral("     ESKOL ShowESKOL (IE6BoxMX) - NOT SENT, ESKOL DOES NOT ANSWER")));
+    QVERIFY(program.programLog().contains(QStringLiteral("ChangeCurrentStudy(\"WStrRafter_7_0\") -> NO ANSWER")));
+    QVERIFY(!program.programLog().contains(QStringLiteral("Show() -> 1")));
+    // The program runs: nothing is told as its stop.
+    QVERIFY(!client.isAnswering());
+    QVERIFY(!client.hasBrokenCalls());
     QVERIFY(!client.isConnected());
+    QCOMPARE(client.connectionCount(), 1);
+    client.resumeCalls();
     QCOMPARE(client.ShowESKOL(), 1L);
+    QCOMPARE(client.connectionCount(), 2);
+}
+
+// Show hands the user over to the program, which answers once the user is done there: it waits
+// past the call timeout for as long as the program runs, on the same connection.
+void TestEskolSimProcess::heldShowWaitsForTheProgram()
+{
+    Installed program;
+    QVERIFY(program.install());
+    constexpr int callTimeoutMs = 500;
+    constexpr int holdMs = 2500;
+    program.plan(QStringLiteral("{\"Show\": {\"hold\": %1}}").arg(holdMs).toLatin1());
+    ComRuntime::setCallTimeout(callTimeoutMs);
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(client.ShowESKOL(), 1L);
+    QVERIFY(timer.elapsed() >= holdMs);
+    QVERIFY(client.isConnected());
+    QVERIFY(!client.hasBrokenCalls());
+    QVERIFY(client.isAnswering());
+    QCOMPARE(client.connectionCount(), 1);
+    QVERIFY(program.programLog().contains(QStringLiteral("Show() -> 1")));
+}
+
+// A Show that has no deadline still ends at once when the program dies under it.
+void TestEskolSimProcess::showFailsAtOnceWhenTheProgramDies()
+{
+    Installed program;
+    QVERIFY(program.install());
+    program.plan("{\"Show\": {\"hold\": 60000}}");
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    const qint64 pid = program.lastProgramPid();
+    QVERIFY(pid > 0);
+    std::thread killer([pid] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const long shown = client.ShowESKOL();
+    killer.join();
+    QCOMPARE(shown, 0L);
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(client.takeBrokenCalls(), QStringList{QStringLiteral("ShowESKOL")});
+}
+
+// A plan that does not read as one ends the program at its start, with the reason.
+void TestEskolSimProcess::mistypedPlanEndsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("plan");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("times not whole") << QByteArray("{\"OpenProject\": {\"fault\": \"noAnswer\", \"times\": 1.5}}")
+                                     << QStringLiteral("OpenProject: \"times\" is not a whole number above 0");
+    QTest::newRow("answer and fault") << QByteArray("{\"Show\": {\"answer\": 1, \"fault\": \"drop\"}}")
+                                      << QStringLiteral("Show: a rule has one of");
+}
+
+void TestEskolSimProcess::mistypedPlanEndsTheProgram()
+{
+    QFETCH(QByteArray, plan);
+    QFETCH(QString, reason);
+    Installed program;
+    program.plan(plan);
+    QProcess eskol;
+    eskol.start(program.installation.program,
+                {QStringLiteral("--log"), program.installation.logFile, QStringLiteral("--faults"),
+                 program.installation.faultFile, ComRuntime::embeddingArgument});
+    QVERIFY(eskol.waitForFinished(10000));
+    QCOMPARE(eskol.exitCode(), 2);
+    QVERIFY2(QString::fromLocal8Bit(eskol.readAllStandardError()).contains(reason), qPrintable(reason));
+    const QString last = program.programLog().constLast();
+    QVERIFY2(last.startsWith(QStringLiteral("EXIT fault plan")) && last.contains(reason), qPrintable(last));
 }
 
 void TestEskolSimProcess::plannedFailures_data()

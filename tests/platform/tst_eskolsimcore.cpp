@@ -105,6 +105,9 @@ private slots:
     void workingCopyHoldsTheDesign();
     void workingCopyListsStudiesInsideFrames();
     void faultPlan();
+    void faultCountsLastAcrossRestarts();
+    void mistypedPlanRefused_data();
+    void mistypedPlanRefused();
 };
 
 void TestEskolSimCore::requests_data()
@@ -567,11 +570,82 @@ void TestEskolSimCore::faultPlan()
     QCOMPARE(faults.take(BoxMethod::CreateStudy, QStringLiteral("GHSnowWindSeism_1")).kind, SimEskolFaults::Kind::None);
     QCOMPARE(faults.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).kind, SimEskolFaults::Kind::Answer);
     QCOMPARE(faults.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::Killed);
-    QVERIFY(SimEskolFaults::removeFromFile(file, BoxMethod::SaveProject));
     SimEskolFaults restarted;
     QVERIFY(restarted.loadFile(file));
     QCOMPARE(restarted.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::None);
     QCOMPARE(restarted.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).answer, 0L);
+    // A call held before the program carries it out.
+    writeFileContent(file, "{\"Show\": {\"hold\": 250, \"times\": 1}}");
+    QVERIFY(faults.loadFile(file));
+    const SimEskolFaults::Fault held = faults.take(BoxMethod::Show);
+    QCOMPARE(held.kind, SimEskolFaults::Kind::Hold);
+    QCOMPARE(held.holdMs, 250);
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::None);
+}
+
+// A rule's count belongs to the plan: a program started again on it goes on with the calls the
+// last one left, and a new plan starts its counts afresh.
+void TestEskolSimCore::faultCountsLastAcrossRestarts()
+{
+    WindowsSandbox sandbox;
+    const QByteArray plan = "{\"OpenProject\": {\"fault\": \"noAnswer\", \"times\": 2}}";
+    const QString file = sandbox.writeFile(QStringLiteral("faults.json"), plan);
+    {
+        SimEskolFaults first;
+        QVERIFY(first.loadFile(file));
+        QCOMPARE(first.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+    }
+    {
+        SimEskolFaults second;
+        QVERIFY(second.loadFile(file));
+        QCOMPARE(second.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+    }
+    SimEskolFaults third;
+    QVERIFY(third.loadFile(file));
+    QCOMPARE(third.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::None);
+    // The same rule written again as another plan is counted again.
+    writeFileContent(file, plan + ' ');
+    SimEskolFaults renewed;
+    QVERIFY(renewed.loadFile(file));
+    QCOMPARE(renewed.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+}
+
+void TestEskolSimCore::mistypedPlanRefused_data()
+{
+    QTest::addColumn<QByteArray>("plan");
+    QTest::addColumn<QString>("reason"); // a part of the message
+    QTest::newRow("times not whole") << QByteArray("{\"Show\": {\"fault\": \"drop\", \"times\": 1.5}}")
+                                     << QStringLiteral("\"times\"");
+    QTest::newRow("times a text") << QByteArray("{\"Show\": {\"fault\": \"drop\", \"times\": \"2\"}}")
+                                  << QStringLiteral("\"times\"");
+    QTest::newRow("times zero") << QByteArray("{\"Show\": {\"fault\": \"drop\", \"times\": 0}}")
+                                << QStringLiteral("\"times\"");
+    QTest::newRow("first a number") << QByteArray("{\"CreateStudy\": {\"answer\": 0, \"first\": 5}}")
+                                    << QStringLiteral("\"first\"");
+    QTest::newRow("answer a text") << QByteArray("{\"Show\": {\"answer\": \"1\"}}") << QStringLiteral("\"answer\"");
+    QTest::newRow("answer not whole") << QByteArray("{\"Show\": {\"answer\": 0.5}}") << QStringLiteral("\"answer\"");
+    QTest::newRow("unknown key") << QByteArray("{\"Show\": {\"fault\": \"drop\", \"time\": 1}}")
+                                 << QStringLiteral("unknown key \"time\"");
+    QTest::newRow("answer and fault") << QByteArray("{\"Show\": {\"answer\": 0, \"fault\": \"drop\"}}")
+                                      << QStringLiteral("one of");
+    QTest::newRow("neither") << QByteArray("{\"Show\": {\"times\": 1}}") << QStringLiteral("one of");
+    QTest::newRow("hold not whole") << QByteArray("{\"Show\": {\"hold\": \"5 min\"}}") << QStringLiteral("\"hold\"");
+    QTest::newRow("unknown fault") << QByteArray("{\"Show\": {\"fault\": \"sometimes\"}}") << QStringLiteral("\"fault\"");
+    QTest::newRow("unknown operation") << QByteArray("{\"Shw\": {\"fault\": \"drop\"}}") << QStringLiteral("\"Shw\"");
+    QTest::newRow("rule not an object") << QByteArray("{\"Show\": 0}") << QStringLiteral("not an object");
+}
+
+void TestEskolSimCore::mistypedPlanRefused()
+{
+    QFETCH(QByteArray, plan);
+    QFETCH(QString, reason);
+    WindowsSandbox sandbox;
+    const QString file = sandbox.writeFile(QStringLiteral("faults.json"), plan);
+    SimEskolFaults faults;
+    QString error;
+    QVERIFY(!faults.loadFile(file, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::None);
 }
 
 QTEST_GUILESS_MAIN(TestEskolSimCore)

@@ -2,6 +2,7 @@
 
 #include "ui_VantrelMainWindow.h"
 
+#include "eskolapi/IBoxServer.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/FileDialogSeam.h"
 #include "projectdata/DataProject.h"
@@ -30,10 +31,27 @@ QSet<QString> asSet(const QStringList &list)
     return QSet<QString>(list.begin(), list.end());
 }
 
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 const QString kGeneralHypothesis = QStringLiteral("GHSnowWindSeism_1");
+
+// The studies of a project the window lists, in order: all but the general hypotheses, which are
+// the project's data.
+QStringList listable(const QStringList &studies)
+{
+    QStringList listed = sorted(studies);
+    listed.removeAll(kGeneralHypothesis);
+    return listed;
+}
 const QString kPurlin = QStringLiteral("WStrPurlin_3_0");
 // Long enough for any answer of the program under the sanitizers, short enough for the table.
 constexpr int kCallTimeoutMs = 2000;
+// How long the user works in the program that a held call shows: well past the call timeout.
+constexpr int kHoldMs = 2 * kCallTimeoutMs + 500;
 // The rafter study's label, as the view names it.
 const QString kRafterLabel = QStringLiteral("Chevron (7)");
 
@@ -43,8 +61,8 @@ QStringList failureTexts()
     const CTranslate *t = CTranslate::instance();
     QStringList texts;
     for (const QString &text : {t->studyNotCreated, t->studyNotReplaced, t->studyRemovedNewRefused,
-                                t->programRestarted, t->programStopped, t->projectNotReopened, t->projectNotSaved,
-                                t->generalInformationRefused})
+                                t->programRestarted, t->programStopped, t->programNotAnswering, t->projectNotReopened,
+                                t->projectNotSaved, t->generalInformationRefused})
         texts << plainStatusText(text);
     for (const QString &text : {t->studyNotShown, t->studyNotSaved, t->studyLostProgramStopped,
                                 t->studyKeptProgramStopped, t->studyNotInProgram})
@@ -59,6 +77,11 @@ QString expectedTold(Road road, const QString &call, const QString &fault)
     const CTranslate *t = CTranslate::instance();
     const bool refused = fault == QLatin1String("answer0");
     const bool replacement = road == Road::Replacement;
+    // A call left unanswered is told as such, whatever it was for; Show waits for the user.
+    if (fault == QLatin1String("noAnswer") && call != QLatin1String("OpenProject"))
+        return plainStatusText(t->programNotAnswering);
+    if (fault == QLatin1String("hold"))
+        return t->studyCreatedInEskol.arg(kRafterLabel);
     const QString stopped = (replacement ? t->studyKeptProgramStopped : t->studyLostProgramStopped).arg(kRafterLabel);
     if (road == Road::Push) {
         if (call == QLatin1String("CreateStudy"))
@@ -96,6 +119,16 @@ QStringList studiesBefore(Road road)
 
 QByteArray faultPlan(const QString &call, const QString &fault)
 {
+    // The program answers nothing at all.
+    if (call == QLatin1String("every call")) {
+        QByteArray plan = "{";
+        for (int method = 1; method <= boxMethodCount; ++method)
+            plan += QByteArray(method > 1 ? ", " : "") + '"' + boxMethodName(method).toLatin1() + "\": {\"fault\": \"" + fault.toLatin1() + "\"}";
+        return plan + '}';
+    }
+    // The user works in the program longer than any other call may take.
+    if (fault == QLatin1String("hold"))
+        return "{\"" + call.toLatin1() + "\": {\"hold\": " + QByteArray::number(kHoldMs) + ", \"times\": 1}}";
     if (fault == QLatin1String("answer0"))
         return "{\"" + call.toLatin1() + "\": {\"answer\": 0}}";
     return "{\"" + call.toLatin1() + "\": {\"fault\": \"" + fault.toLatin1() + "\", \"times\": 1}}";
@@ -154,16 +187,12 @@ QString Window::resetToDefault()
     return other;
 }
 
-// The UIds of the rafter studies the window lists.
-QStringList Window::listedRafters() const
+// The UIds of the studies the window lists, of every kind, as the action left them.
+QStringList Window::listedStudies() const
 {
-    window->updateStudiesScrollArea(ui()->wr0_studiesContent, QStringLiteral("WStrRafter"));
     QStringList uids;
-    for (const QAbstractButton *button : ui()->wr0_studiesContent->findChildren<QAbstractButton *>()) {
-        const QString uid = button->property("Uid").toString();
-        if (!uid.isEmpty())
-            uids << uid;
-    }
+    for (const StudyEntry &entry : window->studyEntries())
+        uids << entry.uid;
     return uids;
 }
 
@@ -171,35 +200,37 @@ void addRows(std::initializer_list<Road> roads)
 {
     QTest::addColumn<int>("road");
     QTest::addColumn<QString>("call");  // the call of the program that fails; empty: none
-    QTest::addColumn<QString>("fault"); // answer0, noAnswer or killed
+    QTest::addColumn<QString>("fault"); // answer0, noAnswer, killed or hold
+    const QStringList study = {"GetStudyInfo", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"};
     const struct {
         Road road;
         const char *name;
         QStringList calls;
         QStringList waits; // the calls also left unanswered
     } table[] = {
-        {Road::NewStudy, "new study",
-         {"GetStudyInfo", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"}, {"CreateStudy", "SaveProject"}},
-        {Road::Replacement, "replacement",
-         {"GetStudyInfo", "RemoveStudy", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"},
+        {Road::NewStudy, "new study", QStringList{"OpenProject"} + study, {"OpenProject", "CreateStudy", "SaveProject", "every call"}},
+        {Road::Replacement, "replacement", {"OpenProject", "GetStudyInfo", "RemoveStudy", "CreateStudy", "ChangeCurrentStudy", "Show", "SaveProject"},
          {"RemoveStudy", "CreateStudy", "SaveProject"}},
-        {Road::Push, "push", {"CreateStudy", "SaveProject"}, {"SaveProject"}},
-        {Road::ResetThenStudy, "reset, study", {"CreateStudy", "SaveProject"}, {}},
-        {Road::NewProjectThenStudy, "new project, study", {"CreateStudy", "SaveProject"}, {}},
-        {Road::OlderFormat, "older format", {"OpenProject", "SaveProject"}, {"OpenProject"}},
+        {Road::Push, "push", {"CreateStudy", "SaveProject"}, {"SaveProject", "every call"}},
+        {Road::ResetThenStudy, "reset, study", study, {}},
+        {Road::NewProjectThenStudy, "new project, study", study, {}},
+        {Road::OlderFormat, "older format", QStringList{"OpenProject"} + study, {"OpenProject"}},
     };
     for (const auto &road : table) {
         if (std::find(roads.begin(), roads.end(), road.road) == roads.end())
             continue;
         QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
-        for (const QString &call : road.calls) {
-            for (const char *fault : {"answer0", "noAnswer", "killed"}) {
-                // A call left unanswered waits out its time: the restart that follows is the one a
-                // death brings, so only the calls that create or save a study are left unanswered.
-                if (qstrcmp(fault, "noAnswer") == 0 && !road.waits.contains(call))
+        for (const QString &call : road.calls + QStringList{"every call"}) {
+            // Show has no deadline: the program holds it while the user works there.
+            const QStringList faults = call == QLatin1String("Show")
+                ? QStringList{"answer0", "killed", "hold"}
+                : call == QLatin1String("every call") ? QStringList{"noAnswer"} : QStringList{"answer0", "noAnswer", "killed"};
+            for (const QString &fault : faults) {
+                // A call left unanswered costs the action its deadline: only some of them are rows.
+                if (fault == QLatin1String("noAnswer") && !road.waits.contains(call))
                     continue;
-                QTest::addRow("%s, %s %s", road.name, qPrintable(call), fault)
-                    << int(road.road) << call << QString::fromLatin1(fault);
+                QTest::addRow("%s, %s %s", road.name, qPrintable(call), qPrintable(fault))
+                    << int(road.road) << call << fault;
             }
         }
     }
@@ -213,7 +244,8 @@ void runRow()
     const Road which = static_cast<Road>(road);
     // A fault of the opening is planned before the window opens the project.
     const bool atOpening = call == QLatin1String("OpenProject");
-    Window f(which, atOpening ? faultPlan(call, fault) : QByteArray(), !(atOpening && fault == QLatin1String("answer0")));
+    const bool opens = !(atOpening && fault == QLatin1String("answer0"));
+    Window f(which, atOpening ? faultPlan(call, fault) : QByteArray(), opens);
     QVERIFY(f.installed);
     const QStringList before = studiesBefore(which);
     QString otherFile;
@@ -238,16 +270,29 @@ void runRow()
     // The project saved under its new name holds them too.
     if (which == Road::OlderFormat && file != f.analysisProjectFile())
         QVERIFY2(asSet(saved).contains(asSet(before)), qPrintable(saved.join(' ')));
-    // 2. What the view confirms is true of the file; what failed is told, each failure once.
+    // 2. What the view confirms is true of the file and of the program; what failed is told,
+    // each failure once; a road that met no failure tells none.
     const QString created = CTranslate::instance()->studyCreatedInEskol.arg(kRafterLabel);
+    const QString log = QString::fromUtf8(readFileContent(f.programLog));
+    const QString known = f.window->projectData()->getAnalysisProjectFile();
+    QStringList held;
+    const bool running = f.runningProgramStudies(known, &held);
+    const bool clean = call.isEmpty() || fault == QLatin1String("hold");
     if (which != Road::Push) {
         const bool holdsNew = saved.contains(kRafter)
             && (which != Road::Replacement || !f.savedExchange(kRafter).isEmpty());
         QVERIFY2(!shown.contains(created) || holdsNew, qPrintable(shown));
+        QVERIFY2(!shown.contains(created) || !running || held.contains(kRafter), qPrintable(held.join(' ') + '\n' + shown));
         bool told = shown.contains(created);
         for (const QString &failure : failureTexts())
             told = told || shown.contains(failure);
         QVERIFY2(told, qPrintable(shown));
+    }
+    if (clean) {
+        for (const QString &failure : failureTexts())
+            QVERIFY2(!shown.contains(failure), qPrintable(shown));
+        // Nothing stopped: the program that opened the project is the one that holds it.
+        QCOMPARE(log.count(QStringLiteral("START pid")), 1);
     }
     const QString told = expectedTold(which, call, fault);
     QVERIFY2(told.isEmpty() || shown.contains(told), qPrintable(QStringLiteral("expected: ") + told + "\n" + shown));
@@ -255,21 +300,27 @@ void runRow()
              qPrintable(shown));
     for (const QString &failure : failureTexts())
         QVERIFY2(shown.count(failure) <= 1, qPrintable(shown));
+    // A call left unanswered costs the action one deadline: nothing is sent after it.
+    if (fault == QLatin1String("noAnswer"))
+        QVERIFY2(log.count(QStringLiteral("-> NO ANSWER")) == 1, qPrintable(log));
     // A stop at the opening is told at the opening, an action of its own.
-    if (!atOpening && (fault == QLatin1String("noAnswer") || fault == QLatin1String("killed"))) {
+    if (!atOpening && fault == QLatin1String("killed")) {
         const CTranslate *t = CTranslate::instance();
         QVERIFY2(shown.contains(plainStatusText(t->programRestarted)) || shown.contains(plainStatusText(t->programStopped))
                      || shown.contains(plainStatusText(t->projectNotReopened)),
                  qPrintable(shown + QLatin1Char('\n') + QString::fromUtf8(readFileContent(f.programLog))));
     }
-    QCOMPARE(FileDialogSeam::pendingAnswers(), 0);
-    // 3. The list is the program's, when the program's project has a file under the name the
-    // window knows it by (a save under a new name the program refused leaves none).
-    QStringList held;
-    if (QFileInfo::exists(f.window->projectData()->getAnalysisProjectFile()) && f.runningProgramStudies(&held)) {
-        QStringList rafters = held.filter(QStringLiteral("WStrRafter"));
-        QCOMPARE(asSet(f.listedRafters()), asSet(rafters));
-    }
+    // The new name an older project needs is asked at its first save: a road that ends before
+    // it saves leaves the answer unused, and no file under the new name.
+    const bool savedAtAll = log.contains(QStringLiteral("SaveProject("));
+    QCOMPARE(FileDialogSeam::pendingAnswers(), which == Road::OlderFormat && !savedAtAll && opens ? 1 : 0);
+    // 3. The list is that of the program's project: the running program's, else the file's,
+    // which a program started again opens (a save under a new name the program refused leaves
+    // no file under the name the window knows).
+    if (running)
+        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(held).join(QLatin1Char(' ')));
+    else if (QFileInfo::exists(known))
+        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(f.savedStudies(known)).join(QLatin1Char(' ')));
 }
 
 

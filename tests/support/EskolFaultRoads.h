@@ -36,7 +36,7 @@ public:
     QString renamedFile() const;
     QString projectFileAfter(Road road) const;
     QString resetToDefault();
-    QStringList listedRafters() const;
+    QStringList listedStudies() const;
 };
 
 extern const QString kRafter;

@@ -115,15 +115,19 @@ qint64 EskolProcessWindow::lastProgramPid() const
     return pid;
 }
 
-bool EskolProcessWindow::runningProgramStudies(QStringList *studies) const
+bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringList *studies) const
 {
     const qint64 pid = lastProgramPid();
     if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
         return false;
     const QString session = programUserFolder + QStringLiteral("/Session_") + QString::number(pid);
     studies->clear();
-    for (const QFileInfo &project : QDir(session).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString copy = project.filePath() + QLatin1Char('/') + project.fileName() + QStringLiteral(".ixa");
+    // The program keeps a working copy of each project it opened in the session, by its name.
+    const QString name = QFileInfo(project).completeBaseName();
+    for (const QFileInfo &copyFolder : QDir(session).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (copyFolder.fileName() != name)
+            continue;
+        const QString copy = copyFolder.filePath() + QLatin1Char('/') + copyFolder.fileName() + QStringLiteral(".ixa");
         SimEskolProject held;
         if (held.open(copy) == SimEskolProject::Open::Refused)
             continue;

@@ -28,9 +28,9 @@ public:
     QByteArray savedExchange(const QString &study) const;
     // The process id of the program's last start.
     qint64 lastProgramPid() const;
-    // The studies of the project the running program holds (its working copy); null when no
-    // program runs.
-    bool runningProgramStudies(QStringList *studies) const;
+    // The studies of the project file the running program holds (its working copy of it); false
+    // when no program runs.
+    bool runningProgramStudies(const QString &project, QStringList *studies) const;
     QString status() const;
     // What the program started from now on answers instead of doing the call.
     void plan(const QByteArray &json) const;

@@ -3,7 +3,8 @@
 //   eskol-sim [--log FILE] [--faults FILE] [-Embedding]
 //       serves the program's automation class on its local endpoint until its last client has
 //       gone (or, when none comes, for half a minute); the registry root comes from the
-//       environment variable the component runtime sets.
+//       environment variable the component runtime sets. A fault plan that does not read as one
+//       (SimEskolFaults::loadFile) ends it with code 2, the reason in its log and on stderr.
 //   eskol-sim PROJECT...
 //       the program started by itself on a project file (not as a server): it notes each
 //       argument it was given, one "OPEN <argument>" line each after a "STANDALONE <count>" line,
@@ -13,6 +14,7 @@
 //       registers this program as the installed analysis program.
 
 #include "eskolsim/SimEskolCore.h"
+#include "eskolsim/SimEskolFaults.h"
 #include "eskolsim/SimEskolInstallation.h"
 #include "eskolsim/SimEskolLog.h"
 #include "eskolsim/SimEskolServer.h"
@@ -56,6 +58,16 @@ int registerProgram(const QCommandLineParser &options)
     return 0;
 }
 
+// The program ends, with this code, rather than run on a plan other than the one written.
+constexpr int kPlanRefusedExit = 2;
+
+void refusePlan(const SimEskolLog &log, const QString &file, const QString &error)
+{
+    const QString text = QStringLiteral("fault plan %1 refused: %2").arg(file, error);
+    log.write(QStringLiteral("EXIT ") + text);
+    std::fprintf(stderr, "eskol-sim: %s\n", qPrintable(text));
+}
+
 int standAlone(const QStringList &arguments)
 {
     const SimEskolLog log(qEnvironmentVariable("ESKOL_SIM_LOG"));
@@ -72,9 +84,20 @@ int serve(QCoreApplication &application, const QCommandLineParser &options)
         RegistryStore::setRoot(root);
     const SimEskolLog log(options.value(QStringLiteral("log")));
     log.write(QStringLiteral("START pid %1").arg(QCoreApplication::applicationPid()));
+    const QString faultFile = options.value(QStringLiteral("faults"));
+    QString planError;
+    if (!faultFile.isEmpty() && !SimEskolFaults().loadFile(faultFile, &planError)) {
+        refusePlan(log, faultFile, planError);
+        return kPlanRefusedExit;
+    }
     SimEskolCore core;
     SimEskolServer server(&core, log);
-    server.setFaultFile(options.value(QStringLiteral("faults")));
+    server.setFaultFile(faultFile);
+    // A plan changed into one that does not read ends the program as well.
+    server.setPlanRefusedHandler([&](const QString &error) {
+        refusePlan(log, faultFile, error);
+        application.exit(kPlanRefusedExit);
+    });
     // A planned death is the system's kill: nothing of the program runs after it.
     server.setKillHandler([] { std::raise(SIGKILL); });
     ComLocalServer endpoint(&server);

@@ -47,6 +47,8 @@ public:
     const QString programRestarted;
     // The program stopped answering during the action.
     const QString programStopped;
+    // The program runs but left a call unanswered: the action called it no more.
+    const QString programNotAnswering;
     // The program, started again, does not hold the project: it is not saved over the file.
     const QString projectNotReopened;
     // The program did not save the project, or the user gave it no new name: the file is as it was.

@@ -84,6 +84,10 @@
         <translation>%1Eskol wurde beendet:%2 %3was beim Beenden an Eskol gesendet wurde, ist nicht angekommen.%4</translation>
     </message>
     <message>
+        <source>%1Eskol does not answer:%2 %3what was being sent to Eskol may not have reached it; it is not called again until your next action.%4</source>
+        <translation>%1Eskol antwortet nicht:%2 %3was an Eskol gesendet wurde, ist vielleicht nicht angekommen; Eskol wird bis zu Ihrer nächsten Aktion nicht mehr aufgerufen.%4</translation>
+    </message>
+    <message>
         <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
         <translation>%1Eskol konnte Ihr Eskol-Projekt nicht erneut öffnen:%2 %3es wurde nicht gespeichert, Ihre Projektdatei bleibt unverändert.%4</translation>
     </message>

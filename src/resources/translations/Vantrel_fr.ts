@@ -84,6 +84,10 @@
         <translation>%1Eskol s&apos;est arrêté :%2 %3ce qui était envoyé à Eskol au moment de l&apos;arrêt ne lui est pas parvenu.%4</translation>
     </message>
     <message>
+        <source>%1Eskol does not answer:%2 %3what was being sent to Eskol may not have reached it; it is not called again until your next action.%4</source>
+        <translation>%1Eskol ne répond pas :%2 %3ce qui était envoyé à Eskol ne lui est peut-être pas parvenu ; il n&apos;est plus appelé avant votre prochaine action.%4</translation>
+    </message>
+    <message>
         <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
         <translation>%1Eskol n&apos;a pas pu rouvrir votre projet Eskol :%2 %3il n&apos;a pas été enregistré, votre fichier de projet reste tel qu&apos;il était.%4</translation>
     </message>

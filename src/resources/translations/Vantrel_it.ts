@@ -84,6 +84,10 @@
         <translation>%1Eskol si è arrestato:%2 %3ciò che veniva inviato a Eskol al momento dell&apos;arresto non gli è pervenuto.%4</translation>
     </message>
     <message>
+        <source>%1Eskol does not answer:%2 %3what was being sent to Eskol may not have reached it; it is not called again until your next action.%4</source>
+        <translation>%1Eskol non risponde:%2 %3ciò che veniva inviato a Eskol potrebbe non essergli pervenuto; non viene più chiamato fino alla vostra prossima azione.%4</translation>
+    </message>
+    <message>
         <source>%1Eskol could not open your Eskol project again:%2 %3it was not saved, your project file is left as it was.%4</source>
         <translation>%1Eskol non ha potuto riaprire il progetto Eskol:%2 %3non è stato salvato, il file del progetto resta com&apos;era.%4</translation>
     </message>

@@ -535,7 +535,7 @@ void VantrelMainWindow::startAction(WindowAction *action)
     currentAction = action;
     // What an earlier action left unshown is not this action's to tell.
     if (session)
-        session->actionMessages().clear();
+        session->beginAction();
 }
 
 void VantrelMainWindow::endAction(const WindowAction &action)
