@@ -39,8 +39,13 @@ plugin_folder="$run/Profile/API.x64/Vantrel"
 mkdir -p "$run/registry" "$plugin_folder" "$run/Eskol" "$run/EskolUser"
 cp "$build/Vantrel.so" "$build/Vantrel.so.version" "$plugin_folder/"
 cp -R "$build/plugin-folder/." "$plugin_folder/"
+# A test may have the analysis program fail as planned (VANTREL_RUN_ESKOL_FAULTS: its plan file).
+faults=()
+if [ -n "${VANTREL_RUN_ESKOL_FAULTS:-}" ]; then
+  faults=(--faults "$VANTREL_RUN_ESKOL_FAULTS")
+fi
 "$build/eskol-sim" --register --install "$run/Eskol" --user-folder "$run/EskolUser" \
-      --registry-root "$run/registry" --log "$run/eskol-sim.log"
+      --registry-root "$run/registry" --log "$run/eskol-sim.log" "${faults[@]}"
 export VANTREL_REGISTRY_ROOT="$run/registry"
 
 # The customer identity of the host's installation, in its start program's registry key, as an

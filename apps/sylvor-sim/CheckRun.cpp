@@ -18,6 +18,34 @@ const QString kStatusView = QStringLiteral("lbApiExplain");
 const int kStepTimeoutMilliseconds = 120000;
 // The study the plug-in sends with the project's site data, by itself too.
 const QString kGeneralHypothesisType = QStringLiteral("GHSnowWindSeism");
+const QString kCreateStudy = QStringLiteral("CreateStudy");
+const QString kSaveProject = QStringLiteral("SaveProject");
+
+// One call of the analysis program's log: "12:00:01 [42] CreateStudy("A", "B", "C") -> 1".
+struct AnalysisCall
+{
+    QString text;   // the call and its answer, "CreateStudy(...) -> 1"
+    QString method; // empty for a line that is no call
+    QStringList arguments;
+    QString answer; // "1", "0", "1 (planned)", "NO ANSWER", ...
+
+    static AnalysisCall parse(const QString &line)
+    {
+        static const QRegularExpression pattern(QStringLiteral("^\\S+ \\[\\d+\\] ((\\w+)\\((.*)\\) -> (.*))$"));
+        static const QRegularExpression text(QStringLiteral("\"([^\"]*)\""));
+        const QRegularExpressionMatch match = pattern.match(line);
+        if (!match.hasMatch())
+            return {};
+        QStringList arguments;
+        for (auto it = text.globalMatch(match.captured(3)); it.hasNext();)
+            arguments << it.next().captured(1);
+        return {match.captured(1), match.captured(2), arguments, match.captured(4)};
+    }
+
+    QString argument(int index) const { return arguments.value(index); }
+    // The program answered 1, as planned or not.
+    bool succeeded() const { return answer.section(QLatin1Char(' '), 0, 0) == QLatin1String("1"); }
+};
 
 QStringList logLines(const QString &logPath)
 {
@@ -77,13 +105,15 @@ bool CheckRun::press(const QString &objectName)
     QWidget *window = button->window();
     m_stepRunning = true;
     m_stepDialogLine = -1;
+    const int firstLine = m_logPath.isEmpty() ? 0 : logLines(m_logPath).size();
+    const QString statusBefore = statusText();
     button->click();
     QElapsedTimer waited;
     waited.start();
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     } while (isBusy(window) && waited.elapsed() < kStepTimeoutMilliseconds);
-    endStep();
+    endStep(QStringLiteral("Step ") + objectName, firstLine, statusBefore);
     if (isBusy(window)) {
         m_out << QStringLiteral("Step %1: the window stayed disabled\n").arg(objectName);
         return false;
@@ -109,11 +139,67 @@ void CheckRun::noteAnsweredDialog()
         m_stepDialogLine = logLines(m_logPath).size();
 }
 
-void CheckRun::endStep()
+void CheckRun::endStep(const QString &name, int firstLine, const QString &statusBefore)
 {
     m_stepRunning = false;
+    if (m_logPath.isEmpty())
+        return;
+    const int end = logLines(m_logPath).size();
     if (m_stepDialogLine >= 0)
-        m_answeredStepLines.append({m_stepDialogLine, logLines(m_logPath).size()});
+        m_answeredStepLines.append({m_stepDialogLine, end});
+    const QString status = statusText();
+    m_stepLines.append({name, firstLine, end, status.startsWith(statusBefore) ? status.mid(statusBefore.size()) : status});
+}
+
+CheckRun::StepLines CheckRun::stepOf(int line) const
+{
+    for (const StepLines &step : m_stepLines) {
+        if (line >= step.first && line < step.end)
+            return step;
+    }
+    // The plug-in's window is gone by then: its status view tells nothing more.
+    if (m_stepLines.isEmpty() || line >= m_stepLines.constLast().end)
+        return {QStringLiteral("The close"), line, line + 1, QString()};
+    return {QStringLiteral("Between the steps"), line, line + 1, QString()};
+}
+
+QString CheckRun::oneLine(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    }
+    return lines.isEmpty() ? QStringLiteral("(empty status view)") : lines.join(QStringLiteral(" / "));
+}
+
+QStringList CheckRun::analysisFailures(const QStringList &lines) const
+{
+    QStringList failures;
+    const auto fail = [&](int line, const QString &what) {
+        const StepLines step = stepOf(line);
+        failures << QStringLiteral("%1: %2; the status view told: %3").arg(step.name, what, oneLine(step.told));
+    };
+    for (int i = m_logLinesBefore; i < lines.size(); ++i) {
+        const AnalysisCall call = AnalysisCall::parse(lines.at(i));
+        if (call.method == kSaveProject && !call.succeeded())
+            fail(i, QStringLiteral("the analysis project was not saved (%1)").arg(call.text));
+        if (call.method != kCreateStudy || !madeBySteps(i, call.argument(1)))
+            continue;
+        if (!call.succeeded()) {
+            fail(i, QStringLiteral("the analysis program refused the study %1 (%2)").arg(call.argument(0), call.text));
+            continue;
+        }
+        bool saved = false;
+        for (int j = i + 1; j < lines.size() && !saved; ++j) {
+            const AnalysisCall later = AnalysisCall::parse(lines.at(j));
+            saved = later.method == kSaveProject && later.succeeded();
+        }
+        if (!saved)
+            fail(i, QStringLiteral("the study %1 is not saved: no save of the analysis project followed it")
+                        .arg(call.argument(0)));
+    }
+    return failures;
 }
 
 bool CheckRun::madeBySteps(int line, const QString &studyType) const
@@ -136,25 +222,25 @@ bool CheckRun::reportAnalysisLog()
         m_out << QStringLiteral("Analysis program log: none (%1)\n").arg(logPath);
         return false;
     }
-    // CreateStudy("<UId>", "<type>", "<exchange file>") -> 1
-    static const QRegularExpression created(
-        QStringLiteral("CreateStudy\\(\"([^\"]*)\", \"([^\"]*)\", \"([^\"]*)\"\\) -> 1$"));
     QStringList exchangeFiles;
     m_out << QStringLiteral("Analysis program log (%1):\n").arg(logPath);
     const QStringList lines = logLines(logPath);
     for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        m_out << QStringLiteral("  ") << line << '\n';
-        const QRegularExpressionMatch match = created.match(line);
-        if (match.hasMatch() && madeBySteps(i, match.captured(2)))
-            exchangeFiles << match.captured(1) + QStringLiteral(": ") + match.captured(3)
-                    + (QFileInfo::exists(match.captured(3)) ? QString() : QStringLiteral(" (missing)"));
-    }
-    if (exchangeFiles.isEmpty()) {
-        m_out << QStringLiteral("No study reached the analysis program\n");
-        return false;
+        m_out << QStringLiteral("  ") << lines.at(i) << '\n';
+        // CreateStudy("<UId>", "<type>", "<exchange file>") -> 1
+        const AnalysisCall call = AnalysisCall::parse(lines.at(i));
+        if (i < m_logLinesBefore || call.method != kCreateStudy || !call.succeeded() || !madeBySteps(i, call.argument(1)))
+            continue;
+        const QString file = call.argument(2);
+        exchangeFiles << call.argument(0) + QStringLiteral(": ") + file
+                + (QFileInfo::exists(file) ? QString() : QStringLiteral(" (missing)"));
     }
     for (const QString &file : exchangeFiles)
         m_out << QStringLiteral("Study created, exchange file %1\n").arg(file);
-    return true;
+    if (exchangeFiles.isEmpty())
+        m_out << QStringLiteral("No study reached the analysis program\n");
+    const QStringList failures = analysisFailures(lines);
+    for (const QString &failure : failures)
+        m_out << failure << '\n';
+    return !exchangeFiles.isEmpty() && failures.isEmpty();
 }

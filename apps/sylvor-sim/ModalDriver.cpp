@@ -1,14 +1,18 @@
 #include "ModalDriver.h"
 
+#include "ScriptedFilePath.h"
+
 #include "syapi3d/SyAPI3DHostProperties.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
@@ -48,9 +52,11 @@ QMessageBox::ButtonRole namedRole(const QString &answer)
     return roles.value(answer.toLower(), QMessageBox::InvalidRole);
 }
 
+// An empty text names nothing: not the empty text of a button, nor the standard name a button
+// of its own text lacks.
 bool sameText(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString buttonText(const QAbstractButton *button)
@@ -63,32 +69,65 @@ QString plainText(const QString &text)
     return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }
 
-// The buttons the user could press in the dialog.
+// A button the user can press: enabled and shown.
+bool isPressable(const QAbstractButton *button, const QDialog &dialog)
+{
+    return button->isEnabled() && button->isVisibleTo(&dialog);
+}
+
+// The buttons the user could press in the dialog; a message box's by its own list.
 QList<QAbstractButton *> pressableButtons(const QDialog &dialog)
 {
-    if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
-        return box->buttons();
+    const auto *box = qobject_cast<const QMessageBox *>(&dialog);
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
-        if (button->isEnabled() && button->isVisibleTo(&dialog) && !buttonText(button).isEmpty())
+    for (QAbstractButton *button : box ? box->buttons() : dialog.findChildren<QAbstractButton *>()) {
+        if (isPressable(button, dialog) && (box || !buttonText(button).isEmpty()))
             buttons << button;
     }
     return buttons;
 }
 
-// The button of the box that the answer names: its text (without accelerator marks), the name of
-// its standard button, or else its role when one button alone has it.
-QAbstractButton *boxButtonNamed(QMessageBox &box, const QString &answer)
+// The role of a button in a dialog: a message box's, or the one of the button box that holds it;
+// InvalidRole for a button of neither.
+QMessageBox::ButtonRole roleOf(const QDialog &dialog, QAbstractButton *button)
 {
-    const QList<QAbstractButton *> buttons = box.buttons();
+    if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+        return box->buttonRole(button);
+    for (const QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        const QDialogButtonBox::ButtonRole role = buttons->buttonRole(button);
+        if (role != QDialogButtonBox::InvalidRole)
+            return static_cast<QMessageBox::ButtonRole>(role);
+    }
+    return QMessageBox::InvalidRole;
+}
+
+QString standardNameOf(const QDialog &dialog, QAbstractButton *button)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
+        return standardName(box->standardButton(button));
+    for (const QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        const QDialogButtonBox::StandardButton standard = buttons->standardButton(button);
+        if (standard != QDialogButtonBox::NoButton)
+            return standardName(static_cast<QMessageBox::StandardButton>(standard));
+    }
+    return QString();
+}
+
+// The button the user can press that the answer names: by its text (without accelerator marks),
+// the name of its standard button, or else its role when one pressable button alone has it.
+QAbstractButton *buttonNamed(const QDialog &dialog, const QString &answer)
+{
+    const QList<QAbstractButton *> buttons = pressableButtons(dialog);
     for (QAbstractButton *button : buttons) {
-        if (sameText(buttonText(button), answer) || sameText(standardName(box.standardButton(button)), answer))
+        if (sameText(buttonText(button), answer) || sameText(standardNameOf(dialog, button), answer))
             return button;
     }
     const QMessageBox::ButtonRole role = namedRole(answer);
+    if (role == QMessageBox::InvalidRole)
+        return nullptr;
     QAbstractButton *found = nullptr;
     for (QAbstractButton *button : buttons) {
-        if (role == QMessageBox::InvalidRole || box.buttonRole(button) != role)
+        if (roleOf(dialog, button) != role)
             continue;
         if (found)
             return nullptr;
@@ -97,25 +136,19 @@ QAbstractButton *boxButtonNamed(QMessageBox &box, const QString &answer)
     return found;
 }
 
-QAbstractButton *dialogButtonNamed(const QDialog &dialog, const QString &answer)
-{
-    for (QAbstractButton *button : pressableButtons(dialog)) {
-        if (sameText(buttonText(button), answer))
-            return button;
-    }
-    return nullptr;
-}
-
 // What the run's report calls the box or dialog: a box by its text, a dialog by its object name
 // and its title.
 QString describe(const QDialog &dialog)
 {
     if (const auto *box = qobject_cast<const QMessageBox *>(&dialog))
         return plainText(box->text());
+    // A dialog of no name of its own goes by its class ("QPrintDialog").
+    const QString name = dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
+                                                       : dialog.objectName();
     const QString title = dialog.windowTitle();
-    if (title.isEmpty() || title == dialog.objectName())
-        return dialog.objectName();
-    return dialog.objectName() + QStringLiteral(" (") + title + QLatin1Char(')');
+    if (title.isEmpty() || title == name)
+        return name;
+    return name + QStringLiteral(" (") + title + QLatin1Char(')');
 }
 
 QString kindOf(const QDialog &dialog)
@@ -125,7 +158,10 @@ QString kindOf(const QDialog &dialog)
 
 bool isNamed(const QDialog &dialog, const QString &name)
 {
-    if (name == dialog.objectName() || name == dialog.windowTitle())
+    if (name.isEmpty())
+        return false;
+    if (name == dialog.objectName() || name == dialog.windowTitle()
+        || (dialog.objectName().isEmpty() && name == QLatin1String(dialog.metaObject()->className())))
         return true;
     const auto *box = qobject_cast<const QMessageBox *>(&dialog);
     return box && name == plainText(box->text());
@@ -136,9 +172,17 @@ QString buttonList(const QDialog &dialog)
     QStringList texts;
     for (const QAbstractButton *button : pressableButtons(dialog))
         texts << buttonText(button);
+    // A dialog that is no message box closes with Escape, as its cancel.
     if (!qobject_cast<const QMessageBox *>(&dialog))
-        texts << kOkRole << kCancelRole;
+        texts << kCancelRole;
     return texts.join(QStringLiteral(", "));
+}
+
+// The user presses Escape in the dialog: what the dialog does with the key is its own.
+void pressEscape(QDialog &dialog)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &escape);
 }
 
 } // namespace
@@ -190,12 +234,16 @@ void ModalDriver::noteAnswered(const QDialog &dialog, const QString &button)
 
 void ModalDriver::cancel(QDialog &dialog)
 {
-    auto *box = qobject_cast<QMessageBox *>(&dialog);
-    QAbstractButton *button = box ? boxButtonNamed(*box, kCancelRole) : nullptr;
+    QAbstractButton *button = buttonNamed(dialog, kCancelRole);
     noteAnswered(dialog, button ? buttonText(button) : QStringLiteral("Cancel"));
-    if (button)
+    if (button) {
         button->click();
-    else
+        return;
+    }
+    pressEscape(dialog);
+    // A dialog that keeps Escape for itself (and a box without a cancel) is closed all the same:
+    // the run never waits for a user.
+    if (dialog.isVisible())
         dialog.reject();
 }
 
@@ -213,21 +261,16 @@ void ModalDriver::answer(QDialog *dialog)
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(dialog);
-    QAbstractButton *button = box ? boxButtonNamed(*box, taken.answer) : dialogButtonNamed(*dialog, taken.answer);
-    if (button) {
+    if (QAbstractButton *button = buttonNamed(*dialog, taken.answer)) {
         noteAnswered(*dialog, buttonText(button));
-        if (!box)
+        if (!box && namedRole(taken.answer) != QMessageBox::RejectRole && roleOf(*dialog, button) != QMessageBox::RejectRole)
             emit dialogAnswered();
         button->click();
         return;
     }
-    const QMessageBox::ButtonRole role = box ? QMessageBox::InvalidRole : namedRole(taken.answer);
-    if (role == QMessageBox::AcceptRole || role == QMessageBox::RejectRole) {
-        const bool accept = role == QMessageBox::AcceptRole;
-        noteAnswered(*dialog, accept ? QStringLiteral("Ok") : QStringLiteral("Cancel"));
-        if (accept)
-            emit dialogAnswered();
-        accept ? dialog->accept() : dialog->reject();
+    if (!box && namedRole(taken.answer) == QMessageBox::RejectRole) {
+        noteAnswered(*dialog, QStringLiteral("Cancel"));
+        pressEscape(*dialog);
         return;
     }
     m_failures << QStringLiteral("Scripted answer \"%1\" names no button of %2 %3 (buttons: %4)")
@@ -242,19 +285,21 @@ void ModalDriver::answerFileDialog(QFileDialog &dialog, const QString &answer)
         dialog.reject();
         return;
     }
-    const QString path = QDir::cleanPath(dialog.directory().absoluteFilePath(answer));
-    if (dialog.acceptMode() == QFileDialog::AcceptOpen && !QFileInfo(path).isFile()) {
-        m_failures << QStringLiteral("Scripted answer \"%1\" names no file for dialog %2 (no file %3)")
-                          .arg(answer, describe(dialog), path);
+    const ScriptedFilePath file(answer, dialog.directory().absolutePath());
+    const ScriptedFilePath::Refusal refusal = file.refusal(dialog.acceptMode() == QFileDialog::AcceptOpen);
+    if (!refusal.what.isEmpty()) {
+        m_failures << QStringLiteral("Scripted answer \"%1\" %2 for dialog %3 (%4)")
+                          .arg(answer, refusal.what, describe(dialog), refusal.detail);
         cancel(dialog);
         return;
     }
-    noteAnswered(dialog, path);
-    // The dialog goes to the file's folder, where the name is typed into its field, as the user
-    // does; the dialog leaves that field alone while it has the focus.
-    dialog.selectFile(path);
+    noteAnswered(dialog, file.path());
+    // The whole path is typed as the file name, as the user may type it: the dialog takes a typed
+    // absolute path as it stands, into a folder that is not there yet too. The dialog leaves that
+    // field alone while it has the focus.
+    dialog.selectFile(file.path());
     if (auto *name = dialog.findChild<QLineEdit *>(kFileNameField))
-        name->setText(QFileInfo(path).fileName());
+        name->setText(file.path());
     // Pressed from the event loop, not from here: a question the dialog asks before it closes (to
     // replace a file that is there) is answered like any box.
     QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);

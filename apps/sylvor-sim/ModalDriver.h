@@ -1,15 +1,18 @@
 // Answers the modal boxes and dialogs of a check run, as the user would. Each one that comes up
 // takes the first scripted answer that names it (by object name or title; a message box also by
 // its text), or else the first answer that names no dialog, and presses the button the answer
-// names: by its text, by its standard name ("Yes", "Save", ...) or by its role ("yes", "no", "ok",
-// "cancel"), so that "Yes" presses "Oui" in a French session. A dialog that is no message box
-// takes "ok" (accepted) and "cancel" (rejected) besides the texts of its buttons. A file dialog
-// takes a path, which a user types as its file name (a relative one lies in the folder the dialog
-// shows), or "cancel"; a dialog that opens a file takes only a file that is there. A box or dialog
-// without an answer, and one whose answer names none of its buttons, is cancelled so that the run
-// goes on, and noted as a failure. A run never waits for a user. While the driver lives, the
-// application tells the plug-in that its host answers every modal widget, so that the plug-in's
-// boxes come up as they are, headless or not.
+// names, one the user can press (enabled and shown): by its text, by its standard name ("Yes",
+// "Save", ...) or by its role in a message box or a button box ("yes", "no", "ok", "cancel"), so
+// that "Yes" presses "Oui" in a French session; an empty answer names no button. A dialog that is
+// no message box also takes "cancel" as the Escape key. A file dialog takes a path, which a user
+// types as its file name (a relative one lies in the folder the dialog shows; "~/", "$HOME/" and
+// "file://" are understood), or "cancel"; a path the dialog cannot take (a folder, an empty name,
+// a double quote, a name too long, a file to open that is not there) is refused with its reason.
+// A box or dialog without an answer, and one whose answer names none of its buttons, is
+// cancelled so that the run goes on, and noted as a failure. A run never waits for a user. While
+// the driver lives, the application tells the plug-in that its host answers every modal widget,
+// so that the plug-in's boxes, file dialogs and print windows come up as they are, headless or
+// not.
 #pragma once
 
 #include "ScriptedAnswer.h"
@@ -48,7 +51,7 @@ signals:
 private:
     void answerActiveModal();
     void answer(QDialog *dialog);
-    // Types the path as the dialog's file name and presses its accept button, or cancels.
+    // Types the path as the dialog's file name and has the dialog accept it, or cancels.
     void answerFileDialog(QFileDialog &dialog, const QString &answer);
     // The index of the answer this box or dialog takes; -1 when none is left for it.
     int answerIndexFor(const QDialog &dialog) const;

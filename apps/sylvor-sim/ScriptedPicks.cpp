@@ -11,14 +11,29 @@ QString pickPlace(int number)
     return QStringLiteral("picks[%1]").arg(number);
 }
 
-QString pickText(const std::optional<QVector<SyElementId>> &pick)
+QString placementPlace(int number)
 {
-    if (!pick)
-        return QStringLiteral("null");
+    return QStringLiteral("placements[%1]").arg(number);
+}
+
+QString idsText(const QVector<SyElementId> &elements)
+{
     QStringList ids;
-    for (SyElementId id : *pick)
+    for (SyElementId id : elements)
         ids << QString::number(id);
     return QLatin1Char('[') + ids.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString pickText(const std::optional<QVector<SyElementId>> &pick)
+{
+    return pick ? idsText(*pick) : QStringLiteral("null");
+}
+
+QString placementText(const std::optional<HostXYZ> &point)
+{
+    if (!point)
+        return QStringLiteral("null");
+    return QStringLiteral("[%1, %2, %3]").arg(point->x).arg(point->y).arg(point->z);
 }
 
 // What the plug-in's window asks for when it picks: its status view, on one line.
@@ -32,12 +47,22 @@ QString prompt()
 
 ScriptedPicks::ScriptedPicks(SimScript &script) : m_script(script)
 {
-    m_script.setUnansweredPickObserver([this](int number) { noteUnanswered(number); });
+    m_script.setUnansweredPickObserver([this](int number) { noteUnanswered(pickPlace(number), QStringLiteral("Pick")); });
+    m_script.setUnansweredPlacementObserver(
+        [this](int number) { noteUnanswered(placementPlace(number), QStringLiteral("Placement")); });
+    m_script.setRefusedPickObserver(
+        [this](int number, const QVector<SyElementId> &answer, const QVector<SyElementId> &offered) {
+            m_failures << QStringLiteral("Scripted pick %1 %2 names elements the prompt did not offer "
+                                         "(offered: %3; the plug-in asked: %4)")
+                              .arg(pickPlace(number), idsText(answer), idsText(offered), prompt());
+        });
 }
 
 ScriptedPicks::~ScriptedPicks()
 {
     m_script.setUnansweredPickObserver({});
+    m_script.setUnansweredPlacementObserver({});
+    m_script.setRefusedPickObserver({});
 }
 
 QStringList ScriptedPicks::unusedPicks() const
@@ -49,7 +74,16 @@ QStringList ScriptedPicks::unusedPicks() const
     return unused;
 }
 
-void ScriptedPicks::noteUnanswered(int number)
+QStringList ScriptedPicks::unusedPlacements() const
 {
-    m_failures << QStringLiteral("Pick without a scripted answer: %1 (the plug-in asked: %2)").arg(pickPlace(number), prompt());
+    QStringList unused;
+    const QList<std::optional<HostXYZ>> pending = m_script.pendingPlacementAnswers();
+    for (int i = 0; i < pending.size(); ++i)
+        unused << placementPlace(m_script.placementsAsked() + i) + QLatin1Char(' ') + placementText(pending.at(i));
+    return unused;
+}
+
+void ScriptedPicks::noteUnanswered(const QString &place, const QString &kind)
+{
+    m_failures << QStringLiteral("%1 without a scripted answer: %2 (the plug-in asked: %3)").arg(kind, place, prompt());
 }

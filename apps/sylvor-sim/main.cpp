@@ -2,8 +2,9 @@
 // plug-in module against the simulated host. With --check it loads the scene (and the
 // plug-in), runs the scene's steps (or those of --step) on the plug-in's window with the
 // scene's picks and box answers, its zoning service or none, prints a summary and exits.
-// The run fails when the scene left a box, a dialog or a pick without its answer, or an answer
-// or a pick unused.
+// The run fails when the scene left a box, a dialog, a pick or a placement without its answer,
+// an answer, a pick or a placement unused, when the host refused a part or a pick, or when a
+// step failed in the analysis program (a study refused or not saved).
 #include "CheckRun.h"
 #include "CheckScript.h"
 #include "ModalDriver.h"
@@ -82,17 +83,6 @@ QString indented(const QString &text)
     for (const QString &line : text.split(QLatin1Char('\n')))
         result += QStringLiteral("  ") + line + QLatin1Char('\n');
     return result;
-}
-
-// The text's lines that hold something, on one line; "(empty status view)" when none does.
-QString oneLine(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    }
-    return lines.isEmpty() ? QStringLiteral("(empty status view)") : lines.join(QStringLiteral(" / "));
 }
 
 } // namespace
@@ -213,13 +203,19 @@ int main(int argc, char *argv[])
                 out << failure << '\n';
             for (const QString &pick : picks.unusedPicks())
                 out << QStringLiteral("Scripted pick not used: ") << pick << '\n';
+            for (const QString &placement : picks.unusedPlacements())
+                out << QStringLiteral("Scripted placement not used: ") << placement << '\n';
+            // A part of a connection that the host did not make: the model lacks it.
+            for (const QString &part : host.refusedParts())
+                out << QStringLiteral("Part not created by the host: ") << part << '\n';
             passed = passed && modalDriver.failures().isEmpty() && modalDriver.unusedAnswers().isEmpty()
-                && picks.failures().isEmpty() && picks.unusedPicks().isEmpty();
+                && picks.failures().isEmpty() && picks.unusedPicks().isEmpty() && picks.unusedPlacements().isEmpty()
+                && host.refusedParts().isEmpty();
             // After the close, which may still save the analysis project.
             if (parser.isSet(analysisLogOption)) {
-                const bool created = run.reportAnalysisLog();
+                const bool studied = run.reportAnalysisLog();
                 if (!steps.isEmpty())
-                    passed = created && passed;
+                    passed = studied && passed;
             }
         } else if (parser.isSet(stepOption)) {
             out << QStringLiteral("Steps not run: no plug-in\n");
@@ -228,7 +224,7 @@ int main(int argc, char *argv[])
         const int exitCode = passed ? 0 : 4;
         // A failed run ends with what the plug-in said last, which tells why.
         if (!passed)
-            out << QStringLiteral("Check failed (exit code %1): %2\n").arg(exitCode).arg(oneLine(lastStatus));
+            out << QStringLiteral("Check failed (exit code %1): %2\n").arg(exitCode).arg(CheckRun::oneLine(lastStatus));
         out.flush();
         return exitCode;
     }

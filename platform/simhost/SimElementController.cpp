@@ -88,13 +88,22 @@ ISyAPI3DElementIDList *SimElementController::pick(const QVector<SyElementId> *ca
         m_host.setLastStatus(cancelledText, 1);
         return m_host.newIdList();
     }
-    QSet<SyElementId> allowed;
-    if (candidates)
-        allowed = QSet<SyElementId>(candidates->cbegin(), candidates->cend());
+    // The user picks only among the elements offered: an answer that names others is no pick he
+    // could make, and it is refused whole (as cancelled).
+    if (candidates) {
+        const QSet<SyElementId> offered(candidates->cbegin(), candidates->cend());
+        for (SyElementId id : *answer) {
+            if (!offered.contains(id)) {
+                m_host.script().refuseLastPick(*answer, *candidates);
+                m_host.setLastStatus(cancelledText, 1);
+                return m_host.newIdList();
+            }
+        }
+    }
     QVector<SyElementId> picked;
     QSet<SyElementId> seen;
     for (SyElementId id : *answer) {
-        if (m_host.contains(id) && (!candidates || allowed.contains(id)) && !seen.contains(id)) {
+        if (m_host.contains(id) && !seen.contains(id)) {
             picked.append(id);
             seen.insert(id);
         }
@@ -424,7 +433,7 @@ SyElementId SimElementController::createRectangularPanel(double width, double he
                   join(width, height, length, origin, lengthDirection, heightDirection));
     if (m_host.creationRefused(QStringLiteral("createRectangularPanel")) || !isSize(width) || !isSize(height)
         || !isSize(length) || !isFinite(origin) || SimGeometry::norm(lengthDirection) == 0.0) {
-        m_host.setLastStatus(QStringLiteral("Panel not created: its sizes or its axis are not valid"), 0);
+        m_host.noteRefusedPart(QStringLiteral("Panel not created: its sizes or its axis are not valid"));
         return 0;
     }
     m_host.setLastStatus(QString(), -1);
@@ -438,7 +447,7 @@ SyElementId SimElementController::createPolygonPlate(const ISyAPI3DVertexList *o
     SimElement plate;
     if (m_host.creationRefused(QStringLiteral("createPolygonPlate"))
         || !SimPartShapes::polygonPlate(pointsOf(outline), thickness, &plate)) {
-        m_host.setLastStatus(QStringLiteral("Plate not created: the outline is not a planar polygon"), 0);
+        m_host.noteRefusedPart(QStringLiteral("Plate not created: the outline is not a planar polygon"));
         return 0;
     }
     m_host.setLastStatus(QString(), -1);
@@ -453,8 +462,8 @@ SyElementId SimElementController::createSectionElement(const char16_t *section, 
     const SimSection *size = m_host.section(name);
     if (m_host.creationRefused(QStringLiteral("createSectionElement")) || !size || !isSize(length)
         || !isFinite(origin) || SimGeometry::norm(xDirection) == 0.0) {
-        m_host.setLastStatus(QStringLiteral("Section element not created: unknown section \"%1\" or invalid axis")
-                                 .arg(name), 0);
+        m_host.noteRefusedPart(
+            QStringLiteral("Section element not created: unknown section \"%1\" or invalid axis").arg(name));
         return 0;
     }
     m_host.setLastStatus(size->statusCode == -1 ? QString() : QStringLiteral("Section element not finished"),

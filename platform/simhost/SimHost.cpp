@@ -502,6 +502,12 @@ void SimHost::refuseCreation(const QString &operation, int ordinal)
     m_refusedCreations[operation].insert(m_creationCalls.value(operation) + ordinal);
 }
 
+void SimHost::noteRefusedPart(const QString &status)
+{
+    setLastStatus(status, 0);
+    m_refusedParts.append(status);
+}
+
 bool SimHost::creationRefused(const QString &operation)
 {
     const auto planned = m_refusedCreations.constFind(operation);

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -96,6 +97,11 @@ public:
     void refuseCreation(const QString &operation, int ordinal);
     // Counts one call of the operation; whether it is one planned to be refused.
     bool creationRefused(const QString &operation);
+    // A connection part the host did not create: the status it left (code 0) is noted, so that
+    // whoever runs the host can tell that the model lacks it.
+    void noteRefusedPart(const QString &status);
+    // The statuses of the parts refused so far, oldest first.
+    const QStringList &refusedParts() const { return m_refusedParts; }
 
     // ---- Materials ---------------------------------------------------------------------
     // Adds a material (its code defaults to its name); the id of the existing one of that name.
@@ -219,6 +225,7 @@ private:
     // ordinals of that count to refuse.
     QMap<QString, int> m_creationCalls;
     QMap<QString, QSet<int>> m_refusedCreations;
+    QStringList m_refusedParts;
     std::vector<std::unique_ptr<SimHostObject>> m_arena;
     std::unique_ptr<SimFactory> m_factory;
 };

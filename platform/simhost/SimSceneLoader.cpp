@@ -32,6 +32,14 @@ struct ParsedElement
     bool hasId = false;
 };
 
+// A section the model holds, by the name a part of it is created with.
+struct NamedSection
+{
+    QString name;
+    double width = 0.0;
+    double height = 0.0;
+};
+
 struct ParsedScene
 {
     SimProject project;
@@ -39,6 +47,8 @@ struct ParsedScene
     QVector<ParsedElement> elements;
     QMap<QString, QVector<SyElementId>> containers;
     QVector<std::optional<QVector<SyElementId>>> picks;
+    QVector<std::optional<HostXYZ>> placements;
+    QVector<NamedSection> sections;
 };
 
 const QStringList elementKeys = {
@@ -480,11 +490,58 @@ void checkAnswers(const QJsonValue &value, const QString &place)
     }
 }
 
-// "script": {"steps": [texts], "picks": [[ids] or null], "answers": [answers],
-// "zoningService": text}. The picks go to the scripted user; the rest is the host program's.
-QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value, const QSet<SyElementId> &ids)
+// "placements": [[x, y, z] or null, ...]: where the user drops each placement, or a cancel.
+QVector<std::optional<HostXYZ>> parsePlacements(const QJsonValue &value, const QString &place)
 {
-    QVector<std::optional<QVector<SyElementId>>> picks;
+    QVector<std::optional<HostXYZ>> placements;
+    const QJsonArray array = arrayAt(value, place);
+    for (int i = 0; i < array.size(); ++i) {
+        if (array[i].isNull())
+            placements.append(std::nullopt);
+        else
+            placements.append(pointAt(array[i], place + QStringLiteral("[%1]").arg(i)));
+    }
+    return placements;
+}
+
+// "sections": [{"name": text, "section": [width, height]}, ...]: the sections the model holds.
+QVector<NamedSection> parseSections(const QJsonValue &value)
+{
+    QVector<NamedSection> sections;
+    QSet<QString> names;
+    const QJsonArray array = arrayAt(value, QStringLiteral("sections"));
+    for (int i = 0; i < array.size(); ++i) {
+        const QString place = QStringLiteral("sections[%1]").arg(i);
+        const QJsonObject object = objectAt(array[i], place);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() != QLatin1String("name") && it.key() != QLatin1String("section"))
+                throwSceneFault(place, QStringLiteral("unknown key ") + quoted(it.key()));
+        }
+        NamedSection section;
+        section.name = textAt(object, QStringLiteral("name"), place);
+        if (section.name.isEmpty())
+            throwSceneFault(place, QStringLiteral("missing \"name\""));
+        if (names.contains(section.name))
+            throwSceneFault(place, QStringLiteral("duplicate section ") + quoted(section.name));
+        names.insert(section.name);
+        const QJsonArray size = object.value(QStringLiteral("section")).toArray();
+        if (size.size() != 2)
+            throwSceneFault(place + QStringLiteral(".section"), QStringLiteral("must be [width, height]"));
+        section.width = numberAt(size[0], place + QStringLiteral(".section[0]"));
+        section.height = numberAt(size[1], place + QStringLiteral(".section[1]"));
+        if (section.width <= 0.0 || section.height <= 0.0)
+            throwSceneFault(place + QStringLiteral(".section"), QStringLiteral("width and height must be positive"));
+        sections.append(section);
+    }
+    return sections;
+}
+
+// "script": {"steps": [texts], "picks": [[ids] or null], "placements": [[x, y, z] or null],
+// "answers": [answers], "zoningService": text}. The picks and placements go to the scripted
+// user; the rest is the host program's.
+void parseScript(const QJsonValue &value, const QSet<SyElementId> &ids, ParsedScene &scene)
+{
+    QVector<std::optional<QVector<SyElementId>>> &picks = scene.picks;
     const QJsonObject script = objectAt(value, QStringLiteral("script"));
     for (auto it = script.begin(); it != script.end(); ++it) {
         const QString place = QStringLiteral("script.") + it.key();
@@ -492,6 +549,8 @@ QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value
             checkTexts(it.value(), place);
         } else if (it.key() == QLatin1String("answers")) {
             checkAnswers(it.value(), place);
+        } else if (it.key() == QLatin1String("placements")) {
+            scene.placements = parsePlacements(it.value(), place);
         } else if (it.key() == QLatin1String("zoningService")) {
             if (!it.value().isString())
                 throwSceneFault(place, QStringLiteral("must be a text"));
@@ -518,7 +577,6 @@ QVector<std::optional<QVector<SyElementId>>> parseScript(const QJsonValue &value
             throwSceneFault(QStringLiteral("script"), QStringLiteral("unknown key ") + quoted(it.key()));
         }
     }
-    return picks;
 }
 
 ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject)
@@ -526,7 +584,7 @@ ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject
     for (auto it = root.begin(); it != root.end(); ++it) {
         static const QStringList keys = {QStringLiteral("project"), QStringLiteral("materials"),
                                          QStringLiteral("elements"), QStringLiteral("containers"),
-                                         QStringLiteral("script")};
+                                         QStringLiteral("sections"), QStringLiteral("script")};
         if (!keys.contains(it.key()))
             throwSceneFault(QStringLiteral("scene"), QStringLiteral("unknown key ") + quoted(it.key()));
     }
@@ -544,8 +602,10 @@ ParsedScene parseScene(const QJsonObject &root, const SimProject &currentProject
         ids.insert(parsed.element.id);
     if (root.contains(QStringLiteral("containers")))
         scene.containers = parseContainers(root.value(QStringLiteral("containers")), ids);
+    if (root.contains(QStringLiteral("sections")))
+        scene.sections = parseSections(root.value(QStringLiteral("sections")));
     if (root.contains(QStringLiteral("script")))
-        scene.picks = parseScript(root.value(QStringLiteral("script")), ids);
+        parseScript(root.value(QStringLiteral("script")), ids, scene);
     return scene;
 }
 
@@ -618,5 +678,9 @@ bool SimSceneLoader::loadData(const QByteArray &json, const QString &fileName, S
         host.containers()[it.key()] += it.value();
     for (const std::optional<QVector<SyElementId>> &pick : scene.picks)
         pick ? host.script().pick(*pick) : host.script().cancelPick();
+    for (const std::optional<HostXYZ> &placement : scene.placements)
+        placement ? host.script().place(*placement) : host.script().cancelPlacement();
+    for (const NamedSection &section : scene.sections)
+        host.defineSection(section.name, section.width, section.height);
     return true;
 }

@@ -16,9 +16,20 @@ std::optional<QVector<SyElementId>> SimScript::takePick()
 void SimScript::place(const HostXYZ &target) { m_placements.enqueue(target); }
 void SimScript::cancelPlacement() { m_placements.enqueue(std::nullopt); }
 
+void SimScript::refuseLastPick(const QVector<SyElementId> &answer, const QVector<SyElementId> &offered)
+{
+    if (m_refusedPick)
+        m_refusedPick(m_picksAsked - 1, answer, offered);
+}
+
 std::optional<HostXYZ> SimScript::takePlacement()
 {
-    return m_placements.isEmpty() ? std::nullopt : m_placements.dequeue();
+    const int number = m_placementsAsked++;
+    if (!m_placements.isEmpty())
+        return m_placements.dequeue();
+    if (m_unansweredPlacement)
+        m_unansweredPlacement(number);
+    return std::nullopt;
 }
 
 void SimScript::answerDialog(int answer) { m_dialogs.enqueue(answer); }

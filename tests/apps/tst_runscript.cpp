@@ -440,7 +440,7 @@ private slots:
     {
         const QStringList projectData = {QStringLiteral("wr00_l0_button"), QStringLiteral("wr00_rb2_Climatic")};
         const QJsonArray answers{QJsonObject{{QStringLiteral("dialog"), QStringLiteral("VantrelDataProjectClass")},
-                                             {QStringLiteral("answer"), QStringLiteral("ok")}}};
+                                             {QStringLiteral("answer"), QStringLiteral("Save")}}};
         const QString scenePath = m_root->filePath(QStringLiteral("site.json"));
         QVERIFY(writeFile(scenePath, QJsonDocument(rafterScene(QStringLiteral("en_GB"), projectData, answers)).toJson()));
         const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, environment(QStringLiteral(VANTREL_BINARY_DIR)));
@@ -487,6 +487,107 @@ private slots:
         QString missing;
         QVERIFY2(hasLines(r.out, lines, &missing), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
         QCOMPARE(createdRafterStudies(r.out).size(), studies);
+    }
+
+    // A run fails where one of its steps failed, naming the step and what the status view told:
+    // a study the program refused (after the project data were saved, or after a first study), a
+    // project no save reached, a support placement the scene did not script, an answer no user
+    // could give. A placement the scene scripts is taken.
+    void checkRunFailsWhereAStepFailed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QJsonArray>("answers");
+        QTest::addColumn<QJsonArray>("placements");
+        QTest::addColumn<QByteArray>("faults");  // the analysis program's plan of faults; empty: none
+        QTest::addColumn<bool>("olderProject");  // the analysis project is {root}/Older/Abri.eskol6, format 6.2
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");  // as in checkRunAnswersAsAUserWould
+
+        const QStringList projectData = {QStringLiteral("wr00_l0_button"), QStringLiteral("wr00_rb2_Climatic")};
+        const QStringList rafter = {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")};
+        const QStringList support = {QStringLiteral("wr3_l0_button"), QStringLiteral("wr3_Appuis_l0_button"),
+                                     QStringLiteral("wr3_Appuis_rb1_Art")};
+        const QJsonObject saveData{{QStringLiteral("dialog"), QStringLiteral("VantrelDataProjectClass")},
+                                   {QStringLiteral("answer"), QStringLiteral("Save")}};
+        const QJsonArray farAway{QJsonArray{20000, 20000, 0}, QJsonValue()};
+        const QString refusedRafter = QStringLiteral("Step wr0_rb1_Chevron: the analysis program refused the study "
+                                                     "WStrRafter_3_%1 (CreateStudy(\"WStrRafter_3_%1\", …) -> 0 (planned)); "
+                                                     "the status view told: Eskol refused the new study…");
+        QTest::newRow("the project data saved, then the rafter refused")
+            << projectData + rafter << QJsonArray{saveData} << QJsonArray()
+            << QByteArray(R"({"CreateStudy": {"answer": 0, "first": "WStrRafter_3_0"}})") << false << 4
+            << QStringList{QStringLiteral("Study created, exchange file GHSnowWindSeism_1: …"), refusedRafter.arg(0)};
+        QTest::newRow("a first rafter, then a second one refused")
+            << rafter + QStringList{QStringLiteral("wr0_rb1_Chevron")} << QJsonArray{QStringLiteral("No")} << QJsonArray()
+            << QByteArray(R"({"CreateStudy": {"answer": 0, "first": "WStrRafter_3_1"}})") << false << 4
+            << QStringList{QStringLiteral("Study created, exchange file WStrRafter_3_0: …"), refusedRafter.arg(1)};
+        QTest::newRow("the older project, cancelled at every question")
+            << rafter << QJsonArray{QStringLiteral("cancel"), QStringLiteral("cancel"), QStringLiteral("cancel")} << QJsonArray()
+            << QByteArray() << true << 4
+            << QStringList{QStringLiteral("Step wr0_rb1_Chevron: the study WStrRafter_3_0 is not saved: no save of the "
+                                          "analysis project followed it; the status view told: …was not saved…")};
+        QTest::newRow("every save refused")
+            << rafter << QJsonArray() << QJsonArray() << QByteArray(R"({"SaveProject": {"answer": 0}})") << false << 4
+            << QStringList{QStringLiteral("Step wr0_rb1_Chevron: the analysis project was not saved (SaveProject(…) -> 0 "
+                                          "(planned)); the status view told: …Your Eskol project was not saved…")};
+        QTest::newRow("a support placed, then the rafter")
+            << support + rafter << QJsonArray() << farAway << QByteArray() << false << 0
+            << QStringList{QStringLiteral("Step wr3_Appuis_rb1_Art: pressed \"Articulation\""),
+                           QStringLiteral("Study created, exchange file WStrRafter_3_0: …")};
+        QTest::newRow("a support placement unscripted")
+            << support + rafter << QJsonArray() << QJsonArray() << QByteArray() << false << 4
+            << QStringList{QStringLiteral("Placement without a scripted answer: placements[0] (the plug-in asked: …)")};
+        QTest::newRow("ok at the project data, which have no button of that role")
+            << projectData << QJsonArray{QJsonObject{{QStringLiteral("dialog"), QStringLiteral("VantrelDataProjectClass")},
+                                                     {QStringLiteral("answer"), QStringLiteral("ok")}}}
+            << QJsonArray() << QByteArray() << false << 4
+            << QStringList{QStringLiteral("Scripted answer \"ok\" names no button of dialog VantrelDataProjectClass… "
+                                          "(buttons: Save, …)"),
+                           QStringLiteral("No study reached the analysis program")};
+        QTest::newRow("an empty answer to the replace question")
+            << rafter + QStringList{QStringLiteral("wr0_rb1_Chevron")} << QJsonArray{QString()} << QJsonArray() << QByteArray()
+            << false << 4 << QStringList{QStringLiteral("Scripted answer \"\" names no button of box …")};
+    }
+
+    void checkRunFailsWhereAStepFailed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QJsonArray, answers);
+        QFETCH(QJsonArray, placements);
+        QFETCH(QByteArray, faults);
+        QFETCH(bool, olderProject);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        const QString root = m_root->path();
+        QJsonObject scene = rafterScene(QStringLiteral("en_GB"), steps, answers);
+        QJsonObject checks = scene.value(QStringLiteral("script")).toObject();
+        checks.insert(QStringLiteral("placements"), placements);
+        scene.insert(QStringLiteral("script"), checks);
+        const QString older = root + QStringLiteral("/Older/Abri.eskol6");
+        if (olderProject) {
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/Older")));
+            QVERIFY(writeFile(older, analysisProject(QStringLiteral("Abri"), QStringLiteral("6.2"))));
+            scene = withProjectData(scene, QStringLiteral("ESKOL_PATH"), older);
+        }
+        const QString scenePath = m_root->filePath(QStringLiteral("failing.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
+        QProcessEnvironment env = environment(QStringLiteral(VANTREL_BINARY_DIR));
+        if (!faults.isEmpty()) {
+            const QString plan = m_root->filePath(QStringLiteral("faults.json"));
+            QVERIFY(writeFile(plan, faults));
+            env.insert(QStringLiteral("VANTREL_RUN_ESKOL_FAULTS"), plan);
+        }
+        const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, env);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+        QString missing;
+        QVERIFY2(hasLines(r.out, lines, &missing), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
+        QCOMPARE(r.out.contains(QStringLiteral("\nCheck failed (exit code 4)")), exitCode != 0);
+        if (olderProject) {
+            // Nothing saved: the older file is left as it was.
+            QFile kept(older);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), analysisProject(QStringLiteral("Abri"), QStringLiteral("6.2")));
+        }
     }
 
     // The rafter studied twice: the second study asks before it replaces the first, the scene's

@@ -28,12 +28,14 @@ bool writeText(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) >= 0;
 }
 
-// A scene of one beam with the given script.
-QString writeScene(const QTemporaryDir &folder, const QString &script)
+// A scene of two beams with the given script, and what else the scene holds ("sections": ...).
+QString writeScene(const QTemporaryDir &folder, const QString &script, const QString &more = QString())
 {
     const QString path = folder.filePath(QStringLiteral("scene.json"));
     writeText(path, QStringLiteral(R"({"elements": [{"id": 1, "kind": "beam", "from": [0, 0, 0], "to": [1000, 0, 0],)"
-                                   R"( "section": [100, 200]}], "script": %1})").arg(script));
+                                   R"( "section": [100, 200]}, {"id": 2, "kind": "beam", "from": [0, 2000, 0],)"
+                                   R"( "to": [1000, 2000, 0], "section": [100, 200]}],%1 "script": %2})")
+                        .arg(more.isEmpty() ? QString() : QLatin1Char(' ') + more + QLatin1Char(','), script));
     return path;
 }
 
@@ -83,6 +85,8 @@ private slots:
     void checkModeAnswersFileDialogs();
     void checkModeTakesEachPickOnce_data();
     void checkModeTakesEachPickOnce();
+    void checkModeAnswersOnlyAsAUserCan_data();
+    void checkModeAnswersOnlyAsAUserCan();
 };
 
 void TestSylvorSim::checkModeSummarisesExample_data()
@@ -275,13 +279,16 @@ void TestSylvorSim::checkModeAnswersWhatTheButtonsSay_data()
         << R"({"steps": ["probeDialog"], "answers": ["Apply"]})" << 0
         << QStringList{QStringLiteral("Dialog answered: probeSettings (Probe settings) -> Apply"),
                        QStringLiteral("  dialog accepted")};
-    QTest::newRow("dialog: ok") << R"({"steps": ["probeDialog"], "answers": ["ok"]})" << 0
-                                << QStringList{QStringLiteral("Dialog answered: probeSettings (Probe settings) -> Ok"),
-                                               QStringLiteral("  dialog accepted")};
+    // No button of the dialog has the role: a user has nothing to press for "ok".
+    QTest::newRow("dialog: ok, no button accepts")
+        << R"({"steps": ["probeDialog"], "answers": ["ok"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"ok\" names no button of dialog probeSettings (Probe settings) "
+                                      "(buttons: Apply, cancel)"),
+                       QStringLiteral("  dialog rejected")};
     QTest::newRow("dialog: an answer of none of its buttons")
         << R"({"steps": ["probeDialog"], "answers": ["Yes"]})" << 4
         << QStringList{QStringLiteral("Scripted answer \"Yes\" names no button of dialog probeSettings (Probe settings) "
-                                      "(buttons: Apply, ok, cancel)"),
+                                      "(buttons: Apply, cancel)"),
                        QStringLiteral("  dialog rejected")};
     QTest::newRow("each answer to the dialog it names")
         << R"({"steps": ["probeAsk", "probeDialog"], "answers": [{"dialog": "Probe settings", "answer": "Apply"}, "No"]})"
@@ -318,18 +325,47 @@ void TestSylvorSim::checkModeReadsAnalysisLog_data()
 
     const QString opened = QStringLiteral("12:00:00 [42] OpenProject(\"/tmp/Abri.eskol6\") -> 1\n");
     const QString created = QStringLiteral("12:00:01 [42] CreateStudy(\"WStrRafter_16_0\", \"WStrRafter\", \"{file}\") -> 1");
+    const QString refused = QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0"));
+    const QString second = QStringLiteral("12:00:03 [42] CreateStudy(\"WStrRafter_16_1\", \"WStrRafter\", \"{file}\") -> 0");
+    const QString saveCall = QStringLiteral("SaveProject(\"/tmp/Abri.eskol6\")");
+    const QString saved = QStringLiteral("\n12:00:02 [42] ") + saveCall + QStringLiteral(" -> 1");
+    const QString notSaved = QStringLiteral("\n12:00:02 [42] ") + saveCall + QStringLiteral(" -> 0");
     const QString none;
     const QString noStudy = QStringLiteral("No study reached the analysis program");
-    QTest::newRow("study created") << opened << created << none << true << 0
+    const QString step = QStringLiteral("Step probeAsk: ");
+    const QString told = QStringLiteral("; the status view told: answered Yes");
+    QTest::newRow("study created") << opened << created + saved << none << true << 0
                                    << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
-    QTest::newRow("exchange file gone") << opened << created << none << false << 0
+    QTest::newRow("exchange file gone") << opened << created + saved << none << false << 0
                                         << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file} (missing)");
-    QTest::newRow("refused by the program")
-        << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0")) << none << true << 4 << noStudy;
+    QTest::newRow("refused by the program") << opened << refused << none << true << 4 << noStudy;
+    QTest::newRow("refused by the program, the step named")
+        << opened << refused << none << true << 4
+        << step + QStringLiteral("the analysis program refused the study WStrRafter_16_0 (CreateStudy(\"WStrRafter_16_0\", "
+                                 "\"WStrRafter\", \"{file}\") -> 0)") + told;
+    QTest::newRow("refused as planned")
+        << opened << QString(created).replace(QStringLiteral("-> 1"), QStringLiteral("-> 0 (planned)")) << none << true << 4
+        << noStudy;
+    QTest::newRow("a study, then another refused")
+        << opened << created + saved + QLatin1Char('\n') + second << none << true << 4
+        << step + QStringLiteral("the analysis program refused the study WStrRafter_16_1 (CreateStudy(\"WStrRafter_16_1\", "
+                                 "\"WStrRafter\", \"{file}\") -> 0)") + told;
+    QTest::newRow("the project's save refused")
+        << opened << created + notSaved << none << true << 4
+        << step + QStringLiteral("the analysis project was not saved (") + saveCall + QStringLiteral(" -> 0)") + told;
+    QTest::newRow("a study no save followed")
+        << opened << created << none << true << 4
+        << step + QStringLiteral("the study WStrRafter_16_0 is not saved: no save of the analysis project followed it") + told;
+    QTest::newRow("saved at the close") << opened << created << saved.mid(1) << true << 0
+                                        << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
+    QTest::newRow("the save at the close refused")
+        << opened << created + saved << notSaved.mid(1) << true << 4
+        << QStringLiteral("The close: the analysis project was not saved (") + saveCall
+            + QStringLiteral(" -> 0); the status view told: (empty status view)");
     QTest::newRow("only the site data")
         << opened << QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1")
         << none << true << 4 << noStudy;
-    QTest::newRow("a study at the close") << opened << none << created << true << 0
+    QTest::newRow("a study at the close") << opened << none << created + saved << true << 0
                                           << QStringLiteral("Study created, exchange file WStrRafter_16_0: {file}");
     QTest::newRow("created before the steps") << opened + created + QLatin1Char('\n') << none << none << true << 4 << noStudy;
     QTest::newRow("no log") << none << none << none << false << 4 << QStringLiteral("Analysis program log: none ({log})");
@@ -384,12 +420,14 @@ void TestSylvorSim::checkModeCountsTheSiteDataOfTheSteps_data()
     QTest::addColumn<QString>("line");
 
     const QString siteData = QStringLiteral("12:00:01 [42] CreateStudy(\"GHSnowWindSeism_1\", \"GHSnowWindSeism\", \"{file}\") -> 1");
+    const QString saved = QStringLiteral("\n12:00:02 [42] SaveProject(\"/tmp/Abri.eskol6\") -> 1");
     const QString none;
     const QString dialog = QStringLiteral(R"({"steps": ["probeDialog"], "answers": ["%1"]})");
     const QString counted = QStringLiteral("Study created, exchange file GHSnowWindSeism_1: {file}");
     const QString noStudy = QStringLiteral("No study reached the analysis program");
-    QTest::newRow("after the dialog, pressed") << dialog.arg(QStringLiteral("Apply")) << siteData << none << 0 << counted;
-    QTest::newRow("after the dialog, accepted") << dialog.arg(QStringLiteral("ok")) << siteData << none << 0 << counted;
+    QTest::newRow("after the dialog, pressed") << dialog.arg(QStringLiteral("Apply")) << siteData + saved << none << 0 << counted;
+    QTest::newRow("after the dialog, accepted")
+        << QStringLiteral(R"({"steps": ["probeForm"], "answers": ["ok"]})") << siteData + saved << none << 0 << counted;
     QTest::newRow("after the dialog, cancelled") << dialog.arg(QStringLiteral("cancel")) << siteData << none << 4 << noStudy;
     QTest::newRow("after a box") << QStringLiteral(R"({"steps": ["probeAsk"], "answers": ["Yes"]})") << siteData << none << 4
                                  << noStudy;
@@ -471,6 +509,54 @@ void TestSylvorSim::checkModeAnswersFileDialogs_data()
                        QStringLiteral("Dialog answered: QFileDialog (Probe open) -> Cancel"), QStringLiteral("  file cancelled")};
     QTest::newRow("open: cancel") << R"({"steps": ["probeOpen"], "answers": ["Cancel"]})" << 0
                                   << QStringList{QStringLiteral("  file cancelled")};
+    // The plug-in gets the path the scene gave, as a user who types it gets it ({folder} is the
+    // home folder of these runs too).
+    QTest::newRow("save: into a folder not there yet")
+        << R"({"steps": ["probeSave"], "answers": ["{folder}/new/deeper/Report.pdf"]})" << 0
+        << QStringList{QStringLiteral("  file {folder}/new/deeper/Report.pdf")};
+    QTest::newRow("save: a relative path into a folder not there yet")
+        << R"({"steps": ["probeSave"], "answers": ["new/Report.pdf"]})" << 0
+        << QStringList{QStringLiteral("Dialog answered: QFileDialog (Probe save) -> {folder}/new/Report.pdf"),
+                       QStringLiteral("  file {folder}/new/Report.pdf")};
+    QTest::newRow("save: from the home folder, ~/")
+        << R"({"steps": ["probeSave"], "answers": ["~/new/Abri.pdf"]})" << 0
+        << QStringList{QStringLiteral("  file {folder}/new/Abri.pdf")};
+    QTest::newRow("save: from the home folder, $HOME/")
+        << R"({"steps": ["probeSave"], "answers": ["$HOME/new/Abri.pdf"]})" << 0
+        << QStringList{QStringLiteral("  file {folder}/new/Abri.pdf")};
+    QTest::newRow("save: a file:// address")
+        << R"({"steps": ["probeSave"], "answers": ["file://{folder}/new/Abri.pdf"]})" << 0
+        << QStringList{QStringLiteral("  file {folder}/new/Abri.pdf")};
+    // What the dialog cannot take fails the run with its own reason, and the dialog is cancelled.
+    QTest::newRow("save: a double quote in the name")
+        << R"({"steps": ["probeSave"], "answers": ["Abri \"2\".eskol6"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"Abri \"2\".eskol6\" cannot be typed: the dialog reads a double "
+                                      "quote as the bounds of a list of names for dialog QFileDialog (Probe save) "
+                                      "({folder}/Abri \"2\".eskol6)"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("save: a folder")
+        << R"({"steps": ["probeSave"], "answers": ["sub"]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"sub\" names a folder, not a file for dialog QFileDialog (Probe save) "
+                                      "({folder}/sub)"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("save: an empty name")
+        << R"({"steps": ["probeSave"], "answers": [""]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \"\" is empty: it names no file for dialog QFileDialog (Probe save) "
+                                      "({folder})"),
+                       QStringLiteral("  file cancelled")};
+    QTest::newRow("save: .")
+        << R"({"steps": ["probeSave"], "answers": ["."]})" << 4
+        << QStringList{QStringLiteral("Scripted answer \".\" names a folder, not a file for dialog QFileDialog (Probe save) "
+                                      "({folder})")};
+    QTest::newRow("open: ..")
+        << R"({"steps": ["probeOpen"], "answers": [".."]})" << 4
+        << QStringList{QStringLiteral("  file cancelled")};
+    const QString longName = QString(252, QLatin1Char('a')) + QStringLiteral(".pdf");
+    QTest::newRow("save: a name over 255 bytes")
+        << QStringLiteral(R"({"steps": ["probeSave"], "answers": ["%1"]})").arg(longName) << 4
+        << QStringList{QStringLiteral("Scripted answer \"%1\" names a file whose name is longer than 255 bytes for dialog "
+                                      "QFileDialog (Probe save) (256 bytes)").arg(longName),
+                       QStringLiteral("  file cancelled")};
 }
 
 void TestSylvorSim::checkModeAnswersFileDialogs()
@@ -487,6 +573,7 @@ void TestSylvorSim::checkModeAnswersFileDialogs()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SYLVOR_PROBE_WINDOW"), QStringLiteral("1"));
     env.insert(QStringLiteral("SYLVOR_PROBE_FOLDER"), shown);
+    env.insert(QStringLiteral("HOME"), shown);
     const ProcessRun r = run({QStringLiteral("--check"), scene, QStringLiteral("--plugin"), probe}, env);
     QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
     const QStringList printed = r.out.split(QLatin1Char('\n'));
@@ -535,6 +622,84 @@ void TestSylvorSim::checkModeTakesEachPickOnce()
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
     QCOMPARE(r.out.contains(QStringLiteral("Pick without a scripted answer")) || r.out.contains(QStringLiteral("not used")),
              exitCode != 0);
+}
+
+// The host answers only as a user can: a pick among the elements the prompt offered, a placement
+// the scene scripts, a button that is enabled and shown, named by its text or its role, and a
+// part of a section the model holds. Anything else fails the run, saying what and where.
+void TestSylvorSim::checkModeAnswersOnlyAsAUserCan_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("more"); // what else the scene holds
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString none;
+    const QString heaSection = QStringLiteral(R"("sections": [{"name": "HEA 200", "section": [200, 190]}])");
+    QTest::newRow("pick: among the elements offered") << R"({"steps": ["probePickFrom"], "picks": [[1]]})" << none << 0
+                                                      << QStringList{QStringLiteral("  picked 1")};
+    QTest::newRow("pick: an element not offered")
+        << R"({"steps": ["probePickFrom"], "picks": [[1, 2]]})" << none << 4
+        << QStringList{QStringLiteral("Scripted pick picks[0] [1, 2] names elements the prompt did not offer "
+                                      "(offered: [1]; the plug-in asked: Pick a beam)"),
+                       QStringLiteral("  pick cancelled")};
+    QTest::newRow("placement: one, then cancelled")
+        << R"({"steps": ["probePlace"], "placements": [[0, 0, 500], null]})" << none << 0
+        << QStringList{QStringLiteral("  placed 1")};
+    QTest::newRow("placement: none scripted")
+        << R"({"steps": ["probePlace"]})" << none << 4
+        << QStringList{QStringLiteral("Placement without a scripted answer: placements[0] (the plug-in asked: Place the beam)"),
+                       QStringLiteral("  placed 0")};
+    QTest::newRow("placement: one left unused")
+        << R"({"steps": ["probePlace"], "placements": [null, [0, 0, 500]]})" << none << 4
+        << QStringList{QStringLiteral("Scripted placement not used: placements[1] [0, 0, 500]"), QStringLiteral("  placed 0")};
+    QTest::newRow("part: of a section the model holds") << R"({"steps": ["probePart"]})" << heaSection << 0
+                                                        << QStringList{QStringLiteral("  part made")};
+    QTest::newRow("part: refused by the host")
+        << R"({"steps": ["probePart"]})" << none << 4
+        << QStringList{QStringLiteral("Part not created by the host: Section element not created: unknown section "
+                                      "\"HEA 200\" or invalid axis"),
+                       QStringLiteral("  part refused")};
+    QTest::newRow("ok: the button box's OK, its own handler run")
+        << R"({"steps": ["probeForm"], "answers": ["ok"]})" << none << 0
+        << QStringList{QStringLiteral("Dialog answered: probeForm (Probe form) -> OK"), QStringLiteral("  form stored")};
+    QTest::newRow("cancel: the button box's Cancel")
+        << R"({"steps": ["probeForm"], "answers": ["cancel"]})" << none << 0
+        << QStringList{QStringLiteral("Dialog answered: probeForm (Probe form) -> Cancel"), QStringLiteral("  form rejected")};
+    QTest::newRow("ok: the only button disabled")
+        << R"({"steps": ["probeLocked"], "answers": ["ok"]})" << none << 4
+        << QStringList{QStringLiteral("Scripted answer \"ok\" names no button of dialog probeLocked (Probe locked) "
+                                      "(buttons: cancel)"),
+                       QStringLiteral("  locked rejected")};
+    QTest::newRow("a disabled button by its text")
+        << R"({"steps": ["probeLocked"], "answers": ["Continue"]})" << none << 4
+        << QStringList{QStringLiteral("  locked rejected")};
+    QTest::newRow("yes: the button of that role")
+        << R"({"steps": ["probeReplace"], "answers": ["yes"]})" << none << 0
+        << QStringList{QStringLiteral("Box answered: Replace it? -> Replace"), QStringLiteral("  answered Replace")};
+    QTest::newRow("an empty answer names no button")
+        << R"({"steps": ["probeReplace"], "answers": [""]})" << none << 4
+        << QStringList{QStringLiteral("Scripted answer \"\" names no button of box Replace it? (buttons: Replace, Keep)")};
+    QTest::newRow("print dialog: cancelled") << R"({"steps": ["probePrint"], "answers": ["cancel"]})" << none << 0
+                                             << QStringList{QStringLiteral("Dialog answered: QPrintDialog (Print) -> Cancel"),
+                                                           QStringLiteral("  print cancelled")};
+    QTest::newRow("print dialog: no answer")
+        << R"({"steps": ["probePrint"]})" << none << 4
+        << QStringList{QStringLiteral("Dialog without a scripted answer: QPrintDialog (Print)"), QStringLiteral("  print cancelled")};
+}
+
+void TestSylvorSim::checkModeAnswersOnlyAsAUserCan()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, more);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const ProcessRun r = runProbe(writeScene(folder, script, more));
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    const QString missing = lineNotPrinted(r, lines);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral(" not in:\n") + r.out));
+    QCOMPARE(r.out.contains(QStringLiteral("Check failed (exit code 4)")), exitCode != 0);
 }
 
 QTEST_GUILESS_MAIN(TestSylvorSim)

@@ -600,10 +600,13 @@ void TestStudy2D::generalPlaneTriesTheSecondAxis()
         const SyElementId post = f.scene().beam().from(2000, 0, 3000).to(2000, 0, 4500).section(100, 100).addId();
         f.sandbox.configuration()->setSelectionType(EskolBoxStudy2D::Automatic);
         f.host().script().pick({beam});
-        f.host().script().pick({beam, post});
+        // The user picks what the second pick offers: the beam and the post in the vertical
+        // plane, the beam alone in the horizontal one.
+        const bool general = variant == QLatin1String("G");
+        f.host().script().pick(general ? QVector<SyElementId>{beam, post} : QVector<SyElementId>{beam});
         bool cancelled = false;
         const bool built = f.study->updateStudy(&cancelled);
-        if (variant == QLatin1String("G")) {
+        if (general) {
             QVERIFY(built);
             QCOMPARE(f.offered(), (QVector<SyElementId>{beam, post}));
             QCOMPARE(f.study->planeAngle(), EskolBoxStudy2D::halfPi);

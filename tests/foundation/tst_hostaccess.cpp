@@ -305,7 +305,8 @@ void TestHostAccess::pickAmongCandidates()
     SceneBuilder s = stackedBeams();
     const QVector<SyElementId> ids = s.ids();
     s.host().setActiveElements(ids);
-    s.host().script().pick({ids.at(0), ids.at(3)});
+    // The user picks among the candidates alone.
+    s.host().script().pick({ids.at(3)});
     QTextEdit view;
     bool cancelled = true;
     const ISyAPI3DElementIDList *picked = promptSelectElements(s.factory(), QStringLiteral("Select"), &view,

@@ -90,7 +90,15 @@ void TestSimHost::scriptedPicksComeInOrder()
     s.host().script().cancelPick();
     s.host().script().pick({a, 999, c});
     s.host().script().pick({a, b, c});
+    s.host().script().pick({c, c});
     ISyAPI3DElementController *elements = s.factory()->getElementController();
+    QVector<int> refusedNumbers;
+    QVector<SyElementId> refusedOffer;
+    s.host().script().setRefusedPickObserver(
+        [&](int number, const QVector<SyElementId> &, const QVector<SyElementId> &offered) {
+            refusedNumbers << number;
+            refusedOffer = offered;
+        });
 
     QCOMPARE(ids(elements->pickElements()), QVector<SyElementId>({b}));
     QCOMPARE(statusCode(elements), -1);
@@ -101,8 +109,16 @@ void TestSimHost::scriptedPicksComeInOrder()
 
     QCOMPARE(ids(elements->pickElements()), QVector<SyElementId>({a, c}));   // unknown ids are not picked
 
+    // A user picks only among the elements offered: a pick that names others is refused whole,
+    // as cancelled, and told with the elements offered.
     ISyAPI3DElementIDList *candidates = s.factory()->toElementIdList(c);
-    QCOMPARE(ids(elements->pickElementsFrom(candidates)), QVector<SyElementId>({c}));
+    QVERIFY(ids(elements->pickElementsFrom(candidates)).isEmpty());
+    QCOMPARE(statusCode(elements), 1);
+    QCOMPARE(refusedNumbers, QVector<int>({3}));
+    QCOMPARE(refusedOffer, QVector<SyElementId>({c}));
+    QCOMPARE(ids(elements->pickElementsFrom(candidates)), QVector<SyElementId>({c}));   // picked once
+    QCOMPARE(statusCode(elements), -1);
+    QCOMPARE(refusedNumbers.size(), 1);
     QCOMPARE(s.host().script().pendingPicks(), 0);
 }
 

@@ -27,6 +27,7 @@ private slots:
     void loadsTimberFrame();
     void loadsSteelPortal();
     void loadsRafterStudy();
+    void loadsPlacementsAndSections();
     void refusesFaultyScene_data();
     void refusesFaultyScene();
     void refusesUnreadableFile();
@@ -97,6 +98,29 @@ void TestSimSceneLoader::loadsRafterStudy()
     QCOMPARE(host.script().pendingPicks(), 1);
     QCOMPARE(host.script().takePick(), std::optional<QVector<SyElementId>>());
     QCOMPARE(host.script().pendingPicks(), 0);
+}
+
+// A scene scripts placements as it scripts picks, a cancel as a cancel, and gives the host the
+// sections its model holds.
+void TestSimSceneLoader::loadsPlacementsAndSections()
+{
+    SimHost host;
+    QString error;
+    QVERIFY2(SimSceneLoader::loadData(R"({"elements": [], "sections": [{"name": "HEA 200", "section": [200, 190]}],)"
+                                      R"( "script": {"placements": [[100, 2000, 50], null]}})",
+                                      QStringLiteral("placed.json"), host, &error),
+             qPrintable(error));
+    QCOMPARE(host.script().pendingPlacements(), 2);
+    const std::optional<HostXYZ> first = host.script().takePlacement();
+    QVERIFY(first.has_value());
+    QCOMPARE(first->y, 2000.0);
+    QVERIFY(!host.script().takePlacement().has_value());
+    QCOMPARE(host.script().pendingPlacements(), 0);
+    const SimSection *section = host.section(QStringLiteral("HEA 200"));
+    QVERIFY(section);
+    QCOMPARE(section->width, 200.0);
+    QCOMPARE(section->height, 190.0);
+    QVERIFY(!host.section(QStringLiteral("HEA 220")));
 }
 
 void TestSimSceneLoader::refusesFaultyScene_data()
@@ -191,6 +215,14 @@ void TestSimSceneLoader::refusesFaultyScene_data()
         << QStringLiteral("scene.json: script.answers[0]: unknown key \"window\"");
     QTest::newRow("zoning service not a text") << QByteArray(R"({"elements": [], "script": {"zoningService": 9}})")
                                                << QStringLiteral("scene.json: script.zoningService: must be a text");
+    QTest::newRow("placement not a point") << QByteArray(R"({"elements": [], "script": {"placements": [[0, 0]]}})")
+                                           << QStringLiteral("scene.json: script.placements[0]: must be an array of three numbers");
+    QTest::newRow("section without its size") << QByteArray(R"({"elements": [], "sections": [{"name": "HEA 200"}]})")
+                                              << QStringLiteral("scene.json: sections[0].section: must be [width, height]");
+    QTest::newRow("duplicate section")
+        << QByteArray(R"({"elements": [], "sections": [{"name": "HEA 200", "section": [200, 190]},)"
+                      R"( {"name": "HEA 200", "section": [200, 190]}]})")
+        << QStringLiteral("scene.json: sections[1]: duplicate section \"HEA 200\"");
     QTest::newRow("unknown script key") << QByteArray(R"({"elements": [], "script": {"step": []}})")
                                         << QStringLiteral("scene.json: script: unknown key \"step\"");
 }

@@ -8,14 +8,27 @@
 // how it ended into the status view; "probeSave" and "probeOpen" ask for a file to save or open in Qt's own file
 // dialog (titles "Probe save" and "Probe open", in the folder SYLVOR_PROBE_FOLDER) and write
 // "file PATH" or "file cancelled"; "probePick" shows "Pick a beam" and asks the host for a pick,
-// then writes "picked ID, ..." or "pick cancelled"; "probeDisabled" cannot be pressed. With
+// then writes "picked ID, ..." or "pick cancelled"; "probePickFrom" does the same offering only
+// the element 1; "probePlace" places copies of the element 1 until the user cancels and writes
+// "placed N"; "probePart" asks the host for a part of the section "HEA 200" and writes "part
+// made" or "part refused"; "probeReplace" asks a question whose buttons have texts of their own
+// ("Replace", "Keep") and writes "answered Replace", "answered Keep" or "answered nothing";
+// "probeForm" opens the dialog "probeForm" (title "Probe form", its buttons OK and Cancel in a
+// button box; OK stores the form first), appends the line as "probeDialog" does and writes
+// "form stored" or "form rejected";
+// "probeLocked" opens "probeLocked" (title "Probe locked", its one button "Continue" disabled)
+// and writes "locked accepted" or "locked rejected"; "probePrint" runs Qt's print dialog and
+// writes "print accepted" or "print cancelled"; "probeDisabled" cannot be pressed. With
 // SYLVOR_PROBE_CLOSE_LOG_LINE set, the close appends that line to SYLVOR_PROBE_LOG.
 #include "syapi3d/SyAPI3DPluginExports.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -62,11 +75,12 @@ QString askFile(const QString &title, QFileDialog::AcceptMode mode)
     return QStringLiteral("file ") + dialog.selectedFiles().value(0);
 }
 
-QString pick(QTextEdit *status)
+QString pick(QTextEdit *status, bool onlyTheFirst)
 {
     status->setPlainText(QStringLiteral("Pick a beam"));
     ISyAPI3DElementController *elements = hostFactory->getElementController();
-    const ISyAPI3DElementIDList *picked = elements->pickElements();
+    const ISyAPI3DElementIDList *picked = onlyTheFirst ? elements->pickElementsFrom(hostFactory->toElementIdList(1))
+                                                       : elements->pickElements();
     int code = 0;
     elements->getLastStatus(&code);
     if (code == 1)
@@ -75,6 +89,84 @@ QString pick(QTextEdit *status)
     for (int i = 0; i < picked->count(); ++i)
         ids << QString::number(picked->at(i));
     return QStringLiteral("picked ") + ids.join(QStringLiteral(", "));
+}
+
+QString place(QTextEdit *status)
+{
+    status->setPlainText(QStringLiteral("Place the beam"));
+    ISyAPI3DElementController *elements = hostFactory->getElementController();
+    int placed = 0;
+    for (;;) {
+        const ISyAPI3DElementIDList *copies = elements->copyElements(hostFactory->toElementIdList(1), HostXYZ{0, 0, 0});
+        elements->placeInteractively(copies, HostXYZ{0, 0, 0});
+        int code = 0;
+        elements->getLastStatus(&code);
+        if (code != -1) {
+            elements->deleteElements(copies);
+            break;
+        }
+        elements->acceptPlacement(copies);
+        ++placed;
+    }
+    return QStringLiteral("placed %1").arg(placed);
+}
+
+QString createPart()
+{
+    const SyElementId part = hostFactory->getElementController()->createSectionElement(
+        u"HEA 200", 1000.0, HostXYZ{0, 0, 0}, HostXYZ{1, 0, 0}, HostXYZ{0, 0, 1});
+    return part != 0 ? QStringLiteral("part made") : QStringLiteral("part refused");
+}
+
+QString askReplace()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Probe"), QStringLiteral("Replace it?"), QMessageBox::NoButton,
+                    window.get());
+    QAbstractButton *replace = box.addButton(QStringLiteral("Replace"), QMessageBox::YesRole);
+    QAbstractButton *keep = box.addButton(QStringLiteral("Keep"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == replace ? QStringLiteral("answered Replace")
+        : box.clickedButton() == keep    ? QStringLiteral("answered Keep")
+                                         : QStringLiteral("answered nothing");
+}
+
+QString openForm()
+{
+    QDialog dialog(window.get());
+    dialog.setObjectName(QStringLiteral("probeForm"));
+    dialog.setWindowTitle(QStringLiteral("Probe form"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    (new QVBoxLayout(&dialog))->addWidget(buttons);
+    bool stored = false;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        stored = true;
+        dialog.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    appendLogLine("SYLVOR_PROBE_LOG_LINE");
+    return accepted && stored ? QStringLiteral("form stored")
+        : accepted            ? QStringLiteral("form accepted, not stored")
+                              : QStringLiteral("form rejected");
+}
+
+QString openLocked()
+{
+    QDialog dialog(window.get());
+    dialog.setObjectName(QStringLiteral("probeLocked"));
+    dialog.setWindowTitle(QStringLiteral("Probe locked"));
+    auto *go = new QPushButton(QStringLiteral("Continue"), &dialog);
+    go->setEnabled(false);
+    QObject::connect(go, &QPushButton::clicked, &dialog, &QDialog::accept);
+    (new QVBoxLayout(&dialog))->addWidget(go);
+    return dialog.exec() == QDialog::Accepted ? QStringLiteral("locked accepted") : QStringLiteral("locked rejected");
+}
+
+QString print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, window.get());
+    return dialog.exec() == QDialog::Accepted ? QStringLiteral("print accepted") : QStringLiteral("print cancelled");
 }
 
 void openWindow()
@@ -87,6 +179,13 @@ void openWindow()
     QPushButton *save = addButton(layout, QStringLiteral("Save"), QStringLiteral("probeSave"));
     QPushButton *open = addButton(layout, QStringLiteral("Open"), QStringLiteral("probeOpen"));
     QPushButton *pickButton = addButton(layout, QStringLiteral("Pick"), QStringLiteral("probePick"));
+    QPushButton *pickFrom = addButton(layout, QStringLiteral("Pick from"), QStringLiteral("probePickFrom"));
+    QPushButton *placeButton = addButton(layout, QStringLiteral("Place"), QStringLiteral("probePlace"));
+    QPushButton *part = addButton(layout, QStringLiteral("Part"), QStringLiteral("probePart"));
+    QPushButton *replace = addButton(layout, QStringLiteral("Replace"), QStringLiteral("probeReplace"));
+    QPushButton *form = addButton(layout, QStringLiteral("Form"), QStringLiteral("probeForm"));
+    QPushButton *locked = addButton(layout, QStringLiteral("Locked"), QStringLiteral("probeLocked"));
+    QPushButton *printButton = addButton(layout, QStringLiteral("Print"), QStringLiteral("probePrint"));
     addButton(layout, QStringLiteral("Disabled"), QStringLiteral("probeDisabled"))->setEnabled(false);
     auto *status = new QTextEdit(window.get());
     status->setObjectName(QStringLiteral("lbApiExplain"));
@@ -97,7 +196,14 @@ void openWindow()
     QObject::connect(open, &QPushButton::clicked, status, [status] {
         status->setPlainText(askFile(QStringLiteral("Probe open"), QFileDialog::AcceptOpen));
     });
-    QObject::connect(pickButton, &QPushButton::clicked, status, [status] { status->setPlainText(pick(status)); });
+    QObject::connect(pickButton, &QPushButton::clicked, status, [status] { status->setPlainText(pick(status, false)); });
+    QObject::connect(pickFrom, &QPushButton::clicked, status, [status] { status->setPlainText(pick(status, true)); });
+    QObject::connect(placeButton, &QPushButton::clicked, status, [status] { status->setPlainText(place(status)); });
+    QObject::connect(part, &QPushButton::clicked, status, [status] { status->setPlainText(createPart()); });
+    QObject::connect(replace, &QPushButton::clicked, status, [status] { status->setPlainText(askReplace()); });
+    QObject::connect(form, &QPushButton::clicked, status, [status] { status->setPlainText(openForm()); });
+    QObject::connect(locked, &QPushButton::clicked, status, [status] { status->setPlainText(openLocked()); });
+    QObject::connect(printButton, &QPushButton::clicked, status, [status] { status->setPlainText(print()); });
     QObject::connect(ask, &QPushButton::clicked, status, [status] {
         const auto answer = QMessageBox::question(window.get(), QStringLiteral("Probe"), QStringLiteral("Go on?"),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -22,7 +22,8 @@ SeamState &seamState()
 
 bool PrintDialogSeam::execPrintDialog(QPrintDialog &dialog)
 {
-    if (!MessageBoxSeam::isScripted())
+    // A host that answers every modal widget answers these windows as it answers a file dialog.
+    if (MessageBoxSeam::isAnsweredByHost() || !MessageBoxSeam::isScripted())
         return dialog.exec() == QDialog::Accepted;
     SeamState &state = seamState();
     const bool accepted = !state.answers.isEmpty() && state.answers.takeFirst();
@@ -32,7 +33,7 @@ bool PrintDialogSeam::execPrintDialog(QPrintDialog &dialog)
 
 void PrintDialogSeam::execPreview(QPrintPreviewDialog &dialog)
 {
-    if (!MessageBoxSeam::isScripted()) {
+    if (MessageBoxSeam::isAnsweredByHost() || !MessageBoxSeam::isScripted()) {
         dialog.exec();
         return;
     }

@@ -1,7 +1,9 @@
 // The one road by which the plug-in runs the print dialog and the print preview. Normally the
 // windows run for the user; in scripted mode (the message box's: switched on by tests, always on
 // a headless platform) the print dialog takes the next queued answer, the preview paints its
-// pages once as it would when it opens and closes again, and every window is recorded.
+// pages once as it would when it opens and closes again, and every window is recorded. Under a
+// host that answers every modal widget itself, both windows run as they are and the host
+// answers them, as it does the file dialogs.
 #pragma once
 
 #include <QVector>
