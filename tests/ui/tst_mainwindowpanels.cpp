@@ -8,6 +8,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "projectdata/DataProject.h"
 #include "support/MainWindowFixture.h"
+#include "support/WidgetReach.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui/mainwindow/ViewButtons.h"
 #include "windows/DisplayDpi.h"
@@ -205,6 +206,9 @@ void TestMainWindowPanels::climaticMap()
     const QString tip = f.ui()->wr00_rb2_Climatic->toolTip();
     QVERIFY2(tip.contains(QStringLiteral("':/Map/") + map + QStringLiteral("'")), qPrintable(tip));
     QVERIFY(tip.contains(sia ? t->tipSiaZones : t->tipEurocodeZones));
+    // The longer text of the SIA's data has the room of its ink, as the other has.
+    const QString cut = textCut(f.ui()->wr00_rb2_Climatic);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 void TestMainWindowPanels::manualActionFollowsTheFile()

@@ -21,6 +21,7 @@
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/ComSurrogates.h"
 #include "projectdata/DataProject.h"
@@ -430,6 +431,8 @@ void VantrelMainWindow::showProjectFile(const QString &path, bool showFile)
         ui->pbProjetEskol->setToolTip(QString());
         ui->menuEskolProjet->setTitle(path);
     }
+    // The style sheet draws the text two pixels up into the button's top edge.
+    growToLineOfText(ui->pbProjetEskol);
     ui->actionResetEskol->setEnabled(dataProject
                                      && dataProject->getEskolPath() != dataProject->defaultAnalysisProjectPath());
 }

@@ -295,6 +295,9 @@ private:
     // A header wider than its section takes the section with it, and the sections' page the strip
     // beside the tab widget.
     void fitSectionHeadersToTexts();
+    // The project-data section's buttons as wide as their texts need (the climatic one's follows
+    // the site's country); the section widens with them.
+    void fitProjectDataButtonsToTexts();
     // The wood connections' rows as wide as their launchers' texts need, with the view buttons shown
     // or not; the wood panel's indent gives way where the panel is too narrow for them.
     void fitWoodRowsToTexts();
