@@ -18,6 +18,7 @@
 #include "foundation/vocabulary/StudyTypes.h"
 #include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/DialogFitting.h"
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
@@ -199,6 +200,12 @@ void VantrelMainWindow::wrapSectionsInScrollArea()
     sectionsArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sectionsArea->setWidgetResizable(true);
     sectionsArea->setWidget(ui->tab0_R);
+    // The areas draw nothing that shows the focus: the buttons they hold take it.
+    keepOutOfTabChain(sectionsArea);
+    for (const QString &name : studiesScrollAreaNames()) {
+        if (auto *area = findChild<QScrollArea *>(name))
+            keepOutOfTabChain(area);
+    }
     tabs->insertTab(index, sectionsArea, icon, text);
     tabs->setCurrentIndex(index);
     // The tab widget takes the height its panel has, at every scale and on a low screen.
