@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -33,7 +34,14 @@ QRect ScreenSeam::frameGeometry(const QWidget *window)
     if (!window)
         return QRect();
     const std::optional<QMargins> &frame = screenSeamState().windowFrame;
-    return frame ? window->geometry().marginsAdded(*frame) : window->frameGeometry();
+    if (frame)
+        return window->geometry().marginsAdded(*frame);
+    // Until the window manager has framed the window and shown it, what the platform reports of
+    // its frame is a guess (on X, the window's distances to the screen's edges).
+    const QWindow *handle = window->windowHandle();
+    if (!handle || !handle->isExposed())
+        return window->geometry();
+    return window->geometry().marginsAdded(handle->frameMargins());
 }
 
 void ScreenSeam::setAvailableGeometry(const QRect &area)

@@ -44,6 +44,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -262,6 +263,8 @@ void VantrelMainWindow::createDataProject()
 void VantrelMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (configuration) {
         writeLog(QStringLiteral("NEW (VANTREL - IHM) "), this, true, configuration->logEnabled(),
@@ -489,12 +492,21 @@ void VantrelMainWindow::shareHeightWithStatusView()
     const int sections = ui->w1_softwares->height();
     const int status = ui->w3_communication->height();
     const int others = menuBar()->height() + panelsHeight() - sections - status;
+    sharedFrame = frameMarginsOf(this);
     const int room = qMax(0, clientAreaAt(this, geometry().center()).height() - others);
     if (sections + status <= room)
         return;
     const int sectionsShare = static_cast<int>(static_cast<qint64>(room) * sections / (sections + status));
     ui->w1_softwares->setFixedHeight(sectionsShare);
     ui->w3_communication->setFixedHeight(room - sectionsShare);
+}
+
+void VantrelMainWindow::refitToOwnFrame()
+{
+    if (!windowHandle() || !windowHandle()->isExposed() || frameMarginsOf(this) == sharedFrame)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { setUiEnabled(ui->w1_softwares->isEnabled()); }, Qt::QueuedConnection);
 }
 
 void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, const QString &uid)
@@ -713,6 +725,11 @@ bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
 
 bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
 {
+    if (object == windowHandle()) {
+        if (event->type() == QEvent::Expose)
+            refitToOwnFrame();
+        return QMainWindow::eventFilter(object, event);
+    }
     if (isSearchReturn(object, event)) {
         searchFromStatusView();
         return true;

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -307,6 +308,9 @@ private:
     // On a screen too low for the sections' panel and the status view, both give way in
     // proportion to their full heights.
     void shareHeightWithStatusView();
+    // Once the window manager has framed the shown window, the heights shared with the host
+    // window's frame standing in for its own are shared again with its own.
+    void refitToOwnFrame();
     // Scrolls the open section into view.
     void scrollSectionIntoView(QWidget *section);
     // The sections keep their fixed width: while they scroll, the window grows by their slim
@@ -386,6 +390,8 @@ private:
     double appliedScale = 1.0;
     // The status view's height at the applied scale, which it keeps on a screen high enough.
     int statusViewHeight = 0;
+    // The frame the heights were last shared for.
+    QMargins sharedFrame;
     // The width the window has grown by for the sections' scroll bar.
     int sectionsScrollBarRoom = 0;
     bool ownLanguageChange = true;
