@@ -2,7 +2,6 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <optional>
 
@@ -33,15 +32,16 @@ QRect ScreenSeam::frameGeometry(const QWidget *window)
 {
     if (!window)
         return QRect();
-    const std::optional<QMargins> &frame = screenSeamState().windowFrame;
-    if (frame)
-        return window->geometry().marginsAdded(*frame);
-    // Until the window manager has framed the window and shown it, what the platform reports of
-    // its frame is a guess (on X, the window's distances to the screen's edges).
-    const QWindow *handle = window->windowHandle();
-    if (!handle || !handle->isExposed())
+    const std::optional<QMargins> &standIn = screenSeamState().windowFrame;
+    if (standIn)
+        return window->geometry().marginsAdded(*standIn);
+    // A window shown but not framed yet has its frame read from the root window on X: the frame
+    // covers the whole desktop, the window's distances to its edges. It has no frame yet.
+    const QRect frame = window->frameGeometry();
+    const QScreen *screen = window->screen();
+    if (window->isVisible() && screen && frame == screen->virtualGeometry() && frame != window->geometry())
         return window->geometry();
-    return window->geometry().marginsAdded(handle->frameMargins());
+    return frame;
 }
 
 void ScreenSeam::setAvailableGeometry(const QRect &area)

@@ -15,7 +15,7 @@ public:
     // The screen's area without task bars; empty without a screen.
     static QRect availableGeometry(const QScreen *screen);
     // The window's rectangle with its frame: as large as its client area where the window
-    // manager has not framed it (yet), or the window is not shown.
+    // manager has not framed it (yet).
     static QRect frameGeometry(const QWidget *window);
 
     // Every screen reports this available area from now on; an empty rectangle gives back the
