@@ -33,6 +33,7 @@
 #include "ui/mainwindow/WindowAction.h"
 #include "windows/NamedMutex.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -201,8 +202,13 @@ void VantrelMainWindow::wrapSectionsInScrollArea()
     sectionsArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sectionsArea->setWidgetResizable(true);
     sectionsArea->setWidget(ui->tab0_R);
-    // The areas draw nothing that shows the focus: the buttons they hold take it.
+    // The areas draw nothing that shows the focus: the buttons they hold take it, and the
+    // sections scroll to the one that takes it, from within the sections or from without.
     keepOutOfTabChain(sectionsArea);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->tab0_R->isAncestorOf(now))
+            sectionsArea->ensureWidgetVisible(now, 0, 0);
+    });
     for (const QString &name : studiesScrollAreaNames()) {
         if (auto *area = findChild<QScrollArea *>(name))
             keepOutOfTabChain(area);
