@@ -380,6 +380,29 @@ QStringList unseen(QWidget *window)
     return faults;
 }
 
+// The tab bars that a scrolling body takes out of sight with it: each body scrolled to its end,
+// every tab bar it holds still shows whole; the body is scrolled back.
+QStringList tabBarsScrolledAway(QWidget *window)
+{
+    QStringList faults;
+    for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        QScrollBar *bar = area->verticalScrollBar();
+        if (!area->isVisible() || !area->widget() || !bodyAreas.contains(area->objectName()) || bar->maximum() == 0)
+            continue;
+        const int kept = bar->value();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        for (const QTabBar *tabs : area->widget()->findChildren<QTabBar *>()) {
+            if (tabs->isVisible())
+                faults << cutOff(tabs);
+        }
+        bar->setValue(kept);
+        QCoreApplication::processEvents();
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
 // Something the user would miss in the window: a text cut, a button out of reach, or a body
 // larger than its view.
 bool missesSomething(QWidget *window)
@@ -682,6 +705,8 @@ void TestWindowsFit::dialogs()
     QVERIFY2(missed.isEmpty(), qPrintable(joined(missed)));
     const QStringList pages = pagesUnseen(dialog);
     QVERIFY2(pages.isEmpty(), qPrintable(joined(pages)));
+    const QStringList tabsAway = tabBarsScrolledAway(dialog);
+    QVERIFY2(tabsAway.isEmpty(), qPrintable(joined(tabsAway)));
 
     if (kind->form.isEmpty())
         return;
