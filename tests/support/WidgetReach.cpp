@@ -69,14 +69,14 @@ QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps
 }
 
 // The sides on which the ink of a drawn text reaches beyond the room it is drawn in, and by how
-// much; empty when the room holds all of it. The font's ink ends on whole pixels once drawn: less
-// than half a pixel beyond is the edge's antialiasing.
+// much; empty when the room holds all of it. Less than a pixel beyond is the antialiased edge of a
+// glyph, the column or row of pixels it only partly covers: the glyph shows whole without it.
 QString inkOutside(const QRectF &ink, const QRectF &room)
 {
-    constexpr qreal kAntialiasing = 0.5;
+    constexpr qreal kAntialiasing = 1.0;
     QStringList sides;
     const auto side = [&sides](qreal beyond, const char *where) {
-        if (beyond > kAntialiasing)
+        if (beyond >= kAntialiasing)
             sides << QStringLiteral("%1 px %2").arg(beyond, 0, 'f', 1).arg(QLatin1String(where));
     };
     side(room.left() - ink.left(), "on the left");
