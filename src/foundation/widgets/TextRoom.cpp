@@ -83,6 +83,18 @@ void heightenTo(QPushButton *button, int needed)
         button->setMaximumHeight(needed);
 }
 
+// The push button as its style draws it, with its text and its icon.
+QStyleOptionButton drawnAs(QPushButton *button)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
 // Only where the form caps the width: a layout gives the rest their size hints by itself.
 void widenCappedTo(QWidget *widget, int needed)
 {
@@ -113,12 +125,7 @@ void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
 
 void growToText(QPushButton *button)
 {
-    button->ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = drawnAs(button);
     // What the style takes around the text (padding, border, the icon's picture and the gap after
     // it) is the same at any width.
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
@@ -131,12 +138,7 @@ void growToLineOfText(QPushButton *button)
 {
     if (button->text().isEmpty())
         return;
-    button->ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = drawnAs(button);
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     heightenTo(button, heightForLine(option.rect, contents, centredLineHeight(button->fontMetrics(), button->text())));
 }
