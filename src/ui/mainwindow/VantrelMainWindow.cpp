@@ -498,8 +498,9 @@ void VantrelMainWindow::shareHeightWithStatusView()
     const int sections = ui->w1_softwares->height();
     const int status = ui->w3_communication->height();
     const int others = menuBar()->height() + panelsHeight() - sections - status;
+    // The same room before and after the window manager frames the window.
     sharedFrame = frameMarginsOf(this);
-    const int room = qMax(0, clientAreaAt(this, geometry().center()).height() - others);
+    const int room = qMax(0, clientAreaForEitherFrame(this, geometry().center()).height() - others);
     if (sections + status <= room)
         return;
     const int sectionsShare = static_cast<int>(static_cast<qint64>(room) * sections / (sections + status));
@@ -509,10 +510,8 @@ void VantrelMainWindow::shareHeightWithStatusView()
 
 void VantrelMainWindow::refitToOwnFrame()
 {
-    if (!windowHandle() || !windowHandle()->isExposed() || frameMarginsOf(this) == sharedFrame)
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] { setUiEnabled(ui->w1_softwares->isEnabled()); }, Qt::QueuedConnection);
+    if (windowHandle() && windowHandle()->isExposed() && frameMarginsOf(this) != sharedFrame)
+        setUiEnabled(ui->w1_softwares->isEnabled());
 }
 
 void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, const QString &uid)
@@ -732,8 +731,10 @@ bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
 bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
 {
     if (object == windowHandle()) {
-        if (event->type() == QEvent::Expose)
-            refitToOwnFrame();
+        // The frame the window manager puts is known once the window has taken in the event.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize)
+            QMetaObject::invokeMethod(this, &VantrelMainWindow::refitToOwnFrame, Qt::QueuedConnection);
         return QMainWindow::eventFilter(object, event);
     }
     if (isSearchReturn(object, event)) {

@@ -308,8 +308,8 @@ private:
     // On a screen too low for the sections' panel and the status view, both give way in
     // proportion to their full heights.
     void shareHeightWithStatusView();
-    // Once the window manager has framed the shown window, the heights shared with the host
-    // window's frame standing in for its own are shared again with its own.
+    // Once the window manager has framed the shown window, or changed its frame, the heights
+    // shared with another frame (the host window's, standing in for it) are shared again.
     void refitToOwnFrame();
     // Scrolls the open section into view.
     void scrollSectionIntoView(QWidget *section);

@@ -20,21 +20,23 @@ const QString unsubjectedSnowRegion = QStringLiteral("0");
 constexpr double percent = 100.0;
 constexpr int swissGroundOffset = 9;
 
-// The field shows its text from the start: a disabled field, which cannot be scrolled, would
-// otherwise show only the end of a long value.
+// A disabled field, which cannot be scrolled, shows its value from the start: the cursor a new
+// text leaves at its end would show only the end of a long value. An editable field keeps it
+// there, where the user goes on typing.
 void showValue(QLineEdit *field, const QString &value)
 {
     field->setText(value);
-    field->setCursorPosition(0);
+    if (!field->isEnabled())
+        field->setCursorPosition(0);
 }
 
 // A stored identity value cannot be edited here; a missing one is asked for in bold with a red
 // asterisk.
 void markIdentity(QLineEdit *field, QLabel *label, QLabel *asterisk, const QString &value)
 {
-    showValue(field, value);
     const bool known = !value.isEmpty();
     field->setEnabled(!known);
+    showValue(field, value);
     label->setStyleSheet(labelStyleSheet(10, known ? normal : bold));
     asterisk->setStyleSheet(labelStyleSheet(12, bold, known ? QString() : red));
 }
