@@ -1,5 +1,6 @@
 #include "support/WidgetReach.h"
 
+#include "support/DrawnText.h"
 #include "support/TestScreen.h"
 #include "support/XDesktop.h"
 
@@ -67,20 +68,28 @@ QSize richTextSize(const QString &html, const QFont &font, int width, bool wraps
     return QSize(qRound(document.idealWidth()), qRound(document.size().height()));
 }
 
-// What of a line of text the room cannot hold: empty when it holds all of it. Across, the text
-// takes its advance or its ink, whichever reaches further (the arm of a last "r" reaches past the
-// advance); up and down, where `wholeLine`, a line of the font takes its height.
-QString lineOutside(const QString &text, const QFont &font, const QSize &room, bool wholeLine)
+// The sides on which the ink of a drawn text reaches beyond the room it is drawn in, and by how
+// much; empty when the room holds all of it. Less than a pixel beyond is the antialiased edge of a
+// glyph, the column or row of pixels it only partly covers: the glyph shows whole without it.
+QString inkOutside(const QRectF &ink, const QRectF &room)
 {
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(text);
-    const int width = qMax(metrics.horizontalAdvance(text), ink.right() + 1) - qMin(0, ink.left());
-    QStringList outside;
-    if (width > room.width())
-        outside << QStringLiteral("needs %1 px across").arg(width);
-    if (wholeLine && metrics.height() > room.height())
-        outside << QStringLiteral("needs a line %1 px high").arg(metrics.height());
-    return outside.join(QStringLiteral(", "));
+    constexpr qreal kAntialiasing = 1.0;
+    QStringList sides;
+    const auto side = [&sides](qreal beyond, const char *where) {
+        if (beyond >= kAntialiasing)
+            sides << QStringLiteral("%1 px %2").arg(beyond, 0, 'f', 1).arg(QLatin1String(where));
+    };
+    side(room.left() - ink.left(), "on the left");
+    side(ink.right() - room.right(), "on the right");
+    side(room.top() - ink.top(), "above");
+    side(ink.bottom() - room.bottom(), "below");
+    return sides.join(QStringLiteral(", "));
+}
+
+QString rectText(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x(), 0, 'f', 1).arg(rect.y(), 0, 'f', 1)
+        .arg(rect.width(), 0, 'f', 1).arg(rect.height(), 0, 'f', 1);
 }
 
 // The texts a spin box shows at its ends, as it writes them itself (prefix, suffix and special
@@ -236,33 +245,38 @@ QString textCut(const QAbstractButton *button)
     const QString text = shownText(button->text());
     if (text.isEmpty())
         return QString();
+    // Where the style draws the text, ink and all: within the button and within what the painter
+    // was told to keep to.
+    const QVector<DrawnTextRun> runs = drawnTexts(const_cast<QAbstractButton *>(button));
+    if (runs.isEmpty())
+        return QStringLiteral("%1 draws nothing of its text \"%2\"").arg(nameOf(button), text);
+    for (const DrawnTextRun &run : runs) {
+        if (run.ink.isEmpty())
+            continue;
+        QRectF room(button->rect());
+        if (!run.clip.isEmpty())
+            room &= run.clip;
+        const QString outside = inkOutside(run.ink, room);
+        if (!outside.isEmpty())
+            return QStringLiteral("%1 draws \"%2\" of its text \"%3\" with its ink at %4 in %5, which cuts it %6")
+                .arg(nameOf(button), run.text, text, rectText(run.ink), rectText(room), outside);
+    }
+    // A check box or radio button keeps a line of its font beside its indicator.
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    // A push button's text follows its icon's picture, four pixels after it, as Qt draws it; an
-    // icon without an image of its size draws no picture and keeps the gap.
-    constexpr int kIconTextGap = 4;
-    int picture = 0;
-    if (qobject_cast<const QCheckBox *>(button)) {
+    QStyle::SubElement contents;
+    if (qobject_cast<const QCheckBox *>(button))
         contents = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<const QRadioButton *>(button)) {
+    else if (qobject_cast<const QRadioButton *>(button))
         contents = QStyle::SE_RadioButtonContents;
-    } else if (!button->icon().isNull()) {
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        const QPixmap drawn = button->icon().pixmap(button->iconSize());
-        picture = (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
-    }
-    // The room is what the style leaves within what the button shows of itself.
-    const QRect contentsRect = button->style()->subElementRect(contents, &option, button) & button->rect();
-    const QRect room = contentsRect.adjusted(picture, 0, 0, 0);
-    // The height is measured for check boxes and radio buttons; a push button's is its form's.
-    const bool wholeLine = contents != QStyle::SE_PushButtonContents;
-    const QString outside = lineOutside(text, button->font(), room.size(), wholeLine);
-    if (!outside.isEmpty())
-        return QStringLiteral("%1 leaves %2x%3 px to its text \"%4\", which %5")
-            .arg(nameOf(button)).arg(room.width()).arg(room.height()).arg(text, outside);
+    else
+        return QString();
+    const QRect room = button->style()->subElementRect(contents, &option, button) & button->rect();
+    const int line = QFontMetrics(button->font()).height();
+    if (line > room.height())
+        return QStringLiteral("%1 leaves %2 px high to its text \"%3\", which needs a line %4 px high")
+            .arg(nameOf(button)).arg(room.height()).arg(text).arg(line);
     return QString();
 }
 
@@ -293,6 +307,24 @@ QString textCut(QAbstractSpinBox *box)
         field->setCursorPosition(keptCursor);
     }
     return fault;
+}
+
+QString textCut(QLineEdit *field)
+{
+    const QString text = field->displayText();
+    if (text.isEmpty() || field->isEnabled())
+        return QString();
+    // Where the field draws its text's start now, from the cursor it keeps, against where it draws
+    // it with the cursor at the start; the cursor is put back where it was.
+    const int kept = field->cursorPosition();
+    const int start = drawnCursorAt(field, kept) - QFontMetrics(field->font()).horizontalAdvance(text.left(kept));
+    const int first = drawnCursorAt(field, 0);
+    drawnCursorAt(field, kept);
+    if (start < first)
+        return QStringLiteral("%1 shows \"%2\" from %3 px after its start, which a disabled field cannot be "
+                              "scrolled to")
+            .arg(nameOf(field), text.left(60)).arg(first - start);
+    return QString();
 }
 
 QString textCut(const QComboBox *box)
@@ -385,6 +417,12 @@ QStringList textsCut(QWidget *window)
     for (QComboBox *box : window->findChildren<QComboBox *>()) {
         if (isShownText(box))
             note(textCut(box));
+    }
+    // The fields of spin boxes and list boxes are theirs.
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        const QWidget *owner = field->parentWidget();
+        if (isShownText(field) && !qobject_cast<const QAbstractSpinBox *>(owner) && !qobject_cast<const QComboBox *>(owner))
+            note(textCut(field));
     }
     for (QTabBar *bar : window->findChildren<QTabBar *>()) {
         if (isShownText(bar))

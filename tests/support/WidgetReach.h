@@ -7,6 +7,7 @@ class QAbstractButton;
 class QAbstractSpinBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
@@ -23,10 +24,13 @@ QString unreachable(const QWidget *widget, QScrollArea *scrollArea);
 // The label's whole text fits its contents rectangle: wrapped at its width where it wraps, and as
 // high as the label itself needs for its width, as a layout measures it.
 QString textCut(const QLabel *label);
-// The button's text (a push button's after its icon and the gap that follows it) shows whole in
-// the contents rectangle its style leaves: its ink and its advance in its font across, and a check
-// box's or radio button's a line of the font high.
+// The button's text shows whole where its style draws it: the ink of its glyphs, as its font
+// measures them from where they are drawn, lies within the button and within any clip it is drawn
+// under, across and up and down; a check box or radio button also keeps a line of its font high
+// beside its indicator.
 QString textCut(const QAbstractButton *button);
+// A disabled field, which cannot be scrolled, shows the start of its text.
+QString textCut(QLineEdit *field);
 // The spin box's longest text (its minimum or maximum with prefix and suffix) shows whole in its
 // field: typed in, the field does not scroll to show its end.
 QString textCut(QAbstractSpinBox *box);
@@ -37,8 +41,8 @@ QString textCut(const QTabBar *bar);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);
 
-// Every text of the window's shown labels, buttons, spin boxes, combo boxes and tab bars that is
-// not whole.
+// Every text of the window's shown labels, buttons, spin boxes, combo boxes, fields and tab bars
+// that is not whole.
 QStringList textsCut(QWidget *window);
 // Every shown button, spin box and combo box of the window that the user cannot see whole,
 // scrolled into view where a scroll area holds it.

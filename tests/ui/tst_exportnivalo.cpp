@@ -55,6 +55,28 @@ QString rowWidget(int row, const char *suffix)
     return name + QLatin1String(suffix);
 }
 
+// The rows whose number, label or value stand elsewhere across than the first row's: the snow,
+// wind and seismic rows line up under one another.
+QStringList rowsOffTheirEdge(const QWidget &dialog)
+{
+    QStringList faults;
+    const auto leftOf = [&dialog](const QString &name) {
+        const auto *widget = dialog.findChild<QWidget *>(name);
+        return widget ? widget->mapTo(&dialog, QPoint(0, 0)).x() : -1;
+    };
+    for (const char *part : {"Num", "ed", "Value"}) {
+        const QString firstName = part == QLatin1String("Num") ? numberLabels.first() : rowWidget(0, part);
+        const int first = leftOf(firstName);
+        for (int row = 1; row < numberLabels.size(); ++row) {
+            const QString name = part == QLatin1String("Num") ? numberLabels.at(row) : rowWidget(row, part);
+            const int left = leftOf(name);
+            if (left != first)
+                faults << QStringLiteral("%1 stands at %2 px, %3 at %4 px").arg(name).arg(left).arg(firstName).arg(first);
+        }
+    }
+    return faults;
+}
+
 QString registryText(const QString &key)
 {
     return RegistryStore(registryKeyEcExport).stringValue(key);
@@ -393,6 +415,7 @@ private slots:
     {
         addScaleRows();
         QTest::newRow("French 1.25") << 120 << "fr";
+        QTest::newRow("French") << 96 << "fr";
         QTest::newRow("Italian") << 96 << "it";
     }
     void rowsReachable()
@@ -421,6 +444,7 @@ private slots:
                     faults << unreachable(widget, area);
                 faults << textCut(value);
             }
+            faults << rowsOffTheirEdge(dialog);
             auto *warning = dialog.findChild<QLabel *>(QStringLiteral("lbWarning"));
             faults << unreachable(warning, area) << textCut(warning);
             auto *save = dialog.findChild<QPushButton *>(QStringLiteral("pbOK"));

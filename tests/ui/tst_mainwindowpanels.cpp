@@ -8,6 +8,8 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "projectdata/DataProject.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestLanguage.h"
+#include "support/WidgetReach.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui/mainwindow/ViewButtons.h"
 #include "windows/DisplayDpi.h"
@@ -180,12 +182,17 @@ void TestMainWindowPanels::climaticMap_data()
     QTest::addColumn<QString>("customerCountry");
     QTest::addColumn<QString>("map");
     QTest::addColumn<bool>("sia");
-    QTest::newRow("France") << "France" << QString() << "Zone_F" << false;
-    QTest::newRow("Belgium") << "Belgium" << QString() << "Zone_B" << false;
-    QTest::newRow("Luxembourg") << "Luxembourg" << QString() << "Zone_B" << false;
-    QTest::newRow("United Kingdom") << "United Kingdom" << QString() << "Zone_UK" << false;
-    QTest::newRow("Switzerland") << "Switzerland" << QString() << "Zone_S" << true;
-    QTest::newRow("Swiss customer in France") << "France" << "Switzerland" << "Zone_S" << true;
+    QTest::addColumn<QString>("code");
+    const QString en = QStringLiteral("en");
+    QTest::newRow("France") << "France" << QString() << "Zone_F" << false << en;
+    QTest::newRow("Belgium") << "Belgium" << QString() << "Zone_B" << false << en;
+    QTest::newRow("Luxembourg") << "Luxembourg" << QString() << "Zone_B" << false << en;
+    QTest::newRow("United Kingdom") << "United Kingdom" << QString() << "Zone_UK" << false << en;
+    QTest::newRow("Switzerland") << "Switzerland" << QString() << "Zone_S" << true << en;
+    QTest::newRow("Swiss customer in France") << "France" << "Switzerland" << "Zone_S" << true << en;
+    // The longest of the texts: "Données climatiques SIA".
+    QTest::newRow("Swiss customer, French") << "France" << "Switzerland" << "Zone_S" << true << "fr";
+    QTest::newRow("French") << "France" << QString() << "Zone_F" << false << "fr";
 }
 
 void TestMainWindowPanels::climaticMap()
@@ -194,9 +201,13 @@ void TestMainWindowPanels::climaticMap()
     QFETCH(QString, customerCountry);
     QFETCH(QString, map);
     QFETCH(bool, sia);
+    QFETCH(QString, code);
+    TestLanguage language;
+    QVERIFY(code == QLatin1String("en") || language.install(code));
     MainWindowFixture::Options options = withEskol(QString());
     options.customerCountry = customerCountry;
     MainWindowFixture f(options);
+    Configuration::instance()->setLanguage(code);
     f.show();
     f.window->projectData()->setProjectCountryName(country);
     f.window->updateDynamicTexts();
@@ -205,6 +216,9 @@ void TestMainWindowPanels::climaticMap()
     const QString tip = f.ui()->wr00_rb2_Climatic->toolTip();
     QVERIFY2(tip.contains(QStringLiteral("':/Map/") + map + QStringLiteral("'")), qPrintable(tip));
     QVERIFY(tip.contains(sia ? t->tipSiaZones : t->tipEurocodeZones));
+    // The longer text of the SIA's data has the room of its ink, as the other has.
+    const QString cut = textCut(f.ui()->wr00_rb2_Climatic);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 void TestMainWindowPanels::manualActionFollowsTheFile()

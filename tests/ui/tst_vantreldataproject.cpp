@@ -109,6 +109,7 @@ private slots:
     void loading();
     void identityMarking_data();
     void identityMarking();
+    void disabledFieldsShowTheirStart();
     void saving();
     void savingOtherCountry();
     void typedIdentity();
@@ -181,6 +182,32 @@ void TestVantrelDataProject::identityMarking()
     // The other two are stored in both rows.
     QVERIFY(!f.child<QLineEdit>("edClientMail")->isEnabled());
     QVERIFY(!f.child<QLabel>("lbAsterix25")->styleSheet().contains(QLatin1String("rgb(255, 0, 0)")));
+}
+
+// The site's address and the stored user name, longer than their fields, show from their start:
+// both fields are disabled, so the user could not scroll to it.
+void TestVantrelDataProject::disabledFieldsShowTheirStart()
+{
+    const QString address = QStringLiteral("Chemin de la Grande-Combe des Bois-Noirs, Lieu-dit Les Hauts de Sainte-Marguerite");
+    Fixture f;
+    Fixture::setCustomer(QStringLiteral("Kunden_User"),
+                         QStringLiteral("Anna-Katharina Berg-Vonlanthen, Atelier de charpente et d'ossature bois"));
+    // As a zoning reply stored it.
+    f.sandbox.project().data[QStringLiteral("VX_Project_Address")] = address;
+    f.record = f.sandbox.record(true);
+    QCOMPARE(f.record->getProjectAddress(), address);
+    f.open();
+    auto *tabs = f.child<QTabWidget>("tabData");
+    const QVector<QPair<int, const char *>> fields = {{0, "edAuthor"}, {1, "edAddress"}};
+    for (const auto &page : fields) {
+        tabs->setCurrentIndex(page.first);
+        QCoreApplication::processEvents();
+        auto *field = f.child<QLineEdit>(page.second);
+        QVERIFY(!field->isEnabled());
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(), page.second);
+        const QString cut = textCut(field);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
 }
 
 void TestVantrelDataProject::saving()

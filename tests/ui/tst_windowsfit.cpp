@@ -8,6 +8,7 @@
 // are drawn at.
 #include "foundation/services/Configuration.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "model/Material.h"
 #include "projectdata/DataProject.h"
@@ -379,6 +380,29 @@ QStringList unseen(QWidget *window)
     return faults;
 }
 
+// The tab bars that a scrolling body takes out of sight with it: each body scrolled to its end,
+// every tab bar it holds still shows whole; the body is scrolled back.
+QStringList tabBarsScrolledAway(QWidget *window)
+{
+    QStringList faults;
+    for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        QScrollBar *bar = area->verticalScrollBar();
+        if (!area->isVisible() || !area->widget() || !bodyAreas.contains(area->objectName()) || bar->maximum() == 0)
+            continue;
+        const int kept = bar->value();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        for (const QTabBar *tabs : area->widget()->findChildren<QTabBar *>()) {
+            if (tabs->isVisible())
+                faults << cutOff(tabs);
+        }
+        bar->setValue(kept);
+        QCoreApplication::processEvents();
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
 // Something the user would miss in the window: a text cut, a button out of reach, or a body
 // larger than its view.
 bool missesSomething(QWidget *window)
@@ -581,12 +605,16 @@ private slots:
     void dialogs();
     void mainWindow_data();
     void mainWindow();
+    void reopen_data();
+    void reopen();
     void keyboard_data();
     void keyboard();
 
 private:
     static void addRows(const QStringList &windows);
     static void keepScreenPicture();
+    QWidget *openMainWindow(const QString &code, QWidget *host = nullptr);
+    QStringList mainWindowUnseen();
 
     std::unique_ptr<WindowScene> m_scene;
     std::unique_ptr<MainWindowFixture> m_main;
@@ -677,6 +705,8 @@ void TestWindowsFit::dialogs()
     QVERIFY2(missed.isEmpty(), qPrintable(joined(missed)));
     const QStringList pages = pagesUnseen(dialog);
     QVERIFY2(pages.isEmpty(), qPrintable(joined(pages)));
+    const QStringList tabsAway = tabBarsScrolledAway(dialog);
+    QVERIFY2(tabsAway.isEmpty(), qPrintable(joined(tabsAway)));
 
     if (kind->form.isEmpty())
         return;
@@ -702,15 +732,10 @@ void TestWindowsFit::mainWindow_data()
     addRows({QStringLiteral("main window")});
 }
 
-// The main window as the entry point opens it, with every section opened in turn.
-void TestWindowsFit::mainWindow()
+// The main window as the entry point opens it, in the language, over the host's window where
+// one is given: shown and framed on the screen; null where the window manager did not frame it.
+QWidget *TestWindowsFit::openMainWindow(const QString &code, QWidget *host)
 {
-    QFETCH(QString, code);
-    QFETCH(int, dpi);
-    QFETCH(QRect, screen);
-    TestLanguage language;
-    QVERIFY(code == QLatin1String("en") || language.install(code));
-    const DisplayScaleSetting scale(dpi, code);
     if (!m_main) {
         MainWindowFixture::Options options;
         options.hostLanguage = QStringLiteral("en_US");
@@ -725,30 +750,103 @@ void TestWindowsFit::mainWindow()
     // As the entry point: the window's close released the last row's settings.
     Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")))
         ->setLanguage(code);
-    f.createWindow();
+    f.createWindow(host);
     f.window->restoreWindowPosition(true);
     f.show();
-    QWidget *window = f.window.get();
-    QVERIFY(XDesktop::waitFramed(window));
+    return XDesktop::waitFramed(f.window.get()) ? f.window.get() : nullptr;
+}
 
-    const QString outside = offScreen(window);
-    QVERIFY2(outside.isEmpty(), qPrintable(outside));
-    const Ui::VantrelMainWindowClass *ui = f.ui();
-    QStringList cut;
-    QStringList unreached;
+// Every text of the main window that is not whole and every button out of reach, with each
+// section opened in turn.
+QStringList TestWindowsFit::mainWindowUnseen()
+{
+    const Ui::VantrelMainWindowClass *ui = m_main->ui();
+    QWidget *window = m_main->window.get();
+    QStringList faults;
     for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                     ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button}) {
         header->click();
         QCoreApplication::processEvents();
-        cut << textsCut(window);
-        unreached << buttonsOutOfReach(window) << bodiesBeyondView(window);
+        faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window);
     }
-    cut.removeDuplicates();
-    unreached.removeDuplicates();
-    QVERIFY2(unreached.isEmpty(), qPrintable(joined(unreached)));
-    QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+    faults.removeDuplicates();
+    return faults;
+}
+
+// The main window as the entry point opens it, with every section opened in turn; for a site in
+// France, then in Switzerland, whose climatic data are the SIA's.
+void TestWindowsFit::mainWindow()
+{
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(QRect, screen);
+    TestLanguage language;
+    QVERIFY(code == QLatin1String("en") || language.install(code));
+    const DisplayScaleSetting scale(dpi, code);
+    QWidget *window = openMainWindow(code);
+    QVERIFY(window);
+
+    const QString outside = offScreen(window);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    QStringList unseenHere = mainWindowUnseen();
+    DataProject *site = m_main->window->projectData();
+    QVERIFY(site);
+    const QString country = site->countryName();
+    site->setProjectCountryName(CTranslate::instance()->countrySwitzerland);
+    m_main->window->updateDynamicTexts();
+    QCOMPARE(m_main->ui()->wr00_rb2_Climatic->text(), CTranslate::instance()->climaticSiaData);
+    for (const QString &fault : mainWindowUnseen())
+        unseenHere << QStringLiteral("(Swiss site) ") + fault;
+    site->setProjectCountryName(country);
+    QVERIFY2(unseenHere.isEmpty(), qPrintable(joined(unseenHere)));
     const QStringList bars = misplacedScrollBars(window, screen, false);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));
+}
+
+void TestWindowsFit::reopen_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // German: the tallest window at every scale.
+    const int dpi = XDesktop::fontDpi();
+    QTest::addRow("de %.2f %s", dpi / 96.0, qPrintable(sizeText(screen->size()))) << QStringLiteral("de") << dpi;
+}
+
+// Closed and opened again over the host's window, as the host does it, the main window comes
+// back at the size of its first opening each time, within the screen.
+void TestWindowsFit::reopen()
+{
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    TestLanguage language;
+    QVERIFY(language.install(code));
+    const DisplayScaleSetting scale(dpi, code);
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("Sylvor"));
+    host.resize(640, 480);
+    host.show();
+    QVERIFY(XDesktop::waitFramed(&host));
+    constexpr int kReopenings = 10;
+    QSize first;
+    QStringList faults;
+    for (int opening = 0; opening <= kReopenings; ++opening) {
+        QWidget *window = openMainWindow(code, &host);
+        QVERIFY2(window, qPrintable(QStringLiteral("opening %1 is not framed").arg(opening)));
+        if (opening == 0)
+            first = window->size();
+        else if (window->size() != first)
+            faults << QStringLiteral("opening %1 is %2, the first was %3")
+                          .arg(opening).arg(sizeText(window->size()), sizeText(first));
+        const QString outside = offScreen(window);
+        if (!outside.isEmpty())
+            faults << QStringLiteral("opening %1: ").arg(opening) + outside;
+        QVERIFY(window->close());
+        m_main->window.reset();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
 }
 
 void TestWindowsFit::keyboard_data()
@@ -756,6 +854,8 @@ void TestWindowsFit::keyboard_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("country");
     const QString france = QStringLiteral("France");
+    // First, while the main window's rows keep its settings.
+    QTest::newRow("main window") << QStringLiteral("main window") << france;
     for (const WindowKind &kind : windowKinds()) {
         if (!kind.form.isEmpty())
             QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << france;
@@ -764,18 +864,34 @@ void TestWindowsFit::keyboard_data()
     QTest::newRow("project data abroad") << "project data" << "Deutschland";
 }
 
-// The Tab key takes the user round each dialog on every page of its tabs: it leaves every text
-// box and stops only where the user sees the focus.
+// The Tab key takes the user round the main window and each dialog on every page of its tabs: it
+// leaves every text box and stops only where the user sees the focus.
 void TestWindowsFit::keyboard()
 {
     QFETCH(QString, window);
     QFETCH(QString, country);
-    const WindowKind *kind = windowKind(window);
-    QVERIFY(kind);
     const QString code = QStringLiteral("fr");
     TestLanguage language;
     QVERIFY(language.install(code));
     const DisplayScaleSetting scale(XDesktop::fontDpi(), code);
+    if (window == QLatin1String("main window")) {
+        QWidget *main = openMainWindow(code);
+        QVERIFY(main);
+        // Round the window with each section open in turn.
+        const Ui::VantrelMainWindowClass *ui = m_main->ui();
+        QStringList faults;
+        for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
+                                        ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button}) {
+            header->click();
+            header->setFocus(Qt::TabFocusReason);
+            faults << tabFaults(main);
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
+        return;
+    }
+    const WindowKind *kind = windowKind(window);
+    QVERIFY(kind);
     // The main window's rows released the settings the dialogs' scene made.
     if (m_main || !Configuration::instance()) {
         m_main.reset();

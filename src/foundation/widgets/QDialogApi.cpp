@@ -2,6 +2,7 @@
 
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/DialogFitting.h"
+#include "foundation/widgets/TabBarsInView.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -45,6 +46,8 @@ void QDialogApi::fitted() {}
 void QDialogApi::setScrollingBody(QWidget *body)
 {
     m_bodyArea = scrollInPlace(body);
+    if (m_bodyArea)
+        new TabBarsInView(m_bodyArea);
 }
 
 void QDialogApi::setScrollingBody(QScrollArea *area)

@@ -40,7 +40,8 @@ protected:
     // sizes, for what follows them (tab widths shared out of the body's width).
     virtual void fitted();
 
-    // The part of the form above its bottom band, set in a scroll area in its place.
+    // The part of the form above its bottom band, set in a scroll area in its place; the tab bars
+    // it holds stay in view while it scrolls.
     void setScrollingBody(QWidget *body);
     // The form's own scroll area as the scrolling body.
     void setScrollingBody(QScrollArea *area);

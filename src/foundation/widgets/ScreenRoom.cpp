@@ -47,6 +47,21 @@ QRect clientAreaAt(const QWidget *window, const QPoint &point)
     return clientAreaOf(window, screen);
 }
 
+QRect clientAreaForEitherFrame(const QWidget *window, const QPoint &point)
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        return QRect();
+    const QMargins own = ownFrameMargins(window);
+    const QMargins parent = ownFrameMargins(parentWindowOf(window));
+    const QMargins larger(qMax(own.left(), parent.left()), qMax(own.top(), parent.top()),
+                          qMax(own.right(), parent.right()), qMax(own.bottom(), parent.bottom()));
+    const QRect area = ScreenSeam::availableGeometry(screen).marginsRemoved(larger);
+    return QRect(area.topLeft(), area.size().expandedTo(QSize(0, 0)));
+}
+
 QPoint cornerWithin(const QRect &area, const QPoint &corner, const QSize &size)
 {
     const int lastLeft = qMax(area.left(), area.left() + area.width() - size.width());

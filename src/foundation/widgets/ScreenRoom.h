@@ -18,6 +18,11 @@ QMargins frameMarginsOf(const QWidget *window);
 // screen at `point` (the window's own screen when none is there), less the window's frame.
 QRect clientAreaAt(const QWidget *window, const QPoint &point);
 
+// The client area at `point` that holds the window whether or not the window manager has framed
+// it yet: the available area less, on each side, the larger of the window's own frame and its
+// parent window's, which stands in for it until it is framed.
+QRect clientAreaForEitherFrame(const QWidget *window, const QPoint &point);
+
 // The nearest corner to `corner` at which a client area of `size` lies within `area`; where the
 // size does not fit, the left or top edge of the area.
 QPoint cornerWithin(const QRect &area, const QPoint &corner, const QSize &size);

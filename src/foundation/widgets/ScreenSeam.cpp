@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -32,8 +33,19 @@ QRect ScreenSeam::frameGeometry(const QWidget *window)
 {
     if (!window)
         return QRect();
-    const std::optional<QMargins> &frame = screenSeamState().windowFrame;
-    return frame ? window->geometry().marginsAdded(*frame) : window->frameGeometry();
+    const std::optional<QMargins> &standIn = screenSeamState().windowFrame;
+    if (standIn)
+        return window->geometry().marginsAdded(*standIn);
+    // A window shown but not framed and exposed yet has its frame read from the root window on
+    // X: the frame covers the whole desktop, the window's distances to its edges. It has no frame
+    // yet.
+    const QRect frame = window->frameGeometry();
+    const QWindow *handle = window->windowHandle();
+    const QScreen *screen = window->screen();
+    if (window->isVisible() && handle && !handle->isExposed() && screen && frame == screen->virtualGeometry()
+        && frame != window->geometry())
+        return window->geometry();
+    return frame;
 }
 
 void ScreenSeam::setAvailableGeometry(const QRect &area)

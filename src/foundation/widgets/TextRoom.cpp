@@ -51,6 +51,50 @@ int pictureBeforeText(const QPushButton *button)
     return (drawn.isNull() ? 0 : qRound(drawn.width() / drawn.devicePixelRatioF())) + kIconTextGap;
 }
 
+// The height a line of the text takes where its style centres it: a line of the font, and as much
+// again on either side as the ink of its glyphs reaches beyond the line (the accent of a capital).
+int centredLineHeight(const QFontMetrics &metrics, const QString &text)
+{
+    const QRect ink = metrics.boundingRect(text);
+    const int above = -ink.top() - metrics.ascent();
+    const int below = ink.bottom() + 1 - metrics.descent();
+    return metrics.height() + 2 * qMax(0, qMax(above, below));
+}
+
+// The height a push button needs for the line of its text, which its style centres in the
+// contents rectangle: the whole line within the button, where a negative padding puts the
+// contents beyond an edge, and within the contents, where the padding keeps them inside.
+int heightForLine(const QRect &button, const QRect &contents, int line)
+{
+    const int above = contents.top() - button.top();
+    const int below = button.bottom() - contents.bottom();
+    return line + qMax(qAbs(above - below), above + below);
+}
+
+// As high as `needed` where the form caps the button lower, or where its own size hint, which a
+// layout gives it, falls short.
+void heightenTo(QPushButton *button, int needed)
+{
+    if (button->maximumHeight() >= needed && button->sizeHint().height() >= needed)
+        return;
+    if (button->minimumHeight() < needed)
+        button->setMinimumHeight(needed);
+    if (button->maximumHeight() < needed)
+        button->setMaximumHeight(needed);
+}
+
+// The push button as its style draws it, with its text and its icon.
+QStyleOptionButton drawnAs(QPushButton *button)
+{
+    button->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
 // Only where the form caps the width: a layout gives the rest their size hints by itself.
 void widenCappedTo(QWidget *widget, int needed)
 {
@@ -70,7 +114,7 @@ void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
     option.text = button->text();
     const QRect room = button->style()->subElementRect(label, &option, button);
     widenTo(button, option.rect.width() - room.width() + drawnWidth(button->fontMetrics(), button->text()));
-    const int high = option.rect.height() - room.height() + button->fontMetrics().height();
+    const int high = option.rect.height() - room.height() + centredLineHeight(button->fontMetrics(), button->text());
     if (button->maximumHeight() < high) {
         button->setMaximumHeight(high);
         button->setMinimumHeight(qMax(button->minimumHeight(), high));
@@ -81,17 +125,22 @@ void widenToLabel(QAbstractButton *button, QStyle::SubElement label)
 
 void growToText(QPushButton *button)
 {
-    button->ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = drawnAs(button);
     // What the style takes around the text (padding, border, the icon's picture and the gap after
     // it) is the same at any width.
-    const int contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const int around = option.rect.width() - contents + pictureBeforeText(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int around = option.rect.width() - contents.width() + pictureBeforeText(button);
     widenTo(button, around + drawnWidth(button->fontMetrics(), button->text()));
+    growToLineOfText(button);
+}
+
+void growToLineOfText(QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return;
+    const QStyleOptionButton option = drawnAs(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    heightenTo(button, heightForLine(option.rect, contents, centredLineHeight(button->fontMetrics(), button->text())));
 }
 
 void growToText(QAbstractSpinBox *box)

@@ -13,7 +13,11 @@ class QWidget;
 // Buttons and spin boxes at least as wide as their texts need in their style sheets' fonts and
 // padding. The present least width (the form's, scaled) stays wherever the text fits in it.
 
+// A push button also as high as the line of its text needs within it, where its form or its
+// style sheet's padding leaves it lower.
 void growToText(QPushButton *button);
+// Only the height: the width stays the layout's.
+void growToLineOfText(QPushButton *button);
 // The spin box's longest text: its minimum or its maximum, with prefix and suffix.
 void growToText(QAbstractSpinBox *box);
 // Check boxes, radio buttons and one-line labels whose form caps their width below their texts.

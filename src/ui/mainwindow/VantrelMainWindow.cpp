@@ -18,9 +18,11 @@
 #include "foundation/vocabulary/StudyTypes.h"
 #include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/DialogFitting.h"
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/ComSurrogates.h"
 #include "projectdata/DataProject.h"
@@ -31,6 +33,7 @@
 #include "ui/mainwindow/WindowAction.h"
 #include "windows/NamedMutex.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,6 +46,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -199,6 +203,17 @@ void VantrelMainWindow::wrapSectionsInScrollArea()
     sectionsArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sectionsArea->setWidgetResizable(true);
     sectionsArea->setWidget(ui->tab0_R);
+    // The areas draw nothing that shows the focus: the buttons they hold take it, and the
+    // sections scroll to the one that takes it, from within the sections or from without.
+    keepOutOfTabChain(sectionsArea);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->tab0_R->isAncestorOf(now))
+            sectionsArea->ensureWidgetVisible(now, 0, 0);
+    });
+    for (const QString &name : studiesScrollAreaNames()) {
+        if (auto *area = findChild<QScrollArea *>(name))
+            keepOutOfTabChain(area);
+    }
     tabs->insertTab(index, sectionsArea, icon, text);
     tabs->setCurrentIndex(index);
     // The tab widget takes the height its panel has, at every scale and on a low screen.
@@ -255,6 +270,8 @@ void VantrelMainWindow::createDataProject()
 void VantrelMainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
     configuration = Configuration::instance(hostFactory, logFilePath);
     if (configuration) {
         writeLog(QStringLiteral("NEW (VANTREL - IHM) "), this, true, configuration->logEnabled(),
@@ -431,6 +448,8 @@ void VantrelMainWindow::showProjectFile(const QString &path, bool showFile)
         ui->pbProjetEskol->setToolTip(QString());
         ui->menuEskolProjet->setTitle(path);
     }
+    // The style sheet draws the text two pixels up into the button's top edge.
+    growToLineOfText(ui->pbProjetEskol);
     ui->actionResetEskol->setEnabled(dataProject
                                      && dataProject->getEskolPath() != dataProject->defaultAnalysisProjectPath());
 }
@@ -480,12 +499,20 @@ void VantrelMainWindow::shareHeightWithStatusView()
     const int sections = ui->w1_softwares->height();
     const int status = ui->w3_communication->height();
     const int others = menuBar()->height() + panelsHeight() - sections - status;
-    const int room = qMax(0, clientAreaAt(this, geometry().center()).height() - others);
+    // The same room before and after the window manager frames the window.
+    sharedFrame = frameMarginsOf(this);
+    const int room = qMax(0, clientAreaForEitherFrame(this, geometry().center()).height() - others);
     if (sections + status <= room)
         return;
     const int sectionsShare = static_cast<int>(static_cast<qint64>(room) * sections / (sections + status));
     ui->w1_softwares->setFixedHeight(sectionsShare);
     ui->w3_communication->setFixedHeight(room - sectionsShare);
+}
+
+void VantrelMainWindow::refitToOwnFrame()
+{
+    if (windowHandle() && windowHandle()->isExposed() && frameMarginsOf(this) != sharedFrame)
+        setUiEnabled(ui->w1_softwares->isEnabled());
 }
 
 void VantrelMainWindow::finishStudy(QWidget *container, const QString &result, const QString &uid)
@@ -754,6 +781,13 @@ bool VantrelMainWindow::swapIcon(QObject *object, QEvent *event)
 
 bool VantrelMainWindow::eventFilter(QObject *object, QEvent *event)
 {
+    if (object == windowHandle()) {
+        // The frame the window manager puts is known once the window has taken in the event.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize)
+            QMetaObject::invokeMethod(this, &VantrelMainWindow::refitToOwnFrame, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(object, event);
+    }
     if (isSearchReturn(object, event)) {
         searchFromStatusView();
         return true;

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -297,6 +298,9 @@ private:
     // A header wider than its section takes the section with it, and the sections' page the strip
     // beside the tab widget.
     void fitSectionHeadersToTexts();
+    // The project-data section's buttons as wide as their texts need (the climatic one's follows
+    // the site's country); the section widens with them.
+    void fitProjectDataButtonsToTexts();
     // The wood connections' rows as wide as their launchers' texts need, with the view buttons shown
     // or not; the wood panel's indent gives way where the panel is too narrow for them.
     void fitWoodRowsToTexts();
@@ -306,6 +310,9 @@ private:
     // On a screen too low for the sections' panel and the status view, both give way in
     // proportion to their full heights.
     void shareHeightWithStatusView();
+    // Once the window manager has framed the shown window, or changed its frame, the heights
+    // shared with another frame (the host window's, standing in for it) are shared again.
+    void refitToOwnFrame();
     // Scrolls the open section into view.
     void scrollSectionIntoView(QWidget *section);
     // The sections keep their fixed width: while they scroll, the window grows by their slim
@@ -405,6 +412,8 @@ private:
     double appliedScale = 1.0;
     // The status view's height at the applied scale, which it keeps on a screen high enough.
     int statusViewHeight = 0;
+    // The frame the heights were last shared for.
+    QMargins sharedFrame;
     // The width the window has grown by for the sections' scroll bar.
     int sectionsScrollBarRoom = 0;
     bool ownLanguageChange = true;

@@ -175,6 +175,7 @@ void VantrelMainWindow::updateDynamicTexts()
     }
     ui->wr00_rb2_Climatic->setText(map == QLatin1String("Zone_S") ? t->climaticSiaData : t->climaticData);
     ui->wr00_rb2_Climatic->setToolTip(imageTip(QStringLiteral(":/Map/") + map, mapText));
+    fitProjectDataButtonsToTexts();
 
     const QVector<QPair<QWidget *, QPair<QString, QString>>> tips = {
         {ui->wr00_rb3_Print, {QStringLiteral(":/Logo/Report"), t->tipClimaticReport}},

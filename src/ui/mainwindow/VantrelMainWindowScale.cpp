@@ -12,6 +12,7 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/widgets/ApplicationFonts.h"
+#include "foundation/widgets/TextRoom.h"
 #include "geometry/DisplayScale.h"
 #include "projectdata/DataProject.h"
 #include "ui/mainwindow/PluginState.h"
@@ -169,6 +170,7 @@ void VantrelMainWindow::fitSteelGroupTitles()
 
 void VantrelMainWindow::fitSectionsToTexts()
 {
+    fitProjectDataButtonsToTexts();
     fitSectionHeadersToTexts();
     // The study rows of the first five sections, each in its section's column of rows.
     const QList<QWidget *> rows = findChildren<QWidget *>(launcherRowPattern());
@@ -201,6 +203,21 @@ void VantrelMainWindow::fitSectionHeadersToTexts()
     const int lack = qMin(widest - page, ui->w1_softwares->minimumWidth() - ui->w1_Main->minimumWidth());
     if (lack > 0)
         ui->w1_Main->setFixedWidth(ui->w1_Main->minimumWidth() + lack);
+}
+
+void VantrelMainWindow::fitProjectDataButtonsToTexts()
+{
+    int needed = 0;
+    for (QPushButton *button : {ui->wr00_rb1_Project, ui->wr00_rb2_Climatic, ui->wr00_rb3_Print}) {
+        growToText(button);
+        needed = qMax(needed, button->minimumWidth());
+    }
+    // The buttons stand in one column beside the section's rule.
+    const int lack = needed - roomInPanel(ui->wr00_l1_Contains1);
+    if (lack <= 0)
+        return;
+    for (QWidget *part : {ui->wr00_l1_Contains, ui->wr00_Climatique})
+        part->setFixedWidth(part->minimumWidth() + lack);
 }
 
 void VantrelMainWindow::fitWoodRowsToTexts()

@@ -8,6 +8,7 @@
 #include "foundation/widgets/StyleSheets.h"
 #include "projectdata/DataProject.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -19,13 +20,23 @@ const QString unsubjectedSnowRegion = QStringLiteral("0");
 constexpr double percent = 100.0;
 constexpr int swissGroundOffset = 9;
 
+// A disabled field, which cannot be scrolled, shows its value from the start: the cursor a new
+// text leaves at its end would show only the end of a long value. An editable field keeps it
+// there, where the user goes on typing.
+void showValue(QLineEdit *field, const QString &value)
+{
+    field->setText(value);
+    if (!field->isEnabled())
+        field->setCursorPosition(0);
+}
+
 // A stored identity value cannot be edited here; a missing one is asked for in bold with a red
 // asterisk.
 void markIdentity(QLineEdit *field, QLabel *label, QLabel *asterisk, const QString &value)
 {
-    field->setText(value);
     const bool known = !value.isEmpty();
     field->setEnabled(!known);
+    showValue(field, value);
     label->setStyleSheet(labelStyleSheet(10, known ? normal : bold));
     asterisk->setStyleSheet(labelStyleSheet(12, bold, known ? QString() : red));
 }
@@ -55,8 +66,8 @@ void VantrelDataProject::loadFromDataProject()
 void VantrelDataProject::loadIdentity()
 {
     const Ui_VantrelDataProjectClass &f = *m_ui;
-    f.edName->setText(m_project->getProjectName());
-    f.edClient->setText(m_project->getProjectClient());
+    showValue(f.edName, m_project->getProjectName());
+    showValue(f.edClient, m_project->getProjectClient());
     markIdentity(f.edAuthor, f.lbAuthor, f.lbAsterix23, m_project->getCustomerUser());
     markIdentity(f.edClientMail, f.lbAuthorEmail, f.lbAsterix25, m_project->getCustomerMail());
     markIdentity(f.edClientCompany, f.lbAuthorCompany, f.lbAsterix24, m_project->getCustomerCompany());
@@ -76,11 +87,11 @@ void VantrelDataProject::loadSite()
     f.lbProjectLocation->setText(catalogue()->latitudeLongitude.arg(
         QString::number(m_project->getGpsLatitude(), 'g', 15), QString::number(m_project->getGpsLongitude(), 'g', 15)));
     f.sbProjectElevation->setValue(int(m_project->getAltitude()));
-    f.edAddress->setText(m_project->getProjectAddress());
-    f.edZipCode->setText(m_project->getProjectZipCode());
-    f.edCity->setText(m_project->getProjectCity());
-    f.edCanton->setText(m_project->getProjectCanton());
-    f.edDepartment->setText(m_project->getProjectDepartment());
+    showValue(f.edAddress, m_project->getProjectAddress());
+    showValue(f.edZipCode, m_project->getProjectZipCode());
+    showValue(f.edCity, m_project->getProjectCity());
+    showValue(f.edCanton, m_project->getProjectCanton());
+    showValue(f.edDepartment, m_project->getProjectDepartment());
     f.cbCountry->setCurrentText(m_project->countryName());
     changeCountry(f.cbCountry->currentText());
 }

@@ -38,6 +38,10 @@ QSize roundedSize(const QSize &size, double factor)
     return {int(std::lround(size.width() * factor)), int(std::lround(size.height() * factor))};
 }
 
+// The widths of a row's number and label at the form's scale.
+constexpr int kRowNumberWidth = 50;
+constexpr int kRowLabelWidth = 300;
+
 int cutPixels(int pixels, double factor)
 {
     return int(pixels * factor);
@@ -99,6 +103,12 @@ QVector<VantrelExportNivalo::RowWidgets> VantrelExportNivalo::rowWidgets() const
 void VantrelExportNivalo::scaleToDisplay()
 {
     const double factor = displayScaleFactor(1);
+    // Every row's number and label take the same widths at any factor, so that the rows of the
+    // three groups share one left edge.
+    for (const RowWidgets &row : rowWidgets()) {
+        row.number->setFixedWidth(cutPixels(kRowNumberWidth, factor));
+        row.edit->setFixedWidth(cutPixels(kRowLabelWidth, factor));
+    }
     if (isWithinTolerance(factor, 1.0, 1e-5))
         return;
     const Ui_VantrelExportNivaloClass &f = *m_ui;
@@ -115,10 +125,6 @@ void VantrelExportNivalo::scaleToDisplay()
         band->setFixedHeight(cutPixels(band->minimumHeight(), factor));
     // The warning grows with its text, which wraps to more lines in some languages.
     f.tab_Project_Title_2->setMinimumHeight(cutPixels(f.tab_Project_Title_2->minimumHeight(), factor));
-    for (const RowWidgets &row : rowWidgets()) {
-        row.number->setFixedWidth(cutPixels(50, factor));
-        row.edit->setFixedWidth(cutPixels(300, factor));
-    }
     applyStyleSheets();
 }
 
