@@ -73,14 +73,19 @@ bool StudyConnect_Wood_Organs::readOrganData()
         if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
             readDistribution(groups.child(QStringLiteral("P_OrganDistribution")), reading);
     }
-    // Without the study there is nothing to place: the defaults are no design.
+    // Without the study there is nothing to place: the defaults are no design. Only the design
+    // the program has just made needs the data; a stored joint read for a new design or for its
+    // removal goes on without it.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
-        reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
+        if (!readingStoredDesign())
+            reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
         return false;
     }
-    const QString refusal =
-        reading.values.refusal().isEmpty() ? fastenerRefusal(reading.organs) : reading.values.refusal();
+    // The removal places nothing: the grid need not stand on the face.
+    const QString refusal = !reading.values.refusal().isEmpty() ? reading.values.refusal()
+                            : readingForRemoval()                ? QString()
+                                                                 : fastenerRefusal(reading.organs);
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     m_organs = reading.organs;
