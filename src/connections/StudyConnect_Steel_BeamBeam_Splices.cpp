@@ -231,12 +231,19 @@ void StudyConnect_Steel_BeamBeam_Splices::readSectionTable(const QString &, cons
 // stand over the web of the beam, p2 apart.
 QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
 {
-    const qint64 rows = countFittingOn(m_member1.height, m_design.webP2);
+    const double web = m_member1.height;
     QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, 1, maximumConnectionCount);
+    // Two rows of the web stand apart, and no farther than the web is high: a pitch of no size or
+    // one in millimetres for metres is told by its own name.
+    const bool severalRows = m_design.webRows > 1;
+    if (refusal.isEmpty() && severalRows)
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
+    if (refusal.isEmpty() && severalRows && web > 0.0)
+        refusal = spanRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2, web);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, rows);
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, countFittingOn(web, m_design.webP2));
     // Two sides of the joint, two web plates.
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
@@ -245,6 +252,9 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     // apart, a line of more than one bolt its pitch along the plate.
     if (refusal.isEmpty())
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2);
+    // The two rows stand on the flange plate, about its middle.
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2, m_design.bpu);
     if (refusal.isEmpty() && m_design.flangeBolts > 1)
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p1"), m_design.flangeP1);
     if (refusal.isEmpty() && m_design.webBolts > 1)
