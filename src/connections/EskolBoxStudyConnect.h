@@ -155,6 +155,9 @@ protected:
     // they can. A refusal is shown as a status line and the document refused, as is the first
     // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
+    // Then why its parts cannot stand on the members as they were measured (bolt rows against
+    // the beam's height); empty when they can. The removal of the connection asks nothing of it.
+    virtual QString membersRefusal() const { return QString(); }
     // Tells why a document is refused (the user once the action has ended, and the log); while
     // the stored design is read, the reason is held for the reader instead. False.
     bool refuseDocument(const QString &reason) const;

@@ -80,11 +80,13 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     finishDocument();
     if (!dimensionsSeen)
         return false;
-    // The removal builds nothing: whether the parts would still stand on the members is no
-    // question of its own.
-    const QString refusal = !m_documentValues.refusal().isEmpty() ? m_documentValues.refusal()
-                            : readingForRemoval()                 ? QString()
-                                                                  : documentRefusal();
+    QString refusal = m_documentValues.refusal();
+    if (refusal.isEmpty())
+        refusal = documentRefusal();
+    // The removal builds nothing: whether the parts would still stand on what is left of the
+    // members is no question of its own.
+    if (refusal.isEmpty() && !readingForRemoval())
+        refusal = membersRefusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     if (check && !documentFitsMembers()) {

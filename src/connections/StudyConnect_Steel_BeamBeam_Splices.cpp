@@ -227,23 +227,18 @@ void StudyConnect_Steel_BeamBeam_Splices::readSectionTable(const QString &, cons
         m_sectionRead = name;
 }
 
-// The bolts along each plate on each side of the joint, and the rows of the web plates, which
-// stand over the web of the beam, p2 apart.
+// The bolts along each plate on each side of the joint, and the rows of the web plates, p2
+// apart.
 QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
 {
-    const double web = m_member1.height;
     QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, 1, maximumConnectionCount);
-    // Two rows of the web stand apart, and no farther than the web is high: a pitch of no size or
-    // one in millimetres for metres is told by its own name.
-    const bool severalRows = m_design.webRows > 1;
-    if (refusal.isEmpty() && severalRows)
-        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
-    if (refusal.isEmpty() && severalRows && web > 0.0)
-        refusal = spanRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2, web);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, countFittingOn(web, m_design.webP2));
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, maximumConnectionCount);
+    // Two rows of the web stand apart: a pitch of no size is told by its own name.
+    if (refusal.isEmpty() && m_design.webRows > 1)
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
     // Two sides of the joint, two web plates.
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
@@ -273,6 +268,21 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
         refusal = pitchRefusal(QStringLiteral("F_Bolt_sm"), m_design.flangeSm);
     if (refusal.isEmpty())
         refusal = pitchRefusal(QStringLiteral("W_Bolt_sm"), m_design.webSm);
+    return refusal;
+}
+
+// The rows of the web plates stand over the web of the beam: two rows no farther apart than the
+// beam is high (a pitch in millimetres for metres is told by its own name), and no more rows than
+// the pitch leaves room for.
+QString StudyConnect_Steel_BeamBeam_Splices::membersRefusal() const
+{
+    const double beamHeight = m_member1.height;
+    QString refusal;
+    if (m_design.webRows > 1 && beamHeight > 0.0)
+        refusal = spanRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2, beamHeight);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1,
+                               countFittingOn(beamHeight, m_design.webP2));
     return refusal;
 }
 
