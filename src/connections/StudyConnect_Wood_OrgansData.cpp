@@ -72,10 +72,9 @@ bool StudyConnect_Wood_Organs::readOrganData()
             reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
         return false;
     }
-    // The removal places nothing: the grid need not stand on the face.
-    const QString refusal = !reading.values.refusal().isEmpty() ? reading.values.refusal()
-                            : readingForRemoval()                ? QString()
-                                                                 : fastenerRefusal(reading.organs);
+    // A removal has measured no face: the grid then meets the sane bounds alone.
+    const QString refusal =
+        reading.values.refusal().isEmpty() ? fastenerRefusal(reading.organs) : reading.values.refusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     m_organs = reading.organs;
