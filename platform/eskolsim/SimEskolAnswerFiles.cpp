@@ -166,8 +166,7 @@ QByteArray propertiesFile(const SimEskolStudy &study, const QDomElement &source,
     root.setAttribute(kName, study.label);
     document.appendChild(root);
     const bool connection = isConnectionStudyType(study.type);
-    SimEskolConnectionDesign design = connectionDesign(study.type);
-    design.merge(overrides);
+    const SimEskolConnectionDesign design = designedConnection(study.type, overrides);
     QVector<SimEskolDesignValue> values = studyValues(source);
     if (connection) {
         for (const SimEskolDesignValue &value : qAsConst(design.dimensions))

@@ -33,10 +33,18 @@ SimEskolConnectionDesign &SimEskolConnectionDesign::setWorkingData(const QString
 
 void SimEskolConnectionDesign::merge(const SimEskolConnectionDesign &other)
 {
+    whole = whole || other.whole;
     for (const SimEskolDesignValue &value : other.dimensions)
         putDesignValue(dimensions, value, false);
     for (const SimEskolDesignValue &value : other.tables)
         putDesignValue(tables, value, true);
     for (const SimEskolDesignValue &value : other.workingData)
         putDesignValue(workingData, value, false);
+}
+
+SimEskolConnectionDesign designedConnection(const QString &type, const SimEskolConnectionDesign &overrides)
+{
+    SimEskolConnectionDesign design = overrides.whole ? SimEskolConnectionDesign() : connectionDesign(type);
+    design.merge(overrides);
+    return design;
 }

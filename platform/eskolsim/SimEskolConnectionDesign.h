@@ -23,13 +23,16 @@ struct SimEskolConnectionDesign
     QVector<SimEskolDesignValue> dimensions;
     QVector<SimEskolDesignValue> tables;
     QVector<SimEskolDesignValue> workingData;
+    // The design is the engineer's whole one, in place of the kind's own: the program answers
+    // with what the study sent it and these values only.
+    bool whole = false;
 
     // Each replaces the value of the same name (and table), or joins the list.
     SimEskolConnectionDesign &setDimension(const QString &name, const QString &value,
                                            const QString &tag = QStringLiteral("dProp"));
     SimEskolConnectionDesign &setTableValue(const QString &tableId, const QString &name, const QString &value);
     SimEskolConnectionDesign &setWorkingData(const QString &path, const QString &value);
-    // The other design's values replace or join these.
+    // The other design's values replace or join these; either whole makes the merge whole.
     void merge(const SimEskolConnectionDesign &other);
 };
 
@@ -42,3 +45,6 @@ bool isConnectionStudyType(const QString &type);
 // The design of the kind of connection the type names (SimEskolConnectionDesigns.cpp); empty for
 // any other type.
 SimEskolConnectionDesign connectionDesign(const QString &type);
+// What the program designs for a study of that type: the kind's design with the overrides over
+// it, or the overrides alone when they are a whole design.
+SimEskolConnectionDesign designedConnection(const QString &type, const SimEskolConnectionDesign &overrides);

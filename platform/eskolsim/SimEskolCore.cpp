@@ -64,9 +64,7 @@ QVector<SimEskolDesignValue> SimEskolCore::workingData(const QString &type) cons
 {
     if (!isConnectionStudyType(type))
         return {};
-    SimEskolConnectionDesign design = connectionDesign(type);
-    design.merge(m_designOverrides);
-    return design.workingData;
+    return designedConnection(type, m_designOverrides).workingData;
 }
 
 void SimEskolCore::setDesignOverrides(const SimEskolConnectionDesign &overrides)

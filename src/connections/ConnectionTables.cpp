@@ -3,8 +3,11 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
+
+#include <cmath>
 
 
 namespace {
@@ -20,6 +23,24 @@ int codeOf(const QStringList &texts, const QString &text, int fallback)
 }
 
 bool isStandardDiameter(int diameter) { return standardDiameters.contains(diameter); }
+
+// The organ types, their texts and the element holding their fastener's reference.
+struct OrganTypeEntry
+{
+    WoodOrganType type;
+    const char *text;
+    const char *referenceElement;
+};
+
+constexpr OrganTypeEntry organTypes[] = {
+    {OrganBolts, "T_BOLTS", "p1_Bolt_Dref"},
+    {OrganRods, "T_RODS", "p1_Rod_Ref"},
+    {OrganNails, "T_NAILS", "p1_Nail_UniqueId"},
+    {OrganCrampsDouble, "T_BOLTS_CRAMPS_DOUBLE", "p1_CrampDouble_UniqueId"},
+    {OrganRings, "T_BOLTS_RINGS", "p1_Ring_UniqueId"},
+    {OrganScrewsUp, "T_SCREWSUP", "p1_Screwsup_UniqueId"},
+    {OrganScrewsDown, "T_SCREWINF", "p1_Screwinf_UniqueId"},
+};
 
 QString elementName(const QString &family, int diameter, int fallback, const QString &suffix)
 {
@@ -87,10 +108,28 @@ int sectionNodeTypeCode(const QString &text) { return nodePositionCode(text); }
 
 int organTypeCode(const QString &text)
 {
-    return codeOf({QStringLiteral("T_BOLTS"), QStringLiteral("T_RODS"), QStringLiteral("T_NAILS"),
-                   QStringLiteral("T_BOLTS_CRAMPS_DOUBLE"), QStringLiteral("T_BOLTS_RINGS"), QStringLiteral("T_SCREWSUP"),
-                   QStringLiteral("T_SCREWINF")},
-                  text, 0);
+    for (const OrganTypeEntry &entry : organTypes) {
+        if (text == QLatin1String(entry.text))
+            return entry.type;
+    }
+    return OrganBolts;
+}
+
+QString organReferenceElement(int organType)
+{
+    for (const OrganTypeEntry &entry : organTypes) {
+        if (entry.type == organType)
+            return QLatin1String(entry.referenceElement);
+    }
+    return QLatin1String(organTypes[0].referenceElement);
+}
+
+double rodDiameter(const QString &reference)
+{
+    static const QRegularExpression sized(QStringLiteral("^\\s*\\p{L}*\\s*(\\d+(?:\\.\\d+)?)(?![\\d.])"));
+    const QRegularExpressionMatch match = sized.match(reference);
+    const double diameter = match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+    return std::isfinite(diameter) && diameter > 0.0 ? diameter : double(boltDiameter(QString()));
 }
 
 int distributionModeCode(const QString &text)

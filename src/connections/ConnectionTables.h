@@ -25,9 +25,26 @@ QString anrElementName(int diameter);       // default "ANR M20-2RD-3E"
 QString ancElementName(int diameter);       // default "ANC M20-2RD-3E"
 QString boltElementName(int diameter);      // default "BL M18-2RD-1E"
 
+// The organ types of the wood fastener document ("T_BOLTS" ... "T_SCREWINF"), by their codes.
+enum WoodOrganType {
+    OrganBolts = 0,
+    OrganRods = 1,
+    OrganNails = 2,
+    OrganCrampsDouble = 3,
+    OrganRings = 4,
+    OrganScrewsUp = 5,
+    OrganScrewsDown = 6
+};
+
 // Codes of the wood fastener document; 0 for a text not listed.
 int nodePositionCode(const QString &text);      // "T_ENDNODE" 0, "T_INTERMEDIATENODE" 1
 int sectionNodeTypeCode(const QString &text);   // "T_ENDNODE" 0, "T_INTERMEDIATENODE" 1
-int organTypeCode(const QString &text);         // "T_BOLTS" 0 ... "T_SCREWINF" 6
+int organTypeCode(const QString &text);         // "T_BOLTS" OrganBolts ... "T_SCREWINF" OrganScrewsDown
+// The element that holds the reference of the fastener of an organ type ("p1_Bolt_Dref" for
+// bolts, "p1_Rod_Ref" for rods ...); the bolts' for a code not listed.
+QString organReferenceElement(int organType);
+// The diameter (mm) a rod reference gives by the number after its letters ("TF 12" 12,
+// "TF 7.5" 7.5); the default of boltDiameter, 18, for a reference that gives none.
+double rodDiameter(const QString &reference);
 int distributionModeCode(const QString &text);  // "T_CENTER" 0, "T_P1" 1, "T_P2" 2
 int distributionTypeCode(const QString &text);  // "T_DPARALLEL" 0 ... "T_DANGLES" 3

@@ -7,9 +7,26 @@
 
 namespace {
 
-QString documentNumberText(double value) { return QString::number(value, 'g', 12); }
+// The digits a number of a refusal is shown in, and the most a double has.
+constexpr int kShownDigits = 12;
+constexpr int kRoundTripDigits = 17;
 
-QString metresText(double millimetres) { return documentNumberText(millimetres / 1000.0); }
+QString documentNumberText(double value) { return QString::number(value, 'g', kShownDigits); }
+
+// A length (mm) in metres as a refusal shows it beside its range (mm), which it measures either
+// way: in the digits of every number it shows, and in as many more as tell it from a bound it is
+// not, so that a value a hair beyond a bound never reads as the bound itself.
+QString metresBeside(double millimetres, double lowest, double highest)
+{
+    const double size = std::abs(millimetres) / 1000.0;
+    const auto tellsFrom = [&](int digits, double bound) {
+        return size == bound / 1000.0 || QString::number(size, 'g', digits) != documentNumberText(bound / 1000.0);
+    };
+    int digits = kShownDigits;
+    while (digits < kRoundTripDigits && !(tellsFrom(digits, lowest) && tellsFrom(digits, highest)))
+        ++digits;
+    return QString::number(millimetres / 1000.0, 'g', digits);
+}
 
 } // namespace
 
@@ -61,19 +78,20 @@ QString spanRefusal(const QString &name, double length, double highest)
 {
     if (length <= highest)
         return QString();
-    return documentValueRefusal(name, metresText(length), 0.0, highest / 1000.0);
+    return documentValueRefusal(name, metresBeside(length, 0.0, highest), 0.0, highest / 1000.0);
 }
 
 QString pitchRefusal(const QString &name, double pitch)
 {
-    return lengthRefusal(name, metresText(pitch), pitch, LengthKind::Size);
+    return lengthRefusal(name, metresBeside(pitch, smallestPartSize, maximumConnectionLength), pitch, LengthKind::Size);
 }
 
 QString spacingRefusal(const QString &name, double spacing, double least)
 {
     if (std::abs(spacing) >= least && std::abs(spacing) <= maximumConnectionLength)
         return QString();
-    return documentValueRefusal(name, metresText(spacing), least / 1000.0, maximumConnectionLength / 1000.0, true);
+    return documentValueRefusal(name, metresBeside(spacing, least, maximumConnectionLength), least / 1000.0,
+                                maximumConnectionLength / 1000.0, true);
 }
 
 QString shownValue(const QString &text)

@@ -169,9 +169,9 @@ QVector<double> EndPlateParameters::columnPitches() const
 }
 
 // The grid of bolts the plate places: every row below the first one pitch down and every column
-// beside the first one pitch across, the rows within the plate's height and the columns within
-// its width, no two bolts on one point.
-QString EndPlateParameters::gridRefusal(double plateHeight) const
+// beside the first one pitch across, the columns within the plate's width, no two bolts on one
+// point.
+QString EndPlateParameters::gridRefusal() const
 {
     QString refusal = countRefusal(QStringLiteral("Bolt_p1"), p1.size(), maximumConnectionCount);
     if (refusal.isEmpty())
@@ -192,9 +192,6 @@ QString EndPlateParameters::gridRefusal(double plateHeight) const
     const QVector<double> columns = columnPitches();
     if (refusal.isEmpty() && !columns.isEmpty())
         refusal = pitchRefusal(QStringLiteral("Bolt_p2"), *std::min_element(columns.begin(), columns.end()));
-    if (refusal.isEmpty())
-        refusal = spanRefusal(QStringLiteral("Bolt_e1 + Bolt_p1 (Bolt_Nr = %1)").arg(boltNr),
-                              boltE1 + std::accumulate(rows.begin(), rows.end(), 0.0), plateHeight);
     double across = 0.0;
     int fitting = 1;
     while (fitting < fb && across + columns.at(fitting - 1) <= bp + connectionLengthTolerance)
@@ -202,6 +199,14 @@ QString EndPlateParameters::gridRefusal(double plateHeight) const
     if (refusal.isEmpty() && fitting < fb)
         refusal = countRefusal(QStringLiteral("Fb"), fb, 1, fitting);
     return refusal;
+}
+
+// The rows down the plate, from the first Bolt_e1 below its top to the last within its height.
+QString EndPlateParameters::rowsRefusal(double plateHeight) const
+{
+    const QVector<double> rows = rowPitches();
+    return spanRefusal(QStringLiteral("Bolt_e1 + Bolt_p1 (Bolt_Nr = %1)").arg(boltNr),
+                       boltE1 + std::accumulate(rows.begin(), rows.end(), 0.0), plateHeight);
 }
 
 void EndPlateParameters::applyStiffenerFlags()

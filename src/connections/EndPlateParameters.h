@@ -82,8 +82,10 @@ struct EndPlateParameters
     bool readDimension(const QString &name, const QString &text, double *angle, DocumentValues &values);
     // The length of that name this set reads; null for a name it does not keep.
     const DocumentField<EndPlateParameters> *lengthField(const QString &name) const;
-    // Why the bolt grid cannot be placed on a plate of that height; empty when it can.
-    QString gridRefusal(double plateHeight) const;
+    // Why the bolt grid cannot be placed on the plate as wide as it is; empty when it can.
+    QString gridRefusal() const;
+    // Why its rows do not lie on a plate of that height; empty when they do.
+    QString rowsRefusal(double plateHeight) const;
     // The pitches the grid uses: one down to each row below the first (the list's first ones),
     // one across to each column beside the first (a list shorter than the grid repeats its last).
     QVector<double> rowPitches() const;

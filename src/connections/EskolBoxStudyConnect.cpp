@@ -346,7 +346,7 @@ bool EskolBoxStudyConnect::reloadStoredDocument()
     XmlDocument document;
     if (!parseXmlText(readStoredDocument(), document))
         return false;
-    if (parseStoredDesign(document))
+    if (parseStoredDesign(document, StoredDesignUse::NewDesign))
         return true;
     // The study goes on without it: the user learns that the earlier design was left out.
     if (!m_storedDesignRefusal.isEmpty())
@@ -356,13 +356,14 @@ bool EskolBoxStudyConnect::reloadStoredDocument()
 
 bool EskolBoxStudyConnect::restoreMembersFromHost(XmlDocument &document)
 {
-    // The members first: the design is checked against them (its rows against the beam's
-    // height), and a design refused keeps the joint angle the re-trim needs from being read.
+    // The members first, as far as they are left; the design is read for its removal, which
+    // needs no check against them: a design refused would keep the joint angle the re-trim needs
+    // from being read.
     m_member1.elementId = idFromText(entry(kBeam1Entry));
     m_member2.elementId = idFromText(entry(kBeam2Entry));
     measureMember(m_member1);
     measureMember(m_member2);
-    parseStoredDesign(document);
+    parseStoredDesign(document, StoredDesignUse::Removal);
     return retrimJointMembers();
 }
 

@@ -76,8 +76,9 @@ public:
     // The same with the document's text as the project keeps it: its Latin-1 file text.
     bool storeConnectionInHost(const XmlDocument &document);
     bool removeStoredEntries();
-    // Parses the document, reads the member ids back and re-trims; whether the members touch.
-    // Why the document was refused is kept for the caller (m_storedDesignRefusal).
+    // Parses the document for the removal of the connection, reads the member ids back and
+    // re-trims; whether the members touch. Why the document was refused is kept for the caller
+    // (m_storedDesignRefusal).
     bool restoreMembersFromHost(XmlDocument &document);
     // Deletes the parts whose connection attribute is the host key (as connection parts when
     // removal is set); false when there is none.
@@ -154,12 +155,23 @@ protected:
     // they can. A refusal is shown as a status line and the document refused, as is the first
     // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
+    // Then why its parts cannot stand on the members as they were measured (bolt rows against
+    // the beam's height); empty when they can. The removal of the connection asks nothing of it.
+    virtual QString membersRefusal() const { return QString(); }
     // Tells why a document is refused (the user once the action has ended, and the log); while
     // the stored design is read, the reason is held for the reader instead. False.
     bool refuseDocument(const QString &reason) const;
+    // What the design stored in the project is read for: a new design of the joint starts from
+    // it and its parts must still stand on the members; the removal of the connection takes only
+    // what it names (the angle and plate the members are put back across), whatever is left of
+    // the members.
+    enum class StoredDesignUse { NewDesign, Removal };
     // Parses the design stored in the project without the check, the refusal held back in
     // m_storedDesignRefusal; whether it was read.
-    bool parseStoredDesign(XmlDocument &document);
+    bool parseStoredDesign(XmlDocument &document, StoredDesignUse use);
+    // Whether the design being read is the stored one, and whether for the removal.
+    bool readingStoredDesign() const { return m_storedDesignUse.has_value(); }
+    bool readingForRemoval() const { return m_storedDesignUse == StoredDesignUse::Removal; }
     virtual void acceptDocument() {}
     // The haunch lengths (mm) of the end-plate studies: read from the working copy when a side
     // is a haunch and the program is older than 6.3.1.0; then a length below 100 mm is 1025 mm.
@@ -172,7 +184,7 @@ protected:
     bool m_membersRetrimmed = false;
     bool m_storedDocumentLoaded = false;
     // Set while the design stored in the project is read: a refusal is then the reader's to tell.
-    bool m_readingStoredDesign = false;
+    std::optional<StoredDesignUse> m_storedDesignUse;
     mutable QString m_storedDesignRefusal;
     HostXYZ m_jointAxisX{1.0, 0.0, 0.0};
     HostXYZ m_jointAxisY{0.0, 1.0, 0.0};

@@ -80,7 +80,13 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     finishDocument();
     if (!dimensionsSeen)
         return false;
-    const QString refusal = m_documentValues.refusal().isEmpty() ? documentRefusal() : m_documentValues.refusal();
+    QString refusal = m_documentValues.refusal();
+    if (refusal.isEmpty())
+        refusal = documentRefusal();
+    // The removal builds nothing: whether the parts would still stand on what is left of the
+    // members is no question of its own.
+    if (refusal.isEmpty() && !readingForRemoval())
+        refusal = membersRefusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     if (check && !documentFitsMembers()) {
@@ -95,19 +101,19 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
 bool EskolBoxStudyConnect::refuseDocument(const QString &reason) const
 {
     qCWarning(lcConnections).noquote() << m_uId << reason;
-    if (!m_readingStoredDesign)
+    if (!readingStoredDesign())
         reportToUser(reason);
     else if (m_storedDesignRefusal.isEmpty())
         m_storedDesignRefusal = reason;
     return false;
 }
 
-bool EskolBoxStudyConnect::parseStoredDesign(XmlDocument &document)
+bool EskolBoxStudyConnect::parseStoredDesign(XmlDocument &document, StoredDesignUse use)
 {
     m_storedDesignRefusal.clear();
-    m_readingStoredDesign = true;
+    m_storedDesignUse = use;
     const bool read = parseConnectionDocument(document, false);
-    m_readingStoredDesign = false;
+    m_storedDesignUse.reset();
     return read;
 }
 

@@ -251,7 +251,12 @@ bool StudyConnect_Steel_BeamBeam::readDimension(const QString &name, const QStri
 
 QString StudyConnect_Steel_BeamBeam::documentRefusal() const
 {
-    return m_parameters.gridRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
+    return m_parameters.gridRefusal();
+}
+
+QString StudyConnect_Steel_BeamBeam::membersRefusal() const
+{
+    return m_parameters.rowsRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }
 
 void StudyConnect_Steel_BeamBeam::readMaterialTable(const QString &, const QString &family, const QString &name)

@@ -227,16 +227,18 @@ void StudyConnect_Steel_BeamBeam_Splices::readSectionTable(const QString &, cons
         m_sectionRead = name;
 }
 
-// The bolts along each plate on each side of the joint, and the rows of the web plates, which
-// stand over the web of the beam, p2 apart.
+// The bolts along each plate on each side of the joint, and the rows of the web plates, p2
+// apart.
 QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
 {
-    const qint64 rows = countFittingOn(m_member1.height, m_design.webP2);
     QString refusal = countRefusal(QStringLiteral("F_Bolt_Nr"), m_design.flangeBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
-        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, rows);
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, maximumConnectionCount);
+    // Two rows of the web stand apart: a pitch of no size is told by its own name.
+    if (refusal.isEmpty() && m_design.webRows > 1)
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
     // Two sides of the joint, two web plates.
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
@@ -245,6 +247,9 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     // apart, a line of more than one bolt its pitch along the plate.
     if (refusal.isEmpty())
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2);
+    // The two rows stand on the flange plate, about its middle.
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2, m_design.bpu);
     if (refusal.isEmpty() && m_design.flangeBolts > 1)
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p1"), m_design.flangeP1);
     if (refusal.isEmpty() && m_design.webBolts > 1)
@@ -263,6 +268,21 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
         refusal = pitchRefusal(QStringLiteral("F_Bolt_sm"), m_design.flangeSm);
     if (refusal.isEmpty())
         refusal = pitchRefusal(QStringLiteral("W_Bolt_sm"), m_design.webSm);
+    return refusal;
+}
+
+// The rows of the web plates stand over the web of the beam: two rows no farther apart than the
+// beam is high (a pitch in millimetres for metres is told by its own name), and no more rows than
+// the pitch leaves room for.
+QString StudyConnect_Steel_BeamBeam_Splices::membersRefusal() const
+{
+    const double beamHeight = m_member1.height;
+    QString refusal;
+    if (m_design.webRows > 1 && beamHeight > 0.0)
+        refusal = spanRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2, beamHeight);
+    if (refusal.isEmpty())
+        refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1,
+                               countFittingOn(beamHeight, m_design.webP2));
     return refusal;
 }
 

@@ -207,7 +207,12 @@ bool StudyConnect_Steel_BeamColumn::readDimension(const QString &name, const QSt
 
 QString StudyConnect_Steel_BeamColumn::documentRefusal() const
 {
-    return m_parameters.gridRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
+    return m_parameters.gridRefusal();
+}
+
+QString StudyConnect_Steel_BeamColumn::membersRefusal() const
+{
+    return m_parameters.rowsRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }
 
 JointMember &StudyConnect_Steel_BeamColumn::memberOfTable(const QString &id)

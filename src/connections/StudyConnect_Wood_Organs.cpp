@@ -78,15 +78,19 @@ QString fastenerLineRefusal(const QString &name, int count, double spacing, doub
     return spanRefusal(name, needed, room);
 }
 
-// The organ types the document gives a bolt diameter (p1_Bolt_Dref) for: bolts and rods.
-constexpr int kOrganTypesWithDiameter = 2;
-
-// How close (mm) two fasteners of one line may stand: a bolt diameter for the organ types that
-// have one; for the others, only not on one point.
+// How close (mm) two fasteners of one line may stand: a diameter for the organ types sized by
+// one, each by its own reference (a bolt by p1_Bolt_Dref, which the program keeps whatever the
+// type, a rod or dowel by p1_Rod_Ref); for the others, only not on one point.
 double leastFastenerSpacing(const WoodOrganRecord &organs)
 {
-    const bool diameter = organs.organType >= 0 && organs.organType < kOrganTypesWithDiameter;
-    return diameter ? double(std::max(1, organs.boltDiameter)) : smallestPartSize;
+    switch (organs.organType) {
+    case OrganBolts:
+        return double(std::max(1, organs.boltDiameter));
+    case OrganRods:
+        return rodDiameter(organs.organReference);
+    default:
+        return smallestPartSize;
+    }
 }
 
 // How far (mm) the fastener of that index lies from the centre of its line; the centre one

@@ -35,16 +35,6 @@ double millimetres(const VLXMLNode &group, const QString &name)
     return boundedMillimetres(real(group, name));
 }
 
-// The element holding the reference of each organ type, by its code.
-QString organReferenceElement(int organType)
-{
-    static const char *const elements[] = {"p1_Bolt_Dref",           "p1_Rod_Ref",       "p1_Nail_UniqueId",
-                                           "p1_CrampDouble_UniqueId", "p1_Ring_UniqueId", "p1_Screwsup_UniqueId",
-                                           "p1_Screwinf_UniqueId"};
-    const int index = organType >= 0 && organType < 7 ? organType : 0;
-    return QLatin1String(elements[index]);
-}
-
 } // namespace
 
 bool StudyConnect_Wood_Organs::readOrganData()
@@ -73,12 +63,16 @@ bool StudyConnect_Wood_Organs::readOrganData()
         if (groups.hasChild(QStringLiteral("P_OrganDistribution")))
             readDistribution(groups.child(QStringLiteral("P_OrganDistribution")), reading);
     }
-    // Without the study there is nothing to place: the defaults are no design.
+    // Without the study there is nothing to place: the defaults are no design. Only the design
+    // the program has just made needs the data; a stored joint read for a new design or for its
+    // removal goes on without it.
     if (!found) {
         qCWarning(lcConnections).noquote() << "no fastener data for" << m_uId << "in the working copy" << path;
-        reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
+        if (!readingStoredDesign())
+            reportToUser(m_translate->fastenerDataNotFound.arg(m_uId));
         return false;
     }
+    // A removal has measured no face: the grid then meets the sane bounds alone.
     const QString refusal =
         reading.values.refusal().isEmpty() ? fastenerRefusal(reading.organs) : reading.values.refusal();
     if (!refusal.isEmpty())
@@ -132,7 +126,7 @@ void StudyConnect_Wood_Organs::readOrganType(const VLXMLNode &group, WoodOrganRe
     organs.boltDiameter = boltDiameter(text(group, QStringLiteral("p1_Bolt_Dref")));
     organs.boltClass = boltClassCode(text(group, QStringLiteral("p1_Bolt_Class")));
     organs.organReference = text(group, organReferenceElement(organs.organType));
-    if (organs.organType == 1)
+    if (organs.organType == OrganRods)
         organs.rodClass = text(group, QStringLiteral("p1_Rod_Class"));
 }
 

@@ -628,7 +628,14 @@ void TestCleatStudies::badDocuments_data()
     QTest::newRow("5000 rows") << rows << withRows("5000") << 0 << "Bolt_Nr = 5000";
     QTest::newRow("2e9 rows") << rows << withRows("2000000000") << 0 << "Bolt_Nr = 2000000000";
     QTest::newRow("negative rows") << rows << withRows("-3") << 0 << "Bolt_Nr = -3";
-    QTest::newRow("three rows 50 apart on a 110 mm cleat") << rows << withRows("3") << 0 << "";
+    // The rows stand on the cleat: the first 30 below its top, the last within its 110.
+    QTest::newRow("three rows 50 apart on a 110 mm cleat")
+        << rows << withRows("3") << 0 << "Bolt_e1 + (Bolt_Nr - 1) x Bolt_p1 = 0.13 does not fit (0 to 0.11)";
+    QTest::newRow("two rows 50 apart from 60 down a 110 mm cleat")
+        << QByteArray("Name=\"Bolt_e1\">0.03<") << QByteArray("Name=\"Bolt_e1\">0.06<") << 0 << "";
+    QTest::newRow("two rows 50 apart from 61 down a 110 mm cleat")
+        << QByteArray("Name=\"Bolt_e1\">0.03<") << QByteArray("Name=\"Bolt_e1\">0.061<") << 0
+        << "Bolt_e1 + (Bolt_Nr - 1) x Bolt_p1 = 0.111 does not fit (0 to 0.11)";
     QTest::newRow("four rows 50 apart on a 110 mm cleat") << rows << withRows("4") << 0 << "Bolt_Nr = 4";
     QTest::newRow("a cleat length that is no number")
         << QByteArray("Name=\"L_Lc\">0.11<") << QByteArray("Name=\"L_Lc\">nan<") << 0 << "L_Lc = nan";

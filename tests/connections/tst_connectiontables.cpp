@@ -1,18 +1,28 @@
 // The tables the connections share (bolt classes, diameters and types, standard-element names,
-// the wood fastener codes) and the choice of the largest contact polygon or facet.
+// the wood fastener codes and references), the values a refusal shows beside its bounds, and the
+// choice of the largest contact polygon or facet.
 
 #include "connections/ConnectionTables.h"
+#include "connections/DocumentRefusals.h"
 #include "connections/LargestFaces.h"
 #include "simhost/SimHost.h"
 #include "simhost/SimPolygonList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 using Decoder = int (*)(const QString &);
 using Encoder = QString (*)(int);
+// A refusal of a length (mm) against its bound (mm); empty when the length is taken.
+using LengthCheck = std::function<QString(double length, double bound)>;
 Q_DECLARE_METATYPE(Decoder)
 Q_DECLARE_METATYPE(Encoder)
+Q_DECLARE_METATYPE(LengthCheck)
 
 class TestConnectionTables : public QObject
 {
@@ -26,6 +36,11 @@ private slots:
     void elementNames();
     void woodCodes_data();
     void woodCodes();
+    void organReferences();
+    void rodDiameters_data();
+    void rodDiameters();
+    void refusalBesideItsBound_data();
+    void refusalBesideItsBound();
     void largestContactPolygon_data();
     void largestContactPolygon();
     void largestParallelFacet_data();
@@ -138,6 +153,88 @@ void TestConnectionTables::woodCodes()
         QCOMPARE(decode(texts.at(code)), code);
     QCOMPARE(decode(QStringLiteral("T_UNKNOWN")), 0);
     QCOMPARE(decode(texts.last().toLower()), 0);
+}
+
+// Each organ type takes its fastener's reference from its own element.
+void TestConnectionTables::organReferences()
+{
+    const QStringList elements = QString("p1_Bolt_Dref p1_Rod_Ref p1_Nail_UniqueId p1_CrampDouble_UniqueId "
+                                         "p1_Ring_UniqueId p1_Screwsup_UniqueId p1_Screwinf_UniqueId").split(' ');
+    const QStringList types = QString("T_BOLTS T_RODS T_NAILS T_BOLTS_CRAMPS_DOUBLE T_BOLTS_RINGS T_SCREWSUP "
+                                      "T_SCREWINF").split(' ');
+    for (int i = 0; i < types.size(); ++i)
+        QCOMPARE(organReferenceElement(organTypeCode(types.at(i))), elements.at(i));
+    QCOMPARE(organTypeCode(QStringLiteral("T_RODS")), int(OrganRods));
+    QCOMPARE(organReferenceElement(7), QStringLiteral("p1_Bolt_Dref"));
+    QCOMPARE(organReferenceElement(-1), QStringLiteral("p1_Bolt_Dref"));
+}
+
+void TestConnectionTables::rodDiameters_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<double>("diameter"); // mm
+    QTest::newRow("TF 12") << "TF 12" << 12.0;
+    QTest::newRow("TF 6") << "TF 6" << 6.0;
+    QTest::newRow("TF 24, with no blank") << "TF24" << 24.0;
+    QTest::newRow("TF 7.5") << "TF 7.5" << 7.5;
+    QTest::newRow("TF 16 with its length") << "TF 16x140" << 16.0;
+    QTest::newRow("between blanks") << " TF 10 " << 10.0;
+    // No diameter given: the bolts' default.
+    QTest::newRow("empty") << "" << 18.0;
+    QTest::newRow("letters only") << "TF" << 18.0;
+    QTest::newRow("a diameter of 0") << "TF 0" << 18.0;
+    QTest::newRow("a negative diameter") << "TF -6" << 18.0;
+    QTest::newRow("a number beyond a double") << "TF 1" + QString(400, '0') << 18.0;
+}
+
+void TestConnectionTables::rodDiameters()
+{
+    QFETCH(QString, reference);
+    QTEST(rodDiameter(reference), "diameter");
+}
+
+void TestConnectionTables::refusalBesideItsBound_data()
+{
+    QTest::addColumn<LengthCheck>("check");
+    QTest::addColumn<double>("length"); // mm
+    QTest::addColumn<double>("bound");  // mm
+    QTest::addColumn<bool>("above");    // the length refused lies above its bound
+    const LengthCheck spacing = [](double length, double bound) { return spacingRefusal("d", length, bound); };
+    const LengthCheck pitch = [](double length, double) { return pitchRefusal("p", length); };
+    const LengthCheck span = [](double length, double bound) { return spanRefusal("s", length, bound); };
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("a spacing a hair below a tenth of a millimetre")
+        << spacing << std::nextafter(smallestPartSize, 0.0) << smallestPartSize << false;
+    QTest::newRow("a spacing a hair below a 12 mm dowel") << spacing << std::nextafter(12.0, 0.0) << 12.0 << false;
+    QTest::newRow("a spacing either way, a hair below") << spacing << -std::nextafter(12.0, 0.0) << 12.0 << false;
+    QTest::newRow("a pitch a hair below a tenth of a millimetre")
+        << pitch << std::nextafter(smallestPartSize, 0.0) << smallestPartSize << false;
+    QTest::newRow("a span a hair beyond 200 mm") << span << std::nextafter(200.0, infinity) << 200.0 << true;
+    QTest::newRow("a spacing well below") << spacing << 10.0 << 12.0 << false;
+    QTest::newRow("a span well beyond") << span << 290.0 << 200.0 << true;
+}
+
+// A refused length shows a value that lies beyond its bound as the refusal reads it, in no
+// more digits than it needs: a hair beyond the bound is never shown as the bound.
+void TestConnectionTables::refusalBesideItsBound()
+{
+    QFETCH(LengthCheck, check);
+    QFETCH(double, length);
+    QFETCH(double, bound);
+    QFETCH(bool, above);
+    const QString refusal = check(length, bound);
+    const QRegularExpressionMatch shown = QRegularExpression(QStringLiteral(" = (\\S+) does not fit")).match(refusal);
+    QVERIFY2(shown.hasMatch(), qPrintable(refusal));
+    bool number = false;
+    const double metres = std::abs(shown.captured(1).toDouble(&number));
+    QVERIFY2(number, qPrintable(refusal));
+    if (above)
+        QVERIFY2(metres > bound / 1000.0, qPrintable(refusal));
+    else
+        QVERIFY2(metres < bound / 1000.0, qPrintable(refusal));
+    // As few digits as that takes: a value well beyond shows as the document would write it.
+    if (std::abs(std::abs(length) - bound) > 1.0)
+        QCOMPARE(shown.captured(1), QString::number(length / 1000.0));
 }
 
 namespace {

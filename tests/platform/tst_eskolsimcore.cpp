@@ -100,6 +100,7 @@ private slots:
     void studyProperties();
     void connectionDocument_data();
     void connectionDocument();
+    void wholeDesign();
     void btlFile();
     void workingCopyListsStudies();
     void workingCopyHoldsTheDesign();
@@ -423,6 +424,34 @@ void TestEskolSimCore::connectionDocument()
     QCOMPARE(program.info(name, QStringLiteral("[GetStudyXProperties:") + answer + QLatin1Char(']')), 1L);
     const bool dimensions = table == QLatin1String("InternalDimensions");
     QTEST(valueIn(answer, dimensions ? table : QStringLiteral("PropTable"), dimensions ? QString() : table, key), "value");
+}
+
+// A test's whole design stands in place of the kind's own: the answer holds what the study sent
+// and the design's values, and none of the values the program designs for the kind by itself.
+void TestEskolSimCore::wholeDesign()
+{
+    Program program;
+    SimEskolConnectionDesign design;
+    design.setDimension(QStringLiteral("EndPlate_tp"), QStringLiteral("0.02"));
+    design.whole = true;
+    program.core.setDesignOverrides(design);
+    const QString type = QStringLiteral("SJntBEPB");
+    const QString name = type + QStringLiteral("_3_5_0");
+    const QByteArray body = "  <Construction><dProp Name=\"B_Angle\">0.005</dProp></Construction>\n";
+    QCOMPARE(program.create(name, type, program.exchange(QStringLiteral("c"), exchangeFile(type, QStringLiteral("Joint"), body))), 1L);
+    const QString answer = program.sandbox.path(QStringLiteral("WStrConnect.xml"));
+    QCOMPARE(program.info(name, QStringLiteral("[GetStudyXProperties:") + answer + QLatin1Char(']')), 1L);
+    const QString dimensions = QStringLiteral("InternalDimensions");
+    QCOMPARE(valueIn(answer, dimensions, QString(), QStringLiteral("EndPlate_tp")), QStringLiteral("0.02"));
+    QCOMPARE(valueIn(answer, dimensions, QString(), QStringLiteral("B_Angle")), QStringLiteral("0.005"));
+    // The kind's own plate width and bolts are not there.
+    QCOMPARE(valueIn(answer, dimensions, QString(), QStringLiteral("EndPlate_bp")), QString());
+    QCOMPARE(valueIn(answer, dimensions, QString(), QStringLiteral("Bolt_Nr")), QString());
+    // Merged onto another design, it stays whole.
+    SimEskolConnectionDesign more;
+    more.setDimension(QStringLiteral("Bolt_Nr"), QStringLiteral("4"), QStringLiteral("iProp"));
+    design.merge(more);
+    QVERIFY(design.whole);
 }
 
 void TestEskolSimCore::btlFile()
