@@ -273,8 +273,10 @@ void VantrelMainWindow::logicielButtonClick()
     auto *clicked = qobject_cast<QRadioButton *>(sender());
     if (!clicked || !session)
         return;
-    // The section opens within the action, whose end step then shows the ready message.
-    WindowAction action(this, WindowAction::Ending::Finish);
+    // The section opens within the action, whose end then shows the ready message. The window is
+    // enabled and in front, as the click on it shows: enabling it again would lay the sections out
+    // anew and lose the scroll that brings the opened one into view.
+    WindowAction action(this, WindowAction::Ending::Ready);
     for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                     ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button})
         setChecked(header, header == clicked);
