@@ -3,6 +3,7 @@
 #include "ui_VantrelMainWindow.h"
 
 #include "eskolapi/IBoxServer.h"
+#include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/FileDialogSeam.h"
 #include "projectdata/DataProject.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -291,8 +293,11 @@ void runRow()
     if (clean) {
         for (const QString &failure : failureTexts())
             QVERIFY2(!shown.contains(failure), qPrintable(shown));
-        // Nothing stopped: the program that opened the project is the one that holds it.
-        QCOMPARE(log.count(QStringLiteral("START pid")), 1);
+        // Nothing stopped: the program that opened the project is the one that holds it (a second
+        // start, made while the first was still taking its place on a loaded machine, hands over
+        // to it at once).
+        const int served = log.count(QStringLiteral("START pid")) - log.count(QStringLiteral("EXIT another server answers"));
+        QVERIFY2(served == 1, qPrintable(log));
     }
     const QString told = expectedTold(which, call, fault);
     QVERIFY2(told.isEmpty() || shown.contains(told), qPrintable(QStringLiteral("expected: ") + told + "\n" + shown));
@@ -323,5 +328,62 @@ void runRow()
         QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(f.savedStudies(known)).join(QLatin1Char(' ')));
 }
 
+
+void addCloseRows()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("close, Save") << int(Road::NewStudy) << QString() << QString();
+    for (const char *fault : {"answer0", "noAnswer", "killed"})
+        QTest::addRow("close, Save, SaveProject %s", fault) << int(Road::NewStudy) << QStringLiteral("SaveProject") << fault;
+    QTest::newRow("close, Save, older format, new name cancelled") << int(Road::OlderFormat) << QString() << QString();
+}
+
+void runCloseRow()
+{
+    QFETCH(int, road);
+    QFETCH(QString, call);
+    QFETCH(QString, fault);
+    const Road which = static_cast<Road>(road);
+    // The older project's new name is not given: its save cancels.
+    Window f(which, QByteArray(), which != Road::OlderFormat);
+    QVERIFY(f.installed);
+    Configuration::instance()->setAutoSaveProject(false);
+    f.studyOfRafter(7);
+    QVERIFY2(!f.savedStudies().contains(kRafter), qPrintable(f.status()));
+    QStringList held;
+    QVERIFY(f.runningProgramStudies(f.analysisProjectFile(), &held) && held.contains(kRafter));
+    if (!call.isEmpty())
+        f.plan(faultPlan(call, fault));
+    const QByteArray before = readFileContent(f.analysisProjectFile());
+    QSignalSpy closing(f.window.get(), &VantrelMainWindow::closePluggin);
+
+    f.boxes.click(QMessageBox::Save);
+    const bool closed = f.window->close();
+
+    const bool saves = call.isEmpty() && which != Road::OlderFormat;
+    QCOMPARE(closed, saves);
+    QCOMPARE(closing.count(), saves ? 1 : 0);
+    if (saves) {
+        // The file holds what the view confirmed.
+        QVERIFY2(f.savedStudies().contains(kRafter), qPrintable(f.savedStudies().join(' ')));
+        return;
+    }
+    // The window stays, usable, the file as it was, and the failure is told once.
+    QVERIFY(f.ui()->w1_softwares->isEnabled() && f.window->menuBar()->isEnabled());
+    QCOMPARE(readFileContent(f.analysisProjectFile()), before);
+    const QString shown = f.status();
+    const CTranslate *t = CTranslate::instance();
+    const QString told = plainStatusText(fault == QLatin1String("noAnswer") ? t->programNotAnswering : t->projectNotSaved);
+    QVERIFY2(shown.count(told) == 1, qPrintable(shown));
+    for (const QString &failure : failureTexts())
+        QVERIFY2(shown.count(failure) <= 1, qPrintable(shown));
+    // The user then closes without saving.
+    f.boxes.click(QMessageBox::No);
+    QVERIFY(f.window->close());
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(readFileContent(f.analysisProjectFile()), before);
+}
 
 } // namespace EskolFaultRoads

@@ -20,6 +20,11 @@ enum class Road { NewStudy, Replacement, Push, ResetThenStudy, NewProjectThenStu
 void addRows(std::initializer_list<Road> roads);
 // Runs the row's road and checks it.
 void runRow();
+// The close with the automatic save off: the user closes the window after a new study and
+// answers "Save", with the save refused, left unanswered or met by the program's death, or the
+// new name of an older project cancelled (columns road, call, fault as above).
+void addCloseRows();
+void runCloseRow();
 
 // The studies the user's project holds before the road.
 QStringList studiesBefore(Road road);

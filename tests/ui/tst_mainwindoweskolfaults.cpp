@@ -1,7 +1,6 @@
-// The window's roads to the analysis program (a new study, a replacement, the general hypotheses
-// pushed from the project-data dialog, a study after "Reset Eskol project", a study in a project
-// with no file yet, a project in an older format), each with one call of the program refused
-// (answer 0), left unanswered, or met by the program's death (eskol-sim killed there). Once the
+// The window's road to the analysis program for a new study (the other roads have tables of their
+// own beside this one), with each call of the program refused (answer 0), left unanswered, held or
+// met by the program's death (eskol-sim killed there). Once the
 // action has ended: the project file holds every study it held before (the replaced one at least
 // as the old study), every confirmation in the view is true of the file, every failure is told
 // at the action that met it, once, and the studies list is that of the program's project.
@@ -23,7 +22,7 @@ class TestMainWindowEskolFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::NewStudy, Road::Replacement}); }
+    void roadKeepsTheProject_data() { addRows({Road::NewStudy}); }
     void roadKeepsTheProject() { runRow(); }
     void zoningReplyDuringReplacement();
 };

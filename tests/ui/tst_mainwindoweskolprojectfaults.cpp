@@ -1,16 +1,10 @@
-// The window's roads to the analysis program that change or name the project (the general
-// hypotheses pushed from the project-data dialog, a study after "Reset Eskol project", a study in
-// a project with no file yet, a project in an older format), each with one call of the program
-// refused, left unanswered or met by the program's death: the project file keeps every study,
-// the view tells only what happened, and the list is the program's.
+// The window's roads to the analysis program that change the project (the general hypotheses
+// pushed from the project-data dialog, a study after "Reset Eskol project"), each with one call of
+// the program refused, left unanswered, held or met by the program's death: the project file keeps
+// every study, the view tells only what happened, and the list is the program's.
 
 #include "support/EskolFaultRoads.h"
 
-#include "foundation/vocabulary/CTranslate.h"
-#include "foundation/widgets/FileDialogSeam.h"
-
-#include <QFileInfo>
-#include <QSet>
 #include <QTest>
 
 using namespace EskolFaultRoads;
@@ -20,32 +14,9 @@ class TestMainWindowEskolProjectFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data()
-    {
-        addRows({Road::Push, Road::ResetThenStudy, Road::NewProjectThenStudy, Road::OlderFormat});
-    }
+    void roadKeepsTheProject_data() { addRows({Road::Push, Road::ResetThenStudy}); }
     void roadKeepsTheProject() { runRow(); }
-    void olderProjectNameCancelled();
 };
-
-// The program opens a project in an older format, which needs a new name before it is saved; the
-// user cancels the question at the study's save: the study is made in the program, the view says
-// the project file does not hold it, and the file is left as it was.
-void TestMainWindowEskolProjectFaults::olderProjectNameCancelled()
-{
-    FileDialogSeam::queueCancel();
-    Window f(Road::OlderFormat, QByteArray(), false);
-    f.studyOfRafter(7);
-    QCOMPARE(FileDialogSeam::pendingAnswers(), 0);
-    const QStringList before = studiesBefore(Road::OlderFormat);
-    const QStringList saved = f.savedStudies();
-    QCOMPARE(QSet<QString>(saved.begin(), saved.end()), QSet<QString>(before.begin(), before.end()));
-    QVERIFY(!QFileInfo::exists(f.renamedFile()));
-    const CTranslate *texts = CTranslate::instance();
-    const QString shown = f.status();
-    QVERIFY2(shown.contains(texts->studyNotSaved.arg(QStringLiteral("Chevron (7)"))), qPrintable(shown));
-    QVERIFY2(!shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
-}
 
 QTEST_MAIN(TestMainWindowEskolProjectFaults)
 #include "tst_mainwindoweskolprojectfaults.moc"
