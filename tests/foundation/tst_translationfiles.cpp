@@ -200,7 +200,7 @@ void TestTranslationFiles::lupdateFindsNothingMissing()
     const TsFile after = readTs(copy);
     QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
     // Every text of the file is still in the sources (lupdate marks the others "vanished"), and the
-    // sources translate no text of the catalogue beyond its 390.
+    // sources translate no text of the catalogue beyond its 391.
     for (const QString &context : ownContexts) {
         const QSet<QString> kept = sourcesOf(before, context);
         QVERIFY(sourcesOf(after, context).contains(kept));
@@ -208,7 +208,7 @@ void TestTranslationFiles::lupdateFindsNothingMissing()
     const QStringList vanished = entriesOfType(after, ownContexts, QStringLiteral("vanished"))
         + entriesOfType(after, ownContexts, QStringLiteral("obsolete"));
     QVERIFY2(vanished.isEmpty(), qPrintable(vanished.join(QLatin1Char('\n'))));
-    QCOMPARE(sourcesOf(after, QStringLiteral("CTranslate")).size(), 390);
+    QCOMPARE(sourcesOf(after, QStringLiteral("CTranslate")).size(), 391);
 
     const QStringList missing = entriesOfType(after, ownContexts, QStringLiteral("unfinished"));
     if (code == QLatin1String("fr")) {
