@@ -155,9 +155,11 @@ protected:
     // they can. A refusal is shown as a status line and the document refused, as is the first
     // value the walk could not read (m_documentValues).
     virtual QString documentRefusal() const { return QString(); }
-    // Then why its parts cannot stand on the members as they were measured (bolt rows against
-    // the beam's height); empty when they can. The removal of the connection asks nothing of it.
-    virtual QString membersRefusal() const { return QString(); }
+    // Then why its parts cannot be placed as designed: on the members as they were measured (bolt
+    // rows against the beam's height) or on their own plates (bolts beyond a cleat or a flange
+    // plate); empty when they can. The removal of the connection builds nothing and asks nothing
+    // of it, so that a design an earlier version stored is still removed whole.
+    virtual QString placementRefusal() const { return QString(); }
     // Tells why a document is refused (the user once the action has ended, and the log); while
     // the stored design is read, the reason is held for the reader instead. False.
     bool refuseDocument(const QString &reason) const;

@@ -84,9 +84,9 @@ bool EskolBoxStudyConnect::readResultDocument(XmlDocument &document, bool check)
     if (refusal.isEmpty())
         refusal = documentRefusal();
     // The removal builds nothing: whether the parts would still stand on what is left of the
-    // members is no question of its own.
+    // members, or on their plates, is no question of its own.
     if (refusal.isEmpty() && !readingForRemoval())
-        refusal = membersRefusal();
+        refusal = placementRefusal();
     if (!refusal.isEmpty())
         return refuseDocument(refusal);
     if (check && !documentFitsMembers()) {

@@ -254,7 +254,7 @@ QString StudyConnect_Steel_BeamBeam::documentRefusal() const
     return m_parameters.gridRefusal();
 }
 
-QString StudyConnect_Steel_BeamBeam::membersRefusal() const
+QString StudyConnect_Steel_BeamBeam::placementRefusal() const
 {
     return m_parameters.rowsRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }

@@ -40,7 +40,7 @@ protected:
     void startDimensions() override;
     bool readDimension(const QString &name, const QString &text) override;
     QString documentRefusal() const override;
-    QString membersRefusal() const override;
+    QString placementRefusal() const override;
     void readMaterialTable(const QString &id, const QString &family, const QString &name) override;
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
     void finishDocument() override;

@@ -236,9 +236,6 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr"), m_design.webBolts, 1, maximumConnectionCount);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1, maximumConnectionCount);
-    // Two rows of the web stand apart: a pitch of no size is told by its own name.
-    if (refusal.isEmpty() && m_design.webRows > 1)
-        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
     // Two sides of the joint, two web plates.
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nr x W_Bolt_Nc"), 4 * qint64(m_design.webBolts) * m_design.webRows,
@@ -247,9 +244,6 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     // apart, a line of more than one bolt its pitch along the plate.
     if (refusal.isEmpty())
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2);
-    // The two rows stand on the flange plate, about its middle.
-    if (refusal.isEmpty())
-        refusal = spanRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2, m_design.bpu);
     if (refusal.isEmpty() && m_design.flangeBolts > 1)
         refusal = pitchRefusal(QStringLiteral("F_Bolt_p1"), m_design.flangeP1);
     if (refusal.isEmpty() && m_design.webBolts > 1)
@@ -271,18 +265,24 @@ QString StudyConnect_Steel_BeamBeam_Splices::documentRefusal() const
     return refusal;
 }
 
-// The rows of the web plates stand over the web of the beam: two rows no farther apart than the
-// beam is high (a pitch in millimetres for metres is told by its own name), and no more rows than
-// the pitch leaves room for.
-QString StudyConnect_Steel_BeamBeam_Splices::membersRefusal() const
+// The rows of the web plates stand over the web of the beam: two rows apart, no farther apart than
+// the beam is high (a pitch in millimetres for metres is told by its own name), and no more rows
+// than the pitch leaves room for; the flange rows stand on their plate.
+QString StudyConnect_Steel_BeamBeam_Splices::placementRefusal() const
 {
     const double beamHeight = m_member1.height;
     QString refusal;
-    if (m_design.webRows > 1 && beamHeight > 0.0)
+    // Two rows of the web stand apart: a pitch of no size is told by its own name.
+    if (m_design.webRows > 1)
+        refusal = pitchRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2);
+    if (refusal.isEmpty() && m_design.webRows > 1 && beamHeight > 0.0)
         refusal = spanRefusal(QStringLiteral("W_Bolt_p2"), m_design.webP2, beamHeight);
     if (refusal.isEmpty())
         refusal = countRefusal(QStringLiteral("W_Bolt_Nc"), m_design.webRows, 1,
                                countFittingOn(beamHeight, m_design.webP2));
+    // The two flange rows stand on the flange plate, about its middle.
+    if (refusal.isEmpty())
+        refusal = spanRefusal(QStringLiteral("F_Bolt_p2"), m_design.flangeP2, m_design.bpu);
     return refusal;
 }
 

@@ -83,7 +83,7 @@ protected:
     void readMaterialTable(const QString &id, const QString &family, const QString &name) override;
     void readSectionTable(const QString &id, const QString &family, const QString &name) override;
     QString documentRefusal() const override;
-    QString membersRefusal() const override;
+    QString placementRefusal() const override;
     bool documentFitsMembers() const override;
     void acceptDocument() override;
     // Both members take the profile of member 1.

@@ -210,7 +210,7 @@ QString StudyConnect_Steel_BeamColumn::documentRefusal() const
     return m_parameters.gridRefusal();
 }
 
-QString StudyConnect_Steel_BeamColumn::membersRefusal() const
+QString StudyConnect_Steel_BeamColumn::placementRefusal() const
 {
     return m_parameters.rowsRefusal(m_parameters.plateHeight(m_member1.height, m_documentAngle));
 }

@@ -114,13 +114,16 @@ void StudyConnect_Steel_Cleats::readSectionTable(const QString &id, const QStrin
         sectionReadOfTable(id) = name;
 }
 
-// The bolt rows lie along the cleat, p1 apart, the first e1 below its top and the last on it.
+// The bolt rows lie along the cleat, p1 apart.
 QString StudyConnect_Steel_Cleats::documentRefusal() const
 {
-    QString refusal = countRefusal(QStringLiteral("Bolt_Nr"), m_boltRows, 1, countFittingOn(m_lc, m_p1));
-    if (refusal.isEmpty())
-        refusal = spanRefusal(QStringLiteral("Bolt_e1 + (Bolt_Nr - 1) x Bolt_p1"), m_e1 + (m_boltRows - 1) * m_p1, m_lc);
-    return refusal;
+    return countRefusal(QStringLiteral("Bolt_Nr"), m_boltRows, 1, countFittingOn(m_lc, m_p1));
+}
+
+// The first row e1 below the cleat's top, the last on it.
+QString StudyConnect_Steel_Cleats::placementRefusal() const
+{
+    return spanRefusal(QStringLiteral("Bolt_e1 + (Bolt_Nr - 1) x Bolt_p1"), m_e1 + (m_boltRows - 1) * m_p1, m_lc);
 }
 
 bool StudyConnect_Steel_Cleats::documentFitsMembers() const

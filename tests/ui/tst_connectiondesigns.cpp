@@ -475,6 +475,8 @@ private slots:
     void deleteOfASlopedEndPlate();
     void deleteAfterTheMemberIsGone_data();
     void deleteAfterTheMemberIsGone();
+    void deleteOfADesignAnEarlierVersionStored_data();
+    void deleteOfADesignAnEarlierVersionStored();
     void woodFasteners_data();
     void woodFasteners();
     void woodJointWithoutItsStudy();
@@ -858,6 +860,46 @@ void TestConnectionDesigns::deleteAfterTheMemberIsGone()
     QVector<SyElementId> members = f.members();
     members.removeAll(kFirst);
     QCOMPARE(left, members);
+    QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
+    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+}
+
+void TestConnectionDesigns::deleteOfADesignAnEarlierVersionStored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("cleats, three rows from 100 down a 127 mm cleat") << int(Kind::BeamColumnCleats) << "Bolt_e1" << "0.1";
+    QTest::newRow("splice, flange rows 320 apart on 300 mm plates") << int(Kind::BeamSplice) << "F_Bolt_p2" << "0.32";
+    QTest::newRow("splice, web rows 1e-7 m apart") << int(Kind::BeamSplice) << "W_Bolt_p2" << "1e-7";
+}
+
+// A project holds a design an earlier version stored and built, which a new design is now
+// refused (bolts beyond their plate, web rows on one point): "Delete assembly" still takes every
+// part and the stored entries, and tells nothing but that the action ended.
+void TestConnectionDesigns::deleteOfADesignAnEarlierVersionStored()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    SteelJoint f{Kind(kind)};
+    QVERIFY(f.design());
+    QVERIFY(!partsSummary(f.host(), f.key()).isEmpty());
+    const QString entry = f.key() + QStringLiteral("_File");
+    QString stored = f.host().project().data.value(entry);
+    const QRegularExpression field(QStringLiteral("(Name=\"%1\"[^>]*>)[^<]*<").arg(name));
+    QVERIFY2(stored.contains(field), qPrintable(stored.left(400)));
+    stored.replace(field, QStringLiteral("\\1") + value + QLatin1Char('<'));
+    f.host().project().data.insert(entry, stored);
+    f.listTheStudy();
+    f.told.clear();
+
+    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
+    QCOMPARE(partsSummary(f.host(), f.key()), QStringList());
+    QVERIFY(!f.stored(f.key()));
+    QVector<SyElementId> left = f.host().elementIds();
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, f.members());
     QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
     QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
 }
