@@ -293,11 +293,12 @@ void runRow()
     if (clean) {
         for (const QString &failure : failureTexts())
             QVERIFY2(!shown.contains(failure), qPrintable(shown));
-        // Nothing stopped: the program that opened the project is the one that holds it (a second
-        // start, made while the first was still taking its place on a loaded machine, hands over
-        // to it at once).
-        const int served = log.count(QStringLiteral("START pid")) - log.count(QStringLiteral("EXIT another server answers"));
-        QVERIFY2(served == 1, qPrintable(log));
+        // Nothing stopped: every program started has ended of its own (one that nobody used any
+        // more leaves after a while, a second start made while the first was still taking its
+        // place hands over to it), but for the one that holds the project now. A killed program
+        // writes no end.
+        const int vanished = log.count(QStringLiteral("START pid")) - log.count(QStringLiteral("] EXIT"));
+        QVERIFY2(vanished <= 1, qPrintable(log));
     }
     const QString told = expectedTold(which, call, fault);
     QVERIFY2(told.isEmpty() || shown.contains(told), qPrintable(QStringLiteral("expected: ") + told + "\n" + shown));
