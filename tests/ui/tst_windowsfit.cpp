@@ -65,6 +65,9 @@ const QStringList bodyAreas = {QStringLiteral("w1_CorpScrollArea"), QStringLiter
                                QStringLiteral("saCorpMain"), QStringLiteral("w2_Corp_MainScrollArea"),
                                QStringLiteral("w1_sectionsScrollArea")};
 
+// The height of the large screen of the table; the small one is 768 px high.
+constexpr int kLargeScreenHeight = 1080;
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -614,7 +617,7 @@ private:
     static void addRows(const QStringList &windows);
     static void keepScreenPicture();
     QWidget *openMainWindow(const QString &code, QWidget *host = nullptr);
-    QStringList mainWindowUnseen();
+    QStringList mainWindowUnseen(const QList<QAbstractButton *> &headers = {});
 
     std::unique_ptr<WindowScene> m_scene;
     std::unique_ptr<MainWindowFixture> m_main;
@@ -756,15 +759,17 @@ QWidget *TestWindowsFit::openMainWindow(const QString &code, QWidget *host)
     return XDesktop::waitFramed(f.window.get()) ? f.window.get() : nullptr;
 }
 
-// Every text of the main window that is not whole and every button out of reach, with each
-// section opened in turn.
-QStringList TestWindowsFit::mainWindowUnseen()
+// Every text of the main window that is not whole and every button out of reach, with each of
+// the sections opened in turn (every section where none is given).
+QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &headers)
 {
     const Ui::VantrelMainWindowClass *ui = m_main->ui();
     QWidget *window = m_main->window.get();
+    const QList<QAbstractButton *> opened = !headers.isEmpty() ? headers
+        : QList<QAbstractButton *>{ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
+                                   ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button};
     QStringList faults;
-    for (QAbstractButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
-                                    ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button}) {
+    for (QAbstractButton *header : opened) {
         header->click();
         QCoreApplication::processEvents();
         faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window);
@@ -795,7 +800,8 @@ void TestWindowsFit::mainWindow()
     site->setProjectCountryName(CTranslate::instance()->countrySwitzerland);
     m_main->window->updateDynamicTexts();
     QCOMPARE(m_main->ui()->wr00_rb2_Climatic->text(), CTranslate::instance()->climaticSiaData);
-    for (const QString &fault : mainWindowUnseen())
+    // The site's country changes the texts of the project-data section only.
+    for (const QString &fault : mainWindowUnseen({m_main->ui()->wr00_l0_button}))
         unseenHere << QStringLiteral("(Swiss site) ") + fault;
     site->setProjectCountryName(country);
     QVERIFY2(unseenHere.isEmpty(), qPrintable(joined(unseenHere)));
@@ -807,12 +813,20 @@ void TestWindowsFit::reopen_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("reopenings");
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The small screen's work area is what the window's height reaches: a reopen that leaves out
+    // the share of heights with the status view shows there as a window taller than the screen,
+    // so that screen gets the ten reopenings; on the large one a single reopen shows the size kept.
+    constexpr int kSmallScreenReopenings = 10;
+    constexpr int kLargeScreenReopenings = 1;
+    const bool small = screen->size().height() < kLargeScreenHeight;
     // German: the tallest window at every scale.
     const int dpi = XDesktop::fontDpi();
-    QTest::addRow("de %.2f %s", dpi / 96.0, qPrintable(sizeText(screen->size()))) << QStringLiteral("de") << dpi;
+    QTest::addRow("de %.2f %s", dpi / 96.0, qPrintable(sizeText(screen->size())))
+        << QStringLiteral("de") << dpi << (small ? kSmallScreenReopenings : kLargeScreenReopenings);
 }
 
 // Closed and opened again over the host's window, as the host does it, the main window comes
@@ -821,6 +835,7 @@ void TestWindowsFit::reopen()
 {
     QFETCH(QString, code);
     QFETCH(int, dpi);
+    QFETCH(int, reopenings);
     TestLanguage language;
     QVERIFY(language.install(code));
     const DisplayScaleSetting scale(dpi, code);
@@ -829,10 +844,9 @@ void TestWindowsFit::reopen()
     host.resize(640, 480);
     host.show();
     QVERIFY(XDesktop::waitFramed(&host));
-    constexpr int kReopenings = 10;
     QSize first;
     QStringList faults;
-    for (int opening = 0; opening <= kReopenings; ++opening) {
+    for (int opening = 0; opening <= reopenings; ++opening) {
         QWidget *window = openMainWindow(code, &host);
         QVERIFY2(window, qPrintable(QStringLiteral("opening %1 is not framed").arg(opening)));
         if (opening == 0)
