@@ -320,11 +320,17 @@ void runRow()
     // it saves leaves the answer unused, and no file under the new name.
     const bool savedAtAll = log.contains(QStringLiteral("SaveProject("));
     QCOMPARE(FileDialogSeam::pendingAnswers(), which == Road::OlderFormat && !savedAtAll && opens ? 1 : 0);
-    // 3. The list is that of the program's project: the running program's, else the file's,
-    // which a program started again opens (a save under a new name the program refused leaves
-    // no file under the name the window knows).
+    // 3. The list is that of the program's project: the running program's; that of the program
+    // that left of its own once its client gave up on a call it did not answer (as the action
+    // left it: a program that does not answer does not leave, but this one does a second after
+    // its client, and a loaded machine checks later than that); else the file's, which a
+    // program started again opens (a save under a new name the program refused leaves no file
+    // under the name the window knows).
+    QStringList left;
     if (running)
         QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(held).join(QLatin1Char(' ')));
+    else if (fault == QLatin1String("noAnswer") && f.leftProgramStudies(known, &left))
+        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(left).join(QLatin1Char(' ')));
     else if (QFileInfo::exists(known))
         QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(f.savedStudies(known)).join(QLatin1Char(' ')));
 }

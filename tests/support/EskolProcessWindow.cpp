@@ -115,13 +115,34 @@ qint64 EskolProcessWindow::lastProgramPid() const
     return pid;
 }
 
-bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringList *studies) const
+qint64 EskolProcessWindow::servingProgramPid() const
 {
-    const qint64 pid = lastProgramPid();
-    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
-        return false;
-    const QString session = programUserFolder + QStringLiteral("/Session_") + QString::number(pid);
+    static const QRegularExpression start(QStringLiteral("\\[(\\d+)\\] START pid"));
+    const QString log = QString::fromUtf8(readFileContent(programLog));
+    qint64 pid = 0;
+    auto match = start.globalMatch(log);
+    while (match.hasNext()) {
+        const QString started = match.next().captured(1);
+        if (!log.contains(QLatin1Char('[') + started + QStringLiteral("] EXIT another server answers")))
+            pid = started.toLongLong();
+    }
+    return pid;
+}
+
+namespace {
+
+bool isRunning(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+// The studies of the working copies of the project that the program's session folder holds;
+// false when it holds none.
+bool workingCopyStudies(const QString &userFolder, qint64 pid, const QString &project, QStringList *studies)
+{
+    const QString session = userFolder + QStringLiteral("/Session_") + QString::number(pid);
     studies->clear();
+    bool found = false;
     // The program keeps a working copy of each project it opened in the session, by its name.
     const QString name = QFileInfo(project).completeBaseName();
     for (const QFileInfo &copyFolder : QDir(session).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -131,10 +152,34 @@ bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringLi
         SimEskolProject held;
         if (held.open(copy) == SimEskolProject::Open::Refused)
             continue;
+        found = true;
         for (const SimEskolStudy &study : held.studies())
             studies->append(study.name);
     }
+    return found;
+}
+
+} // namespace
+
+bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringList *studies) const
+{
+    const qint64 pid = servingProgramPid();
+    if (!isRunning(pid))
+        return false;
+    workingCopyStudies(programUserFolder, pid, project, studies);
     return true;
+}
+
+bool EskolProcessWindow::leftProgramStudies(const QString &project, QStringList *studies) const
+{
+    const qint64 pid = servingProgramPid();
+    if (pid <= 0 || isRunning(pid))
+        return false;
+    // A killed program writes no end.
+    const QString ended = QLatin1Char('[') + QString::number(pid) + QStringLiteral("] EXIT");
+    if (!QString::fromUtf8(readFileContent(programLog)).contains(ended))
+        return false;
+    return workingCopyStudies(programUserFolder, pid, project, studies);
 }
 
 QString EskolProcessWindow::status() const

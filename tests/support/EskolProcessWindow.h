@@ -28,9 +28,16 @@ public:
     QByteArray savedExchange(const QString &study) const;
     // The process id of the program's last start.
     qint64 lastProgramPid() const;
+    // The program that serves the window now or served it last: the last start that did not hand
+    // over to a program already serving.
+    qint64 servingProgramPid() const;
     // The studies of the project file the running program holds (its working copy of it); false
     // when no program runs.
     bool runningProgramStudies(const QString &project, QStringList *studies) const;
+    // The studies of the working copy the serving program left when it ended of its own, without
+    // the session's end (its client gave up on a call it left unanswered); false when it runs,
+    // was killed or left no working copy of the project.
+    bool leftProgramStudies(const QString &project, QStringList *studies) const;
     QString status() const;
     // What the program started from now on answers instead of doing the call.
     void plan(const QByteArray &json) const;

@@ -1,7 +1,7 @@
-// The window's roads to the analysis program for a project it must name (one with no file yet, one
-// in an older format that the program saves only under a new name), each with one call of the
-// program refused, left unanswered, held or met by the program's death: the project file keeps
-// every study, the view tells only what happened, and the list is the program's.
+// The window's road to the analysis program for a project in an older format, which the program
+// saves only under a new name, with each call of the program refused, left unanswered, held or
+// met by the program's death: the project file keeps every study, the view tells only what
+// happened, and the list is the program's.
 
 #include "support/EskolFaultRoads.h"
 
@@ -14,12 +14,12 @@
 
 using namespace EskolFaultRoads;
 
-class TestMainWindowEskolNamingFaults : public QObject
+class TestMainWindowEskolOlderFormatFaults : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::NewProjectThenStudy, Road::OlderFormat}); }
+    void roadKeepsTheProject_data() { addRows({Road::OlderFormat}); }
     void roadKeepsTheProject() { runRow(); }
     void olderProjectNameCancelled();
 };
@@ -27,7 +27,7 @@ private slots:
 // The program opens a project in an older format, which needs a new name before it is saved; the
 // user cancels the question at the study's save: the study is made in the program, the view says
 // the project file does not hold it, and the file is left as it was.
-void TestMainWindowEskolNamingFaults::olderProjectNameCancelled()
+void TestMainWindowEskolOlderFormatFaults::olderProjectNameCancelled()
 {
     FileDialogSeam::queueCancel();
     Window f(Road::OlderFormat, QByteArray(), false);
@@ -43,5 +43,5 @@ void TestMainWindowEskolNamingFaults::olderProjectNameCancelled()
     QVERIFY2(!shown.contains(QStringLiteral("created in Eskol")), qPrintable(shown));
 }
 
-QTEST_MAIN(TestMainWindowEskolNamingFaults)
-#include "tst_mainwindoweskolnamingfaults.moc"
+QTEST_MAIN(TestMainWindowEskolOlderFormatFaults)
+#include "tst_mainwindoweskololderformatfaults.moc"

@@ -1,0 +1,21 @@
+// The window's road to the analysis program for a study after "Reset Eskol project", with each
+// call of the program refused, held or met by the program's death: the project file keeps every
+// study, the view tells only what happened, and the list is the program's.
+
+#include "support/EskolFaultRoads.h"
+
+#include <QTest>
+
+using namespace EskolFaultRoads;
+
+class TestMainWindowEskolResetFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roadKeepsTheProject_data() { addRows({Road::ResetThenStudy}); }
+    void roadKeepsTheProject() { runRow(); }
+};
+
+QTEST_MAIN(TestMainWindowEskolResetFaults)
+#include "tst_mainwindoweskolresetfaults.moc"
