@@ -65,6 +65,37 @@ const QStringList bodyAreas = {QStringLiteral("w1_CorpScrollArea"), QStringLiter
                                QStringLiteral("saCorpMain"), QStringLiteral("w2_Corp_MainScrollArea"),
                                QStringLiteral("w1_sectionsScrollArea")};
 
+// The screen's picture as a row leaves it, a failed row's always, every row's on request
+// (VANTREL_KEEP_WINDOW_PICTURES): declared after the row's language and scale, it is taken while
+// they still hold, as the row measured the windows.
+class RowPicture
+{
+public:
+    RowPicture() = default;
+    RowPicture(const RowPicture &) = delete;
+    RowPicture &operator=(const RowPicture &) = delete;
+    ~RowPicture()
+    {
+        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VANTREL_KEEP_WINDOW_PICTURES"))
+            keep();
+    }
+
+private:
+    static void keep()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // The window drawn at its last size.
+        constexpr int kRepaintMs = 300;
+        QTest::qWait(kRepaintMs);
+        QString name = QStringLiteral("windowsfit %1 %2.png")
+                           .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        screen->grabWindow(0).save(artifactPath(name));
+    }
+};
+
 // The height of the large screen of the table; the small one is 768 px high.
 constexpr int kLargeScreenHeight = 1080;
 
@@ -590,9 +621,6 @@ private slots:
     }
     void cleanup()
     {
-        // Every row's picture on request (VANTREL_KEEP_WINDOW_PICTURES), a failed row's always.
-        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("VANTREL_KEEP_WINDOW_PICTURES"))
-            keepScreenPicture();
         if (m_scene)
             m_scene->closeWindows();
         if (m_main)
@@ -615,7 +643,6 @@ private slots:
 
 private:
     static void addRows(const QStringList &windows);
-    static void keepScreenPicture();
     QWidget *openMainWindow(const QString &code, QWidget *host = nullptr);
     QStringList mainWindowUnseen(const QList<QAbstractButton *> &headers = {});
 
@@ -625,19 +652,6 @@ private:
 };
 
 // The screen as the user saw it when a row failed, frames included, for the reviewer.
-void TestWindowsFit::keepScreenPicture()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The window drawn at its last size.
-    constexpr int kRepaintMs = 300;
-    QTest::qWait(kRepaintMs);
-    QString name = QStringLiteral("windowsfit %1 %2.png")
-                       .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag()));
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    screen->grabWindow(0).save(artifactPath(name));
-}
 
 void TestWindowsFit::addRows(const QStringList &windows)
 {
@@ -678,6 +692,7 @@ void TestWindowsFit::dialogs()
     TestLanguage language;
     QVERIFY(code == QLatin1String("en") || language.install(code));
     const DisplayScaleSetting scale(dpi, code);
+    const RowPicture picture;
     if (!m_scene)
         m_scene = std::make_unique<WindowScene>();
     WindowScene &scene = *m_scene;
@@ -788,6 +803,7 @@ void TestWindowsFit::mainWindow()
     TestLanguage language;
     QVERIFY(code == QLatin1String("en") || language.install(code));
     const DisplayScaleSetting scale(dpi, code);
+    const RowPicture picture;
     QWidget *window = openMainWindow(code);
     QVERIFY(window);
 
@@ -839,6 +855,7 @@ void TestWindowsFit::reopen()
     TestLanguage language;
     QVERIFY(language.install(code));
     const DisplayScaleSetting scale(dpi, code);
+    const RowPicture picture;
     QWidget host;
     host.setWindowTitle(QStringLiteral("Sylvor"));
     host.resize(640, 480);
@@ -888,6 +905,7 @@ void TestWindowsFit::keyboard()
     TestLanguage language;
     QVERIFY(language.install(code));
     const DisplayScaleSetting scale(XDesktop::fontDpi(), code);
+    const RowPicture picture;
     if (window == QLatin1String("main window")) {
         QWidget *main = openMainWindow(code);
         QVERIFY(main);
