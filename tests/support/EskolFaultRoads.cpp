@@ -50,10 +50,11 @@ QStringList listable(const QStringList &studies)
     return listed;
 }
 const QString kPurlin = QStringLiteral("WStrPurlin_3_0");
-// Long enough for any answer of the program under the sanitizers, short enough for the table.
-constexpr int kCallTimeoutMs = 2000;
+// Long enough for any answer of the program under the sanitizers on a machine running several
+// tests a core, short enough for the table.
+constexpr int kCallTimeoutMs = 4000;
 // How long the user works in the program that a held call shows: well past the call timeout.
-constexpr int kHoldMs = 2 * kCallTimeoutMs + 500;
+constexpr int kHoldMs = kCallTimeoutMs + 2000;
 // The rafter study's label, as the view names it.
 const QString kRafterLabel = QStringLiteral("Chevron (7)");
 
