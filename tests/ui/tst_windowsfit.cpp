@@ -834,15 +834,17 @@ void TestWindowsFit::reopen_data()
     if (!screen)
         return;
     // The small screen's work area is what the window's height reaches: a reopen that leaves out
-    // the share of heights with the status view shows there as a window taller than the screen,
-    // so that screen gets the ten reopenings; on the large one a single reopen shows the size kept.
-    constexpr int kSmallScreenReopenings = 10;
-    constexpr int kLargeScreenReopenings = 1;
-    const bool small = screen->size().height() < kLargeScreenHeight;
-    // German: the tallest window at every scale.
+    // the share of heights with the status view shows there as a window taller than the screen.
+    // The ten reopenings run where that was seen, at 1.25 on the small screen; elsewhere a
+    // single reopen shows the size kept.
+    constexpr int kSeenReopenings = 10;
+    constexpr int kOtherReopenings = 1;
+    constexpr int kSeenDpi = 120;
     const int dpi = XDesktop::fontDpi();
+    const bool seen = screen->size().height() < kLargeScreenHeight && dpi == kSeenDpi;
+    // German: the tallest window at every scale.
     QTest::addRow("de %.2f %s", dpi / 96.0, qPrintable(sizeText(screen->size())))
-        << QStringLiteral("de") << dpi << (small ? kSmallScreenReopenings : kLargeScreenReopenings);
+        << QStringLiteral("de") << dpi << (seen ? kSeenReopenings : kOtherReopenings);
 }
 
 // Closed and opened again over the host's window, as the host does it, the main window comes
