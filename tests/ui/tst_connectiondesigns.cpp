@@ -826,6 +826,25 @@ void TestConnectionDesigns::deleteOfASlopedEndPlate()
     QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
 }
 
+namespace {
+
+// The user presses "Delete assembly": every part of the joint goes with its stored entries, only
+// these elements are left in the model, and the view tells nothing but that the action ended,
+// with no box asked.
+void deleteLeavesOnly(SteelJoint &f, const QVector<SyElementId> &members)
+{
+    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
+    QCOMPARE(partsSummary(f.host(), f.key()), QStringList());
+    QVERIFY(!f.stored(f.key()));
+    QVector<SyElementId> left = f.host().elementIds();
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, members);
+    QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
+    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+}
+
+} // namespace
+
 void TestConnectionDesigns::deleteAfterTheMemberIsGone_data()
 {
     QTest::addColumn<int>("kind");
@@ -852,16 +871,9 @@ void TestConnectionDesigns::deleteAfterTheMemberIsGone()
     QVERIFY(!f.host().element(kFirst));
     f.told.clear();
 
-    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
-    QCOMPARE(partsSummary(f.host(), f.key()), QStringList());
-    QVERIFY(!f.stored(f.key()));
-    QVector<SyElementId> left = f.host().elementIds();
-    std::sort(left.begin(), left.end());
     QVector<SyElementId> members = f.members();
     members.removeAll(kFirst);
-    QCOMPARE(left, members);
-    QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
-    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+    deleteLeavesOnly(f, members);
 }
 
 void TestConnectionDesigns::deleteOfADesignAnEarlierVersionStored_data()
@@ -894,14 +906,7 @@ void TestConnectionDesigns::deleteOfADesignAnEarlierVersionStored()
     f.listTheStudy();
     f.told.clear();
 
-    f.chooseInStudyMenu(QStringLiteral("menuStudyDelete"));
-    QCOMPARE(partsSummary(f.host(), f.key()), QStringList());
-    QVERIFY(!f.stored(f.key()));
-    QVector<SyElementId> left = f.host().elementIds();
-    std::sort(left.begin(), left.end());
-    QCOMPARE(left, f.members());
-    QVERIFY2(f.saysOnly({}), qPrintable(f.allTold()));
-    QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+    deleteLeavesOnly(f, f.members());
 }
 
 void TestConnectionDesigns::woodFasteners_data()
