@@ -6,6 +6,7 @@
 
 #include "eskol/MemberNearIndex.h"
 #include "foundation/services/LogWriter.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "geometry/Tools3D.h"
 #include "model/Member.h"
 #include "model/MemberLinks.h"
@@ -38,6 +39,7 @@ void EskolBoxStudy2D::findContacts()
     const QMap<QString, QStringList> nameMap = partLinkMap();
     const MemberList members = m_members;
     MemberNearIndex nearIndex(members, nearSlack, nearMargin);
+    NestedEvents::Pacer events;
     for (int i = 0; i < members.size(); ++i) {
         Member *first = members.at(i);
         if (!hasTwoNodes(first))
@@ -48,7 +50,7 @@ void EskolBoxStudy2D::findContacts()
                 || !first->namesMayConnect(second, nameMap) || first->isLinkedTo(second, 2)
                 || !first->linkIfTouching(second))
                 continue;
-            QCoreApplication::processEvents();
+            events.pass();
             writeLog(QStringLiteral("FIND CONTACT  : ") + QString::number(first->getElementId())
                      + QStringLiteral(" - ") + QString::number(second->getElementId()));
             connectContact(first, second);

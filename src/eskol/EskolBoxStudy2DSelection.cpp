@@ -5,13 +5,14 @@
 #include "eskol/EskolBoxStudy2D.h"
 
 #include "eskol/EskolBoxProject.h"
-#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/HostPoints.h"
 #include "foundation/host/HostText.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tools3D.h"
 #include "model/HostControllers.h"
@@ -119,8 +120,9 @@ void EskolBoxStudy2D::growFromReference(ISyAPI3DElementIDList *result,
     const HostControllers &host = hostControllers();
     // The walk starts over after each element that joins: a candidate refused earlier may touch
     // it. Candidates already active (the reference, the result) are passed by.
+    NestedEvents::Pacer events;
     for (int i = 0; i < candidates->count(); ++i) {
-        QCoreApplication::processEvents();
+        events.pass();
         const SyElementId candidate = candidates->at(i);
         if (host.visualization->isActive(candidate))
             continue;

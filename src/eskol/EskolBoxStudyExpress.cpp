@@ -1,7 +1,6 @@
 #include "eskol/EskolBoxStudyExpress.h"
 
 #include "eskol/EskolLogging.h"
-#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/ElementPicking.h"
 #include "foundation/host/ElementPlacement.h"
@@ -9,10 +8,12 @@
 #include "foundation/host/HostText.h"
 #include "foundation/services/Configuration.h"
 #include "foundation/services/FileUtilities.h"
-#include "foundation/vocabulary/ConnectionVocabulary.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/vocabulary/ConnectionVocabulary.h"
 #include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "model/HostControllers.h"
 #include "model/Material.h"
 #include "model/PropertyWriters.h"
@@ -163,11 +164,11 @@ void EskolBoxStudyExpress::importBtl(const QString &file)
     deactivateElements(host.factory, nullptr);
     {
         const WaitCursor waiting;
-        QCoreApplication::processEvents();
+        NestedEvents::process();
         showStudyStatus(m_translate->vantrelImportingBtl, StatusInformation);
         host.factory->getImportController()->importBtl(hostChars(file));
     }
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     ISyAPI3DElementIDList *imported = host.elements->getActiveElementIds();
     if (lastOperationFailed(host.elements) || isElementListEmpty(imported)) {
         qCWarning(lcEskol) << "BTL file imported nothing:" << file;

@@ -9,6 +9,7 @@
 #include "foundation/host/ContactTests.h"
 #include "foundation/host/ElementKinds.h"
 #include "foundation/host/HostSequence.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "geometry/ElementMeasures.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/PolygonTools.h"
@@ -123,9 +124,10 @@ ISyAPI3DElementIDList *EskolBoxStudyExpress::defaultSupports()
     {
         const HostSequence sequence(host.utility);
         const SupportFrame frame = startSupportSearch();
+        NestedEvents::Pacer events;
         for (int i = 0; i < candidates->count(); ++i) {
             const SyElementId element = candidates->at(i);
-            QCoreApplication::processEvents();
+            events.pass();
             if (element != m_id && proposedAsSupport(frame, element))
                 proposed->append(element);
         }

@@ -10,6 +10,7 @@
 #include "eskol/MemberNodeHolders.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "geometry/HostXYZOperators.h"
 #include "geometry/Tolerance.h"
 #include "geometry/Tools3D.h"
@@ -114,13 +115,14 @@ void EskolBoxStudy::fuseDoubleParts()
     for (const Member *member : qAsConst(m_members))
         reach = std::max(reach, mergeReach(member));
     const MemberNearIndex near(m_members, reach, reach);
+    NestedEvents::Pacer events;
     for (int i = 0; i < m_members.size(); ++i) {
         Member *first = m_members.at(i);
         for (const int j : near.candidates(i)) {
             if (j <= i)
                 continue;
             Member *second = m_members.at(j);
-            QCoreApplication::processEvents();
+            events.pass();
             if (first->canMergeWith(second, m_members)) {
                 fusePair(first, second, nodeIndex);
                 break;

@@ -1,8 +1,9 @@
 #include "foundation/host/ContactTests.h"
 
-#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/host/ContactCaches.h"
 #include "foundation/host/ElementKinds.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 
 #include <QCoreApplication>
@@ -74,8 +75,9 @@ ISyAPI3DElementIDList *findElementsInContact(ISyAPI3DControllerFactory *factory,
     ISyAPI3DElementIDList *result = factory->createElementIdList();
     const ISyAPI3DElementIDList *all = elements->getAllElementIds();
     int hits = 0;
+    NestedEvents::Pacer events;
     for (int i = 0; i < all->count(); ++i) {
-        QCoreApplication::processEvents();
+        events.pass();
         const SyElementId other = all->at(i);
         if (other == id || !elementsInContactCached(elements, id, other))
             continue;

@@ -1,7 +1,8 @@
 #include "foundation/host/ElementPlacement.h"
 
-#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/host/ElementPicking.h"
+#include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/WaitCursor.h"
 
@@ -54,7 +55,7 @@ bool placeSupportCopies(ISyAPI3DControllerFactory *factory, const ISyAPI3DElemen
     ISyAPI3DVisualizationController *visualization = factory->getVisualizationController();
     visualization->hideElements(list);
     visualization->refresh();
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     for (;;) {
         const ISyAPI3DElementIDList *copies = elements->copyElements(list, origin);
         if (!placeFrom(elements, copies, origin)) {
@@ -70,6 +71,6 @@ bool backupHost3DFile(ISyAPI3DControllerFactory *factory, QTextEdit *logView)
 {
     showStatusMessage(CTranslate::instance()->backupOfCurrent3DFile, logView, StatusInformation);
     const WaitCursor waitCursor;
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     return factory->getUtilityController()->saveCurrentFile();
 }

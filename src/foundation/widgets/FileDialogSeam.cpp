@@ -1,6 +1,7 @@
 #include "foundation/widgets/FileDialogSeam.h"
 
 #include "foundation/widgets/MessageBoxSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 
 #include <QFileDialog>
 
@@ -33,7 +34,7 @@ QString runQtFileDialog(QWidget *parent, const QString &caption, const QString &
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted)
+    if (NestedEvents::exec(dialog) != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
 }
@@ -46,7 +47,7 @@ QString FileDialogSeam::getSaveFileName(QWidget *parent, const QString &caption,
     if (MessageBoxSeam::isAnsweredByHost())
         return runQtFileDialog(parent, caption, startPath, filter, QFileDialog::AcceptSave);
     if (!MessageBoxSeam::isScripted())
-        return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+        return NestedEvents::run([&] { return QFileDialog::getSaveFileName(parent, caption, startPath, filter); });
     return scriptedAnswer(caption, startPath, filter);
 }
 
@@ -56,7 +57,7 @@ QString FileDialogSeam::getOpenFileName(QWidget *parent, const QString &caption,
     if (MessageBoxSeam::isAnsweredByHost())
         return runQtFileDialog(parent, caption, startPath, filter, QFileDialog::AcceptOpen);
     if (!MessageBoxSeam::isScripted())
-        return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+        return NestedEvents::run([&] { return QFileDialog::getOpenFileName(parent, caption, startPath, filter); });
     return scriptedAnswer(caption, startPath, filter);
 }
 
@@ -84,3 +85,5 @@ void FileDialogSeam::reset()
 {
     seamState() = SeamState();
 }
+
+#include "foundation/widgets/NestedEvents.h"

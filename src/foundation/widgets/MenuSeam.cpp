@@ -2,6 +2,7 @@
 
 #include "foundation/services/FoundationLogging.h"
 #include "foundation/widgets/MessageBoxSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,7 +72,7 @@ void MenuSeam::reset()
 QAction *MenuSeam::exec(QMenu &menu, const QPoint &globalPosition)
 {
     if (!MessageBoxSeam::isScripted())
-        return menu.exec(globalPosition);
+        return NestedEvents::exec(menu, globalPosition);
     MenuState &state = menuState();
     state.shown << describe(menu);
     const QString choice = state.choices.isEmpty() ? QString() : state.choices.takeFirst();

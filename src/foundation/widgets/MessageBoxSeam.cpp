@@ -1,6 +1,7 @@
 #include "foundation/widgets/MessageBoxSeam.h"
 
 #include "foundation/services/FoundationLogging.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "syapi3d/SyAPI3DHostProperties.h"
 
 #include <QAbstractButton>
@@ -166,12 +167,12 @@ int MessageBoxSeam::buttonBit(const QAbstractButton *button)
 void MessageBoxSeam::exec(QMessageBox &box)
 {
     if (!isScripted() || isAnsweredByHost()) {
-        box.exec();
+        NestedEvents::exec(box);
         return;
     }
     const Answer answer = takeAnswer();
     QTimer::singleShot(0, &box, [&box, answer] { applyAnswer(box, answer); });
-    box.exec();
+    NestedEvents::exec(box);
 
     Question question;
     question.icon = box.icon();

@@ -1,6 +1,7 @@
 #include "foundation/widgets/PrintDialogSeam.h"
 
 #include "foundation/widgets/MessageBoxSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -24,7 +25,7 @@ bool PrintDialogSeam::execPrintDialog(QPrintDialog &dialog)
 {
     // A host that answers every modal widget answers these windows as it answers a file dialog.
     if (MessageBoxSeam::isAnsweredByHost() || !MessageBoxSeam::isScripted())
-        return dialog.exec() == QDialog::Accepted;
+        return NestedEvents::exec(dialog) == QDialog::Accepted;
     SeamState &state = seamState();
     const bool accepted = !state.answers.isEmpty() && state.answers.takeFirst();
     state.shown.append({Kind::Print, accepted});
@@ -34,7 +35,7 @@ bool PrintDialogSeam::execPrintDialog(QPrintDialog &dialog)
 void PrintDialogSeam::execPreview(QPrintPreviewDialog &dialog)
 {
     if (MessageBoxSeam::isAnsweredByHost() || !MessageBoxSeam::isScripted()) {
-        dialog.exec();
+        NestedEvents::exec(dialog);
         return;
     }
     seamState().shown.append({Kind::Preview, false});
@@ -66,3 +67,5 @@ void PrintDialogSeam::reset()
 {
     seamState() = SeamState();
 }
+
+#include "foundation/widgets/NestedEvents.h"

@@ -1,11 +1,12 @@
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 
-#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/services/LogWriter.h"
-#include "foundation/widgets/DismissalFilter.h"
-#include "foundation/widgets/MessageBoxSeam.h"
+#include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/vocabulary/TextFormats.h"
+#include "foundation/widgets/DismissalFilter.h"
+#include "foundation/widgets/MessageBoxSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -54,7 +55,7 @@ void showStatusMessage(const QString &message, QTextEdit *logView, int kind, QWi
     logView->setProperty(tutorialProperty, false);
     logView->setReadOnly(true);
     logView->setHtml(formatStatusText(message, kind));
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     writeLog(logView->toPlainText());
 }
 

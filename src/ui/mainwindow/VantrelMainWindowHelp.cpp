@@ -18,6 +18,7 @@
 #include "foundation/vocabulary/FileNames.h"
 #include "foundation/vocabulary/ProductNames.h"
 #include "foundation/vocabulary/UpdateVocabulary.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "syapi3d/SyAPI3D.h"
@@ -219,7 +220,7 @@ void VantrelMainWindow::parametrageButtonClick()
     VantrelParametre dialog(this, logFilePath, session->materialLibrary(), dataProject.get());
     dialog.move(corner);
     hide();
-    dialog.exec();
+    NestedEvents::exec(dialog);
     if (dialog.materialLinksSaved()) {
         session->reloadLibraries();
         session->refreshHostElements();

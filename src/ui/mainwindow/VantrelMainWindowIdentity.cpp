@@ -3,6 +3,7 @@
 
 #include "ui/mainwindow/VantrelMainWindow.h"
 
+#include "foundation/widgets/NestedEvents.h"
 #include "projectdata/DataProject.h"
 #include "projectdata/VLClient.h"
 #include "ui/projectdata/VantrelUserId.h"
@@ -12,7 +13,7 @@ bool VantrelMainWindow::identifyUser()
     if (!client || (!client->getUserName().isEmpty() && !client->getEmail().isEmpty()))
         return false;
     VantrelUserId dialog(this, client.get());
-    if (dialog.exec() != QDialog::Accepted)
+    if (NestedEvents::exec(dialog) != QDialog::Accepted)
         return false;
     if (dataProject)
         dataProject->reload(this, false);

@@ -11,6 +11,7 @@
 #include "foundation/services/VersionNumber.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
@@ -236,7 +237,7 @@ void VantrelMainWindow::setSectionOpen(QWidget *panel, QWidget *title, QWidget *
     contents->setVisible(open);
     contents->setEnabled(open);
     panel->setFixedHeight(height);
-    QCoreApplication::processEvents();
+    NestedEvents::process();
 }
 
 void VantrelMainWindow::updateSectionsAccordion()
@@ -317,5 +318,5 @@ void VantrelMainWindow::aboutButtonClick()
 {
     const QString dllPath = configuration ? configuration->pluginDllPath() : QString();
     VantrelAbout about(this, dllPath, softwareManager.get());
-    about.exec();
+    NestedEvents::exec(about);
 }

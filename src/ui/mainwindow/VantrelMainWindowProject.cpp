@@ -10,6 +10,7 @@
 #include "eskol/EskolBoxProject.h"
 #include "eskol/EskolBoxStudy.h"
 #include "eskol/SampleStudies.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/ElementPlacement.h"
 #include "foundation/host/HostText.h"
@@ -109,7 +110,7 @@ void VantrelMainWindow::dataProjectButtonClick()
         showProjectDataStatus();
         if (dataProject) {
             VantrelDataProject dialog(this, dataProject.get(), settings ? settings->language() : QString());
-            dialog.exec();
+            NestedEvents::exec(dialog);
         }
         // Sent as the action ends, before its end step tells what it met.
         pushGeneralHypothesis();
@@ -120,7 +121,7 @@ void VantrelMainWindow::dataProjectButtonClick()
 void VantrelMainWindow::showProjectDataStatus()
 {
     showStatusMessage(CTranslate::instance()->localisationClimaticData, ui->lbApiExplain, StatusInformation, this);
-    QCoreApplication::processEvents();
+    NestedEvents::process();
 }
 
 void VantrelMainWindow::dataSylvorProjectButtonClick()
@@ -303,12 +304,12 @@ void VantrelMainWindow::supportElementFile(const QString &file)
     const ISyAPI3DElementIDList *supports = nullptr;
     {
         const WaitCursor wait;
-        QCoreApplication::processEvents();
+        NestedEvents::process();
         supports = hostFactory->getImportController()->importElementFile(hostChars(path));
         if (supports && supports->count() > 0 && material != 0)
             hostFactory->getAttributeController()->setMaterial(supports, material);
     }
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     const WindowAction action(this, WindowAction::Ending::Ready);
     placeSupportCopies(hostFactory, supports);
 }

@@ -13,6 +13,7 @@
 #include "foundation/services/FileUtilities.h"
 #include "foundation/services/XmlDocument.h"
 #include "foundation/vocabulary/CTranslate.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "projectdata/DataProject.h"
 #include "ui/dialogs/VantrelConnectParts.h"
 #include "ui/mainwindow/StudyButtonTables.h"
@@ -177,7 +178,7 @@ void VantrelMainWindow::eskolTectoConnexionClick()
     session->applyElementVisibility(session->hostElementIds(), kConnectionDisplay, section);
     {
         VantrelConnectParts dialog(this, names, candidates, dataProject.get());
-        dialog.exec();
+        NestedEvents::exec(dialog);
     }
     session->applyElementVisibility(session->hostElementIds(), section, kConnectionDisplay);
     hostFactory->getVisualizationController()->deactivateElements(

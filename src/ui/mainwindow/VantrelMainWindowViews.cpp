@@ -10,6 +10,7 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/vocabulary/StudyTypes.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
 #include "geometry/DisplayScale.h"
@@ -339,7 +340,7 @@ void VantrelMainWindow::showStudyMenu(const QPoint &position)
     if (active)
         add("menuStudyUnlink", texts->menuUnlinkStudy);
     add("menuStudyDeleteEskol", texts->menuDeleteStudy);
-    studyMenu->exec(QCursor::pos());
+    NestedEvents::exec(*studyMenu, QCursor::pos());
 }
 
 QStringList VantrelMainWindow::connectionKeysOf(const ISyAPI3DElementIDList *elements) const

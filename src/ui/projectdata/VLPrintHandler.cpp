@@ -1,5 +1,6 @@
 #include "ui/projectdata/VLPrintHandler.h"
 
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/PrintDialogSeam.h"
 #include "ui/projectdata/WebEnginePrintTarget.h"
 
@@ -87,7 +88,7 @@ void VLPrintHandler::printDocument(QPrinter *printer)
     });
     // A target that ended at once has already quit a loop that was not running yet.
     if (!ended)
-        loop.exec();
+        NestedEvents::exec(loop);
     if (!success)
         drawFailure(printer);
 }

@@ -5,6 +5,7 @@
 #include "ui_VantrelDataProject.h"
 
 #include "foundation/vocabulary/WebAddresses.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "projectdata/DataProject.h"
 #include "syapi3d/SyAPI3D.h"
 #include "ui/UiLogging.h"
@@ -70,7 +71,7 @@ void VantrelDataProject::settingsNivaloExportResult()
 {
     const bool before = privacyExportOn();
     VantrelExportNivalo exportDialog(this, m_project, m_language);
-    exportDialog.exec();
+    NestedEvents::exec(exportDialog);
     // The privacy switch is part of the zoning request.
     if (privacyExportOn() != before)
         m_project->reload(this, false);
