@@ -3,7 +3,6 @@
 #include "eskol/EskolBoxStudy.h"
 #include "eskol/EskolLogging.h"
 #include "eskol/IIE6BoxMain.h"
-#include "foundation/widgets/WaitCursor.h"
 #include "foundation/host/HostText.h"
 #include "foundation/services/AnalysisProgram.h"
 #include "foundation/services/Configuration.h"
@@ -15,7 +14,9 @@
 #include "foundation/vocabulary/RegistryPaths.h"
 #include "foundation/vocabulary/StudyTypes.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
+#include "foundation/widgets/WaitCursor.h"
 #include "model/MaterialLibrary.h"
 #include "projectdata/DataProject.h"
 
@@ -51,7 +52,7 @@ VersionNumber storedMaterialVersion()
 void pumpEvents()
 {
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        NestedEvents::process();
 }
 
 } // namespace
@@ -137,9 +138,11 @@ void EskolBoxProject::reopenAfterRestart()
     // The same project as before: the window is not told of a change.
     openProjectFile();
     if (!holdsProject(file)) {
+        m_stoppedInAction = true;
         m_session->takeBrokenCalls();
         reportToUser(m_translate->projectNotReopened);
     } else if (!m_session->takeBrokenCalls().isEmpty()) {
+        m_stoppedInAction = true;
         reportToUser(m_translate->programRestarted);
     }
 }
@@ -368,16 +371,47 @@ EskolBoxStudy *EskolBoxProject::keepStudy(std::unique_ptr<EskolBoxStudy> study)
 void EskolBoxProject::beginAction()
 {
     m_actionMessages.clear();
+    m_stoppedInAction = false;
     if (m_session)
         m_session->resumeCalls();
 }
 
 void EskolBoxProject::reportBrokenCalls()
 {
-    if (m_session && !m_session->takeBrokenCalls().isEmpty())
+    if (m_session && !m_session->takeBrokenCalls().isEmpty()) {
+        m_stoppedInAction = true;
         reportToUser(m_translate->programStopped);
+    }
     if (m_session && !m_session->isAnswering())
         reportToUser(m_translate->programNotAnswering);
+}
+
+bool EskolBoxProject::programStoppedInAction() const
+{
+    return m_stoppedInAction || (m_session && m_session->hasBrokenCalls());
+}
+
+bool EskolBoxProject::holdsProjectAfterStop()
+{
+    if (!m_session || !m_dataProject)
+        return false;
+    // A program started again opens the project before this returns (reopenAfterRestart).
+    m_session->ensureConnected(0);
+    const bool held = m_project.isOpened() && m_session->isConnected()
+        && holdsProject(m_dataProject->getAnalysisProjectFile());
+    m_goneAfterConnection = held ? -1 : m_session->connectionSerial();
+    return held;
+}
+
+bool EskolBoxProject::isProgramGone() const
+{
+    return m_session && m_goneAfterConnection >= 0 && m_session->connectionSerial() == m_goneAfterConnection;
+}
+
+void EskolBoxProject::reportLostStudy(const QString &uId, const QString &label)
+{
+    reportToUser(m_translate->studyLostProgramStopped.arg(label.toHtmlEscaped()));
+    discardStudy(keptStudy(uId));
 }
 
 bool EskolBoxProject::hasUntoldReports() const

@@ -193,6 +193,16 @@ public:
     void reportBrokenCalls();
     // Whether the action has anything to tell: a message, or a call the program stopped answering.
     bool hasUntoldReports() const;
+    // Whether the program stopped during the window's current action (a call its death broke).
+    bool programStoppedInAction() const;
+    // After such a stop, a program holds the project again: the one the action started, or one
+    // started now on the project file. False when none could be started or open it: no program
+    // holds the project then until a later call connects to one.
+    bool holdsProjectAfterStop();
+    bool isProgramGone() const;
+    // The study the stopped program held and the project file lacks, told once as lost, and no
+    // longer one of the session's studies (nothing of it is left to save).
+    void reportLostStudy(const QString &uId, const QString &label);
 
     // ---- Accessors ---------------------------------------------------------------------
     const VersionNumber *installedVersion() const { return &m_installedVersion; }
@@ -296,6 +306,10 @@ private:
     // Set while the session itself opens the project: the connection the open makes is not a
     // restart to be answered by opening it once more.
     bool m_openingProject = false;
+    // The program stopped during the current action: what it held and had not saved is gone.
+    bool m_stoppedInAction = false;
+    // The connection after which no program held the project any more; -1 while one does.
+    int m_goneAfterConnection = -1;
     bool m_creationStarted = false;
     bool m_creationCancelled = false;
     QString m_createdStudyName;

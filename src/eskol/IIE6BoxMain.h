@@ -37,6 +37,8 @@ public:
     long ensureConnected(long mode);
     // Which connection to the program is the current one: counts every connection made.
     int connectionSerial() const;
+    // Whether a connection to the program is open now (a call that broke drops it).
+    bool isConnected() const { return m_client && m_client->isConnected(); }
     void setReconnectionHandler(std::function<void()> handler) { m_reconnected = std::move(handler); }
     // The calls whose connection broke since the last take (the program stopped answering).
     bool hasBrokenCalls() const;

@@ -87,8 +87,9 @@ QString expectedTold(Road road, const QString &call, const QString &fault)
         return t->studyCreatedInEskol.arg(kRafterLabel);
     const QString stopped = (replacement ? t->studyKeptProgramStopped : t->studyLostProgramStopped).arg(kRafterLabel);
     if (road == Road::Push) {
+        // A program that stopped at the push is started again as the action ends, on the file.
         if (call == QLatin1String("CreateStudy"))
-            return plainStatusText(refused ? t->generalInformationRefused : t->programStopped);
+            return plainStatusText(refused ? t->generalInformationRefused : t->programRestarted);
         if (call == QLatin1String("SaveProject"))
             return plainStatusText(t->projectNotSaved);
         return QString();
@@ -199,6 +200,29 @@ QStringList Window::listedStudies() const
     return uids;
 }
 
+namespace {
+
+// The list is that of the program's project: the running program's; that of the program that left
+// of its own once its client gave up on a call it did not answer (as the action left it: a program
+// that does not answer does not leave, but this one does a second after its client, and a loaded
+// machine checks later than that); else the file's, which a program started again opens (a save
+// under a new name the program refused leaves no file under the name the window knows).
+void checkListedStudies(const Window &f, const QString &fault)
+{
+    const QString known = f.window->projectData()->getAnalysisProjectFile();
+    const QString listed = sorted(f.listedStudies()).join(QLatin1Char(' '));
+    QStringList held;
+    QStringList left;
+    if (f.runningProgramStudies(known, &held))
+        QCOMPARE(listed, listable(held).join(QLatin1Char(' ')));
+    else if (fault == QLatin1String("noAnswer") && f.leftProgramStudies(known, &left))
+        QCOMPARE(listed, listable(left).join(QLatin1Char(' ')));
+    else if (QFileInfo::exists(known))
+        QCOMPARE(listed, listable(f.savedStudies(known)).join(QLatin1Char(' ')));
+}
+
+} // namespace
+
 void addRows(std::initializer_list<Road> roads)
 {
     QTest::addColumn<int>("road");
@@ -307,9 +331,14 @@ void runRow()
              qPrintable(shown));
     for (const QString &failure : failureTexts())
         QVERIFY2(shown.count(failure) <= 1, qPrintable(shown));
-    // A call left unanswered costs the action one deadline: nothing is sent after it.
-    if (fault == QLatin1String("noAnswer"))
+    // A call left unanswered costs the action one deadline: nothing is sent after it, and what the
+    // action read after it is no answer of the program's: no refusal or stop is told.
+    if (fault == QLatin1String("noAnswer")) {
         QVERIFY2(log.count(QStringLiteral("-> NO ANSWER")) == 1, qPrintable(log));
+        const QString notAnswering = plainStatusText(CTranslate::instance()->programNotAnswering);
+        for (const QString &failure : failureTexts())
+            QVERIFY2(failure == notAnswering || !shown.contains(failure), qPrintable(shown));
+    }
     // A stop at the opening is told at the opening, an action of its own.
     if (!atOpening && fault == QLatin1String("killed")) {
         const CTranslate *t = CTranslate::instance();
@@ -321,19 +350,8 @@ void runRow()
     // it saves leaves the answer unused, and no file under the new name.
     const bool savedAtAll = log.contains(QStringLiteral("SaveProject("));
     QCOMPARE(FileDialogSeam::pendingAnswers(), which == Road::OlderFormat && !savedAtAll && opens ? 1 : 0);
-    // 3. The list is that of the program's project: the running program's; that of the program
-    // that left of its own once its client gave up on a call it did not answer (as the action
-    // left it: a program that does not answer does not leave, but this one does a second after
-    // its client, and a loaded machine checks later than that); else the file's, which a
-    // program started again opens (a save under a new name the program refused leaves no file
-    // under the name the window knows).
-    QStringList left;
-    if (running)
-        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(held).join(QLatin1Char(' ')));
-    else if (fault == QLatin1String("noAnswer") && f.leftProgramStudies(known, &left))
-        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(left).join(QLatin1Char(' ')));
-    else if (QFileInfo::exists(known))
-        QCOMPARE(sorted(f.listedStudies()).join(QLatin1Char(' ')), listable(f.savedStudies(known)).join(QLatin1Char(' ')));
+    // 3. The list is that of the program's project.
+    checkListedStudies(f, fault);
 }
 
 
@@ -383,15 +401,28 @@ void runCloseRow()
     QCOMPARE(readFileContent(f.analysisProjectFile()), before);
     const QString shown = f.status();
     const CTranslate *t = CTranslate::instance();
+    const bool killed = fault == QLatin1String("killed");
     const QString told = plainStatusText(fault == QLatin1String("noAnswer") ? t->programNotAnswering : t->projectNotSaved);
     QVERIFY2(shown.count(told) == 1, qPrintable(shown));
     for (const QString &failure : failureTexts())
         QVERIFY2(shown.count(failure) <= 1, qPrintable(shown));
-    // The user then closes without saving.
-    f.boxes.click(QMessageBox::No);
+    // The list is that of the program holding the project now; the study the stopped program took
+    // with it is named as lost, and only then.
+    checkListedStudies(f, fault);
+    QCOMPARE(f.listedStudies().contains(kRafter), !killed);
+    QCOMPARE(shown.count(t->studyLostProgramStopped.arg(kRafterLabel)), killed ? 1 : 0);
+    // The user closes again: the question, where it comes, is about what the program holds now,
+    // and the answer that keeps it keeps the file as the program holds it.
+    const int asked = f.boxes.asked().size();
+    f.boxes.click(killed ? QMessageBox::Save : QMessageBox::No);
     QVERIFY(f.window->close());
     QCOMPARE(closing.count(), 1);
-    QCOMPARE(readFileContent(f.analysisProjectFile()), before);
+    QVERIFY(f.boxes.asked().size() <= asked + 1);
+    QCOMPARE(f.boxes.pending(), f.boxes.asked().size() == asked ? 1 : 0);
+    if (!killed)
+        QCOMPARE(readFileContent(f.analysisProjectFile()), before);
+    const QStringList saved = f.savedStudies();
+    QVERIFY2(!saved.contains(kRafter) && asSet(saved).contains(asSet(studiesBefore(which))), qPrintable(saved.join(' ')));
 }
 
 } // namespace EskolFaultRoads

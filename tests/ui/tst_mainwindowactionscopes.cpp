@@ -10,18 +10,23 @@
 #include "foundation/services/Configuration.h"
 #include "foundation/vocabulary/CTranslate.h"
 #include "foundation/widgets/FileDialogSeam.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "support/FileContent.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlainStudy.h"
+#include "support/TestWindowManager.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "windows/ComCallHandler.h"
 #include "windows/ComRuntime.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextDocumentFragment>
 #include <QMenu>
@@ -29,11 +34,15 @@
 #include <QMetaMethod>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
+#include <QExposeEvent>
 
 #include <functional>
 #include <memory>
@@ -52,6 +61,8 @@ public:
         const QString call = boxMethodName(request.method) + QLatin1Char(' ')
             + (request.arguments.isEmpty() ? QString() : request.arguments.first().toString());
         calls << call;
+        if (onCall)
+            onCall(call);
         if (!m_window->isWithinAction())
             outside << QStringLiteral("program call outside an action: ") + call;
         return m_program->handle(request, reply);
@@ -59,6 +70,8 @@ public:
 
     QStringList calls;
     QStringList outside;
+    // Runs as each call reaches the program, before it is handed on.
+    std::function<void(const QString &)> onCall;
 
 private:
     ComCallHandler *m_program;
@@ -114,6 +127,71 @@ private:
     std::function<void()> m_enabled;
 };
 
+// Closes the main window in every pass of the events that the plug-in's code makes while it runs,
+// as a user whose close is handled there: in an end step, a status line, a box, a refit. The close
+// comes as an event of that pass, as the window manager's does.
+class NestedCloser : public QObject
+{
+public:
+    NestedCloser()
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, &NestedCloser::post);
+    }
+
+    // The closes handled, and those of them that came in an action's end step.
+    int tried = 0;
+    int inEndStep = 0;
+
+private:
+    void post()
+    {
+        if (m_posted || !NestedEvents::isOpen())
+            return;
+        m_posted = true;
+        QMetaObject::invokeMethod(this, &NestedCloser::close, Qt::QueuedConnection);
+    }
+
+    void close()
+    {
+        m_posted = false;
+        if (m_closing || !NestedEvents::isOpen())
+            return;
+        const QScopedValueRollback<bool> closing(m_closing, true);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<VantrelMainWindow *>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            ++tried;
+            if (window->isWithinAction() && !window->isActionUnderWay())
+                ++inEndStep;
+            window->close();
+        }
+    }
+
+    bool m_posted = false;
+    bool m_closing = false;
+};
+
+// Calls back each time a window is shown.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QObject *application, std::function<void(QObject *)> shown) : m_shown(std::move(shown))
+    {
+        application->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
+            m_shown(object);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_shown;
+};
+
 struct ScopeFixture : MainWindowFixture
 {
     // The zoning service takes the start's request and never answers: only the test's replies
@@ -124,8 +202,17 @@ struct ScopeFixture : MainWindowFixture
 
     // olderFormat: the project file is one an earlier version of the program wrote, which the
     // program saves only under a new name.
-    explicit ScopeFixture(bool olderFormat = false) : MainWindowFixture(options())
+    // deleteOnClose: the window is deleted once a close is accepted, as the plug-in's entry has it.
+    // listsStudies: the program keeps its working copy where the window reads the studies list.
+    explicit ScopeFixture(bool olderFormat = false, bool deleteOnClose = false, bool listsStudies = false)
+        : MainWindowFixture(options())
     {
+        if (listsStudies)
+            useProgramWorkingFolder();
+        if (deleteOnClose) {
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(window.get(), &QObject::destroyed, [this] { (void)window.release(); });
+        }
         useSilentZoningService(zoning);
         writeAnalysisProject({QStringLiteral("WStrRafter_1")});
         if (olderFormat) {
@@ -140,12 +227,17 @@ struct ScopeFixture : MainWindowFixture
                 statusOutside << QStringLiteral("status view: ") + ui()->lbApiExplain->toPlainText().left(60);
         });
         show();
+        // A close accepted as the window started leaves nothing to set up.
+        if (!window || !window->isVisible())
+            return;
         Configuration::instance()->setAutoSaveProject(false);
         window->eskolSession()->keepStudy(std::make_unique<PlainStudy>(window->eskolSession(), 2, 1));
     }
     // The window's session holds the probe: it goes first.
     ~ScopeFixture()
     {
+        if (window)
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
         window.reset();
         ComRuntime::registerClassObject(SimEskolInstallation::classId, &program->server());
     }
@@ -159,6 +251,13 @@ struct ScopeFixture : MainWindowFixture
     }
 
     QStringList outside() const { return probe->outside + statusOutside; }
+    QStringList listedStudies() const
+    {
+        QStringList uids;
+        for (const StudyEntry &entry : window->studyEntries())
+            uids << entry.uid;
+        return uids;
+    }
     QString statusText() const { return ui()->lbApiExplain->toPlainText(); }
     // The window as the user finds it between actions: the sections there and usable.
     bool usable() const
@@ -327,6 +426,11 @@ private slots:
     void closeWithASaveThatFails();
     void eventDuringTheEndStep_data();
     void eventDuringTheEndStep();
+    void replyDuringThePush();
+    void closeWhereEventsComeIn_data();
+    void closeWhereEventsComeIn();
+    void closeAtTheEdgesOfAnAction_data();
+    void closeAtTheEdgesOfAnAction();
 
 private:
     AddressSink addresses;
@@ -388,9 +492,12 @@ void TestMainWindowActionScopes::closeWithASaveThatFails_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("olderFormat");
     QTest::addColumn<bool>("stopped");
-    QTest::newRow("the program refuses the save") << int(SimEskolFaults::Kind::Answer) << false << false;
-    QTest::newRow("the program dies at the save") << int(SimEskolFaults::Kind::Drop) << false << true;
-    QTest::newRow("older format, the new name cancelled") << int(SimEskolFaults::Kind::None) << true << false;
+    QTest::addColumn<bool>("startsAgain"); // whether a program can be started again after it
+    QTest::newRow("the program refuses the save") << int(SimEskolFaults::Kind::Answer) << false << false << true;
+    QTest::newRow("the program dies at the save") << int(SimEskolFaults::Kind::Drop) << false << true << true;
+    QTest::newRow("the program dies at the save, none starts again")
+        << int(SimEskolFaults::Kind::Drop) << false << true << false;
+    QTest::newRow("older format, the new name cancelled") << int(SimEskolFaults::Kind::None) << true << false << true;
 }
 
 void TestMainWindowActionScopes::closeWithASaveThatFails()
@@ -398,8 +505,18 @@ void TestMainWindowActionScopes::closeWithASaveThatFails()
     QFETCH(int, fault);
     QFETCH(bool, olderFormat);
     QFETCH(bool, stopped);
+    QFETCH(bool, startsAgain);
     FileDialogSeam::reset();
-    ScopeFixture f(olderFormat);
+    ScopeFixture f(olderFormat, false, true);
+    // The program's registration is gone once it has died: none starts again.
+    if (!startsAgain) {
+        f.probe->onCall = [](const QString &call) {
+            if (call.startsWith(QLatin1String("SaveProject")))
+                ComRuntime::revokeClassObject(SimEskolInstallation::classId);
+        };
+    }
+    const QStringList listed = {QStringLiteral("WStrRafter_1")};
+    QCOMPARE(f.listedStudies(), listed);
     QVERIFY(f.window->eskolSession()->needsSaveAs() == olderFormat);
     const QByteArray before = readFileContent(f.analysisProjectFile());
     if (fault != int(SimEskolFaults::Kind::None))
@@ -422,7 +539,14 @@ void TestMainWindowActionScopes::closeWithASaveThatFails()
     const QString programStopped =
         QTextDocumentFragment::fromHtml(CTranslate::instance()->programStopped.arg(QString(), QString(), QString(), QString()))
             .toPlainText();
-    QVERIFY2(f.statusText().contains(programStopped) == stopped, qPrintable(f.statusText()));
+    // The program that stopped is started again on the project file as the close ends, and lists
+    // what the file holds; where none starts, no program holds the project and the list is empty.
+    const QString restarted =
+        QTextDocumentFragment::fromHtml(CTranslate::instance()->programRestarted.arg(QString(), QString(), QString(), QString()))
+            .toPlainText();
+    QVERIFY2(f.statusText().contains(restarted) == (stopped && startsAgain), qPrintable(f.statusText()));
+    QVERIFY2(f.statusText().contains(programStopped) == (stopped && !startsAgain), qPrintable(f.statusText()));
+    QCOMPARE(f.listedStudies(), startsAgain ? listed : QStringList());
     QVERIFY2(f.outside().isEmpty(), qPrintable(f.outside().join(QLatin1Char('\n'))));
 
     f.boxes.click(QMessageBox::No);
@@ -439,18 +563,28 @@ void TestMainWindowActionScopes::closeWithASaveThatFails()
 void TestMainWindowActionScopes::eventDuringTheEndStep_data()
 {
     QTest::addColumn<bool>("sectionsBack");
-    QTest::addColumn<bool>("click");
-    QTest::newRow("outcome shown, a study button clicked") << false << true;
-    QTest::newRow("outcome shown, a zoning reply") << false << false;
-    QTest::newRow("sections back, a study button clicked") << true << true;
-    QTest::newRow("sections back, a zoning reply") << true << false;
+    QTest::addColumn<QString>("event"); // study, reply or refusedStudy
+    QTest::newRow("outcome shown, a study button clicked") << false << "study";
+    QTest::newRow("outcome shown, a zoning reply") << false << "reply";
+    QTest::newRow("outcome shown, a study button clicked, its study refused") << false << "refusedStudy";
+    QTest::newRow("sections back, a study button clicked") << true << "study";
+    QTest::newRow("sections back, a zoning reply") << true << "reply";
+    QTest::newRow("sections back, a study button clicked, its study refused") << true << "refusedStudy";
 }
 
 void TestMainWindowActionScopes::eventDuringTheEndStep()
 {
     QFETCH(bool, sectionsBack);
-    QFETCH(bool, click);
+    QFETCH(QString, event);
+    const bool refused = event == QLatin1String("refusedStudy");
+    const bool click = event == QLatin1String("study") || refused;
     ScopeFixture f;
+    if (refused) {
+        f.scene.rafter().id(7).name(QStringLiteral("Chevron")).from(0, 0, 0).to(3000, 0, 0).section(100, 200)
+            .material(QStringLiteral("C24")).add();
+        f.scene.beam().id(20).from(50, -200, -150).to(50, 1200, -150).section(100, 100).add();
+        f.scene.beam().id(21).from(2950, -200, -150).to(2950, 1200, -150).section(100, 100).add();
+    }
     const QString hypothesisSent = QStringLiteral("CreateStudy GHSnowWindSeism_1");
     f.probe->calls.clear();
     int handled = 0;
@@ -460,6 +594,12 @@ void TestMainWindowActionScopes::eventDuringTheEndStep()
         ++handled;
         QTimer::singleShot(0, f.window.get(), [&] {
             ++handled;
+            if (refused) {
+                // The user picks the rafter and its supports; the program refuses the study.
+                f.scene.host().script().pick({7});
+                f.scene.host().script().pick({20, 21});
+                f.program->faults().set(BoxMethod::CreateStudy, {SimEskolFaults::Kind::Answer, 0, 1, QString()});
+            }
             if (click)
                 f.click("wr0_rb1_Chevron");
             else
@@ -484,12 +624,200 @@ void TestMainWindowActionScopes::eventDuringTheEndStep()
 
     QCOMPARE(handled, 2);
     QVERIFY(f.usable());
-    QVERIFY2(f.probe->calls.contains(hypothesisSent) == !click, qPrintable(f.probe->calls.join(QLatin1Char('\n'))));
+    QVERIFY2(f.probe->calls.contains(hypothesisSent) == (event == QLatin1String("reply")),
+             qPrintable(f.probe->calls.join(QLatin1Char('\n'))));
+    // What the click's own action met is told at its end: the refusal of its study.
+    if (refused) {
+        const CTranslate *t = CTranslate::instance();
+        const auto plain = [](const QString &text) {
+            return QTextDocumentFragment::fromHtml(text.arg(QString(), QString(), QString(), QString())).toPlainText();
+        };
+        QVERIFY2(f.statusText().contains(plain(t->studyNotCreated)) || f.statusText().contains(plain(t->studyNotReplaced)),
+                 qPrintable(f.statusText()));
+    }
     QVERIFY2(f.outside().isEmpty(), qPrintable(f.outside().join(QLatin1Char('\n'))));
     QSignalSpy closing(f.window.get(), &VantrelMainWindow::closePluggin);
     f.boxes.click(QMessageBox::No);
     QVERIFY(f.window->close());
     QCOMPARE(closing.count(), 1);
+}
+
+// The project data are saved, and their push to the program ends the action. A zoning reply that
+// changes them again is handled while that push runs (its status lines let events in): the
+// general hypotheses it changed reach the program too, before the action's end returns.
+void TestMainWindowActionScopes::replyDuringThePush()
+{
+    ScopeFixture f;
+    const QString hypothesisSent = QStringLiteral("CreateStudy GHSnowWindSeism_1");
+    f.probe->calls.clear();
+    int replies = 0;
+    f.probe->onCall = [&](const QString &call) {
+        if (call == hypothesisSent && replies++ == 0)
+            f.window->refreshParameterProjectData(3);
+    };
+
+    f.click("wr00_rb2_Climatic");
+
+    QCOMPARE(replies, 2);
+    QCOMPARE(f.probe->calls.count(hypothesisSent), 2);
+    QVERIFY(f.usable());
+    QVERIFY2(f.outside().isEmpty(), qPrintable(f.outside().join(QLatin1Char('\n'))));
+}
+
+// Every slot, with the window closed at every pass of the events its code makes: the close is
+// refused there, and the window is usable once the slot has returned. The close slot itself
+// closes the window, asking its question once.
+void TestMainWindowActionScopes::closeWhereEventsComeIn_data()
+{
+    slotRunsWithinAnAction_data();
+}
+
+void TestMainWindowActionScopes::closeWhereEventsComeIn()
+{
+    QFETCH(QByteArray, slot);
+    const Trigger start = triggers().value(slot);
+    QVERIFY2(start, "the test does not know how the user starts this slot");
+    // A window of its own, deleted on close as the plug-in's is.
+    if (!shared || !shared->window || !shared->window->isVisible()
+        || !shared->window->testAttribute(Qt::WA_DeleteOnClose)) {
+        shared.reset();
+        shared = std::make_unique<ScopeFixture>(false, true);
+    }
+    ScopeFixture &f = *shared;
+    const QPointer<VantrelMainWindow> window = f.window.get();
+    QSignalSpy closing(window.data(), &VantrelMainWindow::closePluggin);
+    const bool closes = slot == "beforeWindowClosed()";
+    const int asked = f.boxes.asked().size();
+    // The project saves by itself: a close that went through would ask nothing.
+    Configuration::instance()->setAutoSaveProject(!closes);
+    {
+        const NestedCloser closer;
+        start(f);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window && window->isVisible())
+        Configuration::instance()->setAutoSaveProject(false);
+
+    QCOMPARE(closing.count(), closes ? 1 : 0);
+    QCOMPARE(window.isNull(), closes);
+    if (closes)
+        QCOMPARE(f.boxes.asked().size(), asked + 1);
+    else if (window->isVisible())
+        QVERIFY(f.usable());
+}
+
+// The user closes the window at the edges of an action: as the plug-in starts and its end step
+// runs, in the end step of a study, of the push from the project data, of a section header, of
+// the project button and of "Open Eskol", in a refit after the window manager moved, resized or
+// exposed it, during a dialog of an action, and during the close's own question. Each close that
+// comes while that code runs is refused; the window is then usable, and a close asked afterwards
+// closes it, with its question where the session holds a study.
+void TestMainWindowActionScopes::closeAtTheEdgesOfAnAction_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<bool>("endStep"); // whether a close must have come in an end step
+    QTest::newRow("the start") << "start" << true;
+    QTest::newRow("a study") << "study" << true;
+    QTest::newRow("the push from the project data") << "push" << true;
+    QTest::newRow("a section header") << "header" << true;
+    QTest::newRow("the project button") << "project" << true;
+    QTest::newRow("Open Eskol") << "openEskol" << true;
+    QTest::newRow("a refit after a move") << "move" << false;
+    QTest::newRow("a refit after a resize") << "resize" << false;
+    QTest::newRow("a refit after an expose") << "expose" << false;
+    QTest::newRow("a dialog during an action") << "dialog" << false;
+    QTest::newRow("the close's question") << "question" << false;
+}
+
+void TestMainWindowActionScopes::closeAtTheEdgesOfAnAction()
+{
+    QFETCH(QString, edge);
+    QFETCH(bool, endStep);
+    shared.reset();
+    auto closer = std::make_unique<NestedCloser>();
+    const bool atStart = edge == QLatin1String("start");
+    if (!atStart)
+        closer.reset();
+    ScopeFixture f(false, true);
+    const QPointer<VantrelMainWindow> window = f.window.get();
+    QVERIFY(window);
+    QSignalSpy closing(window.data(), &VantrelMainWindow::closePluggin);
+    std::unique_ptr<TestWindowManager> manager;
+    // The project saves by itself: a close that went through would ask nothing.
+    const bool question = edge == QLatin1String("question");
+    if (window)
+        Configuration::instance()->setAutoSaveProject(!question);
+    if (!atStart)
+        closer = std::make_unique<NestedCloser>();
+    if (edge == QLatin1String("study")) {
+        f.click("wr0_rb1_Chevron");
+    } else if (edge == QLatin1String("push")) {
+        f.click("wr00_rb2_Climatic");
+    } else if (edge == QLatin1String("header")) {
+        f.click("wr1_l0_button");
+    } else if (edge == QLatin1String("project")) {
+        // Another project of the user's, which the program opens.
+        const QString other = f.sandbox.path(QStringLiteral("Projects/Other/Other.eskol6"));
+        QDir().mkpath(QFileInfo(other).absolutePath());
+        QVERIFY(QFile::copy(f.analysisProjectFile(), other));
+        FileDialogSeam::queueFileName(other);
+        f.click("pbProjetEskol");
+        FileDialogSeam::reset();
+    } else if (edge == QLatin1String("openEskol")) {
+        f.trigger("actionOpenEskol");
+    } else if (edge == QLatin1String("dialog")) {
+        f.click("pbParam");
+    } else if (question) {
+        // The user closes the window again as the question shows.
+        ShowWatch boxShown(qApp, [&](QObject *shown) {
+            if (qobject_cast<QMessageBox *>(shown) && window) {
+                ++closer->tried;
+                window->close();
+            }
+        });
+        f.boxes.click(QMessageBox::No);
+        window->close();
+    } else if (!atStart) {
+        // The window manager frames the window: the refit its next event queues lets events in.
+        manager = std::make_unique<TestWindowManager>(QMargins(4, 30, 4, 4));
+        if (edge == QLatin1String("move"))
+            window->move(window->pos() + QPoint(10, 10));
+        else if (edge == QLatin1String("resize"))
+            window->windowHandle()->resize(window->size() + QSize(0, 1));
+        else {
+            QExposeEvent expose{QRegion(window->rect())};
+            QCoreApplication::sendEvent(window->windowHandle(), &expose);
+        }
+    }
+    // The window system's events, then the refit they queue.
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const int tried = closer->tried;
+    const int inEndStep = closer->inEndStep;
+    closer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY2(tried > 0, "no close came while the plug-in's code let events in");
+    QVERIFY2(!endStep || inEndStep > 0, "no close came in the end step");
+    if (question) {
+        // The close asked its question once, and closed on the answer.
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(window.isNull());
+        return;
+    }
+    QVERIFY(window);
+    QCOMPARE(closing.count(), 0);
+    QVERIFY(f.usable());
+    // Closed now, it asks whether to save the study the session holds.
+    Configuration::instance()->setAutoSaveProject(false);
+    const int asked = f.boxes.asked().size();
+    f.boxes.click(QMessageBox::No);
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(window.isNull());
+    QCOMPARE(f.boxes.asked().size(), asked + 1);
 }
 
 QTEST_MAIN(TestMainWindowActionScopes)

@@ -19,6 +19,7 @@
 #include "foundation/widgets/ScreenSeam.h"
 #include "foundation/widgets/ButtonStyleSheets.h"
 #include "foundation/widgets/DialogFitting.h"
+#include "foundation/widgets/NestedEvents.h"
 #include "foundation/widgets/ScreenRoom.h"
 #include "foundation/widgets/StatusLineAndMessageBox.h"
 #include "foundation/widgets/StyleSheets.h"
@@ -348,18 +349,20 @@ void VantrelMainWindow::openProjectSession()
     const QString projectFile = dataProject->getAnalysisProjectFile();
     if (!projectFile.isEmpty())
         showProjectFile(projectFile, true);
-    if (generalHypothesisPending && session)
+    // The flag goes first: a reply handled during the push asks for a push of its own.
+    if (std::exchange(generalHypothesisPending, false) && session)
         session->pushGeneralHypothesis();
     followWorkingCopy();
     if (!workingCopyPath.isEmpty())
         reloadStudiesFromProject(QString());
-    generalHypothesisPending = false;
 }
 
 bool VantrelMainWindow::followWorkingCopy()
 {
+    // A program that stopped left its working copy behind: it holds nothing any more.
+    const bool held = dataProject && !(session && session->isProgramGone());
     const QString previous = std::exchange(
-        workingCopyPath, dataProject ? findEskolWorkingCopy(dataProject->getAnalysisProjectName()) : QString());
+        workingCopyPath, held ? findEskolWorkingCopy(dataProject->getAnalysisProjectName()) : QString());
     if (workingCopyPath.isEmpty() && !studies.isEmpty()) {
         // Nothing of the previous project's list may stay on the view buttons.
         studies.clear();
@@ -486,12 +489,12 @@ void VantrelMainWindow::setUiEnabled(bool enabled)
         ui->w3_calculencours->setFixedHeight(scaled(45));
         ui->lbAbort->setText(CTranslate::instance()->escapeToStopExport);
     }
-    QCoreApplication::processEvents();
+    NestedEvents::process();
     shareHeightWithStatusView();
     fitSectionsScrollBar();
     setFixedHeight(menuBar()->height() + panelsHeight());
     keepOnScreen();
-    QCoreApplication::processEvents();
+    NestedEvents::process();
 }
 
 void VantrelMainWindow::shareHeightWithStatusView()
@@ -569,14 +572,18 @@ void VantrelMainWindow::endAction(const WindowAction &action)
 {
     Q_ASSERT(currentAction == &action);
     const QScopedValueRollback<int> endStep(endStepDepth, endStepDepth + 1);
-    // What waited for the action's end runs within it, so that what it meets is told with it.
+    // What waited for the action's end runs within it, so that what it meets is told with it. The
+    // flag goes first: a reply handled during the push asks for a push of its own.
     if (generalHypothesisPending && session) {
-        session->pushGeneralHypothesis();
         generalHypothesisPending = false;
+        session->pushGeneralHypothesis();
     }
     // The program may have been started again during the action: the list is read from the
-    // working copy of the program that holds the project now, not from the one that stopped.
-    if (followWorkingCopy() && action.ending() == WindowAction::Ending::Quiet && !workingCopyPath.isEmpty())
+    // working copy of the program that holds the project now, not from the one that stopped, and
+    // what the stopped one took with it is told.
+    if (session && session->programStoppedInAction())
+        followProgramAfterStop();
+    else if (followWorkingCopy() && action.ending() == WindowAction::Ending::Quiet && !workingCopyPath.isEmpty())
         reloadStudiesFromProject(QString());
     switch (action.ending()) {
     case WindowAction::Ending::Finish:
@@ -706,8 +713,11 @@ void VantrelMainWindow::closeEvent(QCloseEvent *event)
 
 void VantrelMainWindow::beforeWindowClosed()
 {
-    // A close while an action runs (the window disabled during a study) is refused.
-    closeAccepted = ui->w1_softwares->isEnabled() && !isActionUnderWay();
+    // A close while an action runs (the window disabled during a study) is refused, and so is one
+    // that comes while the plug-in's code lets events in (an end step, a status line, a box, the
+    // save question below): the window it would delete is still in use further up the stack. The
+    // user closes it once that code has returned.
+    closeAccepted = ui->w1_softwares->isEnabled() && !isActionUnderWay() && !NestedEvents::isOpen();
     if (!closeAccepted)
         return;
     // The close is an action: a save that fails is told as it ends, and the window stays.

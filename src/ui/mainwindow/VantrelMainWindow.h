@@ -327,6 +327,10 @@ private:
     void applyViewButtonStates();
     bool swapIcon(QObject *object, QEvent *event);
     void readStudiesList(const QString &uid);
+    // After the program stopped during the action: the list becomes that of the program holding
+    // the project now (empty when none does), and each study of the list before that the new
+    // one lacks is told as lost.
+    void followProgramAfterStop();
     QString elementAttribute(SyElementId element, int number) const;
     int exportAttribute() const;
     void connectViewActions();

@@ -50,6 +50,25 @@ void VantrelMainWindow::readStudiesList(const QString &uid)
     }
 }
 
+void VantrelMainWindow::followProgramAfterStop()
+{
+    const QList<StudyEntry> previous = studies;
+    // Without a program holding the project, the list empties (followWorkingCopy).
+    const bool held = session->holdsProjectAfterStop();
+    followWorkingCopy();
+    if (!held)
+        return;
+    if (!workingCopyPath.isEmpty())
+        reloadStudiesFromProject(QString());
+    QSet<QString> listed;
+    for (const StudyEntry &entry : qAsConst(studies))
+        listed.insert(entry.uid);
+    for (const StudyEntry &entry : previous) {
+        if (!listed.contains(entry.uid))
+            session->reportLostStudy(entry.uid, entry.name);
+    }
+}
+
 void VantrelMainWindow::offerNestedConnection(const StudyEntry &entry, const QString &parentUid,
                                               const QSet<QString> &previousKeys, int *answer)
 {
