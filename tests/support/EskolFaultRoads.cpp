@@ -199,7 +199,26 @@ QStringList Window::listedStudies() const
     return uids;
 }
 
-void addRows(std::initializer_list<Road> roads)
+namespace {
+
+bool rowTakesFault(RowFaults faults, const QString &fault)
+{
+    switch (faults) {
+    case RowFaults::All:
+        return true;
+    case RowFaults::Refused:
+        return fault.isEmpty() || fault == QLatin1String("answer0");
+    case RowFaults::Killed:
+        return fault == QLatin1String("killed");
+    case RowFaults::Waited:
+        return fault == QLatin1String("noAnswer") || fault == QLatin1String("hold");
+    }
+    return false;
+}
+
+} // namespace
+
+void addRows(std::initializer_list<Road> roads, RowFaults taken)
 {
     QTest::addColumn<int>("road");
     QTest::addColumn<QString>("call");  // the call of the program that fails; empty: none
@@ -222,7 +241,8 @@ void addRows(std::initializer_list<Road> roads)
     for (const auto &road : table) {
         if (std::find(roads.begin(), roads.end(), road.road) == roads.end())
             continue;
-        QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
+        if (rowTakesFault(taken, QString()))
+            QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
         for (const QString &call : road.calls + QStringList{"every call"}) {
             // Show has no deadline: the program holds it while the user works there.
             const QStringList faults = call == QLatin1String("Show")
@@ -230,7 +250,7 @@ void addRows(std::initializer_list<Road> roads)
                 : call == QLatin1String("every call") ? QStringList{"noAnswer"} : QStringList{"answer0", "noAnswer", "killed"};
             for (const QString &fault : faults) {
                 // A call left unanswered costs the action its deadline: only some of them are rows.
-                if (fault == QLatin1String("noAnswer") && !road.waits.contains(call))
+                if ((fault == QLatin1String("noAnswer") && !road.waits.contains(call)) || !rowTakesFault(taken, fault))
                     continue;
                 QTest::addRow("%s, %s %s", road.name, qPrintable(call), qPrintable(fault))
                     << int(road.road) << call << fault;
