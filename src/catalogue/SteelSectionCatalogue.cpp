@@ -15,15 +15,17 @@ namespace {
 const QString steelMapResource = QStringLiteral(":/Main/SteelMap");
 const QString steelSectionResource = QStringLiteral(":/Main/SteelSection");
 
-// A session loads the map and the catalogue at every study, and every window opens a session:
-// each source is read at every load, but parsed only when its bytes are not those it was last
-// parsed from, which take a fraction of the parse to read and compare.
+// The attributes of a catalogue entry as its source gives them.
 struct SectionEntry {
     QString table;
     QString uniqueId;
     QString material;
     QString library;
 };
+
+// A session loads the map and the catalogue at every study, and every window opens a session:
+// each source is read at every load, but parsed only when its bytes are not those it was last
+// parsed from, which take a fraction of the parse to read and compare.
 template <typename Content>
 struct ParsedSource {
     QByteArray bytes; // those parsed last; null before the first parse
