@@ -201,19 +201,20 @@ QStringList Window::listedStudies() const
 
 namespace {
 
-bool rowTakesFault(RowFaults faults, const QString &fault)
+// The kind of rows a fault belongs to; a fault of a kind not named here is waited for, so that a
+// row added with it runs in one of the tables.
+RowFaults faultKind(const QString &fault)
 {
-    switch (faults) {
-    case RowFaults::All:
-        return true;
-    case RowFaults::Refused:
-        return fault.isEmpty() || fault == QLatin1String("answer0");
-    case RowFaults::Killed:
-        return fault == QLatin1String("killed");
-    case RowFaults::Waited:
-        return fault == QLatin1String("noAnswer") || fault == QLatin1String("hold");
-    }
-    return false;
+    if (fault.isEmpty() || fault == QLatin1String("answer0"))
+        return RowFaults::Refused;
+    if (fault == QLatin1String("killed"))
+        return RowFaults::Killed;
+    return RowFaults::Waited;
+}
+
+bool rowTakesFault(RowFaults taken, const QString &fault)
+{
+    return taken == RowFaults::All || taken == faultKind(fault);
 }
 
 } // namespace

@@ -22,7 +22,8 @@ enum class RowFaults {
     All,
     Refused, // the road alone, and each call refused
     Killed,  // each call met by the program's death
-    Waited,  // each call left unanswered, or held while the user works in the program
+    Waited,  // each call left unanswered, held while the user works in the program, or met by
+             // any other fault
 };
 
 // The columns road, call and fault, and a row for each road alone and for each of its calls with
