@@ -2,23 +2,138 @@
 
 #include "catalogue/CatalogueLogging.h"
 #include "catalogue/EskolSteelSection.h"
+#include "foundation/services/FileUtilities.h"
 #include "foundation/services/Latin1XmlFile.h"
 #include "foundation/services/LogWriter.h"
 #include "foundation/vocabulary/MaterialVocabulary.h"
+
+#include <QFile>
+#include <QHash>
 
 namespace {
 
 const QString steelMapResource = QStringLiteral(":/Main/SteelMap");
 const QString steelSectionResource = QStringLiteral(":/Main/SteelSection");
 
-bool readDocument(const QString &path, XmlDocument &document)
+// The attributes of a catalogue entry as its source gives them.
+struct SectionEntry {
+    QString table;
+    QString uniqueId;
+    QString material;
+    QString library;
+};
+
+// A session loads the map and the catalogue at every study, and every window opens a session:
+// each source is read at every load, but parsed only when its bytes are not those it was last
+// parsed from, which take a fraction of the parse to read and compare.
+template <typename Content>
+struct ParsedSource {
+    QByteArray bytes; // those parsed last; null before the first parse
+    Content content;
+};
+using FamilyMapSource = ParsedSource<QMap<QString, SteelFamilyRule>>;
+using SectionSource = ParsedSource<std::vector<SectionEntry>>;
+
+// The sources parsed so far in this process, by path.
+QHash<QString, FamilyMapSource> &familyMapSources()
 {
-    QString error;
-    if (!readXmlFile(path, document, &error)) {
-        qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << error;
+    static QHash<QString, FamilyMapSource> sources;
+    return sources;
+}
+
+QHash<QString, SectionSource> &sectionSources()
+{
+    static QHash<QString, SectionSource> sources;
+    return sources;
+}
+
+enum class SourceRead { Unchanged, Changed, Failed };
+
+void logUnread(const QString &error)
+{
+    qCDebug(lcCatalogue).noquote() << "loadSteelSections:" << error;
+}
+
+bool readSourceBytes(const QString &path, QByteArray &bytes)
+{
+    const QString problem = path.isEmpty() ? QStringLiteral("names no file") : unreadableFileReason(path);
+    QFile file(path);
+    if (!problem.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        logUnread(path + QLatin1Char(' ') + (problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
         return false;
     }
+    bytes = file.readAll();
     return true;
+}
+
+// Reads the source at `path`: Unchanged when its bytes are those of `parsed`; else Changed, with
+// `document` parsed from them and `parsed` holding them; Failed when the source cannot be read or
+// parsed (`parsed` then keeps the bytes of its last parse).
+SourceRead readSource(const QString &path, QByteArray &parsed, XmlDocument &document)
+{
+    QByteArray bytes;
+    if (!readSourceBytes(path, bytes))
+        return SourceRead::Failed;
+    if (!parsed.isNull() && bytes == parsed)
+        return SourceRead::Unchanged;
+    QString error;
+    if (!parseXml(bytes, document, &error)) {
+        logUnread(error + QStringLiteral(" of ") + path);
+        return SourceRead::Failed;
+    }
+    parsed = bytes;
+    return SourceRead::Changed;
+}
+
+QMap<QString, SteelFamilyRule> familyRules(const XmlDocument &document)
+{
+    QMap<QString, SteelFamilyRule> rules;
+    const QString idObject = QStringLiteral("IdObject");
+    for (XmlElement e = document.documentElement().firstChildElement(idObject); !e.isNull();
+         e = e.nextSiblingElement(idObject)) {
+        const QString family = e.text();
+        SteelFamilyRule rule;
+        rule.exported = e.attribute(QStringLiteral("Export"), QStringLiteral("False")) == QLatin1String("True");
+        rule.type = e.attribute(QStringLiteral("Type"), QStringLiteral("EN"));
+        rule.table = e.attribute(xmlTableAttribute, family);
+        rule.prefixe = e.attribute(xmlPrefixe, family);
+        rule.sufixe = e.attribute(xmlSufixe);
+        rules.insert(family, rule);
+    }
+    return rules;
+}
+
+// The "sec" elements that carry all four attributes, in order.
+std::vector<SectionEntry> sectionEntries(const XmlDocument &document)
+{
+    std::vector<SectionEntry> entries;
+    for (XmlElement e = document.documentElement().firstChildElement(xmlSec); !e.isNull();
+         e = e.nextSiblingElement(xmlSec)) {
+        SectionEntry entry{e.attribute(xmlLibraryTable), e.attribute(xmlUniqueId), e.attribute(xmlSectionMaterial),
+                           e.attribute(xmlLibraryName)};
+        if (entry.table.isEmpty() || entry.uniqueId.isEmpty() || entry.material.isEmpty() || entry.library.isEmpty())
+            continue;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// The source's content, parsed again if its bytes changed; null when it cannot be read or parsed.
+template <typename Content>
+const Content *currentContent(ParsedSource<Content> &source, const QString &path,
+                              Content (*parse)(const XmlDocument &))
+{
+    XmlDocument document;
+    switch (readSource(path, source.bytes, document)) {
+    case SourceRead::Failed:
+        return nullptr;
+    case SourceRead::Changed:
+        source.content = parse(document);
+        break;
+    case SourceRead::Unchanged:
+        break;
+    }
+    return &source.content;
 }
 
 // Doubles the first leg of an angle: "UKA 100X10" -> "UKA 100X100X10". `blank` is the position
@@ -39,43 +154,35 @@ QMap<QString, SteelFamilyRule> &steelFamilyMap()
 
 bool loadSteelSectionMap()
 {
+    return loadSteelSectionMap(steelMapResource);
+}
+
+bool loadSteelSectionMap(const QString &source)
+{
     QMap<QString, SteelFamilyRule> &map = steelFamilyMap();
     map.clear();
     writeLog(QStringLiteral("Lecture Liste Map Steel Section "));
-    XmlDocument document;
-    if (!readDocument(steelMapResource, document))
+    const QMap<QString, SteelFamilyRule> *rules = currentContent(familyMapSources()[source], source, &familyRules);
+    if (!rules)
         return false;
-    const QString idObject = QStringLiteral("IdObject");
-    for (XmlElement e = document.documentElement().firstChildElement(idObject); !e.isNull();
-         e = e.nextSiblingElement(idObject)) {
-        const QString family = e.text();
-        SteelFamilyRule rule;
-        rule.exported = e.attribute(QStringLiteral("Export"), QStringLiteral("False")) == QLatin1String("True");
-        rule.type = e.attribute(QStringLiteral("Type"), QStringLiteral("EN"));
-        rule.table = e.attribute(xmlTableAttribute, family);
-        rule.prefixe = e.attribute(xmlPrefixe, family);
-        rule.sufixe = e.attribute(xmlSufixe);
-        map.insert(family, rule);
-    }
+    map = *rules;
     return true;
 }
 
 bool loadSteelSections(SteelSectionList &catalogue)
 {
+    return loadSteelSections(catalogue, steelSectionResource);
+}
+
+bool loadSteelSections(SteelSectionList &catalogue, const QString &source)
+{
     writeLog(QStringLiteral("Lecture Liste Steel Section ESKOL "));
-    XmlDocument document;
-    if (!readDocument(steelSectionResource, document))
+    const std::vector<SectionEntry> *entries = currentContent(sectionSources()[source], source, &sectionEntries);
+    if (!entries)
         return false;
-    for (XmlElement e = document.documentElement().firstChildElement(xmlSec); !e.isNull();
-         e = e.nextSiblingElement(xmlSec)) {
-        const QString table = e.attribute(xmlLibraryTable);
-        const QString uniqueId = e.attribute(xmlUniqueId);
-        const QString material = e.attribute(xmlSectionMaterial);
-        const QString library = e.attribute(xmlLibraryName);
-        if (table.isEmpty() || uniqueId.isEmpty() || material.isEmpty() || library.isEmpty())
-            continue;
-        catalogue.push_back(std::make_unique<EskolSteelSection>(table, uniqueId, material, library));
-    }
+    catalogue.reserve(catalogue.size() + entries->size());
+    for (const SectionEntry &e : *entries)
+        catalogue.push_back(std::make_unique<EskolSteelSection>(e.table, e.uniqueId, e.material, e.library));
     return true;
 }
 

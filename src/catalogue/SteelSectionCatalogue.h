@@ -28,10 +28,17 @@ QMap<QString, SteelFamilyRule> &steelFamilyMap();
 // Empties the family map and reads ":/Main/SteelMap" into it; false when the resource cannot
 // be opened or parsed (the map then stays empty).
 bool loadSteelSectionMap();
+// The same from another source: a resource or a file.
+bool loadSteelSectionMap(const QString &source);
 
-// Appends the entries of ":/Main/SteelSection" (elements "sec" with all four attributes);
-// false when the resource cannot be opened or parsed (the catalogue is then unchanged).
+// Appends new entries for the "sec" elements of ":/Main/SteelSection" that carry all four
+// attributes; false when the resource cannot be opened or parsed (the catalogue is then
+// unchanged).
 bool loadSteelSections(SteelSectionList &catalogue);
+// The same from another source: a resource or a file.
+bool loadSteelSections(SteelSectionList &catalogue, const QString &source);
+// Both loads read their source each time, and parse it again only when its content changed
+// since they last parsed it in this process.
 
 // The key of the catalogue entry that a host profile name stands for ("HEA 200" -> "HE200A"),
 // or none for a name without a blank after its first character or a family that is not

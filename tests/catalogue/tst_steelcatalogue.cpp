@@ -3,8 +3,17 @@
 
 #include "catalogue/EskolSteelSection.h"
 #include "catalogue/SteelSectionIndex.h"
+#include "foundation/services/Latin1XmlFile.h"
+#include "support/FileContent.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 class TestSteelCatalogue : public QObject
 {
@@ -29,6 +38,9 @@ private slots:
     void hostProfileName();
     void hostNamesFindTheirProfile();
     void loadingTwiceDoublesEntries();
+    void loadingAgainCostsAFractionOfTheParse();
+    void catalogueFileReadAgainOnceChanged();
+    void familyMapFileReadAgainOnceChanged();
 
 private:
     // A look-up by the scan of the catalogue or by its index.
@@ -341,6 +353,153 @@ void TestSteelCatalogue::loadingTwiceDoublesEntries()
                                     [found](const auto &s) { return s.get() == found; });
     QVERIFY(first - twice.cbegin() < 1330);
     QCOMPARE(::findSteelSection(SteelSectionIndex(twice), QStringLiteral("HEA 200")), found);
+}
+
+namespace {
+
+// The shortest of a few runs, in microseconds: what the work costs when the machine lets it run.
+qint64 shortestRun(const std::function<void()> &work)
+{
+    constexpr int kRuns = 5;
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        shortest = std::min(shortest, timer.nsecsElapsed() / 1000);
+    }
+    return shortest;
+}
+
+QStringList uniqueIds(const SteelSectionList &catalogue)
+{
+    QStringList ids;
+    for (const auto &s : catalogue)
+        ids << s->uniqueId();
+    return ids;
+}
+
+QByteArray catalogueFile(const QByteArray &sections)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><iSteelSections>" + sections + "</iSteelSections>";
+}
+
+QByteArray section(const QByteArray &table, const QByteArray &uniqueId)
+{
+    return "<sec LibraryTable=\"" + table + "\" UniqueId=\"" + uniqueId + "\" SectionMaterial=\"Steel\" LibraryName=\"EN\"/>";
+}
+
+QByteArray familyMapFile(const QByteArray &exported, const QByteArray &prefixe)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SteelSectionsMap><IdObject Type=\"EN\" Export=\"" + exported
+        + "\" Prefixe=\"" + prefixe + "\">QRS</IdObject></SteelSectionsMap>";
+}
+
+} // namespace
+
+// Every window opens a session, and every study of it loads the map and the catalogue again:
+// once they were read, a load costs a fraction of parsing them.
+void TestSteelCatalogue::loadingAgainCostsAFractionOfTheParse()
+{
+    const qint64 parse = shortestRun([] {
+        XmlDocument map;
+        XmlDocument sections;
+        QVERIFY(readXmlFile(QStringLiteral(":/Main/SteelMap"), map));
+        QVERIFY(readXmlFile(QStringLiteral(":/Main/SteelSection"), sections));
+    });
+    QVERIFY(loadSteelSectionMap());
+    SteelSectionList first;
+    QVERIFY(loadSteelSections(first));
+    const qint64 load = shortestRun([] {
+        SteelSectionList catalogue;
+        QVERIFY(loadSteelSectionMap());
+        QVERIFY(loadSteelSections(catalogue));
+        QCOMPARE(int(catalogue.size()), 1330);
+    });
+    qInfo("parse %lld us, load again %lld us", parse, load);
+    constexpr qint64 kAtMostOneThird = 3;
+    QVERIFY2(load * kAtMostOneThird < parse, qPrintable(QStringLiteral("%1 us of %2 us").arg(load).arg(parse)));
+    // The catalogue loaded again is the one first loaded, in new entries.
+    SteelSectionList again;
+    QVERIFY(loadSteelSections(again));
+    QCOMPARE(uniqueIds(again), uniqueIds(first));
+    QVERIFY(again.front().get() != first.front().get());
+    QCOMPARE(steelFamilyMap().size(), 40);
+}
+
+// A catalogue that is a file may change between two loads: each load gives what the file holds
+// then, in entries of the caller's own.
+void TestSteelCatalogue::catalogueFileReadAgainOnceChanged()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SteelSection.xml"));
+    QVERIFY(writeFileContent(path, catalogueFile(section("IPE", "IPE 100") + section("HEA", "HE 100 A"))));
+    SteelSectionList first;
+    QVERIFY(loadSteelSections(first, path));
+    QCOMPARE(uniqueIds(first), (QStringList{"IPE 100", "HE 100 A"}));
+    SteelSectionList second;
+    QVERIFY(loadSteelSections(second, path));
+    QCOMPARE(uniqueIds(second), uniqueIds(first));
+    QVERIFY(second.front().get() != first.front().get());
+    first.clear();
+    QCOMPARE(second.front()->key(), QStringLiteral("IPE100"));
+
+    // The same size, another profile: the file is read again, not its size or time.
+    QVERIFY(writeFileContent(path, catalogueFile(section("IPE", "IPE 200") + section("HEA", "HE 100 A"))));
+    SteelSectionList changed;
+    QVERIFY(loadSteelSections(changed, path));
+    QCOMPARE(uniqueIds(changed), (QStringList{"IPE 200", "HE 100 A"}));
+    QVERIFY(::findSteelSection(changed, QStringLiteral("IPE 200")));
+    QVERIFY(!::findSteelSection(changed, QStringLiteral("IPE 100")));
+
+    // A file no longer there, or no longer XML, is not read from what was read before: the
+    // catalogue stays as it was.
+    QVERIFY(writeFileContent(path, catalogueFile(section("IPE", "IPE 300")).chopped(3)));
+    QVERIFY(!loadSteelSections(changed, path));
+    QCOMPARE(uniqueIds(changed), (QStringList{"IPE 200", "HE 100 A"}));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!loadSteelSections(changed, path));
+    QCOMPARE(int(changed.size()), 2);
+    // Written again as it was first, it is read as it is now.
+    QVERIFY(writeFileContent(path, catalogueFile(section("IPE", "IPE 200") + section("HEA", "HE 100 A"))));
+    SteelSectionList restored;
+    QVERIFY(loadSteelSections(restored, path));
+    QCOMPARE(uniqueIds(restored), (QStringList{"IPE 200", "HE 100 A"}));
+    // The embedded catalogue is its own.
+    SteelSectionList embedded;
+    QVERIFY(loadSteelSections(embedded));
+    QCOMPARE(int(embedded.size()), 1330);
+}
+
+void TestSteelCatalogue::familyMapFileReadAgainOnceChanged()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("SteelMap.xml"));
+    QVERIFY(writeFileContent(path, familyMapFile("True", "QR")));
+    QVERIFY(loadSteelSectionMap(path));
+    QCOMPARE(steelFamilyMap().keys(), QStringList{"QRS"});
+    QCOMPARE(steelSectionKey(QStringLiteral("QRS 10")), std::optional<QString>(QStringLiteral("QR10")));
+    // A look-up of a family the map lacks adds it; a load forgets it.
+    QVERIFY(!steelSectionKey(QStringLiteral("XYZ 10")));
+    QCOMPARE(steelFamilyMap().size(), 2);
+    QVERIFY(loadSteelSectionMap(path));
+    QCOMPARE(steelFamilyMap().keys(), QStringList{"QRS"});
+
+    QVERIFY(writeFileContent(path, familyMapFile("True", "QT")));
+    QVERIFY(loadSteelSectionMap(path));
+    QCOMPARE(steelSectionKey(QStringLiteral("QRS 10")), std::optional<QString>(QStringLiteral("QT10")));
+    QVERIFY(writeFileContent(path, familyMapFile("Nein", "QT")));
+    QVERIFY(loadSteelSectionMap(path));
+    QVERIFY(!steelSectionKey(QStringLiteral("QRS 10")));
+
+    // A file no longer there leaves the map empty.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!loadSteelSectionMap(path));
+    QVERIFY(steelFamilyMap().isEmpty());
+    QVERIFY(loadSteelSectionMap());
+    QCOMPARE(steelFamilyMap().size(), 40);
 }
 
 QTEST_GUILESS_MAIN(TestSteelCatalogue)

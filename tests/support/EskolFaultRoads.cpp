@@ -221,9 +221,25 @@ void checkListedStudies(const Window &f, const QString &fault)
         QCOMPARE(listed, listable(f.savedStudies(known)).join(QLatin1Char(' ')));
 }
 
+// The kind of rows a fault belongs to; a fault of a kind not named here is waited for, so that a
+// row added with it runs in one of the tables.
+RowFaults faultKind(const QString &fault)
+{
+    if (fault.isEmpty() || fault == QLatin1String("answer0"))
+        return RowFaults::Refused;
+    if (fault == QLatin1String("killed"))
+        return RowFaults::Killed;
+    return RowFaults::Waited;
+}
+
+bool rowTakesFault(RowFaults taken, const QString &fault)
+{
+    return taken == RowFaults::All || taken == faultKind(fault);
+}
+
 } // namespace
 
-void addRows(std::initializer_list<Road> roads)
+void addRows(std::initializer_list<Road> roads, RowFaults taken)
 {
     QTest::addColumn<int>("road");
     QTest::addColumn<QString>("call");  // the call of the program that fails; empty: none
@@ -246,7 +262,8 @@ void addRows(std::initializer_list<Road> roads)
     for (const auto &road : table) {
         if (std::find(roads.begin(), roads.end(), road.road) == roads.end())
             continue;
-        QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
+        if (rowTakesFault(taken, QString()))
+            QTest::addRow("%s", road.name) << int(road.road) << QString() << QString();
         for (const QString &call : road.calls + QStringList{"every call"}) {
             // Show has no deadline: the program holds it while the user works there.
             const QStringList faults = call == QLatin1String("Show")
@@ -254,7 +271,7 @@ void addRows(std::initializer_list<Road> roads)
                 : call == QLatin1String("every call") ? QStringList{"noAnswer"} : QStringList{"answer0", "noAnswer", "killed"};
             for (const QString &fault : faults) {
                 // A call left unanswered costs the action its deadline: only some of them are rows.
-                if (fault == QLatin1String("noAnswer") && !road.waits.contains(call))
+                if ((fault == QLatin1String("noAnswer") && !road.waits.contains(call)) || !rowTakesFault(taken, fault))
                     continue;
                 QTest::addRow("%s, %s %s", road.name, qPrintable(call), qPrintable(fault))
                     << int(road.road) << call << fault;

@@ -15,9 +15,20 @@ namespace EskolFaultRoads {
 
 enum class Road { NewStudy, Replacement, Push, ResetThenStudy, NewProjectThenStudy, OlderFormat };
 
+// Which of a road's rows a table holds: a road's rows together take minutes under the
+// sanitizers, and a test function or program that runs them all nears its time limit on a
+// loaded machine.
+enum class RowFaults {
+    All,
+    Refused, // the road alone, and each call refused
+    Killed,  // each call met by the program's death
+    Waited,  // each call left unanswered, held while the user works in the program, or met by
+             // any other fault
+};
+
 // The columns road, call and fault, and a row for each road alone and for each of its calls with
-// each fault.
-void addRows(std::initializer_list<Road> roads);
+// each fault, of those `taken` holds.
+void addRows(std::initializer_list<Road> roads, RowFaults taken = RowFaults::All);
 // Runs the row's road and checks it.
 void runRow();
 // The close with the automatic save off: the user closes the window after a new study and

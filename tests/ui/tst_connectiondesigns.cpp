@@ -470,7 +470,11 @@ class TestConnectionDesigns : public QObject
 
 private slots:
     void designCopyDelete_data();
-    void designCopyDelete();
+    void designCopyDelete() { runDesignCopyDelete(); }
+    void ownDesignCopyDelete_data();
+    void ownDesignCopyDelete() { runDesignCopyDelete(); }
+    void refusedRedesignCopyDelete_data();
+    void refusedRedesignCopyDelete() { runDesignCopyDelete(); }
     void deleteOfASlopedEndPlate_data();
     void deleteOfASlopedEndPlate();
     void deleteAfterTheMemberIsGone_data();
@@ -480,21 +484,42 @@ private slots:
     void woodFasteners_data();
     void woodFasteners();
     void woodJointWithoutItsStudy();
+
+private:
+    // The rows of the design table, in three functions: together they take minutes under the
+    // sanitizers, near QtTest's limit for one function on a loaded machine.
+    static void addDesignColumns();
+    static void runDesignCopyDelete();
 };
 
-void TestConnectionDesigns::designCopyDelete_data()
+void TestConnectionDesigns::addDesignColumns()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<SimEskolConnectionDesign>("design");
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<SimEskolConnectionDesign>("redesign"); // what the engineer changes next, if he does
     QTest::addColumn<QString>("refusal");                  // what the refused redesign names
+}
 
+namespace {
+
+// The program's splice of two IPE 200: plates 2 x 41.75 + 35 + 2 x 22 long, two bolts a side in
+// each of the two flange rows and of the two web rows; the bolts take the plates' steel.
+const QStringList kSplice{"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235",
+                          "2 plate 13.0 x 162.5 x 300.0 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"};
+
+void addDesignRow(const char *name, Kind kind, const SimEskolConnectionDesign &design, const QStringList &parts)
+{
+    QTest::newRow(name) << int(kind) << design << parts << SimEskolConnectionDesign() << QString();
+}
+
+} // namespace
+
+void TestConnectionDesigns::designCopyDelete_data()
+{
+    addDesignColumns();
     const SimEskolConnectionDesign asDesigned;
-    const SimEskolConnectionDesign none;
-    const auto row = [&](const char *name, Kind kind, const SimEskolConnectionDesign &design, const QStringList &parts) {
-        QTest::newRow(name) << int(kind) << design << parts << none << QString();
-    };
+    const auto row = addDesignRow;
 
     // The program's end plate between an IPE 300 and an HEA 200: 5 rows of 2 bolts, a haunch below,
     // stiffeners across the column; the plate 16 above and 275 + 16 below the beam.
@@ -520,10 +545,7 @@ void TestConnectionDesigns::designCopyDelete_data()
     row("end plate, beam to beam, four columns", Kind::BeamBeamPlates,
         dimensions({{"Fb", "4", kInt}, {"Bolt_p2", "0.06", kDouble}}),
         {"12 BL M14-2RD-1E in Acier 6.6", "2 plate 14.0 x 300.0 x 332.0 in Acier S235"});
-    // The program's splice of two IPE 200: plates 2 x 41.75 + 35 + 2 x 22 long, two bolts a side
-    // in each of the two flange rows and of the two web rows; the bolts take the plates' steel.
-    const QStringList splice{"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235",
-                             "2 plate 13.0 x 162.5 x 300.0 in Acier S235", "2 plate 8.0 x 117.0 x 162.5 in Acier S235"};
+    const QStringList &splice = kSplice;
     row("splice, as designed", Kind::BeamSplice, asDesigned, splice);
     row("splice, inner plates", Kind::BeamSplice, dimensions({{"IsInside", "True", kBool}, {"bp1u", "0.04", kDouble}}),
         {"8 BL M12-2RD-1E in Acier S235", "16 BL M14-2RD-1E in Acier S235", "2 plate 13.0 x 162.5 x 300.0 in Acier S235",
@@ -569,7 +591,12 @@ void TestConnectionDesigns::designCopyDelete_data()
     row("column base, pinned, four rods", Kind::PinnedBase,
         dimensions({{"Bolt_Disp", "C1", kText}, {"Bolt_e1", "0.05", kDouble}}),
         QStringList{"4 AN M20-1RD-1E in Acier 4.6"} + pinnedFoundation);
+}
 
+void TestConnectionDesigns::ownDesignCopyDelete_data()
+{
+    addDesignColumns();
+    const auto row = addDesignRow;
     // The engineer's own design of each kind, whole, on none of the program's values.
     row("end plate, beam to column, own design: rib stiffener above, 4 rows of M20", Kind::BeamColumnPlates,
         wholeDesign({{"ColumnIsContinues", "False", kBool}, {"EndPlate_M_LibraryTable", "STEEL_EN10025", kText},
@@ -662,7 +689,13 @@ void TestConnectionDesigns::designCopyDelete_data()
                      {"eb", "0.15", kDouble}, {"eh", "0.15", kDouble}, {"df", "0.4", kDouble}}),
         {"2 AN M16-1RD-1E in Acier 4.6", "1 plate 18.0 x 280.0 x 300.0 in Acier S275", "1 plate 400.0 x 580.0 x 600.0 in ",
          "1 polygon 330.0 thick, sides 350.0 35.4 300.0 35.4 in "});
+}
 
+void TestConnectionDesigns::refusedRedesignCopyDelete_data()
+{
+    addDesignColumns();
+    const SimEskolConnectionDesign asDesigned;
+    const QStringList &splice = kSplice;
     // A redesign whose bolts stand off their plate, or whose web rows stand on one point, is
     // refused naming its value, the joint kept.
     const struct {
@@ -713,7 +746,7 @@ void TestConnectionDesigns::designCopyDelete_data()
     }
 }
 
-void TestConnectionDesigns::designCopyDelete()
+void TestConnectionDesigns::runDesignCopyDelete()
 {
     QFETCH(int, kind);
     QFETCH(SimEskolConnectionDesign, design);

@@ -1,9 +1,9 @@
 // The window's road to the analysis program for a new study (the other roads have tables of their
-// own beside this one), with each call of the program refused (answer 0), left unanswered, held or
-// met by the program's death (eskol-sim killed there). Once the
-// action has ended: the project file holds every study it held before (the replaced one at least
-// as the old study), every confirmation in the view is true of the file, every failure is told
-// at the action that met it, once, and the studies list is that of the program's project.
+// own beside this one), with each call of the program refused (answer 0), left unanswered or held;
+// tst_mainwindoweskolkilledfaults meets each with the program's death (eskol-sim killed there).
+// Once the action has ended: the project file holds every study it held before (the replaced one
+// at least as the old study), every confirmation in the view is true of the file, every failure
+// is told at the action that met it, once, and the studies list is that of the program's project.
 
 #include "support/EskolFaultRoads.h"
 
@@ -22,8 +22,10 @@ class TestMainWindowEskolFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::NewStudy}); }
-    void roadKeepsTheProject() { runRow(); }
+    void roadKeepsTheProjectThroughRefusals_data() { addRows({Road::NewStudy}, RowFaults::Refused); }
+    void roadKeepsTheProjectThroughRefusals() { runRow(); }
+    void roadKeepsTheProjectThroughWaits_data() { addRows({Road::NewStudy}, RowFaults::Waited); }
+    void roadKeepsTheProjectThroughWaits() { runRow(); }
     void zoningReplyDuringReplacement();
 };
 

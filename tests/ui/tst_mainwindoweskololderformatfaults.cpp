@@ -1,7 +1,7 @@
 // The window's road to the analysis program for a project in an older format, which the program
-// saves only under a new name, with each call of the program refused, left unanswered, held or
-// met by the program's death: the project file keeps every study, the view tells only what
-// happened, and the list is the program's.
+// saves only under a new name, with each call of the program refused, left unanswered or held (met
+// by the program's death in tst_mainwindoweskololderformatkilledfaults): the project file keeps
+// every study, the view tells only what happened, and the list is the program's.
 
 #include "support/EskolFaultRoads.h"
 
@@ -19,8 +19,10 @@ class TestMainWindowEskolOlderFormatFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::OlderFormat}); }
-    void roadKeepsTheProject() { runRow(); }
+    void roadKeepsTheProjectThroughRefusals_data() { addRows({Road::OlderFormat}, RowFaults::Refused); }
+    void roadKeepsTheProjectThroughRefusals() { runRow(); }
+    void roadKeepsTheProjectThroughWaits_data() { addRows({Road::OlderFormat}, RowFaults::Waited); }
+    void roadKeepsTheProjectThroughWaits() { runRow(); }
     void olderProjectNameCancelled();
 };
 

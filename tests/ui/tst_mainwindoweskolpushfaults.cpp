@@ -14,8 +14,12 @@ class TestMainWindowEskolPushFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::Push}); }
-    void roadKeepsTheProject() { runRow(); }
+    void roadKeepsTheProjectThroughRefusals_data() { addRows({Road::Push}, RowFaults::Refused); }
+    void roadKeepsTheProjectThroughRefusals() { runRow(); }
+    void roadKeepsTheProjectThroughWaits_data() { addRows({Road::Push}, RowFaults::Waited); }
+    void roadKeepsTheProjectThroughWaits() { runRow(); }
+    void roadKeepsTheProjectThroughDeaths_data() { addRows({Road::Push}, RowFaults::Killed); }
+    void roadKeepsTheProjectThroughDeaths() { runRow(); }
 };
 
 QTEST_MAIN(TestMainWindowEskolPushFaults)

@@ -1,7 +1,7 @@
 // The window's road to the analysis program that replaces an earlier study of the same members,
-// with each call of the program refused, left unanswered, held or met by the program's death: the
-// project file keeps the earlier study at least, the view tells only what happened, and the list
-// is the program's.
+// with each call of the program refused, left unanswered or held (met by the program's death in
+// tst_mainwindoweskolreplacekilledfaults): the project file keeps the earlier study at least, the
+// view tells only what happened, and the list is the program's.
 
 #include "support/EskolFaultRoads.h"
 
@@ -14,8 +14,10 @@ class TestMainWindowEskolReplaceFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void roadKeepsTheProject_data() { addRows({Road::Replacement}); }
-    void roadKeepsTheProject() { runRow(); }
+    void roadKeepsTheProjectThroughRefusals_data() { addRows({Road::Replacement}, RowFaults::Refused); }
+    void roadKeepsTheProjectThroughRefusals() { runRow(); }
+    void roadKeepsTheProjectThroughWaits_data() { addRows({Road::Replacement}, RowFaults::Waited); }
+    void roadKeepsTheProjectThroughWaits() { runRow(); }
 };
 
 QTEST_MAIN(TestMainWindowEskolReplaceFaults)
