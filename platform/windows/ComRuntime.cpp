@@ -3,6 +3,7 @@
 #include "windows/ComCallHandler.h"
 #include "windows/InProcessChannel.h"
 #include "windows/LocalSocketChannel.h"
+#include "windows/ProcessTable.h"
 #include "windows/RegistryStore.h"
 
 #include <QCryptographicHash>
@@ -13,8 +14,6 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -38,11 +37,6 @@ QString classValue(const QString &key, const QString &name)
             return value;
     }
     return QString();
-}
-
-bool isRunning(qint64 pid)
-{
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 } // namespace
@@ -155,7 +149,7 @@ HResult ComRuntime::startLocalServer(const QString &classId, const QString &endp
             channel = std::move(connected);
             return ComResult::ok;
         }
-        if (status == ComResult::accessDenied || !isRunning(pid))
+        if (status == ComResult::accessDenied || !ProcessTable::isRunning(pid))
             break;
         QThread::msleep(20);
     }
