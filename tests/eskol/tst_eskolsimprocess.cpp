@@ -9,8 +9,11 @@
 #include "support/EskolSessionLog.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/ProgramLog.h"
+#include "support/StoppedProgram.h"
 #include "support/WindowsSandbox.h"
+#include "windows/ComChannel.h"
 #include "windows/ComRuntime.h"
 
 #include <QDir>
@@ -136,6 +139,7 @@ private slots:
     void killedBeforeTheExistenceTest();
     void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
+    void frozenProgram();
     void heldShowWaitsForTheProgram();
     void showFailsAtOnceWhenTheProgramDies();
     void mistypedPlanEndsTheProgram_data();
@@ -323,6 +327,60 @@ void TestEskolSimProcess::serverThatNeverAnswers()
     QCOMPARE(client.connectionCount(), 1);
     client.resumeCalls();
     QCOMPARE(client.ShowESKOL(), 1L);
+    QCOMPARE(client.connectionCount(), 2);
+}
+
+// The program's process is stopped (as a frozen program is): it takes connections in and answers
+// nothing, not even the greeting. The call that meets it waits one call timeout; so does the
+// connection of the next action, which is told as a call left unanswered, not as a failed start,
+// and starts no second program. Once the process goes on, the calls reach it again.
+void TestEskolSimProcess::frozenProgram()
+{
+    Installed program;
+    QVERIFY(program.install());
+    constexpr int callTimeoutMs = 1500;
+    ComRuntime::setCallTimeout(callTimeoutMs);
+    const MessageBoxAnswers boxes;
+    // Declared before the client: the stopped process is continued and ended last, whatever happens.
+    StoppedProgram frozen;
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    QVERIFY(frozen.stop(program.lastProgramPid()));
+    QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
+    QVERIFY(!client.isAnswering());
+
+    client.resumeCalls();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
+    const qint64 waited = timer.elapsed();
+    QVERIFY2(waited >= callTimeoutMs && waited < 2 * callTimeoutMs, qPrintable(QString::number(waited)));
+    QVERIFY(!client.isAnswering());
+    QVERIFY(!client.hasBrokenCalls());
+    QVERIFY(!client.isConnected());
+    QCOMPARE(client.connectionCount(), 1);
+    QVERIFY2(boxes.asked().isEmpty(), qPrintable(boxes.askedTexts()));
+    QVERIFY(program.log.messages(QStringLiteral("CoCreateInstance()"))
+                .contains(QStringLiteral("     ESKOL CoCreateInstance() (IE6BoxMX) - ERROR 0x8001011F")));
+    // The calls after it in the action are not sent.
+    timer.restart();
+    QCOMPARE(client.ShowESKOL(), 0L);
+    QVERIFY(timer.elapsed() < callTimeoutMs);
+
+    // The runtime's own creation: one wait, timedOut, nothing started.
+    QVERIFY(ComResult::succeeded(ComRuntime::initialize()));
+    std::unique_ptr<ComChannel> channel;
+    timer.restart();
+    QCOMPARE(ComRuntime::createInstance(SimEskolInstallation::classId, channel), ComResult::timedOut);
+    QVERIFY2(timer.elapsed() < 2 * callTimeoutMs, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!channel);
+    ComRuntime::uninitialize();
+    QCOMPARE(program.programLog().filter(QRegularExpression(QStringLiteral("^START pid"))).size(), 1);
+
+    frozen.resume();
+    client.resumeCalls();
+    QCOMPARE(client.ShowESKOL(), 1L);
+    QVERIFY(client.isAnswering());
     QCOMPARE(client.connectionCount(), 2);
 }
 
