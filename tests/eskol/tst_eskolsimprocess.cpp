@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -146,6 +147,7 @@ private slots:
     void mistypedPlanEndsTheProgram();
     void plannedFailures_data();
     void plannedFailures();
+    void faultCountsBelongToTheirRun();
     void noProgram_data();
     void noProgram();
 };
@@ -485,6 +487,37 @@ void TestEskolSimProcess::plannedFailures()
     IIE6BoxMain owner(&program.view, &program.label);
     QTEST(owner.openProject(project), "answer");
     QTEST(program.log.messages(QStringLiteral("OpenProject")).last(), "line");
+}
+
+// Two check runs, each with an installation of its own, on one plan file: a counted rule lasts
+// its calls across the program's restarts within a run, and the next run meets it afresh.
+void TestEskolSimProcess::faultCountsBelongToTheirRun()
+{
+    const QTemporaryDir plans;
+    QVERIFY(plans.isValid());
+    const QString plan = plans.filePath(QStringLiteral("faults.json"));
+    writeFileContent(plan, "{\"OpenProject\": {\"answer\": -10, \"times\": 1}}");
+    for (const char *run : {"first run", "second run"}) {
+        Installed program;
+        program.installation.faultFile = plan;
+        QVERIFY(program.install());
+        const QString project = program.sandbox.writeFile(QStringLiteral("house.eskol6"),
+                                                          "<EskolProject Version=\"6.3\"><Project/></EskolProject>");
+        const auto open = [&](IE6BoxMX &client) {
+            return client.OpenProject(reinterpret_cast<const char16_t *>(project.utf16()));
+        };
+        IE6BoxMX client(&program.view);
+        QVERIFY2(open(client) == -10L, run);
+        QVERIFY2(open(client) == 1L, run);
+        // The program started again in the same run goes on with the count the first one left.
+        const qint64 first = program.lastProgramPid();
+        QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+        QCOMPARE(open(client), 0L);
+        QVERIFY2(open(client) == 1L, run);
+        QVERIFY(program.lastProgramPid() != first);
+        QCOMPARE(client.EndESKOL(), 1L);
+    }
+    QCOMPARE(QDir(plans.path()).entryList(QDir::Files), QStringList{QStringLiteral("faults.json")});
 }
 
 void TestEskolSimProcess::noProgram_data()
