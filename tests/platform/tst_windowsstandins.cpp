@@ -289,6 +289,9 @@ void TestWindowsStandIns::processRunsUntilItEnds()
     QTRY_COMPARE(processState(child), 'Z');
     QCOMPARE(::kill(child, 0), 0);
     QVERIFY(!ProcessTable::isRunning(child));
+    // Nor does the table list it.
+    ProcessTable::Entry entry;
+    QVERIFY(!ProcessTable().readEntry(child, entry));
     QCOMPARE(::waitpid(child, nullptr, 0), child);
     QVERIFY(!ProcessTable::isRunning(child));
     QVERIFY(!ProcessTable::isRunning(0));
