@@ -7,8 +7,8 @@
 // A call other than ShowESKOL whose answer did not come within the call timeout (the program
 // runs but does not answer) stops the calls: every later one is answered 0 at once, without
 // reaching the program, until resumeCalls; so does a connection the program takes in and leaves
-// without its greeting for as long (it is not started a second time then). Nothing is thrown into the caller. Exported from the
-// plug-in module for other programs.
+// without its greeting for as long (it is not started a second time then). Nothing is thrown
+// into the caller. Exported from the plug-in module for other programs.
 
 #include "eskol/EskolExport.h"
 #include "windows/ComResult.h"
