@@ -138,6 +138,7 @@ private slots:
     void mainRoad();
     void killedMidSession();
     void killedBeforeTheExistenceTest();
+    void firstConnectionAfterAnUnreachableStart();
     void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
     void frozenProgram();
@@ -283,6 +284,23 @@ void TestEskolSimProcess::killedBeforeTheExistenceTest()
     QVERIFY(program.lastProgramPid() != first);
     QCOMPARE(owner.takeBrokenCalls(), QStringList{QStringLiteral("GetStudyInfo")});
     QVERIFY(!owner.hasBrokenCalls());
+    QCOMPARE(owner.endSession(), 1L);
+}
+
+// The program could not be reached when the owner was made: the first connection made later is
+// told to the handler all the same, so that the project is opened there before the call goes on.
+void TestEskolSimProcess::firstConnectionAfterAnUnreachableStart()
+{
+    Installed program;
+    IIE6BoxMain owner(&program.view, &program.label);
+    QVERIFY(!owner.client()->isConnected());
+    QCOMPARE(owner.connectionSerial(), 0);
+    int told = 0;
+    owner.setReconnectionHandler([&] { ++told; });
+    QVERIFY(program.install());
+    QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_12")), 0);
+    QCOMPARE(told, 1);
+    QCOMPARE(owner.connectionSerial(), 1);
     QCOMPARE(owner.endSession(), 1L);
 }
 
