@@ -73,6 +73,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void frozenBetweenTwoActions();
+    void reopenedOverAFrozenProgram();
     void killedProgramCountsAsGone();
 };
 
@@ -131,6 +132,43 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
     QVERIFY2(!shown.contains(notAnswering), qPrintable(shown));
     QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
     QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
+}
+
+// The user closes the window and opens it again while the program is stopped: the opening costs
+// one deadline, is told once as not answering, asks nothing and starts no second program; once the
+// process goes on, a study is served by it.
+void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
+{
+    StoppedProgram frozen;
+    EskolProcessWindow f({kPurlin}, true, kCallTimeoutMs);
+    QVERIFY(f.installed);
+    f.show();
+    const int starts = programStarts(f);
+    QVERIFY(frozen.stop(f.servingProgramPid()));
+    f.window->close();
+    f.window.reset();
+    const int askedBefore = f.boxes.asked().size();
+
+    f.createWindow();
+    QElapsedTimer timer;
+    timer.start();
+    f.show();
+    const qint64 took = timer.elapsed();
+    const QString shown = f.status();
+    const QString about = QStringLiteral("%1 ms\n%2\n%3").arg(took).arg(shown, f.boxes.askedTexts());
+    QVERIFY2(took >= kCallTimeoutMs && took < 2 * kCallTimeoutMs, qPrintable(about));
+    QVERIFY2(shown.count(plainStatusText(CTranslate::instance()->programNotAnswering)) == 1, qPrintable(about));
+    for (const QString &text : untrueTexts())
+        QVERIFY2(!shown.contains(text), qPrintable(text + QStringLiteral("\n") + about));
+    QVERIFY2(f.boxes.asked().size() == askedBefore, qPrintable(about));
+    QCOMPARE(programStarts(f), starts);
+    QVERIFY(f.ui()->w1_softwares->isEnabled());
+
+    frozen.resume();
+    f.studyOfRafter(8);
+    QVERIFY2(f.status().contains(CTranslate::instance()->studyCreatedInEskol.arg(kNorthRafterLabel)),
+             qPrintable(f.status()));
+    QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
 }
 
 // A program killed and not yet collected by the process that adopted it is gone: it serves
