@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/WindowsSandbox.h"
 #include "windows/ComChannel.h"
 #include "windows/ComRuntime.h"
@@ -22,17 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The state letter the system's process table gives the process; 0 when it has none.
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray content = stat.readAll();
-    const QByteArray rest = content.mid(content.lastIndexOf(')') + 1).trimmed();
-    return rest.isEmpty() ? 0 : rest.at(0);
-}
 
 // A child of this process that waits to be signalled.
 pid_t waitingChild()
@@ -283,10 +273,10 @@ void TestWindowsStandIns::processRunsUntilItEnds()
     QVERIFY(child > 0);
     QVERIFY(ProcessTable::isRunning(child));
     QCOMPARE(::kill(child, SIGSTOP), 0);
-    QTRY_COMPARE(processState(child), 'T');
+    QTRY_COMPARE(processStateLetter(child), 'T');
     QVERIFY(ProcessTable::isRunning(child));
     QCOMPARE(::kill(child, SIGKILL), 0);
-    QTRY_COMPARE(processState(child), 'Z');
+    QTRY_COMPARE(processStateLetter(child), 'Z');
     QCOMPARE(::kill(child, 0), 0);
     QVERIFY(!ProcessTable::isRunning(child));
     // Nor does the table list it.

@@ -11,12 +11,12 @@
 #include "foundation/vocabulary/CTranslate.h"
 #include "support/EskolProcessWindow.h"
 #include "support/FileContent.h"
+#include "support/ProcessState.h"
 #include "support/StoppedProgram.h"
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui_VantrelMainWindow.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <csignal>
@@ -50,17 +50,6 @@ QStringList untrueTexts()
 int programStarts(const EskolProcessWindow &f)
 {
     return QString::fromUtf8(readFileContent(f.programLog)).count(QStringLiteral("START pid"));
-}
-
-// The state letter the system's process table gives the process; 0 when it has none.
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray content = stat.readAll();
-    const QByteArray rest = content.mid(content.lastIndexOf(')') + 1).trimmed();
-    return rest.isEmpty() ? 0 : rest.at(0);
 }
 
 } // namespace
@@ -184,7 +173,7 @@ void TestMainWindowEskolFrozen::killedProgramCountsAsGone()
     QVERIFY2(held.contains(kPurlin), qPrintable(held.join(QLatin1Char(' '))));
     const qint64 pid = f.servingProgramPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
-    QTRY_COMPARE(processState(pid), 'Z');
+    QTRY_COMPARE(processStateLetter(pid), 'Z');
     QVERIFY(!f.runningProgramStudies(file, &held));
 }
 
