@@ -28,6 +28,14 @@ namespace {
 
 // Short enough for the table, long enough for any answer under the sanitizers on a busy machine.
 constexpr int kCallTimeoutMs = 4000;
+
+// Whether an action that met the stopped program took about one deadline: at least the deadline,
+// and less than a second one on top of what the same action takes when the program answers
+// (`answeredMs`, measured on this machine in this run).
+bool tookOneDeadline(qint64 tookMs, qint64 answeredMs)
+{
+    return tookMs >= kCallTimeoutMs && tookMs < answeredMs + kCallTimeoutMs * 3 / 2;
+}
 const QString kPurlin = QStringLiteral("WStrPurlin_3_0");
 const QString kNorthRafter = QStringLiteral("WStrRafter_8_0");
 const QString kNorthRafterLabel = QStringLiteral("Chevron Nord (8)");
@@ -85,7 +93,10 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
     QVERIFY(f.installed);
     f.show();
     const QString file = f.analysisProjectFile();
+    QElapsedTimer answered;
+    answered.start();
     f.studyOfRafter(7);
+    const qint64 answeredMs = answered.elapsed();
     QVERIFY2(f.status().contains(CTranslate::instance()->studyCreatedInEskol.arg(QStringLiteral("Chevron (7)"))),
              qPrintable(f.status()));
     const int starts = programStarts(f);
@@ -101,9 +112,9 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
         f.studyOfRafter(8);
         const qint64 took = timer.elapsed();
         const QString shown = f.status();
-        const QString about = QStringLiteral("%1: %2 ms\n%3\n%4")
-                                  .arg(QLatin1String(action)).arg(took).arg(shown, f.boxes.askedTexts());
-        QVERIFY2(took >= kCallTimeoutMs && took < 2 * kCallTimeoutMs, qPrintable(about));
+        const QString about = QStringLiteral("%1: %2 ms (answered: %3 ms)\n%4\n%5")
+                                  .arg(QLatin1String(action)).arg(took).arg(answeredMs).arg(shown, f.boxes.askedTexts());
+        QVERIFY2(tookOneDeadline(took, answeredMs), qPrintable(about));
         QVERIFY2(shown.count(notAnswering) == 1, qPrintable(about));
         for (const QString &text : untrueTexts())
             QVERIFY2(!shown.contains(text), qPrintable(text + QStringLiteral("\n") + about));
@@ -131,7 +142,11 @@ void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
     StoppedProgram frozen;
     EskolProcessWindow f({kPurlin}, true, kCallTimeoutMs);
     QVERIFY(f.installed);
+    // The first opening also starts the program: it takes no less than one the program answers.
+    QElapsedTimer answered;
+    answered.start();
     f.show();
+    const qint64 answeredMs = answered.elapsed();
     const int starts = programStarts(f);
     QVERIFY(frozen.stop(f.servingProgramPid()));
     f.window->close();
@@ -144,8 +159,9 @@ void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
     f.show();
     const qint64 took = timer.elapsed();
     const QString shown = f.status();
-    const QString about = QStringLiteral("%1 ms\n%2\n%3").arg(took).arg(shown, f.boxes.askedTexts());
-    QVERIFY2(took >= kCallTimeoutMs && took < 2 * kCallTimeoutMs, qPrintable(about));
+    const QString about = QStringLiteral("%1 ms (answered: %2 ms)\n%3\n%4")
+                              .arg(took).arg(answeredMs).arg(shown, f.boxes.askedTexts());
+    QVERIFY2(tookOneDeadline(took, answeredMs), qPrintable(about));
     QVERIFY2(shown.count(plainStatusText(CTranslate::instance()->programNotAnswering)) == 1, qPrintable(about));
     for (const QString &text : untrueTexts())
         QVERIFY2(!shown.contains(text), qPrintable(text + QStringLiteral("\n") + about));
