@@ -365,7 +365,8 @@ void TestEskolSimProcess::frozenProgram()
     StoppedProgram frozen;
     IE6BoxMX client(&program.view);
     QCOMPARE(client.InitESKOL(0), 1L);
-    QVERIFY(frozen.stop(program.lastProgramPid()));
+    const qint64 pid = program.lastProgramPid();
+    QVERIFY(frozen.stop(pid));
     QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
     QVERIFY(!client.isAnswering());
 
@@ -397,11 +398,17 @@ void TestEskolSimProcess::frozenProgram()
     ComRuntime::uninitialize();
     QCOMPARE(program.programLog().filter(QRegularExpression(QStringLiteral("^START pid"))).size(), 1);
 
+    // Going on, the program answers what waited for it, to clients that have gone, and serves
+    // the next one; it ends of its own once that one has gone too.
     frozen.resume();
     client.resumeCalls();
     QCOMPARE(client.ShowESKOL(), 1L);
     QVERIFY(client.isAnswering());
     QCOMPARE(client.connectionCount(), 2);
+    QCOMPARE(program.lastProgramPid(), pid);
+    QCOMPARE(client.EndESKOL(), 1L);
+    QVERIFY2(program.waitForProgramLine(QStringLiteral("EXIT")), qPrintable(program.programLog().join('\n')));
+    QCOMPARE(program.programLog().filter(QRegularExpression(QStringLiteral("^START pid"))).size(), 1);
 }
 
 // Show hands the user over to the program, which answers once the user is done there: it waits

@@ -101,7 +101,8 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
              qPrintable(f.status()));
     const int starts = programStarts(f);
     const QByteArray saved = readFileContent(file);
-    QVERIFY(frozen.stop(f.servingProgramPid()));
+    const qint64 pid = f.servingProgramPid();
+    QVERIFY(frozen.stop(pid));
 
     const QString notAnswering = plainStatusText(CTranslate::instance()->programNotAnswering);
     // The first action meets the program stopped in one of its calls; the second tries again and
@@ -130,6 +131,9 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
     const QString shown = f.status();
     QVERIFY2(shown.contains(CTranslate::instance()->studyCreatedInEskol.arg(kNorthRafterLabel)), qPrintable(shown));
     QVERIFY2(!shown.contains(notAnswering), qPrintable(shown));
+    QVERIFY2(!shown.contains(plainStatusText(CTranslate::instance()->programRestarted)), qPrintable(shown));
+    QCOMPARE(programStarts(f), starts);
+    QCOMPARE(f.servingProgramPid(), pid);
     QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
     QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
 }
@@ -148,7 +152,8 @@ void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
     f.show();
     const qint64 answeredMs = answered.elapsed();
     const int starts = programStarts(f);
-    QVERIFY(frozen.stop(f.servingProgramPid()));
+    const qint64 pid = f.servingProgramPid();
+    QVERIFY(frozen.stop(pid));
     f.window->close();
     f.window.reset();
     const int askedBefore = f.boxes.asked().size();
@@ -173,6 +178,8 @@ void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
     f.studyOfRafter(8);
     QVERIFY2(f.status().contains(CTranslate::instance()->studyCreatedInEskol.arg(kNorthRafterLabel)),
              qPrintable(f.status()));
+    QCOMPARE(programStarts(f), starts);
+    QCOMPARE(f.servingProgramPid(), pid);
     QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
 }
 
