@@ -1,7 +1,9 @@
 #include "eskolsim/SimEskolFaults.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -20,6 +22,8 @@ const QString kFirst = QStringLiteral("first");
 const QString kUsesPlan = QStringLiteral("plan");
 const QString kUsesCalls = QStringLiteral("uses");
 const QString kUsesSuffix = QStringLiteral(".uses");
+const QString kUsesFolder = QStringLiteral("FaultPlanUses");
+constexpr int kUsesPathDigits = 12;
 
 bool kindFromText(const QString &text, SimEskolFaults::Kind &kind)
 {
@@ -153,9 +157,13 @@ SimEskolFaults::Fault SimEskolFaults::take(BoxMethod method, const QString &firs
     return fault;
 }
 
-QString SimEskolFaults::usesFile(const QString &planFile)
+QString SimEskolFaults::usesFile(const QString &runFolder, const QString &planFile)
 {
-    return planFile + kUsesSuffix;
+    // One file a plan, named after it and told apart from a plan of the same name elsewhere.
+    const QFileInfo plan(planFile);
+    const QByteArray path = QCryptographicHash::hash(plan.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(runFolder).filePath(kUsesFolder + QLatin1Char('/') + plan.fileName() + QLatin1Char('.')
+                                    + QString::fromLatin1(path.left(kUsesPathDigits)) + kUsesSuffix);
 }
 
 bool SimEskolFaults::loadFile(const QString &path, QString *error)
@@ -171,12 +179,12 @@ bool SimEskolFaults::loadFile(const QString &path, QString *error)
             *error = reason;
         return false;
     }
-    // The uses kept beside the plan count only for the plan they were made with.
-    m_usesFile = usesFile(path);
+    // The uses kept in the run count only for the plan they were made with.
+    m_usesFile = m_runFolder.isEmpty() ? QString() : usesFile(m_runFolder, path);
     m_planDigest = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
     m_uses.clear();
     QFile kept(m_usesFile);
-    if (kept.open(QIODevice::ReadOnly)) {
+    if (!m_usesFile.isEmpty() && kept.open(QIODevice::ReadOnly)) {
         const QJsonObject uses = QJsonDocument::fromJson(kept.readAll()).object();
         if (uses.value(kUsesPlan).toString().toLatin1() == m_planDigest) {
             const QJsonObject calls = uses.value(kUsesCalls).toObject();
@@ -196,9 +204,10 @@ bool SimEskolFaults::loadFile(const QString &path, QString *error)
 
 void SimEskolFaults::recordUse(int method)
 {
+    m_uses[method] += 1;
     if (m_usesFile.isEmpty())
         return;
-    m_uses[method] += 1;
+    QDir().mkpath(QFileInfo(m_usesFile).absolutePath());
     QJsonObject calls;
     for (auto use = m_uses.cbegin(); use != m_uses.cend(); ++use)
         calls.insert(boxMethodName(use.key()), use.value());

@@ -35,12 +35,17 @@ public:
     // 0) and "first": the first argument a call must carry (a study's name) for the fault to be
     // its}; read again only when the file changed. A missing file means no faults. A plan that
     // does not read as one is refused (false, the reason in `error`) and the plan stays as it was.
-    // The calls a plan's rules have used are kept beside it (usesFile), so that a program
-    // started again on the same plan goes on where the last one stopped: a rule that lasts a
-    // number of calls lasts them across restarts, and a death is met once.
+    // The calls a plan's rules have used are kept in the run's folder (setRunFolder), so that a
+    // program started again in the same run goes on where the last one stopped: a rule that
+    // lasts a number of calls lasts them across restarts, and a death is met once. A new run on
+    // the same plan meets its faults afresh. Without a run folder the uses last as long as this
+    // object.
     bool loadFile(const QString &path, QString *error = nullptr);
-    // Where the uses of a plan file are kept.
-    static QString usesFile(const QString &planFile);
+    // The folder of the run the program serves in (the installation's user folder); set before
+    // the plan is loaded.
+    void setRunFolder(const QString &folder) { m_runFolder = folder; }
+    // Where the uses of a plan file are kept in a run's folder.
+    static QString usesFile(const QString &runFolder, const QString &planFile);
 
     static Fault answer(long value, int times = -1) { return {Kind::Answer, value, times, QString(), 0}; }
     static Fault of(Kind kind, int times = -1) { return {kind, 0, times, QString(), 0}; }
@@ -50,6 +55,7 @@ private:
 
     QHash<int, Fault> m_faults;
     QByteArray m_fileContent;
+    QString m_runFolder;
     QString m_usesFile;
     QByteArray m_planDigest;
     QHash<int, int> m_uses;

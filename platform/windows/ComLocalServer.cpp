@@ -62,21 +62,28 @@ void ComLocalServer::acceptClients()
             continue;
         }
         m_buffers.insert(socket, QByteArray());
-        socket->write(ComWire::greeting());
-        socket->flush();
+        // Connected before the greeting: a client that has gone already (one that gave up
+        // waiting while this server was held) tells of its end as the greeting is written.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
+        socket->write(ComWire::greeting());
+        socket->flush();
         readFrom(socket);
     }
 }
 
 void ComLocalServer::readFrom(QLocalSocket *socket)
 {
-    auto buffer = m_buffers.find(socket);
-    if (buffer == m_buffers.end())
+    if (!m_buffers.contains(socket))
         return;
-    buffer->append(socket->readAll());
+    m_buffers[socket].append(socket->readAll());
     for (;;) {
+        // Looked up again for each request: a reply written to a client that has gone (one that
+        // gave up waiting while this server was held) tells of its end at once, which forgets it
+        // and its buffer.
+        const auto buffer = m_buffers.find(socket);
+        if (buffer == m_buffers.end())
+            return;
         ComRequest request;
         const ComWire::Take take = ComWire::takeRequest(*buffer, request);
         if (take == ComWire::Take::Incomplete)

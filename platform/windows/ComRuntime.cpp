@@ -3,6 +3,7 @@
 #include "windows/ComCallHandler.h"
 #include "windows/InProcessChannel.h"
 #include "windows/LocalSocketChannel.h"
+#include "windows/ProcessTable.h"
 #include "windows/RegistryStore.h"
 
 #include <QCryptographicHash>
@@ -13,8 +14,6 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -40,9 +39,11 @@ QString classValue(const QString &key, const QString &name)
     return QString();
 }
 
-bool isRunning(qint64 pid)
+// A connection that tells no start would help: the server there belongs to another user, or it
+// runs and leaves the connection unanswered.
+bool endsTheStart(HResult status)
 {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    return status == ComResult::accessDenied || status == ComResult::timedOut;
 }
 
 } // namespace
@@ -126,7 +127,9 @@ HResult ComRuntime::createInstance(const QString &classId, std::unique_ptr<ComCh
     channel = LocalSocketChannel::connectTo(endpoint, 1000, g_callTimeoutMs, status);
     if (channel)
         return ComResult::ok;
-    if (status == ComResult::accessDenied)
+    // A server that took the connection in and did not greet it within the call timeout runs and
+    // does not answer: one started beside it would find the endpoint held and leave.
+    if (endsTheStart(status))
         return status;
     return startLocalServer(classId, endpoint, channel);
 }
@@ -155,17 +158,19 @@ HResult ComRuntime::startLocalServer(const QString &classId, const QString &endp
             channel = std::move(connected);
             return ComResult::ok;
         }
-        if (status == ComResult::accessDenied || !isRunning(pid))
+        if (endsTheStart(status) || !ProcessTable::isRunning(pid))
             break;
         QThread::msleep(20);
     }
+    if (endsTheStart(status))
+        return status;
     // One last look: the server may have handed over to another that was starting as well.
     std::unique_ptr<LocalSocketChannel> connected = LocalSocketChannel::connectTo(endpoint, 200, g_callTimeoutMs, status);
     if (connected) {
         channel = std::move(connected);
         return ComResult::ok;
     }
-    return status == ComResult::accessDenied ? status : ComResult::serverExecFailure;
+    return endsTheStart(status) ? status : ComResult::serverExecFailure;
 }
 
 void ComRuntime::setCallTimeout(int milliseconds)

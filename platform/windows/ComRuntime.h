@@ -19,6 +19,8 @@ class ComChannel;
 // open, named after the class and the registry root (the user's session). When no server answers
 // there, the runtime starts the registered command line (its program must be an absolute path) with
 // "-Embedding" and the registry root in the environment, and waits for the server to answer.
+// A server that takes the connection in but does not greet it within the call timeout runs and
+// does not answer: the creation fails with timedOut after that one wait, and nothing is started.
 // A class registered in this process (registerClassObject) is reached directly instead.
 class ComRuntime
 {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -57,6 +58,19 @@ bool readOwnerId(const QString &statusPath, quint32 &ownerId)
     return false;
 }
 
+// The state letter of /proc/<pid>/stat (field 3, the first after the command name); 0 when the
+// file cannot be read.
+char readState(const QString &statPath)
+{
+    QFile stat(statPath);
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray content = stat.readAll();
+    const int close = content.lastIndexOf(')');
+    const QByteArray fields = close < 0 ? QByteArray() : content.mid(close + 1).trimmed();
+    return fields.isEmpty() ? 0 : fields.at(0);
+}
+
 } // namespace
 
 ProcessTable::ProcessTable(const QString &procRoot) : m_procRoot(procRoot) {}
@@ -105,6 +119,16 @@ bool ProcessTable::terminate(qint64 pid) const
 quint32 ProcessTable::currentUserId()
 {
     return static_cast<quint32>(::getuid());
+}
+
+bool ProcessTable::isRunning(qint64 pid)
+{
+    if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM))
+        return false;
+    // Dead ('X') or ended and not yet collected ('Z'); a process gone between the signal test
+    // and the read has ended too.
+    const char state = readState(QStringLiteral("/proc/") + QString::number(pid) + QStringLiteral("/stat"));
+    return state != 0 && state != 'Z' && state != 'X';
 }
 
 const ProcessTable &ProcessTable::current()

@@ -37,6 +37,10 @@ public:
 
     // The user this process runs for, as Entry::ownerId gives it.
     static quint32 currentUserId();
+    // Whether the process runs: false once it has ended, also while the system still keeps its
+    // exit status for a parent that has not collected it (a zombie), which a signal test alone
+    // would count as running. Read from the system's own table, whatever table is current.
+    static bool isRunning(qint64 pid);
 
     // The table the utilities use; setCurrent(nullptr) restores the real one.
     // The caller keeps ownership of a table it sets.

@@ -114,7 +114,10 @@ long IE6BoxMX::InitESKOL(long mode)
         qCWarning(lcEskol).noquote() << QStringLiteral("CoCreateInstance(%1) - Cannot Create COM Object").arg(boxServerProgId)
                                      << ComResult::text(created);
         dropConnection();
-        reportStartFailure(created);
+        // A program that takes the connection in and says nothing runs and does not answer: it is
+        // told as such, as a call it left unanswered, and not as a failed start.
+        if (!noteUnanswered(QStringLiteral("CoCreateInstance()"), created))
+            reportStartFailure(created);
         return 0;
     }
     m_server = std::make_unique<BoxServerProxy>(std::move(channel));

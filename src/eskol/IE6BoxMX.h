@@ -6,8 +6,9 @@
 // as 0 (EndESKOL: -1), and the broken connection is dropped so that the next call reconnects.
 // A call other than ShowESKOL whose answer did not come within the call timeout (the program
 // runs but does not answer) stops the calls: every later one is answered 0 at once, without
-// reaching the program, until resumeCalls. Nothing is thrown into the caller. Exported from the
-// plug-in module for other programs.
+// reaching the program, until resumeCalls; so does a connection the program takes in and leaves
+// without its greeting for as long (it is not started a second time then). Nothing is thrown
+// into the caller. Exported from the plug-in module for other programs.
 
 #include "eskol/EskolExport.h"
 #include "windows/ComResult.h"

@@ -79,7 +79,9 @@ long IIE6BoxMain::connectClient(long mode)
 {
     const int before = connectionSerial();
     const long answer = m_client->InitESKOL(mode);
-    if (connectionSerial() != before && before > 0 && m_reconnected)
+    // Also the first connection, when the constructor's could not be made: the program that
+    // answers only now does not hold the project the session opened meanwhile.
+    if (connectionSerial() != before && m_reconnected)
         m_reconnected();
     return answer;
 }

@@ -32,8 +32,8 @@ public:
     IIE6BoxMain &operator=(const IIE6BoxMain &) = delete;
 
     // Creates a client when there is none, then connects it (0 when already connected). A
-    // connection made after an earlier one (the program was started again) is told to the
-    // handler before the call that needed it goes on.
+    // connection made after the constructor's (the program was started again, or answers only
+    // now) is told to the handler before the call that needed it goes on.
     long ensureConnected(long mode);
     // Which connection to the program is the current one: counts every connection made.
     int connectionSerial() const;

@@ -590,6 +590,29 @@ private slots:
         }
     }
 
+    // Two check runs on one plan of faults: a fault planned for a number of calls is met by each
+    // run, whatever the run before it used of the plan.
+    void countedFaultMetByEachRun()
+    {
+        const QJsonObject scene = rafterScene(QStringLiteral("en_GB"),
+                                              {QStringLiteral("wr0_l0_button"), QStringLiteral("wr0_rb1_Chevron")},
+                                              QJsonArray());
+        const QString scenePath = m_root->filePath(QStringLiteral("counted.json"));
+        QVERIFY(writeFile(scenePath, QJsonDocument(scene).toJson()));
+        const QString plan = m_root->filePath(QStringLiteral("faults.json"));
+        QVERIFY(writeFile(plan, R"({"CreateStudy": {"answer": 0, "times": 1, "first": "WStrRafter_3_0"}})"));
+        QProcessEnvironment env = environment(QStringLiteral(VANTREL_BINARY_DIR));
+        env.insert(QStringLiteral("VANTREL_RUN_ESKOL_FAULTS"), plan);
+        const QString refused = QStringLiteral("Step wr0_rb1_Chevron: the analysis program refused the study "
+                                               "WStrRafter_3_0 (CreateStudy(\"WStrRafter_3_0\", …) -> 0 (planned)); …");
+        for (const QString &which : {QStringLiteral("first run"), QStringLiteral("second run")}) {
+            const ProcessRun r = runProcess(QStringLiteral("bash"), {script, scenePath}, env);
+            QVERIFY2(r.exitCode == 4, qPrintable(which + QStringLiteral(": exit code %1\n").arg(r.exitCode) + r.out + r.err));
+            QString missing;
+            QVERIFY2(hasLines(r.out, {refused}, &missing), qPrintable(which + QLatin1Char('\n') + r.out));
+        }
+    }
+
     // The rafter studied twice: the second study asks before it replaces the first, the scene's
     // "Yes" reaches the plug-in's box, and the study reaches the analysis program again under the
     // first one's name.

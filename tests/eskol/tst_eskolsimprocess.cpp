@@ -9,8 +9,11 @@
 #include "support/EskolSessionLog.h"
 #include "support/ExchangeFiles.h"
 #include "support/FileContent.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/ProgramLog.h"
+#include "support/StoppedProgram.h"
 #include "support/WindowsSandbox.h"
+#include "windows/ComChannel.h"
 #include "windows/ComRuntime.h"
 
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -134,14 +138,17 @@ private slots:
     void mainRoad();
     void killedMidSession();
     void killedBeforeTheExistenceTest();
+    void firstConnectionAfterAnUnreachableStart();
     void endingServerAtTheEndpoint();
     void serverThatNeverAnswers();
+    void frozenProgram();
     void heldShowWaitsForTheProgram();
     void showFailsAtOnceWhenTheProgramDies();
     void mistypedPlanEndsTheProgram_data();
     void mistypedPlanEndsTheProgram();
     void plannedFailures_data();
     void plannedFailures();
+    void faultCountsBelongToTheirRun();
     void noProgram_data();
     void noProgram();
 };
@@ -280,6 +287,23 @@ void TestEskolSimProcess::killedBeforeTheExistenceTest()
     QCOMPARE(owner.endSession(), 1L);
 }
 
+// The program could not be reached when the owner was made: the first connection made later is
+// told to the handler all the same, so that the project is opened there before the call goes on.
+void TestEskolSimProcess::firstConnectionAfterAnUnreachableStart()
+{
+    Installed program;
+    IIE6BoxMain owner(&program.view, &program.label);
+    QVERIFY(!owner.client()->isConnected());
+    QCOMPARE(owner.connectionSerial(), 0);
+    int told = 0;
+    owner.setReconnectionHandler([&] { ++told; });
+    QVERIFY(program.install());
+    QCOMPARE(owner.firstFreeStudyIndex(QStringLiteral("WStrRafter_12")), 0);
+    QCOMPARE(told, 1);
+    QCOMPARE(owner.connectionSerial(), 1);
+    QCOMPARE(owner.endSession(), 1L);
+}
+
 // The program crashed a moment ago and the system is still closing what it held: the connection
 // it let queue is dropped, and the program is started again, as on the first call.
 void TestEskolSimProcess::endingServerAtTheEndpoint()
@@ -324,6 +348,67 @@ void TestEskolSimProcess::serverThatNeverAnswers()
     client.resumeCalls();
     QCOMPARE(client.ShowESKOL(), 1L);
     QCOMPARE(client.connectionCount(), 2);
+}
+
+// The program's process is stopped (as a frozen program is): it takes connections in and answers
+// nothing, not even the greeting. The call that meets it waits one call timeout; so does the
+// connection of the next action, which is told as a call left unanswered, not as a failed start,
+// and starts no second program. Once the process goes on, the calls reach it again.
+void TestEskolSimProcess::frozenProgram()
+{
+    Installed program;
+    QVERIFY(program.install());
+    constexpr int callTimeoutMs = 1500;
+    ComRuntime::setCallTimeout(callTimeoutMs);
+    const MessageBoxAnswers boxes;
+    // Declared before the client: the stopped process is continued and ended last, whatever happens.
+    StoppedProgram frozen;
+    IE6BoxMX client(&program.view);
+    QCOMPARE(client.InitESKOL(0), 1L);
+    const qint64 pid = program.lastProgramPid();
+    QVERIFY(frozen.stop(pid));
+    QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
+    QVERIFY(!client.isAnswering());
+
+    client.resumeCalls();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(client.GetStudyInfo(u"WStrRafter_7_0", u""), 0L);
+    const qint64 waited = timer.elapsed();
+    QVERIFY2(waited >= callTimeoutMs && waited < 2 * callTimeoutMs, qPrintable(QString::number(waited)));
+    QVERIFY(!client.isAnswering());
+    QVERIFY(!client.hasBrokenCalls());
+    QVERIFY(!client.isConnected());
+    QCOMPARE(client.connectionCount(), 1);
+    QVERIFY2(boxes.asked().isEmpty(), qPrintable(boxes.askedTexts()));
+    QVERIFY(program.log.messages(QStringLiteral("CoCreateInstance()"))
+                .contains(QStringLiteral("     ESKOL CoCreateInstance() (IE6BoxMX) - ERROR 0x8001011F")));
+    // The calls after it in the action are not sent.
+    timer.restart();
+    QCOMPARE(client.ShowESKOL(), 0L);
+    QVERIFY(timer.elapsed() < callTimeoutMs);
+
+    // The runtime's own creation: one wait, timedOut, nothing started.
+    QVERIFY(ComResult::succeeded(ComRuntime::initialize()));
+    std::unique_ptr<ComChannel> channel;
+    timer.restart();
+    QCOMPARE(ComRuntime::createInstance(SimEskolInstallation::classId, channel), ComResult::timedOut);
+    QVERIFY2(timer.elapsed() < 2 * callTimeoutMs, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!channel);
+    ComRuntime::uninitialize();
+    QCOMPARE(program.programLog().filter(QRegularExpression(QStringLiteral("^START pid"))).size(), 1);
+
+    // Going on, the program answers what waited for it, to clients that have gone, and serves
+    // the next one; it ends of its own once that one has gone too.
+    frozen.resume();
+    client.resumeCalls();
+    QCOMPARE(client.ShowESKOL(), 1L);
+    QVERIFY(client.isAnswering());
+    QCOMPARE(client.connectionCount(), 2);
+    QCOMPARE(program.lastProgramPid(), pid);
+    QCOMPARE(client.EndESKOL(), 1L);
+    QVERIFY2(program.waitForProgramLine(QStringLiteral("EXIT")), qPrintable(program.programLog().join('\n')));
+    QCOMPARE(program.programLog().filter(QRegularExpression(QStringLiteral("^START pid"))).size(), 1);
 }
 
 // Show hands the user over to the program, which answers once the user is done there: it waits
@@ -427,6 +512,37 @@ void TestEskolSimProcess::plannedFailures()
     IIE6BoxMain owner(&program.view, &program.label);
     QTEST(owner.openProject(project), "answer");
     QTEST(program.log.messages(QStringLiteral("OpenProject")).last(), "line");
+}
+
+// Two check runs, each with an installation of its own, on one plan file: a counted rule lasts
+// its calls across the program's restarts within a run, and the next run meets it afresh.
+void TestEskolSimProcess::faultCountsBelongToTheirRun()
+{
+    const QTemporaryDir plans;
+    QVERIFY(plans.isValid());
+    const QString plan = plans.filePath(QStringLiteral("faults.json"));
+    writeFileContent(plan, "{\"OpenProject\": {\"answer\": -10, \"times\": 1}}");
+    for (const char *run : {"first run", "second run"}) {
+        Installed program;
+        program.installation.faultFile = plan;
+        QVERIFY(program.install());
+        const QString project = program.sandbox.writeFile(QStringLiteral("house.eskol6"),
+                                                          "<EskolProject Version=\"6.3\"><Project/></EskolProject>");
+        const auto open = [&](IE6BoxMX &client) {
+            return client.OpenProject(reinterpret_cast<const char16_t *>(project.utf16()));
+        };
+        IE6BoxMX client(&program.view);
+        QVERIFY2(open(client) == -10L, run);
+        QVERIFY2(open(client) == 1L, run);
+        // The program started again in the same run goes on with the count the first one left.
+        const qint64 first = program.lastProgramPid();
+        QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+        QCOMPARE(open(client), 0L);
+        QVERIFY2(open(client) == 1L, run);
+        QVERIFY(program.lastProgramPid() != first);
+        QCOMPARE(client.EndESKOL(), 1L);
+    }
+    QCOMPARE(QDir(plans.path()).entryList(QDir::Files), QStringList{QStringLiteral("faults.json")});
 }
 
 void TestEskolSimProcess::noProgram_data()

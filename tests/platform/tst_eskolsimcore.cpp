@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const char16_t *w(const QString &text)
@@ -573,7 +575,9 @@ void TestEskolSimCore::workingCopyListsStudiesInsideFrames()
 void TestEskolSimCore::faultPlan()
 {
     WindowsSandbox sandbox;
+    const QString run = sandbox.path(QStringLiteral("run"));
     SimEskolFaults faults;
+    faults.setRunFolder(run);
     const QString file = sandbox.writeFile(QStringLiteral("faults.json"),
                                            "{\"OpenProject\": {\"answer\": -10, \"times\": 1}, \"Show\": {\"fault\": \"noAnswer\"}}");
     QVERIFY(faults.loadFile(file));
@@ -600,6 +604,7 @@ void TestEskolSimCore::faultPlan()
     QCOMPARE(faults.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).kind, SimEskolFaults::Kind::Answer);
     QCOMPARE(faults.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::Killed);
     SimEskolFaults restarted;
+    restarted.setRunFolder(run);
     QVERIFY(restarted.loadFile(file));
     QCOMPARE(restarted.take(BoxMethod::SaveProject).kind, SimEskolFaults::Kind::None);
     QCOMPARE(restarted.take(BoxMethod::CreateStudy, QStringLiteral("WStrRafter_7_0")).answer, 0L);
@@ -612,31 +617,43 @@ void TestEskolSimCore::faultPlan()
     QCOMPARE(faults.take(BoxMethod::Show).kind, SimEskolFaults::Kind::None);
 }
 
-// A rule's count belongs to the plan: a program started again on it goes on with the calls the
-// last one left, and a new plan starts its counts afresh.
+// A rule's count belongs to the plan and the run: a program started again in the run goes on
+// with the calls the last one left, a new plan starts its counts afresh, and so does a new run
+// on the same plan.
 void TestEskolSimCore::faultCountsLastAcrossRestarts()
 {
     WindowsSandbox sandbox;
+    const QString run = sandbox.path(QStringLiteral("run"));
     const QByteArray plan = "{\"OpenProject\": {\"fault\": \"noAnswer\", \"times\": 2}}";
     const QString file = sandbox.writeFile(QStringLiteral("faults.json"), plan);
+    const auto startedIn = [&](const QString &folder) {
+        auto faults = std::make_unique<SimEskolFaults>();
+        faults->setRunFolder(folder);
+        return faults;
+    };
     {
-        SimEskolFaults first;
-        QVERIFY(first.loadFile(file));
-        QCOMPARE(first.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+        const auto first = startedIn(run);
+        QVERIFY(first->loadFile(file));
+        QCOMPARE(first->take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
     }
     {
-        SimEskolFaults second;
-        QVERIFY(second.loadFile(file));
-        QCOMPARE(second.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+        const auto second = startedIn(run);
+        QVERIFY(second->loadFile(file));
+        QCOMPARE(second->take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
     }
-    SimEskolFaults third;
-    QVERIFY(third.loadFile(file));
-    QCOMPARE(third.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::None);
+    const auto third = startedIn(run);
+    QVERIFY(third->loadFile(file));
+    QCOMPARE(third->take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::None);
+    // Nothing is kept beside the plan, which the next run reads as it is.
+    QCOMPARE(QDir(sandbox.path()).entryList(QDir::Files), QStringList{QStringLiteral("faults.json")});
+    const auto nextRun = startedIn(sandbox.path(QStringLiteral("next run")));
+    QVERIFY(nextRun->loadFile(file));
+    QCOMPARE(nextRun->take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
     // The same rule written again as another plan is counted again.
     writeFileContent(file, plan + ' ');
-    SimEskolFaults renewed;
-    QVERIFY(renewed.loadFile(file));
-    QCOMPARE(renewed.take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
+    const auto renewed = startedIn(run);
+    QVERIFY(renewed->loadFile(file));
+    QCOMPARE(renewed->take(BoxMethod::OpenProject).kind, SimEskolFaults::Kind::NoAnswer);
 }
 
 void TestEskolSimCore::mistypedPlanRefused_data()

@@ -1,4 +1,7 @@
+#include "support/ProcessState.h"
 #include "support/WindowsSandbox.h"
+#include "windows/ComChannel.h"
+#include "windows/ComRuntime.h"
 #include "windows/FileVersionResource.h"
 #include "windows/NamedMutex.h"
 #include "windows/ProcessTable.h"
@@ -6,11 +9,40 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A child of this process that waits to be signalled.
+pid_t waitingChild()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    return pid;
+}
+
+// Collects the children that have ended.
+void collectEndedChildren()
+{
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+}
+
+} // namespace
 
 class TestWindowsStandIns : public QObject
 {
@@ -28,6 +60,8 @@ private slots:
     void processTableReadsFolder();
     void namedMutexLivesWithProcess();
     void processTableReadsRealProcess();
+    void processRunsUntilItEnds();
+    void startEndsWhenTheServerLeaves();
 };
 
 void TestWindowsStandIns::registryKeyIsTheApplicationsSettings()
@@ -228,6 +262,58 @@ void TestWindowsStandIns::processTableReadsRealProcess()
     QVERIFY(table.readEntry(QCoreApplication::applicationPid(), self));
     QCOMPARE(self.imageName, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QVERIFY(self.startTime > 0);
+}
+
+// A process that has ended counts as gone at once, also while its parent has not collected it
+// (the system still answers a signal test for it); a stopped one still runs.
+void TestWindowsStandIns::processRunsUntilItEnds()
+{
+    QVERIFY(ProcessTable::isRunning(QCoreApplication::applicationPid()));
+    const pid_t child = waitingChild();
+    QVERIFY(child > 0);
+    QVERIFY(ProcessTable::isRunning(child));
+    QCOMPARE(::kill(child, SIGSTOP), 0);
+    QTRY_COMPARE(processStateLetter(child), 'T');
+    QVERIFY(ProcessTable::isRunning(child));
+    QCOMPARE(::kill(child, SIGKILL), 0);
+    QTRY_COMPARE(processStateLetter(child), 'Z');
+    QCOMPARE(::kill(child, 0), 0);
+    QVERIFY(!ProcessTable::isRunning(child));
+    // Nor does the table list it.
+    ProcessTable::Entry entry;
+    QVERIFY(!ProcessTable().readEntry(child, entry));
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    QVERIFY(!ProcessTable::isRunning(child));
+    QVERIFY(!ProcessTable::isRunning(0));
+}
+
+// A registered server that leaves at once, without taking its endpoint: the start fails when it
+// has gone, not at the end of the start timeout. The server ends as a child of this process
+// (which adopts what it starts, as a session leader does) and stays in the process table until
+// it is collected.
+void TestWindowsStandIns::startEndsWhenTheServerLeaves()
+{
+    WindowsSandbox sandbox;
+    const QString classId = QStringLiteral("{0B7E3A52-6C1D-4E8F-9A2B-5D4C3B2A1F00}");
+    QVERIFY(ComRuntime::registerLocalServer(QStringLiteral("Vantrel.LeavingServer"), classId,
+                                            QStringLiteral("/bin/true")));
+    QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    constexpr int startTimeoutMs = 6000;
+    const int shippedStartTimeout = ComRuntime::startTimeout();
+    ComRuntime::setStartTimeout(startTimeoutMs);
+    QVERIFY(ComResult::succeeded(ComRuntime::initialize()));
+    std::unique_ptr<ComChannel> channel;
+    QElapsedTimer timer;
+    timer.start();
+    const HResult created = ComRuntime::createInstance(classId, channel);
+    const qint64 took = timer.elapsed();
+    ComRuntime::uninitialize();
+    ComRuntime::setStartTimeout(shippedStartTimeout);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    collectEndedChildren();
+    QCOMPARE(created, ComResult::serverExecFailure);
+    QVERIFY(!channel);
+    QVERIFY2(took < startTimeoutMs / 2, qPrintable(QString::number(took)));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsStandIns)

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/VantrelMainWindow.h"
 #include "ui_VantrelMainWindow.h"
 #include "windows/ComRuntime.h"
+#include "windows/ProcessTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <csignal>
 
 namespace {
 
@@ -131,11 +130,6 @@ qint64 EskolProcessWindow::servingProgramPid() const
 
 namespace {
 
-bool isRunning(qint64 pid)
-{
-    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
-}
-
 // The studies of the working copies of the project that the program's session folder holds;
 // false when it holds none.
 bool workingCopyStudies(const QString &userFolder, qint64 pid, const QString &project, QStringList *studies)
@@ -164,7 +158,7 @@ bool workingCopyStudies(const QString &userFolder, qint64 pid, const QString &pr
 bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringList *studies) const
 {
     const qint64 pid = servingProgramPid();
-    if (!isRunning(pid))
+    if (!ProcessTable::isRunning(pid))
         return false;
     workingCopyStudies(programUserFolder, pid, project, studies);
     return true;
@@ -173,7 +167,7 @@ bool EskolProcessWindow::runningProgramStudies(const QString &project, QStringLi
 bool EskolProcessWindow::leftProgramStudies(const QString &project, QStringList *studies) const
 {
     const qint64 pid = servingProgramPid();
-    if (pid <= 0 || isRunning(pid))
+    if (pid <= 0 || ProcessTable::isRunning(pid))
         return false;
     // A killed program writes no end.
     const QString ended = QLatin1Char('[') + QString::number(pid) + QStringLiteral("] EXIT");

@@ -93,6 +93,8 @@ int serve(QCoreApplication &application, const QCommandLineParser &options)
     SimEskolCore core;
     SimEskolServer server(&core, log);
     server.setFaultFile(faultFile);
+    // What a plan's rules have used belongs to the run: its programs share the user folder.
+    server.faults().setRunFolder(SimEskolCore::userFolder());
     // A plan changed into one that does not read ends the program as well.
     server.setPlanRefusedHandler([&](const QString &error) {
         refusePlan(log, faultFile, error);
