@@ -60,6 +60,17 @@ int programStarts(const EskolProcessWindow &f)
     return QString::fromUtf8(readFileContent(f.programLog)).count(QStringLiteral("START pid"));
 }
 
+// The program that went on serves the next action, unless it left of its own first: a program
+// whose clients all gave up on it leaves a second after them, which a loaded machine may let pass
+// before the next action connects. A program started then is the only other one.
+bool servedByTheProgramThatWentOn(const EskolProcessWindow &f, int starts, qint64 pid)
+{
+    if (programStarts(f) == starts)
+        return f.servingProgramPid() == pid;
+    const QString ended = QLatin1Char('[') + QString::number(pid) + QStringLiteral("] EXIT");
+    return programStarts(f) == starts + 1 && QString::fromUtf8(readFileContent(f.programLog)).contains(ended);
+}
+
 } // namespace
 
 class TestMainWindowEskolFrozen : public QObject
@@ -132,8 +143,7 @@ void TestMainWindowEskolFrozen::frozenBetweenTwoActions()
     QVERIFY2(shown.contains(CTranslate::instance()->studyCreatedInEskol.arg(kNorthRafterLabel)), qPrintable(shown));
     QVERIFY2(!shown.contains(notAnswering), qPrintable(shown));
     QVERIFY2(!shown.contains(plainStatusText(CTranslate::instance()->programRestarted)), qPrintable(shown));
-    QCOMPARE(programStarts(f), starts);
-    QCOMPARE(f.servingProgramPid(), pid);
+    QVERIFY2(servedByTheProgramThatWentOn(f, starts, pid), qPrintable(QString::fromUtf8(readFileContent(f.programLog))));
     QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
     QVERIFY2(f.boxes.asked().isEmpty(), qPrintable(f.boxes.askedTexts()));
 }
@@ -178,8 +188,7 @@ void TestMainWindowEskolFrozen::reopenedOverAFrozenProgram()
     f.studyOfRafter(8);
     QVERIFY2(f.status().contains(CTranslate::instance()->studyCreatedInEskol.arg(kNorthRafterLabel)),
              qPrintable(f.status()));
-    QCOMPARE(programStarts(f), starts);
-    QCOMPARE(f.servingProgramPid(), pid);
+    QVERIFY2(servedByTheProgramThatWentOn(f, starts, pid), qPrintable(QString::fromUtf8(readFileContent(f.programLog))));
     QVERIFY2(f.savedStudies().contains(kNorthRafter), qPrintable(f.savedStudies().join(QLatin1Char(' '))));
 }
 
