@@ -295,9 +295,11 @@ private:
     // The section headers and study rows as wide as their texts need, at the current scale and in
     // the current language, the wood rows included.
     void fitSectionsToTexts();
-    // A header wider than its section takes the section with it, and the sections' page the strip
-    // beside the tab widget.
+    // A header wider than its section takes the section with it.
     void fitSectionHeadersToTexts();
+    // The sections' page as wide as the widest section: the tab widget takes the strip beside the
+    // VANTREL bar, and the window widens by what that strip lacks.
+    void fitSectionsPageToSections();
     // The project-data section's buttons as wide as their texts need (the climatic one's follows
     // the site's country); the section widens with them.
     void fitProjectDataButtonsToTexts();
