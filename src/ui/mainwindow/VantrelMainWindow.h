@@ -323,6 +323,8 @@ private:
     // Widens the window, its sections' panel and tab widget and the status view by `room` beyond their
     // scaled widths.
     void widenForSectionsScrollBar(int room);
+    // The menu bar's corner button as high and as wide as the bar, within its right end.
+    void fitCornerButton();
     // Moves the shown window, as little as it can, into the available area of its screen.
     void keepOnScreen();
     void enableProjectActions();

@@ -48,14 +48,24 @@ void setChecked(QAbstractButton *button, bool checked)
 
 // ---- Wiring --------------------------------------------------------------------------------------
 
+void VantrelMainWindow::fitCornerButton()
+{
+    if (!cornerButton)
+        return;
+    const int side = menuBar()->height();
+    cornerButton->setFixedSize(side, side);
+    // The menu bar lays its corner widget out from its right end by the size the widget asks for:
+    // asking for less than its fixed size, the button would reach past the window's edge.
+    cornerButton->setStyleSheet(QStringLiteral("QPushButton { width: %1px; height: %1px; }").arg(side));
+}
+
 void VantrelMainWindow::connectSignals()
 {
     if (!cornerButton) {
         cornerButton = new QPushButton(QString(), menuBar());
         cornerButton->setIcon(QIcon(QStringLiteral(":/Main/LANG_H")));
         cornerButton->setCursor(Qt::PointingHandCursor);
-        const int side = menuBar()->height();
-        cornerButton->setFixedSize(side, side);
+        fitCornerButton();
         menuBar()->setCornerWidget(cornerButton, Qt::TopRightCorner);
         cornerButton->hide();
     }

@@ -153,6 +153,7 @@ void VantrelMainWindow::applyDisplayScale()
     if (std::fabs(ratio - 1.0) > 0.00001) {
         appliedScale = factor;
         scaleFixedSizes(ratio);
+        fitCornerButton();
     }
     for (const QString &name : studiesScrollAreaNames()) {
         if (QWidget *area = findChild<QWidget *>(name))
