@@ -99,6 +99,9 @@ private:
 // The height of the large screen of the table; the small one is 768 px high.
 constexpr int kLargeScreenHeight = 1080;
 
+// The zoning reply's error when the service cannot be reached.
+constexpr int kZoningServiceUnreachable = 3;
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -774,8 +777,9 @@ QWidget *TestWindowsFit::openMainWindow(const QString &code, QWidget *host)
     return XDesktop::waitFramed(f.window.get()) ? f.window.get() : nullptr;
 }
 
-// Every text of the main window that is not whole and every button out of reach, with each of
-// the sections opened in turn (every section where none is given).
+// Every text of the main window that is not whole, in its own box or in the window as drawn, and
+// every button out of reach, with each of the sections opened in turn (every section where none
+// is given).
 QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &headers)
 {
     const Ui::VantrelMainWindowClass *ui = m_main->ui();
@@ -787,14 +791,16 @@ QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &hea
     for (QAbstractButton *header : opened) {
         header->click();
         QCoreApplication::processEvents();
-        faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window);
+        faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window)
+               << textsPaintedOver(window);
     }
     faults.removeDuplicates();
     return faults;
 }
 
 // The main window as the entry point opens it, with every section opened in turn; for a site in
-// France, then in Switzerland, whose climatic data are the SIA's.
+// France, then in Switzerland, whose climatic data are the SIA's. The corner button of the menu
+// bar shows, as after a zoning request that found no service.
 void TestWindowsFit::mainWindow()
 {
     QFETCH(QString, code);
@@ -806,6 +812,10 @@ void TestWindowsFit::mainWindow()
     const RowPicture picture;
     QWidget *window = openMainWindow(code);
     QVERIFY(window);
+    // The menu bar's corner button, as a zoning service out of reach has it shown.
+    m_main->window->refreshProjectErrorCity(kZoningServiceUnreachable);
+    QVERIFY(m_main->window->projectDataCornerButton()->isVisibleTo(window));
+    QCoreApplication::processEvents();
 
     const QString outside = offScreen(window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
