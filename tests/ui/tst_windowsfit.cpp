@@ -102,6 +102,11 @@ constexpr int kLargeScreenHeight = 1080;
 // The zoning reply's error when the service cannot be reached.
 constexpr int kZoningServiceUnreachable = 3;
 
+// How long the web engine may take to load, lay out and draw the report page. It works in
+// processes of its own, which a machine running several tests a core keeps waiting: 16 s were
+// seen there for the first page of a run. A wait ends as soon as the page is there.
+constexpr int kWebEngineMs = 60000;
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -575,8 +580,7 @@ QStringList pagesUnseen(QWidget *window)
             return QTest::qWaitFor([&answered] { return answered; }, kAnswerMs) && page.size() == 3
                 && page.at(0).toInt() == view->width() && page.at(1).toInt() == view->height();
         };
-        constexpr int kLayoutMs = 15000;
-        if (!QTest::qWaitFor(measured, kLayoutMs)) {
+        if (!QTest::qWaitFor(measured, kWebEngineMs)) {
             faults << QStringLiteral("%1 lays its page out in %2x%3, not in its own %4")
                           .arg(widgetName(view), page.value(0).toString(), page.value(1).toString(),
                                sizeText(view->size()));
@@ -595,9 +599,7 @@ QStringList pagesUnseen(QWidget *window)
             }
             return colours.size() > 1;
         };
-        // The engine draws in a process of its own, which a loaded machine may keep waiting.
-        constexpr int kDrawingMs = 20000;
-        if (!QTest::qWaitFor(drawn, kDrawingMs))
+        if (!QTest::qWaitFor(drawn, kWebEngineMs))
             faults << widgetName(view) + QStringLiteral(" draws nothing of its page");
     }
     faults.removeAll(QString());
@@ -703,7 +705,7 @@ void TestWindowsFit::dialogs()
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
     if (kind->opensItself)
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), kWebEngineMs);
     else
         dialog->show();
     QVERIFY(XDesktop::waitFramed(dialog));
