@@ -281,8 +281,20 @@ void VantrelMainWindow::updateSectionsAccordion()
 void VantrelMainWindow::logicielButtonClick()
 {
     auto *clicked = qobject_cast<QRadioButton *>(sender());
-    if (!clicked || !session)
+    if (!clicked)
         return;
+    if (!session) {
+        // No section opens before the analysis project is loaded: the click that checked its
+        // header is taken back, and the headers show the section the accordion keeps open.
+        const QVector<QPair<QAbstractButton *, const QWidget *>> sections = {
+            {ui->wr00_l0_button, ui->wr00_l1_Contains}, {ui->wr0_l0_button, ui->wr0_l1_Contains},
+            {ui->wr1_l0_button, ui->wr1_l1_Contains},   {ui->wr2_l0_button, ui->wr2_l1_Contains},
+            {ui->wr3_l0_button, ui->wr3_l1_Contains},   {ui->wr4_l0_button, ui->wr4_l1_Contains},
+            {ui->wr5_l0_button, ui->wr5_l1_Contains}};
+        for (const auto &section : sections)
+            setChecked(section.first, !section.second->isHidden());
+        return;
+    }
     // The section opens within the action, whose end then shows the ready message. The window is
     // enabled and in front, as the click on it shows: enabling it again would lay the sections out
     // anew and lose the scroll that brings the opened one into view.
