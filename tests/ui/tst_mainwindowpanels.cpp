@@ -66,6 +66,8 @@ private slots:
     void currentSectionIndex_data();
     void currentSectionIndex();
     void headerWithoutSessionOpensNothing();
+    void headerWithoutSessionStaysUnchecked_data();
+    void headerWithoutSessionStaysUnchecked();
     void headerOpensItsSection();
     void gashOpenerKeepsTheGashPanelClosed();
     void connectionsNeedEskol63031_data();
@@ -119,6 +121,50 @@ void TestMainWindowPanels::headerWithoutSessionOpensNothing()
     f.ui()->wr3_l0_button->click();
     QCOMPARE(f.ui()->wr3_Structures2D->maximumHeight(), before);
     QVERIFY(f.ui()->wr3_l1_Contains->isHidden());
+}
+
+void TestMainWindowPanels::headerWithoutSessionStaysUnchecked_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("eskolInstalled");
+    for (const char *header : {"wr0_l0_button", "wr1_l0_button", "wr2_l0_button", "wr3_l0_button", "wr4_l0_button",
+                               "wr5_l0_button"}) {
+        QTest::addRow("%s, no Eskol", header) << QString::fromLatin1(header) << false;
+        QTest::addRow("%s, project still loading", header) << QString::fromLatin1(header) << true;
+    }
+}
+
+// A header clicked before a session exists (no Eskol, or the shown window has not loaded the
+// project yet) leaves the headers as the sections show: the project data's checked and open, the
+// clicked one unchecked and closed. Once the project has loaded, a header opens its section.
+void TestMainWindowPanels::headerWithoutSessionStaysUnchecked()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, eskolInstalled);
+    MainWindowFixture f(eskolInstalled ? MainWindowFixture::Options() : withEskol(QString()));
+    f.writeAnalysisProject();
+    // Shown, with the project's loading still queued.
+    f.window->show();
+    QVERIFY(!f.window->eskolSession());
+    auto *clicked = f.window->findChild<QAbstractButton *>(header);
+    QVERIFY(clicked);
+    QWidget *title = clicked->parentWidget();
+    QWidget *section = title->parentWidget();
+    auto *contents = section->findChild<QWidget *>(header.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l1_Contains"));
+    QVERIFY(contents);
+    clicked->click();
+    QVERIFY(!clicked->isChecked());
+    QVERIFY(!isOpen(section, title, contents));
+    QVERIFY(f.ui()->wr00_l0_button->isChecked());
+    QVERIFY(isOpen(f.ui()->wr00_Climatique, f.ui()->wr00_l0_Title, f.ui()->wr00_l1_Contains));
+    if (!eskolInstalled)
+        return;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(f.window->eskolSession());
+    clicked->click();
+    QVERIFY(clicked->isChecked());
+    QVERIFY(isOpen(section, title, contents));
 }
 
 void TestMainWindowPanels::headerOpensItsSection()
