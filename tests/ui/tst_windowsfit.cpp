@@ -801,8 +801,9 @@ QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &hea
 }
 
 // The main window as the entry point opens it, with every section opened in turn; for a site in
-// France, then in Switzerland, whose climatic data are the SIA's. The corner button of the menu
-// bar shows, as after a zoning request that found no service.
+// France, then in Switzerland, whose climatic data are the SIA's, as they are for a Swiss customer
+// (the window opened again). The corner button of the menu bar shows, as after a zoning request
+// that found no service.
 void TestWindowsFit::mainWindow()
 {
     QFETCH(QString, code);
@@ -832,6 +833,15 @@ void TestWindowsFit::mainWindow()
     for (const QString &fault : mainWindowUnseen({m_main->ui()->wr00_l0_button}))
         unseenHere << QStringLiteral("(Swiss site) ") + fault;
     site->setProjectCountryName(country);
+    // A Swiss customer's window, which opens with the SIA's climatic data for the site in France.
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerCountry, QStringLiteral("Switzerland"));
+    m_main->window.reset();
+    window = openMainWindow(code);
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerCountry, QString());
+    QVERIFY(window);
+    QCOMPARE(m_main->ui()->wr00_rb2_Climatic->text(), CTranslate::instance()->climaticSiaData);
+    for (const QString &fault : mainWindowUnseen({m_main->ui()->wr00_l0_button}))
+        unseenHere << QStringLiteral("(Swiss customer) ") + fault;
     QVERIFY2(unseenHere.isEmpty(), qPrintable(joined(unseenHere)));
     const QStringList bars = misplacedScrollBars(window, screen, false);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));
