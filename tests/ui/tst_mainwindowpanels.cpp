@@ -15,6 +15,7 @@
 #include "windows/DisplayDpi.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -79,6 +80,8 @@ private slots:
     void scaleAt144Dpi();
     void followsTheHostLanguage();
     void headerIndicatorsFollowTheHostLanguage();
+    void cornerButtonWithinTheMenuBar_data();
+    void cornerButtonWithinTheMenuBar();
     void messageBoxesKeepFramedButtons();
     void languageMenu_data();
     void languageMenu();
@@ -265,6 +268,9 @@ void TestMainWindowPanels::climaticMap()
     // The longer text of the SIA's data has the room of its ink, as the other has.
     const QString cut = textCut(f.ui()->wr00_rb2_Climatic);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // Nor does a neighbour paint over it, or over any other text, in the window as drawn.
+    const QStringList over = textsPaintedOver(f.window.get());
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("\n    "))));
 }
 
 void TestMainWindowPanels::manualActionFollowsTheFile()
@@ -357,6 +363,46 @@ void TestMainWindowPanels::headerIndicatorsFollowTheHostLanguage()
 
 // A message box over the window draws its buttons as the system does: framed, in the box's font,
 // not as the window's own flat text buttons.
+void TestMainWindowPanels::cornerButtonWithinTheMenuBar_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("language");
+    for (const int dpi : {96, 120, 144}) {
+        QTest::addRow("%d dpi, French", dpi) << dpi << QStringLiteral("fr");
+        QTest::addRow("%d dpi, French then German", dpi) << dpi << QStringLiteral("de");
+    }
+}
+
+// The corner button, as a zoning service out of reach shows it, lies within the menu bar's right
+// end and is as high as the bar, at every scale and after a switch to German has scaled the bar.
+void TestMainWindowPanels::cornerButtonWithinTheMenuBar()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, language);
+    DisplayDpi::setOverride(dpi);
+    MainWindowFixture::Options options = withEskol(QString());
+    options.createWindow = false;
+    MainWindowFixture f(options);
+    Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")))
+        ->setLanguage(QStringLiteral("fr"));
+    f.createWindow();
+    f.show();
+    f.window->setLanguage(language);
+    constexpr int kZoningServiceUnreachable = 3;
+    f.window->refreshProjectErrorCity(kZoningServiceUnreachable);
+    QCoreApplication::processEvents();
+    const QPushButton *corner = f.window->projectDataCornerButton();
+    const QMenuBar *bar = f.window->menuBar();
+    QVERIFY(corner->isVisibleTo(f.window.get()));
+    const QRect placed = corner->geometry();
+    QVERIFY2(bar->rect().contains(placed),
+             qPrintable(QStringLiteral("the corner button at %1,%2 %3x%4 leaves the menu bar of %5x%6")
+                            .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                            .arg(bar->width()).arg(bar->height())));
+    QCOMPARE(placed.height(), bar->height());
+    QCOMPARE(bar->width(), f.window->width());
+}
+
 void TestMainWindowPanels::messageBoxesKeepFramedButtons()
 {
     MainWindowFixture f(withEskol(QString()));
