@@ -205,8 +205,12 @@ void VantrelMainWindow::fitSectionsPageToSections()
     for (const QWidget *section : {ui->wr00_Climatique, ui->wr0_ElementSimple, ui->wr1_Fermes, ui->wr2_Mob,
                                    ui->wr3_Structures2D, ui->wr4_Structures3D, ui->wr5_Assemblages})
         widest = qMax(widest, section->minimumWidth());
-    // The page beside the tab bar, less the sections' scroll bar where it shows.
-    const int page = ui->w1_Main->minimumWidth() - ui->w1_Main->tabBar()->sizeHint().width() - sectionsScrollBarRoom;
+    // The page beside the tab bar, as wide as the tab widget's style sheet draws its tabs, less the
+    // sections' scroll bar where it shows.
+    QTabBar *tabs = ui->w1_Main->tabBar();
+    ui->w1_Main->ensurePolished();
+    tabs->ensurePolished();
+    const int page = ui->w1_Main->minimumWidth() - tabs->sizeHint().width() - sectionsScrollBarRoom;
     const int lack = widest - page;
     if (lack <= 0)
         return;
