@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +164,103 @@ QStringList beyondView(const QScrollArea *area)
     beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
     beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
     return faults;
+}
+
+// The part of the widget its parents let be seen, in its own coordinates.
+QRect partLetSeen(const QWidget *widget)
+{
+    QRect seen = widget->rect();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return seen;
+}
+
+// Keeps the widget from painting itself (not the background its parent system draws for it)
+// while it lives: the window drawn then shows what lies beneath the widget.
+class PaintWithheld : public QObject
+{
+public:
+    explicit PaintWithheld(QWidget *widget) : widget(widget) { widget->installEventFilter(this); }
+    ~PaintWithheld() override { widget->removeEventFilter(this); }
+    PaintWithheld(const PaintWithheld &) = delete;
+    PaintWithheld &operator=(const PaintWithheld &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == widget && event->type() == QEvent::Paint;
+    }
+
+private:
+    QWidget *widget;
+};
+
+// The rectangle the ink of the widget's texts covers, within the widget and its clips.
+QRect inkOf(QWidget *widget)
+{
+    QRectF ink;
+    for (const DrawnTextRun &run : drawnTexts(widget)) {
+        QRectF room(widget->rect());
+        if (!run.clip.isEmpty())
+            room &= run.clip;
+        ink |= run.ink & room;
+    }
+    return ink.toAlignedRect();
+}
+
+// Empty when the window shows every column of the widget's text ink that its parents let be
+// seen; otherwise how many it shows and what paints over the first one it hides.
+QString paintedOver(QWidget *window, QWidget *widget, const QString &text)
+{
+    const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+    const QRect area = (inkOf(widget) & partLetSeen(widget)).translated(origin) & window->rect();
+    if (area.isEmpty())
+        return QString();
+    const QImage shown = window->grab(area).toImage();
+    QPixmap beneathPicture;
+    {
+        const PaintWithheld withheld(widget);
+        beneathPicture = window->grab(area);
+    }
+    // The widget drawn last, over all that lies beneath it: what the window shows where nothing
+    // paints over it.
+    QPixmap alonePicture = beneathPicture;
+    {
+        QPainter painter(&alonePicture);
+        widget->render(&painter, origin - area.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+    const QImage beneath = beneathPicture.toImage();
+    const QImage alone = alonePicture.toImage();
+    if (shown.size() != alone.size())
+        return nameOf(widget) + QStringLiteral(" could not be grabbed from its window");
+    int inkColumns = 0;
+    int shownColumns = 0;
+    int firstHidden = -1;
+    for (int x = 0; x < alone.width(); ++x) {
+        bool ink = false;
+        bool whole = true;
+        for (int y = 0; y < alone.height(); ++y) {
+            ink = ink || alone.pixel(x, y) != beneath.pixel(x, y);
+            whole = whole && alone.pixel(x, y) == shown.pixel(x, y);
+        }
+        if (!ink)
+            continue;
+        ++inkColumns;
+        if (whole)
+            ++shownColumns;
+        else if (firstHidden < 0)
+            firstHidden = x;
+    }
+    if (shownColumns == inkColumns)
+        return QString();
+    const QPoint hidden(area.left() + firstHidden, area.center().y());
+    const QWidget *over = window->childAt(hidden);
+    return QString::fromLatin1("%1 shows %2 of the %3 ink columns of its text \"%4\" in the window: %5 paints "
+                               "over it from x %6")
+        .arg(nameOf(widget)).arg(shownColumns).arg(inkColumns).arg(text.left(60))
+        .arg(over && over != widget ? nameOf(over) : QStringLiteral("another widget")).arg(hidden.x());
 }
 
 } // namespace
@@ -459,5 +558,24 @@ QStringList bodiesBeyondView(const QWidget *window)
         if (area->isVisible())
             faults << beyondView(area);
     }
+    return faults;
+}
+
+QStringList textsPaintedOver(QWidget *window)
+{
+    QStringList faults;
+    const auto note = [&](QWidget *widget, const QString &text) {
+        if (!isShownText(widget) || text.isEmpty())
+            return;
+        const QString fault = paintedOver(window, widget, text);
+        if (!fault.isEmpty())
+            faults << fault;
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->pixmap(Qt::ReturnByValue).isNull())
+            note(label, label->text());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        note(button, shownText(button->text()));
     return faults;
 }

@@ -50,3 +50,8 @@ QStringList buttonsOutOfReach(QWidget *window);
 // Every shown scroll area of the window whose content is larger than its view in a direction
 // where no scroll bar shows to reach the rest.
 QStringList bodiesBeyondView(const QWidget *window);
+// Every shown text of the window's labels and buttons that the window, as it draws itself, does
+// not show all of where its parents let it be seen: another widget (a sibling, or one over a
+// parent) paints over part of it. Each widget's pixels in the window are set against the widget
+// drawn over what lies beneath it there, column by column of its text's ink.
+QStringList textsPaintedOver(QWidget *window);

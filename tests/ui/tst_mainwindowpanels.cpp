@@ -15,6 +15,7 @@
 #include "windows/DisplayDpi.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -66,6 +67,8 @@ private slots:
     void currentSectionIndex_data();
     void currentSectionIndex();
     void headerWithoutSessionOpensNothing();
+    void headerWithoutSessionStaysUnchecked_data();
+    void headerWithoutSessionStaysUnchecked();
     void headerOpensItsSection();
     void gashOpenerKeepsTheGashPanelClosed();
     void connectionsNeedEskol63031_data();
@@ -77,6 +80,8 @@ private slots:
     void scaleAt144Dpi();
     void followsTheHostLanguage();
     void headerIndicatorsFollowTheHostLanguage();
+    void cornerButtonWithinTheMenuBar_data();
+    void cornerButtonWithinTheMenuBar();
     void messageBoxesKeepFramedButtons();
     void languageMenu_data();
     void languageMenu();
@@ -119,6 +124,50 @@ void TestMainWindowPanels::headerWithoutSessionOpensNothing()
     f.ui()->wr3_l0_button->click();
     QCOMPARE(f.ui()->wr3_Structures2D->maximumHeight(), before);
     QVERIFY(f.ui()->wr3_l1_Contains->isHidden());
+}
+
+void TestMainWindowPanels::headerWithoutSessionStaysUnchecked_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("eskolInstalled");
+    for (const char *header : {"wr0_l0_button", "wr1_l0_button", "wr2_l0_button", "wr3_l0_button", "wr4_l0_button",
+                               "wr5_l0_button"}) {
+        QTest::addRow("%s, no Eskol", header) << QString::fromLatin1(header) << false;
+        QTest::addRow("%s, project still loading", header) << QString::fromLatin1(header) << true;
+    }
+}
+
+// A header clicked before a session exists (no Eskol, or the shown window has not loaded the
+// project yet) leaves the headers as the sections show: the project data's checked and open, the
+// clicked one unchecked and closed. Once the project has loaded, a header opens its section.
+void TestMainWindowPanels::headerWithoutSessionStaysUnchecked()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, eskolInstalled);
+    MainWindowFixture f(eskolInstalled ? MainWindowFixture::Options() : withEskol(QString()));
+    f.writeAnalysisProject();
+    // Shown, with the project's loading still queued.
+    f.window->show();
+    QVERIFY(!f.window->eskolSession());
+    auto *clicked = f.window->findChild<QAbstractButton *>(header);
+    QVERIFY(clicked);
+    QWidget *title = clicked->parentWidget();
+    QWidget *section = title->parentWidget();
+    auto *contents = section->findChild<QWidget *>(header.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_l1_Contains"));
+    QVERIFY(contents);
+    clicked->click();
+    QVERIFY(!clicked->isChecked());
+    QVERIFY(!isOpen(section, title, contents));
+    QVERIFY(f.ui()->wr00_l0_button->isChecked());
+    QVERIFY(isOpen(f.ui()->wr00_Climatique, f.ui()->wr00_l0_Title, f.ui()->wr00_l1_Contains));
+    if (!eskolInstalled)
+        return;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(f.window->eskolSession());
+    clicked->click();
+    QVERIFY(clicked->isChecked());
+    QVERIFY(isOpen(section, title, contents));
 }
 
 void TestMainWindowPanels::headerOpensItsSection()
@@ -219,6 +268,9 @@ void TestMainWindowPanels::climaticMap()
     // The longer text of the SIA's data has the room of its ink, as the other has.
     const QString cut = textCut(f.ui()->wr00_rb2_Climatic);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // Nor does a neighbour paint over it, or over any other text, in the window as drawn.
+    const QStringList over = textsPaintedOver(f.window.get());
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("\n    "))));
 }
 
 void TestMainWindowPanels::manualActionFollowsTheFile()
@@ -311,6 +363,46 @@ void TestMainWindowPanels::headerIndicatorsFollowTheHostLanguage()
 
 // A message box over the window draws its buttons as the system does: framed, in the box's font,
 // not as the window's own flat text buttons.
+void TestMainWindowPanels::cornerButtonWithinTheMenuBar_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("language");
+    for (const int dpi : {96, 120, 144}) {
+        QTest::addRow("%d dpi, French", dpi) << dpi << QStringLiteral("fr");
+        QTest::addRow("%d dpi, French then German", dpi) << dpi << QStringLiteral("de");
+    }
+}
+
+// The corner button, as a zoning service out of reach shows it, lies within the menu bar's right
+// end and is as high as the bar, at every scale and after a switch to German has scaled the bar.
+void TestMainWindowPanels::cornerButtonWithinTheMenuBar()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, language);
+    DisplayDpi::setOverride(dpi);
+    MainWindowFixture::Options options = withEskol(QString());
+    options.createWindow = false;
+    MainWindowFixture f(options);
+    Configuration::instance(f.scene.factory(), f.sandbox.path(QStringLiteral("Projects/House_Log.txt")))
+        ->setLanguage(QStringLiteral("fr"));
+    f.createWindow();
+    f.show();
+    f.window->setLanguage(language);
+    constexpr int kZoningServiceUnreachable = 3;
+    f.window->refreshProjectErrorCity(kZoningServiceUnreachable);
+    QCoreApplication::processEvents();
+    const QPushButton *corner = f.window->projectDataCornerButton();
+    const QMenuBar *bar = f.window->menuBar();
+    QVERIFY(corner->isVisibleTo(f.window.get()));
+    const QRect placed = corner->geometry();
+    QVERIFY2(bar->rect().contains(placed),
+             qPrintable(QStringLiteral("the corner button at %1,%2 %3x%4 leaves the menu bar of %5x%6")
+                            .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                            .arg(bar->width()).arg(bar->height())));
+    QCOMPARE(placed.height(), bar->height());
+    QCOMPARE(bar->width(), f.window->width());
+}
+
 void TestMainWindowPanels::messageBoxesKeepFramedButtons()
 {
     MainWindowFixture f(withEskol(QString()));

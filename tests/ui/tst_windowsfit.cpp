@@ -99,6 +99,14 @@ private:
 // The height of the large screen of the table; the small one is 768 px high.
 constexpr int kLargeScreenHeight = 1080;
 
+// The zoning reply's error when the service cannot be reached.
+constexpr int kZoningServiceUnreachable = 3;
+
+// How long the web engine may take to load, lay out and draw the report page. It works in
+// processes of its own, which a machine running several tests a core keeps waiting: 16 s were
+// seen there for the first page of a run. A wait ends as soon as the page is there.
+constexpr int kWebEngineMs = 60000;
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -572,8 +580,7 @@ QStringList pagesUnseen(QWidget *window)
             return QTest::qWaitFor([&answered] { return answered; }, kAnswerMs) && page.size() == 3
                 && page.at(0).toInt() == view->width() && page.at(1).toInt() == view->height();
         };
-        constexpr int kLayoutMs = 15000;
-        if (!QTest::qWaitFor(measured, kLayoutMs)) {
+        if (!QTest::qWaitFor(measured, kWebEngineMs)) {
             faults << QStringLiteral("%1 lays its page out in %2x%3, not in its own %4")
                           .arg(widgetName(view), page.value(0).toString(), page.value(1).toString(),
                                sizeText(view->size()));
@@ -592,9 +599,7 @@ QStringList pagesUnseen(QWidget *window)
             }
             return colours.size() > 1;
         };
-        // The engine draws in a process of its own, which a loaded machine may keep waiting.
-        constexpr int kDrawingMs = 20000;
-        if (!QTest::qWaitFor(drawn, kDrawingMs))
+        if (!QTest::qWaitFor(drawn, kWebEngineMs))
             faults << widgetName(view) + QStringLiteral(" draws nothing of its page");
     }
     faults.removeAll(QString());
@@ -700,7 +705,7 @@ void TestWindowsFit::dialogs()
     scene.window.reset(kind->open(scene, code));
     QWidget *dialog = scene.window.get();
     if (kind->opensItself)
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), kWebEngineMs);
     else
         dialog->show();
     QVERIFY(XDesktop::waitFramed(dialog));
@@ -774,8 +779,9 @@ QWidget *TestWindowsFit::openMainWindow(const QString &code, QWidget *host)
     return XDesktop::waitFramed(f.window.get()) ? f.window.get() : nullptr;
 }
 
-// Every text of the main window that is not whole and every button out of reach, with each of
-// the sections opened in turn (every section where none is given).
+// Every text of the main window that is not whole, in its own box or in the window as drawn, and
+// every button out of reach, with each of the sections opened in turn (every section where none
+// is given).
 QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &headers)
 {
     const Ui::VantrelMainWindowClass *ui = m_main->ui();
@@ -787,14 +793,17 @@ QStringList TestWindowsFit::mainWindowUnseen(const QList<QAbstractButton *> &hea
     for (QAbstractButton *header : opened) {
         header->click();
         QCoreApplication::processEvents();
-        faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window);
+        faults << buttonsOutOfReach(window) << bodiesBeyondView(window) << textsCut(window)
+               << textsPaintedOver(window);
     }
     faults.removeDuplicates();
     return faults;
 }
 
 // The main window as the entry point opens it, with every section opened in turn; for a site in
-// France, then in Switzerland, whose climatic data are the SIA's.
+// France, then in Switzerland, whose climatic data are the SIA's, as they are for a Swiss customer
+// (the window opened again). The corner button of the menu bar shows, as after a zoning request
+// that found no service.
 void TestWindowsFit::mainWindow()
 {
     QFETCH(QString, code);
@@ -806,6 +815,10 @@ void TestWindowsFit::mainWindow()
     const RowPicture picture;
     QWidget *window = openMainWindow(code);
     QVERIFY(window);
+    // The menu bar's corner button, as a zoning service out of reach has it shown.
+    m_main->window->refreshProjectErrorCity(kZoningServiceUnreachable);
+    QVERIFY(m_main->window->projectDataCornerButton()->isVisibleTo(window));
+    QCoreApplication::processEvents();
 
     const QString outside = offScreen(window);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
@@ -820,6 +833,15 @@ void TestWindowsFit::mainWindow()
     for (const QString &fault : mainWindowUnseen({m_main->ui()->wr00_l0_button}))
         unseenHere << QStringLiteral("(Swiss site) ") + fault;
     site->setProjectCountryName(country);
+    // A Swiss customer's window, which opens with the SIA's climatic data for the site in France.
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerCountry, QStringLiteral("Switzerland"));
+    m_main->window.reset();
+    window = openMainWindow(code);
+    WindowsSandbox::setRegistryValue(registryKeySylvorStart, registryValueCustomerCountry, QString());
+    QVERIFY(window);
+    QCOMPARE(m_main->ui()->wr00_rb2_Climatic->text(), CTranslate::instance()->climaticSiaData);
+    for (const QString &fault : mainWindowUnseen({m_main->ui()->wr00_l0_button}))
+        unseenHere << QStringLiteral("(Swiss customer) ") + fault;
     QVERIFY2(unseenHere.isEmpty(), qPrintable(joined(unseenHere)));
     const QStringList bars = misplacedScrollBars(window, screen, false);
     QVERIFY2(bars.isEmpty(), qPrintable(joined(bars)));

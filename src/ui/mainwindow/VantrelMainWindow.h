@@ -295,9 +295,11 @@ private:
     // The section headers and study rows as wide as their texts need, at the current scale and in
     // the current language, the wood rows included.
     void fitSectionsToTexts();
-    // A header wider than its section takes the section with it, and the sections' page the strip
-    // beside the tab widget.
+    // A header wider than its section takes the section with it.
     void fitSectionHeadersToTexts();
+    // The sections' page as wide as the widest section: the tab widget takes the strip beside the
+    // VANTREL bar, and the window widens by what that strip lacks.
+    void fitSectionsPageToSections();
     // The project-data section's buttons as wide as their texts need (the climatic one's follows
     // the site's country); the section widens with them.
     void fitProjectDataButtonsToTexts();
@@ -321,6 +323,8 @@ private:
     // Widens the window, its sections' panel and tab widget and the status view by `room` beyond their
     // scaled widths.
     void widenForSectionsScrollBar(int room);
+    // The menu bar's corner button as high and as wide as the bar, within its right end.
+    void fitCornerButton();
     // Moves the shown window, as little as it can, into the available area of its screen.
     void keepOnScreen();
     void enableProjectActions();

@@ -49,14 +49,24 @@ void setChecked(QAbstractButton *button, bool checked)
 
 // ---- Wiring --------------------------------------------------------------------------------------
 
+void VantrelMainWindow::fitCornerButton()
+{
+    if (!cornerButton)
+        return;
+    const int side = menuBar()->height();
+    cornerButton->setFixedSize(side, side);
+    // The menu bar lays its corner widget out from its right end by the size the widget asks for:
+    // asking for less than its fixed size, the button would reach past the window's edge.
+    cornerButton->setStyleSheet(QStringLiteral("QPushButton { width: %1px; height: %1px; }").arg(side));
+}
+
 void VantrelMainWindow::connectSignals()
 {
     if (!cornerButton) {
         cornerButton = new QPushButton(QString(), menuBar());
         cornerButton->setIcon(QIcon(QStringLiteral(":/Main/LANG_H")));
         cornerButton->setCursor(Qt::PointingHandCursor);
-        const int side = menuBar()->height();
-        cornerButton->setFixedSize(side, side);
+        fitCornerButton();
         menuBar()->setCornerWidget(cornerButton, Qt::TopRightCorner);
         cornerButton->hide();
     }
@@ -272,8 +282,20 @@ void VantrelMainWindow::updateSectionsAccordion()
 void VantrelMainWindow::logicielButtonClick()
 {
     auto *clicked = qobject_cast<QRadioButton *>(sender());
-    if (!clicked || !session)
+    if (!clicked)
         return;
+    if (!session) {
+        // No section opens before the analysis project is loaded: the click that checked its
+        // header is taken back, and the headers show the section the accordion keeps open.
+        const QVector<QPair<QAbstractButton *, const QWidget *>> sections = {
+            {ui->wr00_l0_button, ui->wr00_l1_Contains}, {ui->wr0_l0_button, ui->wr0_l1_Contains},
+            {ui->wr1_l0_button, ui->wr1_l1_Contains},   {ui->wr2_l0_button, ui->wr2_l1_Contains},
+            {ui->wr3_l0_button, ui->wr3_l1_Contains},   {ui->wr4_l0_button, ui->wr4_l1_Contains},
+            {ui->wr5_l0_button, ui->wr5_l1_Contains}};
+        for (const auto &section : sections)
+            setChecked(section.first, !section.second->isHidden());
+        return;
+    }
     // The section opens within the action, whose end then shows the ready message. The window is
     // enabled and in front, as the click on it shows: enabling it again would lay the sections out
     // anew and lose the scroll that brings the opened one into view.

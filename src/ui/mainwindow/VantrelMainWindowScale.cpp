@@ -153,6 +153,7 @@ void VantrelMainWindow::applyDisplayScale()
     if (std::fabs(ratio - 1.0) > 0.00001) {
         appliedScale = factor;
         scaleFixedSizes(ratio);
+        fitCornerButton();
     }
     for (const QString &name : studiesScrollAreaNames()) {
         if (QWidget *area = findChild<QWidget *>(name))
@@ -185,7 +186,6 @@ void VantrelMainWindow::fitSectionsToTexts()
 
 void VantrelMainWindow::fitSectionHeadersToTexts()
 {
-    int widest = 0;
     for (QRadioButton *header : {ui->wr00_l0_button, ui->wr0_l0_button, ui->wr1_l0_button, ui->wr2_l0_button,
                                  ui->wr3_l0_button, ui->wr4_l0_button, ui->wr5_l0_button}) {
         QWidget *title = header->parentWidget();
@@ -195,14 +195,36 @@ void VantrelMainWindow::fitSectionHeadersToTexts()
             title->setFixedWidth(needed);
             section->setFixedWidth(qMax(section->minimumWidth(), needed));
         }
-        widest = qMax(widest, section->minimumWidth());
     }
-    // The sections' page widens into the strip its panel leaves beside the tab widget, the window
-    // keeps its width.
-    const int page = ui->w1_Main->minimumWidth() - ui->w1_Main->tabBar()->sizeHint().width();
-    const int lack = qMin(widest - page, ui->w1_softwares->minimumWidth() - ui->w1_Main->minimumWidth());
-    if (lack > 0)
-        ui->w1_Main->setFixedWidth(ui->w1_Main->minimumWidth() + lack);
+    fitSectionsPageToSections();
+}
+
+void VantrelMainWindow::fitSectionsPageToSections()
+{
+    int widest = 0;
+    for (const QWidget *section : {ui->wr00_Climatique, ui->wr0_ElementSimple, ui->wr1_Fermes, ui->wr2_Mob,
+                                   ui->wr3_Structures2D, ui->wr4_Structures3D, ui->wr5_Assemblages})
+        widest = qMax(widest, section->minimumWidth());
+    // The page beside the tab bar, as wide as the tab widget's style sheet draws its tabs, less the
+    // sections' scroll bar where it shows.
+    QTabBar *tabs = ui->w1_Main->tabBar();
+    ui->w1_Main->ensurePolished();
+    tabs->ensurePolished();
+    const int page = ui->w1_Main->minimumWidth() - tabs->sizeHint().width() - sectionsScrollBarRoom;
+    const int lack = widest - page;
+    if (lack <= 0)
+        return;
+    // The tab widget widens into the strip its panel leaves beside the VANTREL bar, and the window
+    // with it by what the strip lacks: the bar is drawn over anything that reaches under it.
+    const int bar = qMax(ui->w1_Right->minimumWidth(), ui->w1_Right->minimumSizeHint().width());
+    const int strip = qMax(0, ui->w1_softwares->minimumWidth() - bar - ui->w1_Main->minimumWidth());
+    const int wider = lack - qMin(lack, strip);
+    if (wider > 0) {
+        for (QWidget *widget : {static_cast<QWidget *>(this), ui->w1_softwares, ui->w3_communication,
+                                ui->w3_calculencours})
+            widget->setFixedWidth(widget->minimumWidth() + wider);
+    }
+    ui->w1_Main->setFixedWidth(ui->w1_Main->minimumWidth() + lack);
 }
 
 void VantrelMainWindow::fitProjectDataButtonsToTexts()
@@ -218,6 +240,8 @@ void VantrelMainWindow::fitProjectDataButtonsToTexts()
         return;
     for (QWidget *part : {ui->wr00_l1_Contains, ui->wr00_Climatique})
         part->setFixedWidth(part->minimumWidth() + lack);
+    // The climatic button's text follows the site's country, after the headers were fitted.
+    fitSectionsPageToSections();
 }
 
 void VantrelMainWindow::fitWoodRowsToTexts()
