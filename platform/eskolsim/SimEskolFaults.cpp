@@ -170,7 +170,10 @@ bool SimEskolFaults::loadFile(const QString &path, QString *error)
 {
     QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (m_fileRead && content == m_fileContent)
+    // A run that begins removes the folder of the one before, uses and all: a program of that run
+    // still serving the new one counts afresh.
+    const bool usesKept = m_uses.isEmpty() || m_usesFile.isEmpty() || QFileInfo::exists(m_usesFile);
+    if (m_fileRead && content == m_fileContent && usesKept)
         return true;
     QHash<int, Fault> faults;
     QString reason;
