@@ -20,7 +20,6 @@
 #include "model/MaterialLibrary.h"
 #include "projectdata/DataProject.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -49,12 +48,6 @@ VersionNumber storedMaterialVersion()
     return VersionNumber::parse(text);
 }
 
-void pumpEvents()
-{
-    if (QCoreApplication::instance())
-        NestedEvents::process();
-}
-
 } // namespace
 
 EskolBoxProject::EskolBoxProject(ISyAPI3DControllerFactory *hostFactory, QObject *mainWindow,
@@ -79,7 +72,7 @@ EskolBoxProject::EskolBoxProject(ISyAPI3DControllerFactory *hostFactory, QObject
         return;
     }
     const WaitCursor cursor;
-    pumpEvents();
+    NestedEvents::process();
     if (m_mainWindow) {
         connect(this, SIGNAL(changeProjectEskol(long)), m_mainWindow,
                 SLOT(changeProjectEskolHasChanged(long)), Qt::UniqueConnection);

@@ -35,6 +35,17 @@
 
 #include <cmath>
 
+QRect partLetSeen(const QWidget *widget)
+{
+    QRect seen = widget->rect();
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return seen;
+}
+
 namespace {
 
 QString rectText(const QRect &rect)
@@ -164,18 +175,6 @@ QStringList beyondView(const QScrollArea *area)
     beyond(body->height(), view.height(), area->verticalScrollBar(), "vertical");
     beyond(body->width(), view.width(), area->horizontalScrollBar(), "horizontal");
     return faults;
-}
-
-// The part of the widget its parents let be seen, in its own coordinates.
-QRect partLetSeen(const QWidget *widget)
-{
-    QRect seen = widget->rect();
-    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
-        if (parent->isWindow())
-            break;
-    }
-    return seen;
 }
 
 // Keeps the widget from painting itself (not the background its parent system draws for it)

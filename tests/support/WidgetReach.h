@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ QString textCut(const QComboBox *box);
 QString textCut(const QTabBar *bar);
 // The window's frame lies within the available area of its screen.
 QString offScreen(const QWidget *window);
+
+// The part of the widget its parents let be seen, in its own coordinates.
+QRect partLetSeen(const QWidget *widget);
 
 // Every text of the window's shown labels, buttons, spin boxes, combo boxes, fields and tab bars
 // that is not whole.

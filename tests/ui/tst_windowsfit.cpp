@@ -478,18 +478,6 @@ QString roomNotNeeded(QWidget *window, const QSize &form)
     return fault;
 }
 
-// The part of the widget its parents let the user see, in its own coordinates.
-QRect seenPart(const QWidget *widget)
-{
-    QRect seen = widget->rect();
-    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
-        if (parent->isWindow())
-            break;
-    }
-    return seen;
-}
-
 // A stop of the Tab key that shows the user nothing: a widget not drawn, or seen too small to show
 // that it has the focus (a sliver of a pixel or two), a scroll area around a body, or a bare
 // container.
@@ -497,7 +485,7 @@ bool invisibleStop(const QWidget *widget)
 {
     // The least a focus frame needs to be told from the lines around it.
     constexpr int kLeastSeenPixels = 6;
-    const QRect seen = seenPart(widget);
+    const QRect seen = partLetSeen(widget);
     if (!widget->isVisible() || seen.width() < kLeastSeenPixels || seen.height() < kLeastSeenPixels)
         return true;
     if (const auto *area = qobject_cast<const QScrollArea *>(widget))
@@ -550,7 +538,7 @@ QStringList tabFaults(QWidget *window)
         pressesHere = 0;
         if (invisibleStop(next))
             faults << QStringLiteral("the Tab key stops at %1, which the user does not see (%2 seen of %3)")
-                          .arg(widgetName(next), sizeText(seenPart(next).size()), sizeText(next->size()));
+                          .arg(widgetName(next), sizeText(partLetSeen(next).size()), sizeText(next->size()));
         current = next;
     }
     faults.removeDuplicates();
